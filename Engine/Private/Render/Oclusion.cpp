@@ -103,6 +103,7 @@ bool FOclusion::Iniciar(FString& Error)
 	glGenBuffers(1, &VboCajas);
 	glGenBuffers(1, &IboCajas);
 	glGenBuffers(1, &BufferDeVistos);
+	glGenQueries(1, &ConsultaDelFin);
 	glBindVertexArray(Vao);
 	glBindBuffer(GL_ARRAY_BUFFER, VboCajas);
 	glEnableVertexAttribArray(0);
@@ -116,8 +117,9 @@ bool FOclusion::Iniciar(FString& Error)
 void FOclusion::Terminar()
 {
 	SoltarFlujo();
-	if (Valla) glDeleteSync(Valla);
-	Valla = nullptr;
+	if (ConsultaDelFin) glDeleteQueries(1, &ConsultaDelFin);
+	ConsultaDelFin = 0;
+	bFinPendiente = false;
 	if (Vao) glDeleteVertexArrays(1, &Vao);
 	if (VboCajas) glDeleteBuffers(1, &VboCajas);
 	if (IboCajas) glDeleteBuffers(1, &IboCajas);
@@ -314,10 +316,15 @@ void FOclusion::Probar(const FMatrizGL& VistaProy)
 			glGenQueries(1, &Q);
 			Consultas.Add(Q);
 		}
+		// New storage, and zeros written into it as data: a clear of the buffer waited for everything
+		// sent before it where the driver runs the commands on a thread of its own, and data given with
+		// the storage, of the size the last tests had, is written into the old storage, after the
+		// rasteriser is done with the last tests.
+		const GLsizeiptr DeVistos = GLsizeiptr(size_t(Pruebas.Num()) * sizeof(uint32));
+		if (Ceros.Num() < Pruebas.Num()) Ceros.SetNumZeroed(Pruebas.Num());
 		glBindBuffer(GL_SHADER_STORAGE_BUFFER, BufferDeVistos);
-		glBufferData(GL_SHADER_STORAGE_BUFFER, GLsizeiptr(size_t(Pruebas.Num()) * sizeof(uint32)), nullptr, GL_STREAM_READ);
-		const uint32 Cero = 0;
-		glClearBufferData(GL_SHADER_STORAGE_BUFFER, GL_R32UI, GL_RED_INTEGER, GL_UNSIGNED_INT, &Cero);
+		glBufferData(GL_SHADER_STORAGE_BUFFER, DeVistos, nullptr, GL_STREAM_READ);
+		ParteDeBufer(GL_SHADER_STORAGE_BUFFER, 0, DeVistos, Ceros.GetData());
 		glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 0, BufferDeVistos);
 		glUseProgram(Programa);
 		glUniformMatrix4fv(UVistaProy, 1, GL_FALSE, VistaProy.M);
@@ -340,11 +347,14 @@ void FOclusion::Probar(const FMatrizGL& VistaProy)
 		}
 		DejarLaImagen();
 		// The barrier before the results are read goes with the reading (Recoger): the software
-		// rasteriser's barrier waits for everything sent, which here would be the whole frame. The fence
-		// is made here, behind the tests alone: in a window the next frame's start reads it while this
-		// picture may still be filling, and a fence made then would be behind whatever came after.
-		if (Valla) glDeleteSync(Valla);
-		Valla = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+		// rasteriser's barrier waits for everything sent, which here would be the whole frame. The end
+		// query is here, behind the tests alone, and sent on with them: in a window the next frame's
+		// start reads it while this picture may still be filling, and one made then would be behind
+		// whatever came after.
+		glBeginQuery(GL_ANY_SAMPLES_PASSED, ConsultaDelFin);
+		glEndQuery(GL_ANY_SAMPLES_PASSED);
+		glFlush();
+		bFinPendiente = true;
 		Probadas = Pruebas.Num();
 	}
 	// Components not in view for a while are forgotten: back in view, they are drawn first.
@@ -458,17 +468,18 @@ bool FOclusion::Recoger(bool bEsperar)
 {
 	bool bSeVeAlgunOmitido = false;
 	// Results not in yet draw every component (a window's frame does not wait for them).
-	bool bHay = Valla && Probadas > 0;
+	bool bHay = bFinPendiente && Probadas > 0;
 	if (bHay && !bEsperar)
 	{
-		const GLenum R = glClientWaitSync(Valla, GL_SYNC_FLUSH_COMMANDS_BIT, 0);
-		bHay = R == GL_ALREADY_SIGNALED || R == GL_CONDITION_SATISFIED;
+		GLuint bListo = 0;
+		glGetQueryObjectuiv(ConsultaDelFin, GL_QUERY_RESULT_AVAILABLE, &bListo);
+		bHay = bListo != 0;
 	}
-	// Results in (waited for, or the fence passed): the draws that read the boxes are done.
+	// Results in (waited for, or the end query in): the draws that read the boxes are done.
 	if (bHay) MitadLibre[0] = MitadLibre[1] = true;
 	if (bHay)
 	{
-		// The tests' writes made visible to the read; once the fence has passed there is nothing left to wait for.
+		// The tests' writes made visible to the read; once the end query is in there is nothing left to wait for.
 		glMemoryBarrier(GL_BUFFER_UPDATE_BARRIER_BIT);
 		Vistos.SetNum(Probadas);
 		glBindBuffer(GL_SHADER_STORAGE_BUFFER, BufferDeVistos);
@@ -493,8 +504,7 @@ bool FOclusion::Recoger(bool bEsperar)
 	// be hidden in the full one: it is tested again the next round.
 	if (!bHay || bSeVeAlgunOmitido)
 		for (int32 I = 0; I < std::min(Probadas, Pruebas.Num()); ++I) Estados[Pruebas[I].Estado].bProbado = false;
-	if (Valla) glDeleteSync(Valla);
-	Valla = nullptr;
+	bFinPendiente = false;
 	Probadas = 0;
 	Pruebas.Reset();
 	Grandes.Reset();

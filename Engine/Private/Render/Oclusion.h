@@ -64,7 +64,7 @@ private:
 	void Quitar(int32 Estado);
 	TArray<FPrueba> Pruebas;
 	int32 Padre = -1; // the last one asked about with its parts
-	int32 Probadas = 0; // the tests drawn, whose results the buffer holds once the fence is passed
+	int32 Probadas = 0; // the tests drawn, whose results the buffer holds once the end query is in
 	TArray<float> Cajas; // each test's eight corners
 	TArray<uint32> Indices; // the triangles of the faces each test draws
 	TArray<uint32> Vistos;
@@ -80,11 +80,16 @@ private:
 	TArray<GLuint> Consultas; // made as needed, one a large box
 	GLuint ProgramaSinEscritura = 0;
 	GLint UVistaProySinEscritura = -1;
-	GLsync Valla = nullptr;
+	// Ended behind the tests (it counts nothing): its result is in once they are done. A fence would
+	// tell the same, but making one, like clearing a buffer, waits for every command sent where the
+	// driver runs them on a thread of its own; a query begun and ended is queued like a draw.
+	GLuint ConsultaDelFin = 0;
+	bool bFinPendiente = false;
+	TArray<uint32> Ceros; // what the tests' buffer starts from
 	GLint UVistaProy = -1;
 	// The boxes' corners and triangles go into a buffer mapped once (where the context has persistent
-	// maps), in two halves, each written again only once a fence behind the draws that read it has
-	// passed: handed to the driver as data, half a megabyte a frame filled its queue, and where it runs
+	// maps), in two halves, each written again only once the end query behind the draws that read it
+	// is in: handed to the driver as data, half a megabyte a frame filled its queue, and where it runs
 	// the commands on a thread of its own the frame waited there for everything sent before.
 	// SubirCajas writes them with Vao bound and gives where the indices start in its element buffer.
 	GLintptr SubirCajas();
