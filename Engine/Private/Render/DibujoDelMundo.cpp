@@ -621,26 +621,26 @@ namespace
 		return L;
 	}
 
-	// The view, light and fog uniforms of a program that lights with Iluminar; leaves it in use.
-	void PonerVistaYLuz(GLuint P, const FLuz& Luz, const FCamaraDeDibujo& Cam)
+	// The view, light and fog uniforms of a program that lights with Iluminar (at U); leaves it in use.
+	void PonerVistaYLuz(GLuint P, const FUbicacionesDelFotograma& U, const FLuz& Luz, const FCamaraDeDibujo& Cam)
 	{
 		glUseProgram(P);
-		glUniformMatrix4fv(UbicacionDeUniforme(P, "uVistaProy"), 1, GL_FALSE, Cam.VistaProy.M);
-		glUniform1i(UbicacionDeUniforme(P, "uNumSoles"), Luz.NumSoles);
-		glUniform3fv(UbicacionDeUniforme(P, "uHaciaSol"), MaxSoles, Luz.HaciaSol);
-		glUniform3fv(UbicacionDeUniforme(P, "uColorSol"), MaxSoles, Luz.ColorSol);
-		glUniform3f(UbicacionDeUniforme(P, "uCieloArriba"), Luz.Arriba.R, Luz.Arriba.G, Luz.Arriba.B);
-		glUniform3f(UbicacionDeUniforme(P, "uCieloAbajo"), Luz.Abajo.R, Luz.Abajo.G, Luz.Abajo.B);
-		glUniform1f(UbicacionDeUniforme(P, "uExposicion"), Luz.Exposicion);
-		glUniform3f(UbicacionDeUniforme(P, "uColorNiebla"), Luz.Horizonte.R, Luz.Horizonte.G, Luz.Horizonte.B);
+		glUniformMatrix4fv(U.UVistaProy, 1, GL_FALSE, Cam.VistaProy.M);
+		glUniform1i(U.UNumSoles, Luz.NumSoles);
+		glUniform3fv(U.UHaciaSol, MaxSoles, Luz.HaciaSol);
+		glUniform3fv(U.UColorSol, MaxSoles, Luz.ColorSol);
+		glUniform3f(U.UCieloArriba, Luz.Arriba.R, Luz.Arriba.G, Luz.Arriba.B);
+		glUniform3f(U.UCieloAbajo, Luz.Abajo.R, Luz.Abajo.G, Luz.Abajo.B);
+		glUniform1f(U.UExposicion, Luz.Exposicion);
+		glUniform3f(U.UColorNiebla, Luz.Horizonte.R, Luz.Horizonte.G, Luz.Horizonte.B);
 		if (const UExponentialHeightFogComponent* N = Luz.Niebla)
 		{
-			glUniform1f(UbicacionDeUniforme(P, "uDensidad"), std::max(N->FogDensity, 0.f));
+			glUniform1f(U.UDensidad, std::max(N->FogDensity, 0.f));
 			// The density halves every 10 m / FogHeightFalloff of height.
-			glUniform1f(UbicacionDeUniforme(P, "uCaida"), std::max(N->FogHeightFalloff, 0.f) * 0.1f * 0.69314718f);
-			glUniform1f(UbicacionDeUniforme(P, "uSobreNiebla"), float((Cam.Posicion.Z - N->GetComponentLocation().Z) * 0.01));
+			glUniform1f(U.UCaida, std::max(N->FogHeightFalloff, 0.f) * 0.1f * 0.69314718f);
+			glUniform1f(U.USobreNiebla, float((Cam.Posicion.Z - N->GetComponentLocation().Z) * 0.01));
 		}
-		else glUniform1f(UbicacionDeUniforme(P, "uDensidad"), 0.f);
+		else glUniform1f(U.UDensidad, 0.f);
 	}
 
 	void Vertices(TArray<float>& V, int32 I, const FVector3f& P, const FVector3f& N, const FLinearColor& C, const FVector2f& UV)
@@ -895,14 +895,6 @@ namespace
 }
 
 // What one walk over the world draws into: the sun's depth map or the picture.
-// The locations of a mesh program's uniforms (-1: the program has none of that name).
-struct FUbicacionesDeMalla
-{
-	GLint UModelo = -1, UCorte = -1, USRGB = -1, UColorBase = -1, UUsaColor = -1, UConTextura = -1, UModo = -1, URecorte = -1;
-	GLint UEmisivo = -1, UEmisivoDeBase = -1, UAlfaBase = -1, URepeticion = -1, UDetalle = -1, UCubierta = -1, UColorCubierta = -1;
-	GLint UPosLuz = -1, UColorLuz = -1, URadioLuz = -1;
-};
-
 struct FDibujoDelMundo::FPase : FUbicacionesDeMalla
 {
 	bool bSombra = false;
@@ -1023,7 +1015,7 @@ struct FDibujoDelMundo::FPase : FUbicacionesDeMalla
 			Preparados.Add(P);
 			glUseProgram(P);
 		}
-		Ubicar(P);
+		Ubicar(Dueno->UbicacionesDe(P).Malla);
 		glUniformMatrix4fv(UModelo, 1, GL_FALSE, Modelo.M);
 		glUniform1f(UCorte, Corte);
 		glUniform1f(USRGB, SRGB);
@@ -1031,45 +1023,8 @@ struct FDibujoDelMundo::FPase : FUbicacionesDeMalla
 		EnviarLuces();
 		return P;
 	}
-	// The locations of a program's uniforms, asked for once in the pass: the program changes at many
-	// draws, and a lookup by name costs far more than the draw's uniforms themselves.
-	struct FUbicaciones
-	{
-		GLuint Programa = 0;
-		FUbicacionesDeMalla De;
-	};
-	TArray<FUbicaciones> Ubicadas;
-	void Ubicar(GLuint P)
-	{
-		const int32 I = Ubicadas.IndexOfByPredicate([P](const FUbicaciones& K) { return K.Programa == P; });
-		if (I != INDEX_NONE)
-		{
-			static_cast<FUbicacionesDeMalla&>(*this) = Ubicadas[I].De;
-			return;
-		}
-		FUbicaciones& N = Ubicadas.Emplace_GetRef();
-		N.Programa = P;
-		FUbicacionesDeMalla& U = N.De;
-		U.UModelo = UbicacionDeUniforme(P, "uModelo");
-		U.UCorte = UbicacionDeUniforme(P, "uCorte");
-		U.USRGB = UbicacionDeUniforme(P, "uSRGBVertice");
-		U.UColorBase = UbicacionDeUniforme(P, "uColorBase");
-		U.UUsaColor = UbicacionDeUniforme(P, "uUsaColorVertice");
-		U.UConTextura = UbicacionDeUniforme(P, "uConTextura");
-		U.UModo = UbicacionDeUniforme(P, "uModo");
-		U.URecorte = UbicacionDeUniforme(P, "uRecorte");
-		U.UEmisivo = UbicacionDeUniforme(P, "uEmisivo");
-		U.UEmisivoDeBase = UbicacionDeUniforme(P, "uEmisivoDeBase");
-		U.UAlfaBase = UbicacionDeUniforme(P, "uAlfaBase");
-		U.URepeticion = UbicacionDeUniforme(P, "uRepeticion");
-		U.UDetalle = UbicacionDeUniforme(P, "uDetalle");
-		U.UCubierta = UbicacionDeUniforme(P, "uCubierta");
-		U.UColorCubierta = UbicacionDeUniforme(P, "uColorCubierta");
-		U.UPosLuz = UbicacionDeUniforme(P, "uPosLuz");
-		U.UColorLuz = UbicacionDeUniforme(P, "uColorLuz");
-		U.URadioLuz = UbicacionDeUniforme(P, "uRadioLuz");
-		static_cast<FUbicacionesDeMalla&>(*this) = U;
-	}
+	// The locations of the uniforms of the program put in use.
+	void Ubicar(const FUbicacionesDeMalla& U) { static_cast<FUbicacionesDeMalla&>(*this) = U; }
 };
 
 bool FDibujoDelMundo::Iniciar(FString& Error)
@@ -1108,6 +1063,50 @@ int32 FDibujoDelMundo::ClaseDeTextura(const UTexture2D* T)
 	if (T->Filter == TF_Bilinear && T->AddressX == TA_Wrap) return 0;
 	if (T->Filter != TF_Bilinear && T->AddressX == TA_Clamp) return 1;
 	return ClasesDeTextura - 1;
+}
+
+const FDibujoDelMundo::FUbicacionesDePrograma& FDibujoDelMundo::UbicacionesDe(GLuint P)
+{
+	auto [It, bNuevo] = UbicacionesDeProgramas.try_emplace(P);
+	FUbicacionesDePrograma& N = It->second;
+	if (!bNuevo) return N;
+	FUbicacionesDeMalla& U = N.Malla;
+	U.UModelo = UbicacionDeUniforme(P, "uModelo");
+	U.UCorte = UbicacionDeUniforme(P, "uCorte");
+	U.USRGB = UbicacionDeUniforme(P, "uSRGBVertice");
+	U.UColorBase = UbicacionDeUniforme(P, "uColorBase");
+	U.UUsaColor = UbicacionDeUniforme(P, "uUsaColorVertice");
+	U.UConTextura = UbicacionDeUniforme(P, "uConTextura");
+	U.UModo = UbicacionDeUniforme(P, "uModo");
+	U.URecorte = UbicacionDeUniforme(P, "uRecorte");
+	U.UEmisivo = UbicacionDeUniforme(P, "uEmisivo");
+	U.UEmisivoDeBase = UbicacionDeUniforme(P, "uEmisivoDeBase");
+	U.UAlfaBase = UbicacionDeUniforme(P, "uAlfaBase");
+	U.URepeticion = UbicacionDeUniforme(P, "uRepeticion");
+	U.UDetalle = UbicacionDeUniforme(P, "uDetalle");
+	U.UCubierta = UbicacionDeUniforme(P, "uCubierta");
+	U.UColorCubierta = UbicacionDeUniforme(P, "uColorCubierta");
+	U.UPosLuz = UbicacionDeUniforme(P, "uPosLuz");
+	U.UColorLuz = UbicacionDeUniforme(P, "uColorLuz");
+	U.URadioLuz = UbicacionDeUniforme(P, "uRadioLuz");
+	FUbicacionesDelFotograma& F = N.Fotograma;
+	F.UVistaProy = UbicacionDeUniforme(P, "uVistaProy");
+	F.UNumSoles = UbicacionDeUniforme(P, "uNumSoles");
+	F.UHaciaSol = UbicacionDeUniforme(P, "uHaciaSol");
+	F.UColorSol = UbicacionDeUniforme(P, "uColorSol");
+	F.UCieloArriba = UbicacionDeUniforme(P, "uCieloArriba");
+	F.UCieloAbajo = UbicacionDeUniforme(P, "uCieloAbajo");
+	F.UExposicion = UbicacionDeUniforme(P, "uExposicion");
+	F.UColorNiebla = UbicacionDeUniforme(P, "uColorNiebla");
+	F.UDensidad = UbicacionDeUniforme(P, "uDensidad");
+	F.UCaida = UbicacionDeUniforme(P, "uCaida");
+	F.USobreNiebla = UbicacionDeUniforme(P, "uSobreNiebla");
+	F.UTextura = UbicacionDeUniforme(P, "uTextura");
+	F.USombra = UbicacionDeUniforme(P, "uSombra");
+	F.UConSombra = UbicacionDeUniforme(P, "uConSombra");
+	F.UMuestreoSombra = UbicacionDeUniforme(P, "uMuestreoSombra");
+	F.UTexelSombra = UbicacionDeUniforme(P, "uTexelSombra");
+	return N;
 }
 
 GLuint FDibujoDelMundo::ProgramaDeMalla(int32 Lectura, int32 Recorte, int32 Textura, int32 Luces, int32 Soles, bool bSRGB, bool bTrasElPrepaso, int32 Clase)
@@ -1180,6 +1179,7 @@ void FDibujoDelMundo::Terminar()
 	GLuint* const Mallas = &ProgramasDeMalla[0][0][0][0][0][0][0][0];
 	for (GLuint* P = Mallas; P != Mallas + sizeof(ProgramasDeMalla) / sizeof(GLuint); ++P) Borrar(*P);
 	ProgramaActivo = 0;
+	UbicacionesDeProgramas.clear();
 	for (GLuint* Programa : {&ProgramaCielo, &ProgramaSombra, &ProgramaSombraSolida, &ProgramaProfundidad})
 	{
 		if (*Programa) glDeleteProgram(*Programa);
@@ -2086,7 +2086,7 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 		if (const GLuint P = bRecorte ? ProgramaSombra : ProgramaSombraSolida; P != Pase.ProgramaDeSombra)
 		{
 			glUseProgram(P);
-			Pase.Ubicar(P);
+			Pase.Ubicar(UbicacionesDe(P).Malla);
 			Pase.ProgramaDeSombra = P;
 			glUniformMatrix4fv(Pase.UModelo, 1, GL_FALSE, Pase.Modelo.M);
 			glUniform1f(Pase.UCorte, Pase.Corte);
@@ -3039,15 +3039,16 @@ void FDibujoDelMundo::DibujarImagen(const FCamaraDeDibujo& Cam, const FLuz& Luz,
 	Cuenta.Luces = Luces.Num;
 	// What every mesh of the frame is lit and fogged with, into either mesh program.
 	auto UniformesDelFotograma = [&](GLuint P) {
-		PonerVistaYLuz(P, Luz, Cam);
-		glUniform3fv(UbicacionDeUniforme(P, "uPosLuz"), FLucesLocales::Maximo, Luces.Posicion);
-		glUniform3fv(UbicacionDeUniforme(P, "uColorLuz"), FLucesLocales::Maximo, Luces.Color);
-		glUniform1fv(UbicacionDeUniforme(P, "uRadioLuz"), FLucesLocales::Maximo, Luces.Radio);
-		glUniform1i(UbicacionDeUniforme(P, "uTextura"), 0);
-		glUniform1i(UbicacionDeUniforme(P, "uSombra"), 1);
-		glUniform1f(UbicacionDeUniforme(P, "uConSombra"), bSombra ? 1.f : 0.f);
-		glUniformMatrix4fv(UbicacionDeUniforme(P, "uMuestreoSombra"), 1, GL_FALSE, Sombra.Muestreo.M);
-		glUniform1f(UbicacionDeUniforme(P, "uTexelSombra"), Sombra.Texel);
+		const FUbicacionesDePrograma& U = UbicacionesDe(P);
+		PonerVistaYLuz(P, U.Fotograma, Luz, Cam);
+		glUniform3fv(U.Malla.UPosLuz, FLucesLocales::Maximo, Luces.Posicion);
+		glUniform3fv(U.Malla.UColorLuz, FLucesLocales::Maximo, Luces.Color);
+		glUniform1fv(U.Malla.URadioLuz, FLucesLocales::Maximo, Luces.Radio);
+		glUniform1i(U.Fotograma.UTextura, 0);
+		glUniform1i(U.Fotograma.USombra, 1);
+		glUniform1f(U.Fotograma.UConSombra, bSombra ? 1.f : 0.f);
+		glUniformMatrix4fv(U.Fotograma.UMuestreoSombra, 1, GL_FALSE, Sombra.Muestreo.M);
+		glUniform1f(U.Fotograma.UTexelSombra, Sombra.Texel);
 	};
 	if (bSombra)
 	{
@@ -3055,7 +3056,7 @@ void FDibujoDelMundo::DibujarImagen(const FCamaraDeDibujo& Cam, const FLuz& Luz,
 		glBindTexture(GL_TEXTURE_2D, Sombra.Textura);
 		glActiveTexture(GL_TEXTURE0);
 	}
-	PonerVistaYLuz(Impostores.Programa(), Luz, Cam);
+	PonerVistaYLuz(Impostores.Programa(), UbicacionesDe(Impostores.Programa()).Fotograma, Luz, Cam);
 	glUseProgram(ProgramaProfundidad);
 	glUniformMatrix4fv(UbicacionDeUniforme(ProgramaProfundidad, "uVistaProy"), 1, GL_FALSE, Cam.VistaProy.M);
 	FPase Pase;
@@ -3251,7 +3252,7 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 			glUniform1i(UbicacionDeUniforme(S, "uTextura"), 0);
 		}
 		Pase.bSombra = true;
-		Pase.Ubicar(ProgramaSombra);
+		Pase.Ubicar(UbicacionesDe(ProgramaSombra).Malla);
 		Pase.ProgramaDeSombra = ProgramaSombra;
 		Recorrer(Cam, Pase, Lista);
 		CortarCaras(false);

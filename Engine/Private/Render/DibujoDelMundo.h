@@ -29,6 +29,22 @@ public:
 	void Reset() { this->clear(); }
 };
 
+// The locations of a mesh program's uniforms (-1: the program has none of that name): those a draw sets.
+struct FUbicacionesDeMalla
+{
+	GLint UModelo = -1, UCorte = -1, USRGB = -1, UColorBase = -1, UUsaColor = -1, UConTextura = -1, UModo = -1, URecorte = -1;
+	GLint UEmisivo = -1, UEmisivoDeBase = -1, UAlfaBase = -1, URepeticion = -1, UDetalle = -1, UCubierta = -1, UColorCubierta = -1;
+	GLint UPosLuz = -1, UColorLuz = -1, URadioLuz = -1;
+};
+// Those a program that lights takes once in the frame: the view, the sun and the sky, the fog, and
+// the mesh programs' lamps and sun's map.
+struct FUbicacionesDelFotograma
+{
+	GLint UVistaProy = -1, UNumSoles = -1, UHaciaSol = -1, UColorSol = -1, UCieloArriba = -1, UCieloAbajo = -1, UExposicion = -1;
+	GLint UColorNiebla = -1, UDensidad = -1, UCaida = -1, USobreNiebla = -1;
+	GLint UTextura = -1, USombra = -1, UConSombra = -1, UMuestreoSombra = -1, UTexelSombra = -1;
+};
+
 class UWorld;
 struct FLejanasEnCurso;
 struct FSubidaPreparada;
@@ -512,6 +528,15 @@ private:
 	static int32 ClaseDeTextura(const UTexture2D* T);
 	int32 Cuatro = 0;           // this frame's reading of the sun's map
 	GLuint ProgramaActivo = 0;  // the picture's mesh program in use, which cards and the sky go back to
+	// The locations of the uniforms of the programs drawn with, asked for by name the first time each
+	// is: a lookup by name costs more than setting the uniform, and the programs last until Terminar.
+	struct FUbicacionesDePrograma
+	{
+		FUbicacionesDeMalla Malla;
+		FUbicacionesDelFotograma Fotograma;
+	};
+	std::unordered_map<GLuint, FUbicacionesDePrograma> UbicacionesDeProgramas;
+	const FUbicacionesDePrograma& UbicacionesDe(GLuint Programa);
 	GLuint ProgramaCielo = 0, ProgramaSombra = 0, VaoVacio = 0;
 	// The sun's map's solid casters: depth alone, no fragment work, and nothing but the depth for the
 	// driver to set up per triangle. The same vertex stage as the one that cuts holes, so the same depths.
