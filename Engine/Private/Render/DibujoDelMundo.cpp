@@ -2022,6 +2022,19 @@ void FDibujoDelMundo::MedirComponente(const FDelMundo::FPrimitiva& K, const FVec
 	*Caja = FBox(R.CajaEnMundo.Min - Camara, R.CajaEnMundo.Max - Camara);
 }
 
+const FBox& FDibujoDelMundo::CajaDeMallaEnMundo(const FDelMundo::FPrimitiva& K, const FBox& Local)
+{
+	FMedida::FCajaDeMalla& R = Medidas[K.Medida].DeLaMalla;
+	if (!R.bHecha || !MismaTransformada(R.Transformada, K.Transformada) || !MismaCaja(R.Local, Local))
+	{
+		R.bHecha = true;
+		R.Transformada = K.Transformada;
+		R.Local = Local;
+		R.EnMundo = Local.TransformBy(K.Transformada);
+	}
+	return R.EnMundo;
+}
+
 void FDibujoDelMundo::AnotarComponente(const AActor* Actor, const UPrimitiveComponent* C, const FCuenta& Antes, FInstante Desde)
 {
 	FString Clase = Actor->GetClass()->GetName();
@@ -2771,7 +2784,9 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			const UStaticMeshComponent* Est = static_cast<const UStaticMeshComponent*>(C);
 			const UStaticMesh* Estatica = Est->GetStaticMesh();
 			FEntrada* Malla = MallaEstatica(Estatica);
-			if (!Malla || !Visible(C, Malla->Limites, T)) return;
+			if (!Malla || !Malla->Limites.IsValid) return;
+			const FBox& EnElMundo = CajaDeMallaEnMundo(K, Malla->Limites);
+			if (!VisibleEnElMundo(C, EnElMundo)) return;
 			// The distance of the centre of the mesh's bounds, as the engine measures it.
 			const FVector Centro = T.TransformPosition(Estatica->GetBoundingBox().GetCenter()) - Cam.Posicion;
 			const double Escala = std::max({std::abs(T.Scale3D.X), std::abs(T.Scale3D.Y), std::abs(T.Scale3D.Z)});
@@ -2789,7 +2804,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			}
 			if (!Malla->LODs.IsValidIndex(LOD)) return;
 			Pase.Serie = Malla->Serie;
-			Poner(T, Malla->Limites, 0.f, Est->bSRGBConversion ? 1.f : 0.f);
+			Poner(T, Malla->Limites, 0.f, Est->bSRGBConversion ? 1.f : 0.f, &EnElMundo);
 			DibujarSecciones(Malla->LODs[LOD], Malla->Vao, C, 0, Pase, [](const FSeccionGL&) { return true; });
 		}
 	};

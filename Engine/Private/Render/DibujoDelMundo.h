@@ -475,6 +475,14 @@ private:
 		FBox Local, DeLaCaja;
 		double Crecer = 0;
 		FBox EnMundo, CajaEnMundo;
+		// A static mesh's bounds over all its LODs (what the walks cull it by) in the world, as of the
+		// transform and bounds they were taken at: each walk of the frame meets it again.
+		struct FCajaDeMalla
+		{
+			bool bHecha = false;
+			FTransform Transformada;
+			FBox Local, EnMundo;
+		} DeLaMalla;
 		// What AgruparFijos and the sun's map keep of it: there while its Visto is not older than their
 		// last sweep of those they did not meet (FijosRepasados, LanzadoresRepasados).
 		FFijoVisto Fijo;
@@ -483,6 +491,7 @@ private:
 		FEntrada* Entrada = nullptr;
 		uint64 ClaveDeEntrada = 0, PodaDeEntrada = 0;
 	};
+	const FBox& CajaDeMallaEnMundo(const FDelMundo::FPrimitiva& K, const FBox& Local);
 	uint64 Podas = 0; // the times entries were let go
 	FEntrada& EntradaDe(const FDelMundo::FPrimitiva& K, TMapaPorClave<FEntrada>& Mapa, uint64 Clave);
 	// Each kind of component's ETipo, found once.
