@@ -1422,9 +1422,8 @@ namespace
 	}
 }
 
-uint64 FDibujoDelMundo::HuellaLeida(const UMaterialInterface* M)
+uint64 FDibujoDelMundo::HuellaLeida(FLeido& L)
 {
-	FLeido& L = LeidoDe(M);
 	if (!L.bHuella)
 	{
 		L.Huella = HuellaDeMaterial(L.Material, false);
@@ -1549,14 +1548,17 @@ void FDibujoDelMundo::AgruparFijos()
 		bool bEntero = false;
 	};
 	TArray<FCandidato> Candidatos;
+	// A material as it draws and its digest, from one lookup.
+	auto LeerConHuella = [this](const UMaterialInterface* M) {
+		FLeido& L = LeidoDe(M);
+		return std::pair<const FMaterialDeDibujo&, uint64>(L.Material, HuellaLeida(L));
+	};
 	for (int32 I = 0; I < Primitivas.Num(); ++I)
 	{
 		const UProceduralMeshComponent* P =
 		    Primitivas[I].Tipo == FDelMundo::Procedural ? static_cast<const UProceduralMeshComponent*>(Primitivas[I].Componente) : nullptr;
 		FCandidato K;
-		if (!P || !HuellaDeFijo(P, Primitivas[I].Transformada, K.Huella, K.bEntero, K.Vertices,
-		                        [this](const UMaterialInterface* M) { return std::pair<const FMaterialDeDibujo&, uint64>(Leer(M), HuellaLeida(M)); }))
-			continue;
+		if (!P || !HuellaDeFijo(P, Primitivas[I].Transformada, K.Huella, K.bEntero, K.Vertices, LeerConHuella)) continue;
 		// Settled: as first met, or unchanged for a while.
 		FFijoVisto& Visto = FijoDe(Primitivas[I]);
 		Visto.Visto = Fotograma;

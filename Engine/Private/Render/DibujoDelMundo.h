@@ -264,7 +264,7 @@ private:
 	std::unordered_map<const UMaterialInterface*, FLeido> MaterialesLeidos;
 	const FMaterialDeDibujo& Leer(const UMaterialInterface* M) { return LeidoDe(M).Material; }
 	FLeido& LeidoDe(const UMaterialInterface* M);
-	uint64 HuellaLeida(const UMaterialInterface* M);
+	uint64 HuellaLeida(FLeido& L);
 	template <typename FFiltro>
 	void DibujarSecciones(const TArray<FSeccionGL>& Secciones, GLuint VaoComun, const UPrimitiveComponent* P, int32 Instancias, FPase& Pase, FFiltro&& SeVe);
 	// With Rangos, only those runs of the section's indices are sent, in their order (the section
