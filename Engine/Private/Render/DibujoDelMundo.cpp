@@ -2234,20 +2234,23 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 	if (Pase.bDiferidas && M.Modo == BLEND_Translucent) ++Cuenta.Translucidas;
 }
 
-void FDibujoDelMundo::Conservar(const UPrimitiveComponent* C)
+void FDibujoDelMundo::Conservar(const FDelMundo::FPrimitiva& K)
 {
 	auto UsarDe = [this](TMapaPorClave<FEntrada>& Mapa, uint64 K) {
 		if (FEntrada* E = Mapa.Find(K)) Usar(*E);
 	};
-	if (const UProceduralMeshComponent* P = Cast<UProceduralMeshComponent>(C))
+	// By the kind Reunir found: an instanced one is a static mesh component too.
+	const UPrimitiveComponent* C = K.Componente;
+	if (K.Tipo == FDelMundo::Procedural)
 	{
+		const UProceduralMeshComponent* P = static_cast<const UProceduralMeshComponent*>(C);
 		const FSeccionesCompartidas* Compartidas = P->SeccionesCompartidas();
 		UsarDe(Procedurales, Compartidas ? (uint64(1) << 63) | Compartidas->Serie() : Clave(P));
 		return;
 	}
-	if (const UInstancedStaticMeshComponent* I = Cast<UInstancedStaticMeshComponent>(C)) UsarDe(Instanciadas, Clave(I));
-	if (const UStaticMeshComponent* E = Cast<UStaticMeshComponent>(C))
-		if (const UStaticMesh* M = E->GetStaticMesh()) UsarDe(Estaticas, Clave(M));
+	if (K.Tipo == FDelMundo::Instanciado) UsarDe(Instanciadas, Clave(C));
+	if (K.Tipo == FDelMundo::Instanciado || K.Tipo == FDelMundo::Estatico)
+		if (const UStaticMesh* M = static_cast<const UStaticMeshComponent*>(C)->GetStaticMesh()) UsarDe(Estaticas, Clave(M));
 }
 
 void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TArray<FEnOrden>* Lista)
@@ -2865,7 +2868,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 		else
 		{
 			++Cuenta.Ocultos;
-			Conservar(O.Primitiva->Componente);
+			Conservar(*O.Primitiva);
 		}
 	}
 	glBindVertexArray(0);

@@ -246,7 +246,7 @@ private:
 	void DibujarSombra(const FCamaraDeDibujo& Cam);
 	// A component left out of the picture keeps what it has uploaded, as one drawn does: hidden one
 	// frame and back the next, it would otherwise be uploaded again each time it shows.
-	void Conservar(const UPrimitiveComponent* C);
+	void Conservar(const FDelMundo::FPrimitiva& K);
 	// The picture over the sun's map: sky, meshes in view, cut-outs and translucent surfaces.
 	void DibujarImagen(const FCamaraDeDibujo& Cam, const FLuz& Luz, bool bSombra);
 	// From the camera to the nearest point of the component's bounds, and the bounds' size (0 when its
