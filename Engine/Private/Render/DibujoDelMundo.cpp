@@ -1326,9 +1326,24 @@ FDibujoDelMundo::FLanzador& FDibujoDelMundo::LanzadorDe(const FDelMundo::FPrimit
 
 FDibujoDelMundo::FLeido& FDibujoDelMundo::LeidoDe(const UMaterialInterface* M)
 {
-	auto [It, bNuevo] = MaterialesLeidos.try_emplace(M);
-	if (bNuevo) It->second.Material = LeerMaterial(M);
-	return It->second;
+	FLeido& L = MaterialesLeidos[M];
+	if (L.Mitad != MitadDeLectura)
+	{
+		L.Material = LeerMaterial(M);
+		L.bHuella = false;
+		L.Mitad = MitadDeLectura;
+		++LeidosEnLaMitad;
+	}
+	return L;
+}
+
+void FDibujoDelMundo::OlvidarMaterialesLeidos()
+{
+	// Records of materials gone (or no longer drawn) would pile up: kept while they are not many more
+	// than a half-frame reads.
+	if (MaterialesLeidos.size() > 2 * size_t(LeidosEnLaMitad) + 256) MaterialesLeidos.clear();
+	++MitadDeLectura;
+	LeidosEnLaMitad = 0;
 }
 
 namespace
@@ -3421,7 +3436,7 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia)
 {
 	InicioDelFotograma = RelojEnMs();
-	MaterialesLeidos.clear(); // the game may have changed them since
+	OlvidarMaterialesLeidos(); // the game may have changed them since
 	SoltarSubidasPreparadas(); // of a frame started and never finished
 	VerticesHechosAqui = 0;
 	TriangulosEnterosDelFotograma = 0;
@@ -3461,7 +3476,7 @@ void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara
 	if (F.bSombra) DibujarSombra(F.Cam);
 	else HuellaDeSombra = HuellaQuieta = 0;
 	F.bEmpezado = true;
-	MaterialesLeidos.clear();
+	OlvidarMaterialesLeidos();
 }
 
 FVector FDibujoDelMundo::SolParaLaSombra(const FVector& HaciaSol, bool bAlDia)
@@ -3483,8 +3498,8 @@ void FDibujoDelMundo::AcabarFotograma()
 {
 	if (!EnCurso.bEmpezado) return;
 	EnCurso.bEmpezado = false;
-	MaterialesLeidos.clear();
-	auto AlAcabar = FAlSalir{[this] { MaterialesLeidos.clear(); }};
+	OlvidarMaterialesLeidos();
+	auto AlAcabar = FAlSalir{[this] { OlvidarMaterialesLeidos(); }};
 	const FCamaraDeDibujo& Cam = EnCurso.Cam;
 	const FLuz& Luz = *EnCurso.Luz;
 	const bool bSombra = EnCurso.bSombra;

@@ -260,8 +260,14 @@ private:
 		FMaterialDeDibujo Material;
 		uint64 Huella = 0; // a digest of how it draws, once asked for (AgruparFijos)
 		bool bHuella = false;
+		uint64 Mitad = 0; // the half-frame it was read in (MitadDeLectura)
 	};
+	// The records stay from one half to the next, read again when first met in it: none is made a frame.
 	std::unordered_map<const UMaterialInterface*, FLeido> MaterialesLeidos;
+	uint64 MitadDeLectura = 1;
+	int32 LeidosEnLaMitad = 0;
+	// Every material is read again when next met; the records of those not met lately are let go.
+	void OlvidarMaterialesLeidos();
 	const FMaterialDeDibujo& Leer(const UMaterialInterface* M) { return LeidoDe(M).Material; }
 	FLeido& LeidoDe(const UMaterialInterface* M);
 	uint64 HuellaLeida(FLeido& L);
