@@ -415,6 +415,39 @@ TEST(MaterialesEnImagenTest, ATextureRedrawnBetweenTwoFramesShowsItsNewPixels)
 	EXPECT_LT(M.G, 60);
 }
 
+TEST(MaterialesEnImagenTest, AMaterialChangedBetweenTwoFramesDrawsAsItIsNow)
+{
+	NECESITA_DIBUJO();
+	// Set on the wall's own material, or on the parent it takes the value from; each frame drawn twice
+	// (the renderer keeps its record of the material from one frame to the next).
+	struct FCaso { const char* Nombre; bool bEnElPadre; };
+	for (const FCaso C : {FCaso{"its own parameter", false}, FCaso{"its parent's", true}})
+	{
+		SCOPED_TRACE(C.Nombre);
+		FEscena E;
+		UMaterialInstanceDynamic* Padre = Material(FLinearColor(0.9f, 0.05f, 0.05f, 1.f));
+		UMaterialInstanceDynamic* M = UMaterialInstanceDynamic::Create(Padre, nullptr);
+		if (!C.bEnElPadre) M->SetVectorParameterValue(FName("Color"), FLinearColor(0.9f, 0.05f, 0.05f, 1.f));
+		Muro(E, 300, 100, M);
+		FImagenBGRA Img;
+		for (int32 I = 0; I < 2; ++I) ASSERT_TRUE(E.Dibujar(Img));
+		EXPECT_TRUE(Rojizo(Img.Pixel(80, 60)));
+		(C.bEnElPadre ? Padre : M)->SetVectorParameterValue(FName("Color"), FLinearColor(0.05f, 0.05f, 0.9f, 1.f));
+		for (int32 I = 0; I < 2; ++I) ASSERT_TRUE(E.Dibujar(Img));
+		const FColor Azul = Img.Pixel(80, 60);
+		EXPECT_GT(Azul.B, 100);
+		EXPECT_LT(Azul.R, 60);
+		// A lamp lens switched on, then off.
+		M->SetScalarParameterValue(FName("Intensidad"), 4.f);
+		Noche(E);
+		ASSERT_TRUE(E.Dibujar(Img));
+		EXPECT_GT(Brillo(Img.Pixel(80, 60)), 120);
+		M->SetScalarParameterValue(FName("Intensidad"), 0.f);
+		ASSERT_TRUE(E.Dibujar(Img));
+		EXPECT_LT(Brillo(Img.Pixel(80, 60)), 10) << "dark once off";
+	}
+}
+
 TEST(MaterialesEnImagenTest, ATextureOutOfAFewFramesIsKeptAndOneWhoseTextureIsGoneIsLetGo)
 {
 	NECESITA_DIBUJO();

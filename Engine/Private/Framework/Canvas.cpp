@@ -63,12 +63,17 @@ void UCanvas::TextSize(const UFont* Fuente, const FString& Texto, float& Ancho, 
 
 void UCanvas::DrawItem(const FCanvasTriangleItem& Item)
 {
+	if (!Item.TriangleList.IsEmpty()) DrawItem(FCanvasTriangleItem(Item));
+}
+
+void UCanvas::DrawItem(FCanvasTriangleItem&& Item)
+{
 	if (Item.TriangleList.IsEmpty()) return;
 	FLlamadaDeCanvas L;
 	L.Tipo = FLlamadaDeCanvas::ETipo::ListaDeTriangulos;
 	L.Textura = Item.Texture;
 	L.bTranslucido = Item.BlendMode != SE_BLEND_Opaque;
-	L.Triangulos.assign(Item.TriangleList.begin(), Item.TriangleList.end());
+	L.Triangulos = std::move(static_cast<std::vector<FCanvasUVTri>&>(Item.TriangleList));
 	Anotar(std::move(L));
 }
 

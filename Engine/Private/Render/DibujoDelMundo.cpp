@@ -621,26 +621,26 @@ namespace
 		return L;
 	}
 
-	// The view, light and fog uniforms of a program that lights with Iluminar; leaves it in use.
-	void PonerVistaYLuz(GLuint P, const FLuz& Luz, const FCamaraDeDibujo& Cam)
+	// The view, light and fog uniforms of a program that lights with Iluminar (at U); leaves it in use.
+	void PonerVistaYLuz(GLuint P, const FUbicacionesDelFotograma& U, const FLuz& Luz, const FCamaraDeDibujo& Cam)
 	{
 		glUseProgram(P);
-		glUniformMatrix4fv(UbicacionDeUniforme(P, "uVistaProy"), 1, GL_FALSE, Cam.VistaProy.M);
-		glUniform1i(UbicacionDeUniforme(P, "uNumSoles"), Luz.NumSoles);
-		glUniform3fv(UbicacionDeUniforme(P, "uHaciaSol"), MaxSoles, Luz.HaciaSol);
-		glUniform3fv(UbicacionDeUniforme(P, "uColorSol"), MaxSoles, Luz.ColorSol);
-		glUniform3f(UbicacionDeUniforme(P, "uCieloArriba"), Luz.Arriba.R, Luz.Arriba.G, Luz.Arriba.B);
-		glUniform3f(UbicacionDeUniforme(P, "uCieloAbajo"), Luz.Abajo.R, Luz.Abajo.G, Luz.Abajo.B);
-		glUniform1f(UbicacionDeUniforme(P, "uExposicion"), Luz.Exposicion);
-		glUniform3f(UbicacionDeUniforme(P, "uColorNiebla"), Luz.Horizonte.R, Luz.Horizonte.G, Luz.Horizonte.B);
+		glUniformMatrix4fv(U.UVistaProy, 1, GL_FALSE, Cam.VistaProy.M);
+		glUniform1i(U.UNumSoles, Luz.NumSoles);
+		glUniform3fv(U.UHaciaSol, MaxSoles, Luz.HaciaSol);
+		glUniform3fv(U.UColorSol, MaxSoles, Luz.ColorSol);
+		glUniform3f(U.UCieloArriba, Luz.Arriba.R, Luz.Arriba.G, Luz.Arriba.B);
+		glUniform3f(U.UCieloAbajo, Luz.Abajo.R, Luz.Abajo.G, Luz.Abajo.B);
+		glUniform1f(U.UExposicion, Luz.Exposicion);
+		glUniform3f(U.UColorNiebla, Luz.Horizonte.R, Luz.Horizonte.G, Luz.Horizonte.B);
 		if (const UExponentialHeightFogComponent* N = Luz.Niebla)
 		{
-			glUniform1f(UbicacionDeUniforme(P, "uDensidad"), std::max(N->FogDensity, 0.f));
+			glUniform1f(U.UDensidad, std::max(N->FogDensity, 0.f));
 			// The density halves every 10 m / FogHeightFalloff of height.
-			glUniform1f(UbicacionDeUniforme(P, "uCaida"), std::max(N->FogHeightFalloff, 0.f) * 0.1f * 0.69314718f);
-			glUniform1f(UbicacionDeUniforme(P, "uSobreNiebla"), float((Cam.Posicion.Z - N->GetComponentLocation().Z) * 0.01));
+			glUniform1f(U.UCaida, std::max(N->FogHeightFalloff, 0.f) * 0.1f * 0.69314718f);
+			glUniform1f(U.USobreNiebla, float((Cam.Posicion.Z - N->GetComponentLocation().Z) * 0.01));
 		}
-		else glUniform1f(UbicacionDeUniforme(P, "uDensidad"), 0.f);
+		else glUniform1f(U.UDensidad, 0.f);
 	}
 
 	void Vertices(TArray<float>& V, int32 I, const FVector3f& P, const FVector3f& N, const FLinearColor& C, const FVector2f& UV)
@@ -895,14 +895,6 @@ namespace
 }
 
 // What one walk over the world draws into: the sun's depth map or the picture.
-// The locations of a mesh program's uniforms (-1: the program has none of that name).
-struct FUbicacionesDeMalla
-{
-	GLint UModelo = -1, UCorte = -1, USRGB = -1, UColorBase = -1, UUsaColor = -1, UConTextura = -1, UModo = -1, URecorte = -1;
-	GLint UEmisivo = -1, UEmisivoDeBase = -1, UAlfaBase = -1, URepeticion = -1, UDetalle = -1, UCubierta = -1, UColorCubierta = -1;
-	GLint UPosLuz = -1, UColorLuz = -1, URadioLuz = -1;
-};
-
 struct FDibujoDelMundo::FPase : FUbicacionesDeMalla
 {
 	bool bSombra = false;
@@ -1023,7 +1015,7 @@ struct FDibujoDelMundo::FPase : FUbicacionesDeMalla
 			Preparados.Add(P);
 			glUseProgram(P);
 		}
-		Ubicar(P);
+		Ubicar(Dueno->UbicacionesDe(P).Malla);
 		glUniformMatrix4fv(UModelo, 1, GL_FALSE, Modelo.M);
 		glUniform1f(UCorte, Corte);
 		glUniform1f(USRGB, SRGB);
@@ -1031,45 +1023,8 @@ struct FDibujoDelMundo::FPase : FUbicacionesDeMalla
 		EnviarLuces();
 		return P;
 	}
-	// The locations of a program's uniforms, asked for once in the pass: the program changes at many
-	// draws, and a lookup by name costs far more than the draw's uniforms themselves.
-	struct FUbicaciones
-	{
-		GLuint Programa = 0;
-		FUbicacionesDeMalla De;
-	};
-	TArray<FUbicaciones> Ubicadas;
-	void Ubicar(GLuint P)
-	{
-		const int32 I = Ubicadas.IndexOfByPredicate([P](const FUbicaciones& K) { return K.Programa == P; });
-		if (I != INDEX_NONE)
-		{
-			static_cast<FUbicacionesDeMalla&>(*this) = Ubicadas[I].De;
-			return;
-		}
-		FUbicaciones& N = Ubicadas.Emplace_GetRef();
-		N.Programa = P;
-		FUbicacionesDeMalla& U = N.De;
-		U.UModelo = UbicacionDeUniforme(P, "uModelo");
-		U.UCorte = UbicacionDeUniforme(P, "uCorte");
-		U.USRGB = UbicacionDeUniforme(P, "uSRGBVertice");
-		U.UColorBase = UbicacionDeUniforme(P, "uColorBase");
-		U.UUsaColor = UbicacionDeUniforme(P, "uUsaColorVertice");
-		U.UConTextura = UbicacionDeUniforme(P, "uConTextura");
-		U.UModo = UbicacionDeUniforme(P, "uModo");
-		U.URecorte = UbicacionDeUniforme(P, "uRecorte");
-		U.UEmisivo = UbicacionDeUniforme(P, "uEmisivo");
-		U.UEmisivoDeBase = UbicacionDeUniforme(P, "uEmisivoDeBase");
-		U.UAlfaBase = UbicacionDeUniforme(P, "uAlfaBase");
-		U.URepeticion = UbicacionDeUniforme(P, "uRepeticion");
-		U.UDetalle = UbicacionDeUniforme(P, "uDetalle");
-		U.UCubierta = UbicacionDeUniforme(P, "uCubierta");
-		U.UColorCubierta = UbicacionDeUniforme(P, "uColorCubierta");
-		U.UPosLuz = UbicacionDeUniforme(P, "uPosLuz");
-		U.UColorLuz = UbicacionDeUniforme(P, "uColorLuz");
-		U.URadioLuz = UbicacionDeUniforme(P, "uRadioLuz");
-		static_cast<FUbicacionesDeMalla&>(*this) = U;
-	}
+	// The locations of the uniforms of the program put in use.
+	void Ubicar(const FUbicacionesDeMalla& U) { static_cast<FUbicacionesDeMalla&>(*this) = U; }
 };
 
 bool FDibujoDelMundo::Iniciar(FString& Error)
@@ -1108,6 +1063,50 @@ int32 FDibujoDelMundo::ClaseDeTextura(const UTexture2D* T)
 	if (T->Filter == TF_Bilinear && T->AddressX == TA_Wrap) return 0;
 	if (T->Filter != TF_Bilinear && T->AddressX == TA_Clamp) return 1;
 	return ClasesDeTextura - 1;
+}
+
+const FDibujoDelMundo::FUbicacionesDePrograma& FDibujoDelMundo::UbicacionesDe(GLuint P)
+{
+	auto [It, bNuevo] = UbicacionesDeProgramas.try_emplace(P);
+	FUbicacionesDePrograma& N = It->second;
+	if (!bNuevo) return N;
+	FUbicacionesDeMalla& U = N.Malla;
+	U.UModelo = UbicacionDeUniforme(P, "uModelo");
+	U.UCorte = UbicacionDeUniforme(P, "uCorte");
+	U.USRGB = UbicacionDeUniforme(P, "uSRGBVertice");
+	U.UColorBase = UbicacionDeUniforme(P, "uColorBase");
+	U.UUsaColor = UbicacionDeUniforme(P, "uUsaColorVertice");
+	U.UConTextura = UbicacionDeUniforme(P, "uConTextura");
+	U.UModo = UbicacionDeUniforme(P, "uModo");
+	U.URecorte = UbicacionDeUniforme(P, "uRecorte");
+	U.UEmisivo = UbicacionDeUniforme(P, "uEmisivo");
+	U.UEmisivoDeBase = UbicacionDeUniforme(P, "uEmisivoDeBase");
+	U.UAlfaBase = UbicacionDeUniforme(P, "uAlfaBase");
+	U.URepeticion = UbicacionDeUniforme(P, "uRepeticion");
+	U.UDetalle = UbicacionDeUniforme(P, "uDetalle");
+	U.UCubierta = UbicacionDeUniforme(P, "uCubierta");
+	U.UColorCubierta = UbicacionDeUniforme(P, "uColorCubierta");
+	U.UPosLuz = UbicacionDeUniforme(P, "uPosLuz");
+	U.UColorLuz = UbicacionDeUniforme(P, "uColorLuz");
+	U.URadioLuz = UbicacionDeUniforme(P, "uRadioLuz");
+	FUbicacionesDelFotograma& F = N.Fotograma;
+	F.UVistaProy = UbicacionDeUniforme(P, "uVistaProy");
+	F.UNumSoles = UbicacionDeUniforme(P, "uNumSoles");
+	F.UHaciaSol = UbicacionDeUniforme(P, "uHaciaSol");
+	F.UColorSol = UbicacionDeUniforme(P, "uColorSol");
+	F.UCieloArriba = UbicacionDeUniforme(P, "uCieloArriba");
+	F.UCieloAbajo = UbicacionDeUniforme(P, "uCieloAbajo");
+	F.UExposicion = UbicacionDeUniforme(P, "uExposicion");
+	F.UColorNiebla = UbicacionDeUniforme(P, "uColorNiebla");
+	F.UDensidad = UbicacionDeUniforme(P, "uDensidad");
+	F.UCaida = UbicacionDeUniforme(P, "uCaida");
+	F.USobreNiebla = UbicacionDeUniforme(P, "uSobreNiebla");
+	F.UTextura = UbicacionDeUniforme(P, "uTextura");
+	F.USombra = UbicacionDeUniforme(P, "uSombra");
+	F.UConSombra = UbicacionDeUniforme(P, "uConSombra");
+	F.UMuestreoSombra = UbicacionDeUniforme(P, "uMuestreoSombra");
+	F.UTexelSombra = UbicacionDeUniforme(P, "uTexelSombra");
+	return N;
 }
 
 GLuint FDibujoDelMundo::ProgramaDeMalla(int32 Lectura, int32 Recorte, int32 Textura, int32 Luces, int32 Soles, bool bSRGB, bool bTrasElPrepaso, int32 Clase)
@@ -1180,6 +1179,7 @@ void FDibujoDelMundo::Terminar()
 	GLuint* const Mallas = &ProgramasDeMalla[0][0][0][0][0][0][0][0];
 	for (GLuint* P = Mallas; P != Mallas + sizeof(ProgramasDeMalla) / sizeof(GLuint); ++P) Borrar(*P);
 	ProgramaActivo = 0;
+	UbicacionesDeProgramas.clear();
 	for (GLuint* Programa : {&ProgramaCielo, &ProgramaSombra, &ProgramaSombraSolida, &ProgramaProfundidad})
 	{
 		if (*Programa) glDeleteProgram(*Programa);
@@ -1326,9 +1326,24 @@ FDibujoDelMundo::FLanzador& FDibujoDelMundo::LanzadorDe(const FDelMundo::FPrimit
 
 FDibujoDelMundo::FLeido& FDibujoDelMundo::LeidoDe(const UMaterialInterface* M)
 {
-	auto [It, bNuevo] = MaterialesLeidos.try_emplace(M);
-	if (bNuevo) It->second.Material = LeerMaterial(M);
-	return It->second;
+	FLeido& L = MaterialesLeidos[M];
+	if (L.Mitad != MitadDeLectura)
+	{
+		L.Material = LeerMaterial(M);
+		L.bHuella = false;
+		L.Mitad = MitadDeLectura;
+		++LeidosEnLaMitad;
+	}
+	return L;
+}
+
+void FDibujoDelMundo::OlvidarMaterialesLeidos()
+{
+	// Records of materials gone (or no longer drawn) would pile up: kept while they are not many more
+	// than a half-frame reads.
+	if (MaterialesLeidos.size() > 2 * size_t(LeidosEnLaMitad) + 256) MaterialesLeidos.clear();
+	++MitadDeLectura;
+	LeidosEnLaMitad = 0;
 }
 
 namespace
@@ -1422,9 +1437,8 @@ namespace
 	}
 }
 
-uint64 FDibujoDelMundo::HuellaLeida(const UMaterialInterface* M)
+uint64 FDibujoDelMundo::HuellaLeida(FLeido& L)
 {
-	FLeido& L = LeidoDe(M);
 	if (!L.bHuella)
 	{
 		L.Huella = HuellaDeMaterial(L.Material, false);
@@ -1549,14 +1563,17 @@ void FDibujoDelMundo::AgruparFijos()
 		bool bEntero = false;
 	};
 	TArray<FCandidato> Candidatos;
+	// A material as it draws and its digest, from one lookup.
+	auto LeerConHuella = [this](const UMaterialInterface* M) {
+		FLeido& L = LeidoDe(M);
+		return std::pair<const FMaterialDeDibujo&, uint64>(L.Material, HuellaLeida(L));
+	};
 	for (int32 I = 0; I < Primitivas.Num(); ++I)
 	{
 		const UProceduralMeshComponent* P =
 		    Primitivas[I].Tipo == FDelMundo::Procedural ? static_cast<const UProceduralMeshComponent*>(Primitivas[I].Componente) : nullptr;
 		FCandidato K;
-		if (!P || !HuellaDeFijo(P, Primitivas[I].Transformada, K.Huella, K.bEntero, K.Vertices,
-		                        [this](const UMaterialInterface* M) { return std::pair<const FMaterialDeDibujo&, uint64>(Leer(M), HuellaLeida(M)); }))
-			continue;
+		if (!P || !HuellaDeFijo(P, Primitivas[I].Transformada, K.Huella, K.bEntero, K.Vertices, LeerConHuella)) continue;
 		// Settled: as first met, or unchanged for a while.
 		FFijoVisto& Visto = FijoDe(Primitivas[I]);
 		Visto.Visto = Fotograma;
@@ -2022,6 +2039,19 @@ void FDibujoDelMundo::MedirComponente(const FDelMundo::FPrimitiva& K, const FVec
 	*Caja = FBox(R.CajaEnMundo.Min - Camara, R.CajaEnMundo.Max - Camara);
 }
 
+const FBox& FDibujoDelMundo::CajaDeMallaEnMundo(const FDelMundo::FPrimitiva& K, const FBox& Local)
+{
+	FMedida::FCajaDeMalla& R = Medidas[K.Medida].DeLaMalla;
+	if (!R.bHecha || !MismaTransformada(R.Transformada, K.Transformada) || !MismaCaja(R.Local, Local))
+	{
+		R.bHecha = true;
+		R.Transformada = K.Transformada;
+		R.Local = Local;
+		R.EnMundo = Local.TransformBy(K.Transformada);
+	}
+	return R.EnMundo;
+}
+
 void FDibujoDelMundo::AnotarComponente(const AActor* Actor, const UPrimitiveComponent* C, const FCuenta& Antes, FInstante Desde)
 {
 	FString Clase = Actor->GetClass()->GetName();
@@ -2086,7 +2116,7 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 		if (const GLuint P = bRecorte ? ProgramaSombra : ProgramaSombraSolida; P != Pase.ProgramaDeSombra)
 		{
 			glUseProgram(P);
-			Pase.Ubicar(P);
+			Pase.Ubicar(UbicacionesDe(P).Malla);
 			Pase.ProgramaDeSombra = P;
 			glUniformMatrix4fv(Pase.UModelo, 1, GL_FALSE, Pase.Modelo.M);
 			glUniform1f(Pase.UCorte, Pase.Corte);
@@ -2219,20 +2249,23 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 	if (Pase.bDiferidas && M.Modo == BLEND_Translucent) ++Cuenta.Translucidas;
 }
 
-void FDibujoDelMundo::Conservar(const UPrimitiveComponent* C)
+void FDibujoDelMundo::Conservar(const FDelMundo::FPrimitiva& K)
 {
 	auto UsarDe = [this](TMapaPorClave<FEntrada>& Mapa, uint64 K) {
 		if (FEntrada* E = Mapa.Find(K)) Usar(*E);
 	};
-	if (const UProceduralMeshComponent* P = Cast<UProceduralMeshComponent>(C))
+	// By the kind Reunir found: an instanced one is a static mesh component too.
+	const UPrimitiveComponent* C = K.Componente;
+	if (K.Tipo == FDelMundo::Procedural)
 	{
+		const UProceduralMeshComponent* P = static_cast<const UProceduralMeshComponent*>(C);
 		const FSeccionesCompartidas* Compartidas = P->SeccionesCompartidas();
 		UsarDe(Procedurales, Compartidas ? (uint64(1) << 63) | Compartidas->Serie() : Clave(P));
 		return;
 	}
-	if (const UInstancedStaticMeshComponent* I = Cast<UInstancedStaticMeshComponent>(C)) UsarDe(Instanciadas, Clave(I));
-	if (const UStaticMeshComponent* E = Cast<UStaticMeshComponent>(C))
-		if (const UStaticMesh* M = E->GetStaticMesh()) UsarDe(Estaticas, Clave(M));
+	if (K.Tipo == FDelMundo::Instanciado) UsarDe(Instanciadas, Clave(C));
+	if (K.Tipo == FDelMundo::Instanciado || K.Tipo == FDelMundo::Estatico)
+		if (const UStaticMesh* M = static_cast<const UStaticMeshComponent*>(C)->GetStaticMesh()) UsarDe(Estaticas, Clave(M));
 }
 
 void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TArray<FEnOrden>* Lista)
@@ -2771,7 +2804,9 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			const UStaticMeshComponent* Est = static_cast<const UStaticMeshComponent*>(C);
 			const UStaticMesh* Estatica = Est->GetStaticMesh();
 			FEntrada* Malla = MallaEstatica(Estatica);
-			if (!Malla || !Visible(C, Malla->Limites, T)) return;
+			if (!Malla || !Malla->Limites.IsValid) return;
+			const FBox& EnElMundo = CajaDeMallaEnMundo(K, Malla->Limites);
+			if (!VisibleEnElMundo(C, EnElMundo)) return;
 			// The distance of the centre of the mesh's bounds, as the engine measures it.
 			const FVector Centro = T.TransformPosition(Estatica->GetBoundingBox().GetCenter()) - Cam.Posicion;
 			const double Escala = std::max({std::abs(T.Scale3D.X), std::abs(T.Scale3D.Y), std::abs(T.Scale3D.Z)});
@@ -2789,7 +2824,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			}
 			if (!Malla->LODs.IsValidIndex(LOD)) return;
 			Pase.Serie = Malla->Serie;
-			Poner(T, Malla->Limites, 0.f, Est->bSRGBConversion ? 1.f : 0.f);
+			Poner(T, Malla->Limites, 0.f, Est->bSRGBConversion ? 1.f : 0.f, &EnElMundo);
 			DibujarSecciones(Malla->LODs[LOD], Malla->Vao, C, 0, Pase, [](const FSeccionGL&) { return true; });
 		}
 	};
@@ -2848,7 +2883,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 		else
 		{
 			++Cuenta.Ocultos;
-			Conservar(O.Primitiva->Componente);
+			Conservar(*O.Primitiva);
 		}
 	}
 	glBindVertexArray(0);
@@ -3039,15 +3074,16 @@ void FDibujoDelMundo::DibujarImagen(const FCamaraDeDibujo& Cam, const FLuz& Luz,
 	Cuenta.Luces = Luces.Num;
 	// What every mesh of the frame is lit and fogged with, into either mesh program.
 	auto UniformesDelFotograma = [&](GLuint P) {
-		PonerVistaYLuz(P, Luz, Cam);
-		glUniform3fv(UbicacionDeUniforme(P, "uPosLuz"), FLucesLocales::Maximo, Luces.Posicion);
-		glUniform3fv(UbicacionDeUniforme(P, "uColorLuz"), FLucesLocales::Maximo, Luces.Color);
-		glUniform1fv(UbicacionDeUniforme(P, "uRadioLuz"), FLucesLocales::Maximo, Luces.Radio);
-		glUniform1i(UbicacionDeUniforme(P, "uTextura"), 0);
-		glUniform1i(UbicacionDeUniforme(P, "uSombra"), 1);
-		glUniform1f(UbicacionDeUniforme(P, "uConSombra"), bSombra ? 1.f : 0.f);
-		glUniformMatrix4fv(UbicacionDeUniforme(P, "uMuestreoSombra"), 1, GL_FALSE, Sombra.Muestreo.M);
-		glUniform1f(UbicacionDeUniforme(P, "uTexelSombra"), Sombra.Texel);
+		const FUbicacionesDePrograma& U = UbicacionesDe(P);
+		PonerVistaYLuz(P, U.Fotograma, Luz, Cam);
+		glUniform3fv(U.Malla.UPosLuz, FLucesLocales::Maximo, Luces.Posicion);
+		glUniform3fv(U.Malla.UColorLuz, FLucesLocales::Maximo, Luces.Color);
+		glUniform1fv(U.Malla.URadioLuz, FLucesLocales::Maximo, Luces.Radio);
+		glUniform1i(U.Fotograma.UTextura, 0);
+		glUniform1i(U.Fotograma.USombra, 1);
+		glUniform1f(U.Fotograma.UConSombra, bSombra ? 1.f : 0.f);
+		glUniformMatrix4fv(U.Fotograma.UMuestreoSombra, 1, GL_FALSE, Sombra.Muestreo.M);
+		glUniform1f(U.Fotograma.UTexelSombra, Sombra.Texel);
 	};
 	if (bSombra)
 	{
@@ -3055,7 +3091,7 @@ void FDibujoDelMundo::DibujarImagen(const FCamaraDeDibujo& Cam, const FLuz& Luz,
 		glBindTexture(GL_TEXTURE_2D, Sombra.Textura);
 		glActiveTexture(GL_TEXTURE0);
 	}
-	PonerVistaYLuz(Impostores.Programa(), Luz, Cam);
+	PonerVistaYLuz(Impostores.Programa(), UbicacionesDe(Impostores.Programa()).Fotograma, Luz, Cam);
 	glUseProgram(ProgramaProfundidad);
 	glUniformMatrix4fv(UbicacionDeUniforme(ProgramaProfundidad, "uVistaProy"), 1, GL_FALSE, Cam.VistaProy.M);
 	FPase Pase;
@@ -3251,7 +3287,7 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 			glUniform1i(UbicacionDeUniforme(S, "uTextura"), 0);
 		}
 		Pase.bSombra = true;
-		Pase.Ubicar(ProgramaSombra);
+		Pase.Ubicar(UbicacionesDe(ProgramaSombra).Malla);
 		Pase.ProgramaDeSombra = ProgramaSombra;
 		Recorrer(Cam, Pase, Lista);
 		CortarCaras(false);
@@ -3400,7 +3436,7 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia)
 {
 	InicioDelFotograma = RelojEnMs();
-	MaterialesLeidos.clear(); // the game may have changed them since
+	OlvidarMaterialesLeidos(); // the game may have changed them since
 	SoltarSubidasPreparadas(); // of a frame started and never finished
 	VerticesHechosAqui = 0;
 	TriangulosEnterosDelFotograma = 0;
@@ -3440,7 +3476,7 @@ void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara
 	if (F.bSombra) DibujarSombra(F.Cam);
 	else HuellaDeSombra = HuellaQuieta = 0;
 	F.bEmpezado = true;
-	MaterialesLeidos.clear();
+	OlvidarMaterialesLeidos();
 }
 
 FVector FDibujoDelMundo::SolParaLaSombra(const FVector& HaciaSol, bool bAlDia)
@@ -3462,8 +3498,8 @@ void FDibujoDelMundo::AcabarFotograma()
 {
 	if (!EnCurso.bEmpezado) return;
 	EnCurso.bEmpezado = false;
-	MaterialesLeidos.clear();
-	auto AlAcabar = FAlSalir{[this] { MaterialesLeidos.clear(); }};
+	OlvidarMaterialesLeidos();
+	auto AlAcabar = FAlSalir{[this] { OlvidarMaterialesLeidos(); }};
 	const FCamaraDeDibujo& Cam = EnCurso.Cam;
 	const FLuz& Luz = *EnCurso.Luz;
 	const bool bSombra = EnCurso.bSombra;

@@ -29,6 +29,22 @@ public:
 	void Reset() { this->clear(); }
 };
 
+// The locations of a mesh program's uniforms (-1: the program has none of that name): those a draw sets.
+struct FUbicacionesDeMalla
+{
+	GLint UModelo = -1, UCorte = -1, USRGB = -1, UColorBase = -1, UUsaColor = -1, UConTextura = -1, UModo = -1, URecorte = -1;
+	GLint UEmisivo = -1, UEmisivoDeBase = -1, UAlfaBase = -1, URepeticion = -1, UDetalle = -1, UCubierta = -1, UColorCubierta = -1;
+	GLint UPosLuz = -1, UColorLuz = -1, URadioLuz = -1;
+};
+// Those a program that lights takes once in the frame: the view, the sun and the sky, the fog, and
+// the mesh programs' lamps and sun's map.
+struct FUbicacionesDelFotograma
+{
+	GLint UVistaProy = -1, UNumSoles = -1, UHaciaSol = -1, UColorSol = -1, UCieloArriba = -1, UCieloAbajo = -1, UExposicion = -1;
+	GLint UColorNiebla = -1, UDensidad = -1, UCaida = -1, USobreNiebla = -1;
+	GLint UTextura = -1, USombra = -1, UConSombra = -1, UMuestreoSombra = -1, UTexelSombra = -1;
+};
+
 class UWorld;
 struct FLejanasEnCurso;
 struct FSubidaPreparada;
@@ -230,7 +246,7 @@ private:
 	void DibujarSombra(const FCamaraDeDibujo& Cam);
 	// A component left out of the picture keeps what it has uploaded, as one drawn does: hidden one
 	// frame and back the next, it would otherwise be uploaded again each time it shows.
-	void Conservar(const UPrimitiveComponent* C);
+	void Conservar(const FDelMundo::FPrimitiva& K);
 	// The picture over the sun's map: sky, meshes in view, cut-outs and translucent surfaces.
 	void DibujarImagen(const FCamaraDeDibujo& Cam, const FLuz& Luz, bool bSombra);
 	// From the camera to the nearest point of the component's bounds, and the bounds' size (0 when its
@@ -244,11 +260,17 @@ private:
 		FMaterialDeDibujo Material;
 		uint64 Huella = 0; // a digest of how it draws, once asked for (AgruparFijos)
 		bool bHuella = false;
+		uint64 Mitad = 0; // the half-frame it was read in (MitadDeLectura)
 	};
+	// The records stay from one half to the next, read again when first met in it: none is made a frame.
 	std::unordered_map<const UMaterialInterface*, FLeido> MaterialesLeidos;
+	uint64 MitadDeLectura = 1;
+	int32 LeidosEnLaMitad = 0;
+	// Every material is read again when next met; the records of those not met lately are let go.
+	void OlvidarMaterialesLeidos();
 	const FMaterialDeDibujo& Leer(const UMaterialInterface* M) { return LeidoDe(M).Material; }
 	FLeido& LeidoDe(const UMaterialInterface* M);
-	uint64 HuellaLeida(const UMaterialInterface* M);
+	uint64 HuellaLeida(FLeido& L);
 	template <typename FFiltro>
 	void DibujarSecciones(const TArray<FSeccionGL>& Secciones, GLuint VaoComun, const UPrimitiveComponent* P, int32 Instancias, FPase& Pase, FFiltro&& SeVe);
 	// With Rangos, only those runs of the section's indices are sent, in their order (the section
@@ -459,6 +481,14 @@ private:
 		FBox Local, DeLaCaja;
 		double Crecer = 0;
 		FBox EnMundo, CajaEnMundo;
+		// A static mesh's bounds over all its LODs (what the walks cull it by) in the world, as of the
+		// transform and bounds they were taken at: each walk of the frame meets it again.
+		struct FCajaDeMalla
+		{
+			bool bHecha = false;
+			FTransform Transformada;
+			FBox Local, EnMundo;
+		} DeLaMalla;
 		// What AgruparFijos and the sun's map keep of it: there while its Visto is not older than their
 		// last sweep of those they did not meet (FijosRepasados, LanzadoresRepasados).
 		FFijoVisto Fijo;
@@ -467,6 +497,7 @@ private:
 		FEntrada* Entrada = nullptr;
 		uint64 ClaveDeEntrada = 0, PodaDeEntrada = 0;
 	};
+	const FBox& CajaDeMallaEnMundo(const FDelMundo::FPrimitiva& K, const FBox& Local);
 	uint64 Podas = 0; // the times entries were let go
 	FEntrada& EntradaDe(const FDelMundo::FPrimitiva& K, TMapaPorClave<FEntrada>& Mapa, uint64 Clave);
 	// Each kind of component's ETipo, found once.
@@ -512,6 +543,15 @@ private:
 	static int32 ClaseDeTextura(const UTexture2D* T);
 	int32 Cuatro = 0;           // this frame's reading of the sun's map
 	GLuint ProgramaActivo = 0;  // the picture's mesh program in use, which cards and the sky go back to
+	// The locations of the uniforms of the programs drawn with, asked for by name the first time each
+	// is: a lookup by name costs more than setting the uniform, and the programs last until Terminar.
+	struct FUbicacionesDePrograma
+	{
+		FUbicacionesDeMalla Malla;
+		FUbicacionesDelFotograma Fotograma;
+	};
+	std::unordered_map<GLuint, FUbicacionesDePrograma> UbicacionesDeProgramas;
+	const FUbicacionesDePrograma& UbicacionesDe(GLuint Programa);
 	GLuint ProgramaCielo = 0, ProgramaSombra = 0, VaoVacio = 0;
 	// The sun's map's solid casters: depth alone, no fragment work, and nothing but the depth for the
 	// driver to set up per triangle. The same vertex stage as the one that cuts holes, so the same depths.

@@ -94,8 +94,9 @@ public:
 	void DrawTexture(const UTexture2D* Textura, float X, float Y, float W, float H, float U0, float V0, float U1, float V1, const FLinearColor& Tinte);
 	void DrawLine(const FVector2D& A, const FVector2D& B, const FLinearColor& Color, float Grosor = 1.f);
 	void DrawTriangle(const FVector2D& A, const FVector2D& B, const FVector2D& C, const FLinearColor& Color);
-	// One call for the whole list; nothing for an empty one.
+	// One call for the whole list; nothing for an empty one. An item handed over gives its list to the call.
 	void DrawItem(const FCanvasTriangleItem& Item);
+	void DrawItem(FCanvasTriangleItem&& Item);
 
 	const TArray<FLlamadaDeCanvas>& Llamadas() const { return Registro; }
 	void EmpezarFotograma() { Registro.Reset(); Giro = 0.f; }

@@ -27,7 +27,14 @@ void LoteDeTriangulos::Disco(PuntoDeLienzo Centro, double Radio, const FLinearCo
 		const float Fi = float(K) * 6.2831855f / float(N);
 		return PuntoDeLienzo{Centro.X + Radio * std::cos(Fi), Centro.Y + Radio * std::sin(Fi)};
 	};
-	for (int32 K = 0; K < N; ++K) Triangulo(Centro, P(K), P(K + 1), Color);
+	// Each point worked out once: a triangle's second point is the first of the next.
+	PuntoDeLienzo Antes = P(0);
+	for (int32 K = 0; K < N; ++K)
+	{
+		const PuntoDeLienzo Siguiente = P(K + 1);
+		Triangulo(Centro, Antes, Siguiente, Color);
+		Antes = Siguiente;
+	}
 }
 
 void LoteDeTriangulos::Abanico(const Poligono& P, const FLinearColor& Color)
