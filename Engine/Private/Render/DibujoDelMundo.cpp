@@ -1098,6 +1098,7 @@ bool FDibujoDelMundo::Iniciar(FString& Error)
 	if (!Impostores.Iniciar(ConComunes(UniformesDeLuz) + FuncionesDeLuz, Error)) return false;
 	if (!Oclusion.Iniciar(Error)) return false;
 	glGenVertexArrays(1, &VaoVacio);
+	Texturas.LeerConversion();
 	return true;
 }
 
@@ -1327,7 +1328,13 @@ FDibujoDelMundo::FLanzador& FDibujoDelMundo::LanzadorDe(const FDelMundo::FPrimit
 FDibujoDelMundo::FLeido& FDibujoDelMundo::LeidoDe(const UMaterialInterface* M)
 {
 	auto [It, bNuevo] = MaterialesLeidos.try_emplace(M);
-	if (bNuevo) It->second.Material = LeerMaterial(M);
+	if (bNuevo)
+	{
+		It->second.Material = LeerMaterial(M);
+		// A window's texture not up yet gets its levels made on a worker from its first sight (the sun's map,
+		// or the picture before it is drawn): the picture's walk finds them made.
+		if (!bLejanasAlDia && It->second.Material.Textura && !Texturas.AlDia(It->second.Material.Textura)) Texturas.Preparar(It->second.Material.Textura);
+	}
 	return It->second;
 }
 
@@ -2895,7 +2902,11 @@ void FDibujoDelMundo::PrepararSubidas()
 			const FBox B = Local.TransformBy(Pr.Transformada);
 			if (!FueraDeVista(FBox(B.Min - EnCurso.Cam.Posicion, B.Max - EnCurso.Cam.Posicion), EnCurso.Cam))
 				for (int32 I = 0; I < Proc->GetNumMaterials(); ++I)
-					if (const UTexture2D* T = Leer(Proc->GetMaterial(I)).Textura) PorSubir.Add(T);
+					if (const UTexture2D* T = Leer(Proc->GetMaterial(I)).Textura)
+					{
+						PorSubir.Add(T);
+						Texturas.Preparar(T); // its levels on a worker meanwhile
+					}
 		}
 		auto S = std::make_shared<FSubidaPreparada>();
 		S->Componente = Proc;
