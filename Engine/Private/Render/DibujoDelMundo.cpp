@@ -3289,9 +3289,14 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 		}
 		// What the still map should hold now; the casters that may join it do when it is drawn anyway, or
 		// when the last time was a while ago.
+		// Whatever their order: the map keeps the nearest depth of all (the walk meets them in another order
+		// after a view new the frame before, and the map would be drawn again the same).
+		TArray<uint64> EnOrden;
 		auto HuellaDeLoQuieto = [&] {
+			EnOrden = HuellasQuietas;
+			std::sort(EnOrden.begin(), EnOrden.end());
 			uint64 H = 0;
-			for (const uint64 Propia : HuellasQuietas) Mezclar(H, Propia);
+			for (const uint64 Propia : EnOrden) Mezclar(H, Propia);
 			Digerir(H);
 			return H | 1;
 		};
