@@ -3323,6 +3323,7 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 		}
 		if (bDividir && !Quietos.IsEmpty() && !Moviles.IsEmpty())
 		{
+			const FCuenta AntesDelMapa = Cuenta;
 			if (Quieta != HuellaQuieta)
 			{
 				// The still casters by key, with their digests. When every one the map holds is still in it as
@@ -3372,6 +3373,21 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 			{
 				Cuenta.LlamadasDeSombra += LlamadasQuietas;
 				Cuenta.TriangulosDeSombra += TriangulosQuietos;
+			}
+			if (!bLejanasAlDia && !Sombra.CopiaLista())
+			{
+				// The same map drawn whole (the nearest depth whatever the order); the still one is copied ahead for a later frame.
+				Cuenta.LlamadasDeSombra = AntesDelMapa.LlamadasDeSombra;
+				Cuenta.TriangulosDeSombra = AntesDelMapa.TriangulosDeSombra;
+				TArray<FEnOrden> Todos = Quietos;
+				Todos.Append(Moviles);
+				FPase Todo;
+				DibujarEn(false, true, &Todos, false, Todo);
+				Marcar(MsDelMapa);
+				bCopiaDeLoQuietoPorHacer = true;
+				++SombrasEnteras;
+				Guardar(Huella);
+				return;
 			}
 			const FCuenta Antes = Cuenta;
 			FPase Encima;
@@ -3452,7 +3468,7 @@ void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara
 	const FVector HaciaSol = SolParaLaSombra(FVector(Luz.HaciaSol[0], Luz.HaciaSol[1], Luz.HaciaSol[2]), bAlDia);
 	F.bSombra = Luz.SolQueSombrea == 0 && Calidad.DistanciaDeSombra > 0.f &&
 	            Sombra.Preparar(HaciaSol, F.Cam, Calidad.DistanciaDeSombra, Calidad.ResolucionDeSombra, bProfundidadDeCeroAUno);
-	bSombraGuardada = bSombraPartida = false;
+	bSombraGuardada = bSombraPartida = bCopiaDeLoQuietoPorHacer = false;
 	if (F.bSombra) DibujarSombra(F.Cam);
 	else HuellaDeSombra = HuellaQuieta = 0;
 	F.bEmpezado = true;
