@@ -180,6 +180,7 @@ void FTexturasGL::Preparar(const UTexture2D* T)
 	P->Cadena->Pixeles = T->Mip0();
 	P->Tarea = UE::Tasks::Launch("MipsDeTextura", [K = P->Cadena, W = T->GetSizeX(), H = T->GetSizeY(), bSRGB = T->SRGB, C = *Conversion] {
 		CadenaDeMips(K->Pixeles.GetData(), W, H, bSRGB, C, K->Niveles);
+		TArray<uint8>().swap(K->Pixeles); // the upload takes the first level from the texture
 	});
 }
 
