@@ -101,6 +101,51 @@ TEST(TextureTest, TheRowsChangedSinceACopyWhileOnlyRegionsChanged)
 	EXPECT_EQ(B, 40);
 }
 
+TEST(TextureTest, AMipChainIsFilteredAcrossThenDownRoundingEachStep)
+{
+	// A 4 x 2 image, one texel's four bytes alike but for alpha: levels of 2 x 1 and 1 x 1.
+	const uint8 Colores[2][4] = {{10, 13, 200, 0}, {11, 14, 255, 255}};
+	const uint8 Alfas[2][4] = {{10, 20, 0, 255}, {30, 40, 255, 255}};
+	TArray<uint8> Nivel0;
+	for (int32 Y = 0; Y < 2; ++Y)
+		for (int32 X = 0; X < 4; ++X)
+			for (int32 K = 0; K < 4; ++K) Nivel0.Add(K < 3 ? Colores[Y][X] : Alfas[Y][X]);
+	const FConversionSRGB& C = FConversionSRGB::DeLasFormulas();
+	struct FCaso { bool bSRGB; uint8 Color[2], Alfa[2], Ultimo, UltimoAlfa; const char* Que; };
+	const FCaso Casos[] = {
+		// Each step halfway, rounded up: 10,13 -> 12 and 11,14 -> 13, then 13 (the mean is 12); 200,0 -> 100 and 255, then 178.
+		{false, {13, 178}, {25, 192}, 96, 109, "linear: rounded at each step"},
+		// The light of the codes, not the codes, averaged (200,0 / 255,255 is 210, not 178); alpha in floats, rounded once.
+		{true, {12, 210}, {25, 191}, 154, 108, "sRGB: colour through linear light"},
+	};
+	for (const FCaso& K : Casos)
+	{
+		TArray<TArray<uint8>> Niveles;
+		CadenaDeMips(Nivel0.GetData(), 4, 2, K.bSRGB, C, Niveles);
+		ASSERT_EQ(Niveles.Num(), 2) << K.Que;
+		ASSERT_EQ(Niveles[0].Num(), 2 * 1 * 4) << K.Que;
+		ASSERT_EQ(Niveles[1].Num(), 4) << K.Que;
+		for (int32 X = 0; X < 2; ++X)
+		{
+			for (int32 Canal = 0; Canal < 3; ++Canal) EXPECT_EQ(Niveles[0][X * 4 + Canal], K.Color[X]) << K.Que << ", texel " << X;
+			EXPECT_EQ(Niveles[0][X * 4 + 3], K.Alfa[X]) << K.Que << ", texel " << X;
+		}
+		EXPECT_EQ(Niveles[1][0], K.Ultimo) << K.Que << ": the last level, a row of two";
+		EXPECT_EQ(Niveles[1][3], K.UltimoAlfa) << K.Que;
+	}
+	// The conversion's steps: each code's own light comes back as that code, and light halfway between two
+	// codes' is written as the nearer.
+	for (int32 I = 0; I < 256; ++I) EXPECT_EQ(C.ASRGB(C.ALineal[I]), I);
+	EXPECT_EQ(C.ASRGB(0.5f), 188);
+	EXPECT_EQ(C.ASRGB(-1.f), 0);
+	EXPECT_EQ(C.ASRGB(2.f), 255);
+
+	struct FLados { int32 W, H; bool bMitades; };
+	for (const FLados& L : {FLados{512, 512, true}, FLados{512, 64, true}, FLados{1, 1, true}, FLados{1, 8, true}, FLados{3, 4, false},
+	                         FLados{96, 96, false}, FLados{0, 4, false}})
+		EXPECT_EQ(MipsPorMitades(L.W, L.H), L.bMitades) << L.W << " x " << L.H;
+}
+
 TEST(ProceduralMeshTest, SectionsAreKeptReplacedAndCleared)
 {
 	UProceduralMeshComponent* M = NewObject<UProceduralMeshComponent>();

@@ -326,3 +326,60 @@ TEST(RenderTest, TheSunsMapLeavesOutTheRunsOfAMeshWhoseShadowCannotBeSeen)
 		for (int32 X = 0; X < Ancho; ++X) Rojos += Rojizo(Toda.Pixel(X, Y));
 	EXPECT_GT(Rojos, 0) << "the posts under the camera are in the picture";
 }
+
+// A window's frame (a picture not read back as the one the world settles to) that draws the still map
+// again draws its own map whole: the still map is copied into a frame's map only once its copy was made
+// ahead, after the picture, so no frame waits for the rasteriser to fill in the still map first. The
+// pictures are the ones of the map drawn whole all along.
+TEST(RenderTest, AWindowsFrameUsesTheStillMapOnlyOnceItsCopyIsMadeAhead)
+{
+	NECESITA_DIBUJO();
+	FQuietoYMovil Q;
+	IConsoleVariable& Guardar = *IConsoleManager::Get().FindConsoleVariable("r.Sombras.Guardar");
+	ASSERT_EQ(Guardar.GetInt(), 1);
+	auto Ventana = [&](FImagenBGRA& Img) { return FRenderizador::Get().Dibujar(Q.E.Mundo, Q.E.Vista, nullptr, Ancho, Alto, Img, false); };
+	auto Entera = [&](FImagenBGRA& Img) {
+		Guardar.Set(0);
+		const bool bHecho = Ventana(Img);
+		Guardar.Set(1);
+		return bHecho;
+	};
+	FImagenBGRA Img, Fresca;
+	for (int32 K = 0; K < 60; ++K)
+	{
+		Q.Mover();
+		ASSERT_TRUE(Ventana(Img));
+	}
+	ASSERT_TRUE(Stats().bSombraPartida);
+	const int32 Quietas = Stats().SombrasQuietas;
+	const int64 Todos = Stats().TriangulosDeSombra;
+
+	// A still caster moves: the still map is drawn again, and this frame's map whole beside it.
+	Q.Quieto->SetWorldLocation(FVector(-150, 60, 50));
+	Q.Mover();
+	ASSERT_TRUE(Ventana(Img));
+	EXPECT_EQ(Stats().SombrasQuietas, Quietas + 1);
+	EXPECT_FALSE(Stats().bSombraPartida);
+	EXPECT_EQ(Stats().TriangulosDeSombra, Todos) << "each caster counted once";
+	ASSERT_TRUE(Entera(Fresca));
+	EXPECT_EQ(Img.Pixeles, Fresca.Pixeles);
+	// Its copy made ahead, the next frames' maps are split over it again, with the same pictures. The whole
+	// map's frame is a new start: the next is drawn whole (a new view), and the one after it whole too, as
+	// no frame split its map to have the copy made ahead.
+	auto Siguientes = [&](bool bPartida) {
+		Q.Mover();
+		ASSERT_TRUE(Ventana(Img));
+		EXPECT_EQ(Stats().bSombraPartida, bPartida);
+	};
+	for (int32 K = 0; K < 3; ++K)
+	{
+		SCOPED_TRACE(K);
+		Siguientes(false);
+		Siguientes(false);
+		Siguientes(true);
+		EXPECT_EQ(Stats().SombrasQuietas, Quietas + 1);
+		Siguientes(true);
+		ASSERT_TRUE(Entera(Fresca));
+		EXPECT_EQ(Img.Pixeles, Fresca.Pixeles);
+	}
+}

@@ -1053,6 +1053,7 @@ bool FDibujoDelMundo::Iniciar(FString& Error)
 	if (!Impostores.Iniciar(ConComunes(UniformesDeLuz) + FuncionesDeLuz, Error)) return false;
 	if (!Oclusion.Iniciar(Error)) return false;
 	glGenVertexArrays(1, &VaoVacio);
+	Texturas.LeerConversion();
 	return true;
 }
 
@@ -1333,6 +1334,9 @@ FDibujoDelMundo::FLeido& FDibujoDelMundo::LeidoDe(const UMaterialInterface* M)
 		L.bHuella = false;
 		L.Mitad = MitadDeLectura;
 		++LeidosEnLaMitad;
+		// A window's texture not up yet gets its levels made on a worker from its first sight (the sun's map,
+		// or the picture before it is drawn): the picture's walk finds them made.
+		if (!bLejanasAlDia && L.Material.Textura && !Texturas.AlDia(L.Material.Textura)) Texturas.Preparar(L.Material.Textura);
 	}
 	return L;
 }
@@ -2930,7 +2934,11 @@ void FDibujoDelMundo::PrepararSubidas()
 			const FBox B = Local.TransformBy(Pr.Transformada);
 			if (!FueraDeVista(FBox(B.Min - EnCurso.Cam.Posicion, B.Max - EnCurso.Cam.Posicion), EnCurso.Cam))
 				for (int32 I = 0; I < Proc->GetNumMaterials(); ++I)
-					if (const UTexture2D* T = Leer(Proc->GetMaterial(I)).Textura) PorSubir.Add(T);
+					if (const UTexture2D* T = Leer(Proc->GetMaterial(I)).Textura)
+					{
+						PorSubir.Add(T);
+						Texturas.Preparar(T); // its levels on a worker meanwhile
+					}
 		}
 		auto S = std::make_shared<FSubidaPreparada>();
 		S->Componente = Proc;
@@ -3314,9 +3322,14 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 		}
 		// What the still map should hold now; the casters that may join it do when it is drawn anyway, or
 		// when the last time was a while ago.
+		// Whatever their order: the map keeps the nearest depth of all (the walk meets them in another order
+		// after a view new the frame before, and the map would be drawn again the same).
+		TArray<uint64> EnOrden;
 		auto HuellaDeLoQuieto = [&] {
+			EnOrden = HuellasQuietas;
+			std::sort(EnOrden.begin(), EnOrden.end());
 			uint64 H = 0;
-			for (const uint64 Propia : HuellasQuietas) Mezclar(H, Propia);
+			for (const uint64 Propia : EnOrden) Mezclar(H, Propia);
 			Digerir(H);
 			return H | 1;
 		};
@@ -3343,6 +3356,7 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 		}
 		if (bDividir && !Quietos.IsEmpty() && !Moviles.IsEmpty())
 		{
+			const FCuenta AntesDelMapa = Cuenta;
 			if (Quieta != HuellaQuieta)
 			{
 				// The still casters by key, with their digests. When every one the map holds is still in it as
@@ -3392,6 +3406,21 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 			{
 				Cuenta.LlamadasDeSombra += LlamadasQuietas;
 				Cuenta.TriangulosDeSombra += TriangulosQuietos;
+			}
+			if (!bLejanasAlDia && !Sombra.CopiaLista())
+			{
+				// The same map drawn whole (the nearest depth whatever the order); the still one is copied ahead for a later frame.
+				Cuenta.LlamadasDeSombra = AntesDelMapa.LlamadasDeSombra;
+				Cuenta.TriangulosDeSombra = AntesDelMapa.TriangulosDeSombra;
+				TArray<FEnOrden> Todos = Quietos;
+				Todos.Append(Moviles);
+				FPase Todo;
+				DibujarEn(false, true, &Todos, false, Todo);
+				Marcar(MsDelMapa);
+				bCopiaDeLoQuietoPorHacer = true;
+				++SombrasEnteras;
+				Guardar(Huella);
+				return;
 			}
 			const FCuenta Antes = Cuenta;
 			FPase Encima;
@@ -3472,7 +3501,7 @@ void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara
 	const FVector HaciaSol = SolParaLaSombra(FVector(Luz.HaciaSol[0], Luz.HaciaSol[1], Luz.HaciaSol[2]), bAlDia);
 	F.bSombra = Luz.SolQueSombrea == 0 && Calidad.DistanciaDeSombra > 0.f &&
 	            Sombra.Preparar(HaciaSol, F.Cam, Calidad.DistanciaDeSombra, Calidad.ResolucionDeSombra, bProfundidadDeCeroAUno);
-	bSombraGuardada = bSombraPartida = false;
+	bSombraGuardada = bSombraPartida = bCopiaDeLoQuietoPorHacer = false;
 	if (F.bSombra) DibujarSombra(F.Cam);
 	else HuellaDeSombra = HuellaQuieta = 0;
 	F.bEmpezado = true;

@@ -94,9 +94,9 @@ public:
 	void AcabarFotograma(); // nothing without a frame started
 	// After the last frame's map was split, the still map copied ahead into the next frame's
 	// (FSombraDelSol::AdelantarCopia): for a window, once the picture before is handed over for the screen.
-	void AdelantarCopiaDeLaSombra()
+	void AdelantarCopiaDeLaSombra(bool bTrasLaVentana = false)
 	{
-		if (bSombraPartida) Sombra.AdelantarCopia();
+		if (bSombraPartida || bCopiaDeLoQuietoPorHacer) Sombra.AdelantarCopia(bTrasLaVentana);
 	}
 	int32 NumMallas() const { return Procedurales.Num() + Estaticas.Num() + Instanciadas.Num(); }
 	FCalidadDeDibujo Calidad;
@@ -511,6 +511,10 @@ private:
 	std::unordered_map<uint64, uint64> MiembrosQuietos; // its casters by key, with their digests
 	uint64 VistaDeLoQuieto = 0; // a digest of the map's view it was drawn from
 	uint64 UltimaQuieta = 0;  // the frame it was drawn
+	// A window's frame whose map would be split but finds no copy of the still map made ahead (it was
+	// drawn this frame or the last, and its copy would wait for the rasteriser to fill it in) draws its
+	// map whole instead, and has the copy made ahead for a later one.
+	bool bCopiaDeLoQuietoPorHacer = false;
 	bool bVistaNuevaAntes = true; // the last frame's map was from a view new then
 	FVector SolDeLaSombra; // towards the sun, as the last map was drawn (zero: none yet)
 	// The direction the sun's map takes this frame: the last map's while the shadows would move less

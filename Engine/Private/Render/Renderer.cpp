@@ -303,7 +303,7 @@ struct FRenderizador::FImpl
 		if (!bCopiaPendiente) return;
 		bCopiaPendiente = false;
 		Contexto.CopiarALaVentana();
-		Mundo.AdelantarCopiaDeLaSombra();
+		Mundo.AdelantarCopiaDeLaSombra(true);
 	}
 	// The world and the canvas into the targets of that size; false (and a log line) when it cannot.
 	bool DibujarDestino(const UWorld* M, const FVistaDeCamara& Vista, const UCanvas* L, int32 Ancho, int32 Alto, bool bAlDia)

@@ -162,9 +162,12 @@ bool FSombraDelSol::HayQuieto()
 	return true;
 }
 
-void FSombraDelSol::AdelantarCopia()
+void FSombraDelSol::AdelantarCopia(bool bTrasLaVentana)
 {
 	if (!FboQuieto || !FboOtro || !bCopiaDeTexturas) return;
+	const bool bRecien = DibujoVistoAlAdelantar != DibujosQuietos;
+	DibujoVistoAlAdelantar = DibujosQuietos;
+	if (bRecien && bTrasLaVentana) return;
 	glCopyImageSubData(TexturaQuieta, GL_TEXTURE_2D, 0, 0, 0, 0, TexturaOtra, GL_TEXTURE_2D, 0, 0, 0, 0, Resolucion, Resolucion, 1);
 	CopiaAdelantada = TexturaOtra;
 	DibujoCopiado = DibujosQuietos;

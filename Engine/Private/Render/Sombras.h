@@ -29,7 +29,11 @@ public:
 	// done while the still map stays as it is. For a window, once the last picture, which reads that
 	// map, has been handed over for the screen: the driver's copy waits for every picture in its
 	// queue to be filled in, which the window waits for there anyway, and not in the next frame's map.
-	void AdelantarCopia();
+	// With bTrasLaVentana (a window's hand-over), a still map drawn since the last call is copied only
+	// at the next: its scene may still be queued behind the picture, which the copy would wait for.
+	void AdelantarCopia(bool bTrasLaVentana = false);
+	// The map the next Empezar binds holds a copy of the still map as it is now.
+	bool CopiaLista() const { return FboOtro && CopiaAdelantada == TexturaOtra && DibujoCopiado == DibujosQuietos; }
 	bool HayQuieto(); // the still casters' map, made on first asking; false when the driver takes none
 	// A box relative to the camera may throw a shadow on the square, and that shadow may be seen: the box
 	// swept away from the sun is not wholly outside a side of the view that the sweep does not cross
@@ -55,6 +59,7 @@ private:
 	uint32 DibujosQuietos = 0;    // of the still map so far: a copy made before the last one is stale
 	GLuint CopiaAdelantada = 0;    // the frame map holding a copy of the still map, not drawn into since
 	uint32 DibujoCopiado = 0;      // the still map's draw it holds
+	uint32 DibujoVistoAlAdelantar = 0; // the still map's draw the last AdelantarCopia found
 	bool bCopiaHecha = false;      // the frame's map, bound by Empezar, holds that copy already
 	GLint FboAnterior = 0, VistaAnterior[4] = {};
 	FVector Eje[3];   // the light's right, up and towards the sun

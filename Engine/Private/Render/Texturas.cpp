@@ -2,6 +2,7 @@
 
 #include "Render/Texture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -27,9 +28,34 @@ GLuint FTexturasGL::De(const UTexture2D* T, bool bMips)
 	// Same size: the new pixels go into the storage already there, only the rows that changed
 	// when the texture can tell them (a panel repainted tile by tile).
 	int32 Desde = 0, Hasta = T->GetSizeY();
+	bool bNivelesSubidos = false;
+	const GLint Interno = T->SRGB ? GL_SRGB8_ALPHA8 : GL_RGBA8;
 	if (bNueva)
-		glTexImage2D(GL_TEXTURE_2D, 0, T->SRGB ? GL_SRGB8_ALPHA8 : GL_RGBA8, T->GetSizeX(), T->GetSizeY(), 0, Formato, GL_UNSIGNED_BYTE,
-		             T->Mip0().GetData());
+	{
+		glTexImage2D(GL_TEXTURE_2D, 0, Interno, T->GetSizeX(), T->GetSizeY(), 0, Formato, GL_UNSIGNED_BYTE, T->Mip0().GetData());
+		if (bMips && MipsEnCPU(T))
+		{
+			TArray<TArray<uint8>> Niveles;
+			if (const auto P = Preparadas.find(Clave(T)); P != Preparadas.end())
+			{
+				const std::shared_ptr<FPreparada> Hecha = std::move(P->second);
+				Preparadas.erase(P);
+				Hecha->Tarea.Wait();
+				if (Hecha->Version == T->GetVersion()) Niveles = std::move(Hecha->Cadena->Niveles);
+				LiberarEnUnTrabajador(std::move(Hecha->Cadena));
+			}
+			if (Niveles.IsEmpty()) CadenaDeMips(T->Mip0().GetData(), T->GetSizeX(), T->GetSizeY(), T->SRGB, *Conversion, Niveles, true);
+			int32 W = T->GetSizeX(), H = T->GetSizeY();
+			for (int32 L = 0; L < Niveles.Num(); ++L)
+			{
+				W = std::max(W / 2, 1);
+				H = std::max(H / 2, 1);
+				glTexImage2D(GL_TEXTURE_2D, L + 1, Interno, W, H, 0, Formato, GL_UNSIGNED_BYTE, Niveles[L].GetData());
+			}
+			LiberarEnUnTrabajador(std::move(Niveles));
+			bNivelesSubidos = true;
+		}
+	}
 	else
 	{
 		if (E.bMips != bMips || !T->FilasCambiadasDesde(E.Version, Desde, Hasta)) Desde = 0, Hasta = T->GetSizeY();
@@ -37,7 +63,7 @@ GLuint FTexturasGL::De(const UTexture2D* T, bool bMips)
 		                T->Mip0().GetData() + size_t(Desde) * size_t(T->GetSizeX()) * 4);
 	}
 	FilasSubidas += Hasta - Desde;
-	if (bMips) glGenerateMipmap(GL_TEXTURE_2D);
+	if (bMips && !bNivelesSubidos) glGenerateMipmap(GL_TEXTURE_2D);
 	const GLint Cerca = T->Filter == TF_Nearest ? GL_NEAREST : GL_LINEAR;
 	const GLint Lejos = !bMips ? Cerca : T->Filter == TF_Bilinear ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
 	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, Lejos);
@@ -86,6 +112,16 @@ FLinearColor FTexturasGL::Media(const UTexture2D* T)
 
 void FTexturasGL::Podar()
 {
+	// A chain made ahead and not taken by the next frame's end is let go (the worker's copy with it).
+	for (auto It = Preparadas.begin(); It != Preparadas.end();)
+	{
+		if (!It->second->bUsada) It = Preparadas.erase(It);
+		else
+		{
+			It->second->bUsada = false;
+			++It;
+		}
+	}
 	for (auto It = Medias.begin(); It != Medias.end();)
 	{
 		if (!It->second.bUsada) It = Medias.erase(It);
@@ -118,4 +154,179 @@ void FTexturasGL::Terminar()
 		if (T.Nombre) glDeleteTextures(1, &T.Nombre);
 	Texturas.Reset();
 	Medias.Reset();
+	Preparadas.Reset();
+}
+
+bool FTexturasGL::MipsEnCPU(const UTexture2D* T) const
+{
+	return Conversion && MipsPorMitades(T->GetSizeX(), T->GetSizeY());
+}
+
+void FTexturasGL::Preparar(const UTexture2D* T)
+{
+	if (!T || T->Filter == TF_Nearest || !MipsEnCPU(T) || T->Mip0().Num() < T->GetSizeX() * T->GetSizeY() * 4) return;
+	if (const FTextura* E = Texturas.Find(Clave(T)); E && E->Nombre) return; // uploaded: a change goes to the driver
+	std::shared_ptr<FPreparada>& P = Preparadas.FindOrAdd(Clave(T));
+	if (P && P->Version == T->GetVersion())
+	{
+		P->bUsada = true;
+		return;
+	}
+	P = std::make_shared<FPreparada>();
+	P->Version = T->GetVersion();
+	P->bUsada = true;
+	// The worker reads a copy: the texture's own pixels may be swapped for others (CambiarMip0) meanwhile.
+	P->Cadena = std::make_shared<FCadena>();
+	P->Cadena->Pixeles = T->Mip0();
+	P->Tarea = UE::Tasks::Launch("MipsDeTextura", [K = P->Cadena, W = T->GetSizeX(), H = T->GetSizeY(), bSRGB = T->SRGB, C = *Conversion] {
+		CadenaDeMips(K->Pixeles.GetData(), W, H, bSRGB, C, K->Niveles);
+		TArray<uint8>().swap(K->Pixeles); // the upload takes the first level from the texture
+	});
+}
+
+namespace
+{
+	GLuint ProgramaDePantalla(const char* Fragmentos)
+	{
+		static const char* Vertices = "#version 330 core\n"
+		                              "void main() { gl_Position = vec4(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1), 0.0, 1.0); }\n";
+		FString Error;
+		return CompilarPrograma(Vertices, Fragmentos, Error);
+	}
+}
+
+void FTexturasGL::LeerConversion()
+{
+	if (Conversion) return;
+	// What is bound and enabled comes back as it was.
+	GLint Fbo = 0, Programa = 0, Vao = 0, Unidad = 0, Ligada = 0, Vista[4] = {};
+	glGetIntegerv(GL_FRAMEBUFFER_BINDING, &Fbo);
+	glGetIntegerv(GL_CURRENT_PROGRAM, &Programa);
+	glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &Vao);
+	glGetIntegerv(GL_ACTIVE_TEXTURE, &Unidad);
+	glGetIntegerv(GL_VIEWPORT, Vista);
+	glActiveTexture(GL_TEXTURE0);
+	glGetIntegerv(GL_TEXTURE_BINDING_2D, &Ligada);
+	const GLenum Estados[] = {GL_FRAMEBUFFER_SRGB, GL_DEPTH_TEST, GL_BLEND, GL_SCISSOR_TEST, GL_CULL_FACE, GL_STENCIL_TEST};
+	bool Antes[std::size(Estados)];
+	for (size_t I = 0; I < std::size(Estados); ++I)
+	{
+		Antes[I] = glIsEnabled(Estados[I]);
+		glDisable(Estados[I]);
+	}
+	GLuint VaoVacio = 0, Destino = 0, Colores[3] = {};
+	glGenVertexArrays(1, &VaoVacio);
+	glBindVertexArray(VaoVacio);
+	glGenFramebuffers(1, &Destino);
+	glBindFramebuffer(GL_FRAMEBUFFER, Destino);
+	glGenTextures(3, Colores);
+	glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+	glPixelStorei(GL_PACK_ALIGNMENT, 4);
+	auto Textura = [](GLuint T, GLint Interno, int32 W, int32 H, GLenum Tipo, const void* Datos) {
+		glBindTexture(GL_TEXTURE_2D, T);
+		glTexImage2D(GL_TEXTURE_2D, 0, Interno, W, H, 0, GL_RGBA, Tipo, Datos);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+	};
+	bool bLeida = false;
+	auto C = std::make_unique<FConversionSRGB>();
+	// Each 8-bit sRGB value as the sampler turns it into linear light, into a float target.
+	uint8 Codigos[256 * 4];
+	for (int32 I = 0; I < 256; ++I) Codigos[I * 4] = Codigos[I * 4 + 1] = Codigos[I * 4 + 2] = uint8(I), Codigos[I * 4 + 3] = 255;
+	Textura(Colores[0], GL_SRGB8_ALPHA8, 256, 1, GL_UNSIGNED_BYTE, Codigos);
+	Textura(Colores[1], GL_RGBA32F, 256, 1, GL_FLOAT, nullptr);
+	// A linear value for each of the 2^20 steps across 0..1, into an sRGB target: the code it is written as.
+	constexpr int32 Lado = 1024;
+	Textura(Colores[2], GL_SRGB8_ALPHA8, Lado, Lado, GL_UNSIGNED_BYTE, nullptr);
+	const GLuint Leer = ProgramaDePantalla("#version 330 core\nuniform sampler2D uCodigos; out vec4 Color;\n"
+	                                        "void main() { Color = texelFetch(uCodigos, ivec2(gl_FragCoord.xy), 0); }\n");
+	const GLuint Escribir = ProgramaDePantalla("#version 330 core\nout vec4 Color;\n"
+	                                           "void main() { ivec2 P = ivec2(gl_FragCoord.xy); Color = vec4(vec3(float(P.y * 1024 + P.x) / 1048576.0), 1.0); }\n");
+	if (Leer && Escribir)
+	{
+		glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Colores[1], 0);
+		if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE)
+		{
+			glViewport(0, 0, 256, 1);
+			glUseProgram(Leer);
+			glBindTexture(GL_TEXTURE_2D, Colores[0]);
+			glUniform1i(glGetUniformLocation(Leer, "uCodigos"), 0); // asked here: the program goes at the end
+			glDrawArrays(GL_TRIANGLES, 0, 3);
+			float Lineal[256 * 4];
+			glReadPixels(0, 0, 256, 1, GL_RGBA, GL_FLOAT, Lineal);
+			for (int32 I = 0; I < 256; ++I) C->ALineal[I] = Lineal[I * 4];
+			glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Colores[2], 0);
+			if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE)
+			{
+				glEnable(GL_FRAMEBUFFER_SRGB);
+				glViewport(0, 0, Lado, Lado);
+				glUseProgram(Escribir);
+				glDrawArrays(GL_TRIANGLES, 0, 3);
+				glDisable(GL_FRAMEBUFFER_SRGB);
+				TArray<uint8> Escritos;
+				Escritos.SetNum(Lado * Lado * 4);
+				glReadPixels(0, 0, Lado, Lado, GL_RGBA, GL_UNSIGNED_BYTE, Escritos.GetData());
+				// Each step between a value written as one code and the next written as another, found
+				// among 4096 values between those two, one row of them for each step.
+				float Desde[FConversionSRGB::MaximoDeCambios] = {};
+				int32 N = 0;
+				for (int32 I = 1; I < Lado * Lado; ++I)
+				{
+					const uint8 Antes = Escritos[size_t(I - 1) * 4], Ahora = Escritos[size_t(I) * 4];
+					if (Antes == Ahora) continue;
+					if (N == FConversionSRGB::MaximoDeCambios) break;
+					Desde[N] = float(I - 1) / float(Lado * Lado);
+					C->Umbral[N] = float(I) / float(Lado * Lado);
+					C->Codigo[N++] = Ahora;
+				}
+				C->Cambios = N;
+				bLeida = N < FConversionSRGB::MaximoDeCambios;
+				constexpr int32 Pasos = 4096;
+				constexpr float Paso = 1.f / 4294967296.f; // 2^-20 / 4096
+				Textura(Colores[2], GL_SRGB8_ALPHA8, Pasos, N, GL_UNSIGNED_BYTE, nullptr);
+				const GLuint Afinar =
+					ProgramaDePantalla("#version 330 core\nuniform sampler2D uDesde; out vec4 Color;\n"
+				                       "void main() { ivec2 P = ivec2(gl_FragCoord.xy);\n"
+				                       "  Color = vec4(vec3(texelFetch(uDesde, ivec2(P.y, 0), 0).r + float(P.x) * (1.0 / 4294967296.0)), 1.0); }\n");
+				if (bLeida && N > 0 && Afinar && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE)
+				{
+					Textura(Colores[1], GL_R32F, N, 1, GL_FLOAT, nullptr);
+					glTexImage2D(GL_TEXTURE_2D, 0, GL_R32F, N, 1, 0, GL_RED, GL_FLOAT, Desde);
+					glEnable(GL_FRAMEBUFFER_SRGB);
+					glViewport(0, 0, Pasos, N);
+					glUseProgram(Afinar);
+					glUniform1i(glGetUniformLocation(Afinar, "uDesde"), 0);
+					glDrawArrays(GL_TRIANGLES, 0, 3);
+					glDisable(GL_FRAMEBUFFER_SRGB);
+					Escritos.SetNum(Pasos * N * 4);
+					glReadPixels(0, 0, Pasos, N, GL_RGBA, GL_UNSIGNED_BYTE, Escritos.GetData());
+					for (int32 K = 0; K < N; ++K)
+						for (int32 J = 0; J < Pasos; ++J)
+							if (Escritos[(size_t(K) * Pasos + J) * 4] == C->Codigo[K])
+							{
+								C->Umbral[K] = std::max(Desde[K] + float(J) * Paso, K > 0 ? C->Umbral[K - 1] : 0.f);
+								break;
+							}
+				}
+				if (Afinar) glDeleteProgram(Afinar);
+				// Sound only if each value came back as itself.
+				for (int32 I = 0; I < 256 && bLeida; ++I) bLeida = C->ASRGB(C->ALineal[I]) == I;
+			}
+		}
+	}
+	for (const GLuint P : {Leer, Escribir})
+		if (P) glDeleteProgram(P);
+	glDeleteTextures(3, Colores);
+	glDeleteFramebuffers(1, &Destino);
+	glDeleteVertexArrays(1, &VaoVacio);
+	glBindFramebuffer(GL_FRAMEBUFFER, GLuint(Fbo));
+	glUseProgram(GLuint(Programa));
+	glBindVertexArray(GLuint(Vao));
+	glBindTexture(GL_TEXTURE_2D, GLuint(Ligada));
+	glActiveTexture(GLenum(Unidad));
+	glViewport(Vista[0], Vista[1], Vista[2], Vista[3]);
+	for (size_t I = 0; I < std::size(Estados); ++I)
+		if (Antes[I]) glEnable(Estados[I]);
+	if (bLeida) Conversion = std::move(C);
+	else UE_LOG(LogTemp, Display, "Las conversiones sRGB del driver no se leen: los niveles de las texturas los hace el driver");
 }

@@ -1,9 +1,13 @@
 #pragma once
 // Runtime textures on the GPU: each UTexture2D is uploaded on first use and again only
-// when its pixels change (its version moves), with its mip chain built by the driver when
-// asked for; textures not used for a while, or whose texture is gone, are let go.
+// when its pixels change (its version moves), with its mip chain when asked for; textures not
+// used for a while, or whose texture is gone, are let go.
 #include "ContextoGL.h"
 #include "Objects/Object.h"
+#include "Platform/Tasks.h"
+#include "Render/Texture.h"
+
+#include <memory>
 
 class UTexture2D;
 
@@ -21,6 +25,16 @@ public:
 	void Podar();
 	static constexpr int32 PodasDeGracia = 240;
 	void Terminar();
+	// A new texture's mip chain: the driver's own generation (glGenerateMipmap) draws each level from
+	// the one before, so the software rasteriser first fills in every picture and map sent so far; a
+	// first upload in the middle of a frame waited there for all of it. Once the driver's sRGB
+	// conversions are read (LeerConversion, on its thread with nothing bound that matters) a new
+	// texture whose sides are powers of two gets its levels made on the CPU as the driver makes them
+	// (CadenaDeMips), each uploaded with its own glTexImage2D into storage no picture reads yet, which
+	// waits for nothing. Preparar starts that work on a worker ahead of De; De makes what was not
+	// started, on the pool. A texture changed since its first upload goes to the driver as before.
+	void LeerConversion();
+	void Preparar(const UTexture2D* T);
 	int32 Num() const { return Texturas.Num(); }
 	// Held and holding the texture's pixels as they are now: De would upload nothing.
 	bool AlDia(const UTexture2D* T) const;
@@ -37,4 +51,19 @@ private:
 	TMap<uint64, FTextura> Texturas;
 	struct FMedia { uint64 Version = 0; FLinearColor Color; bool bHecha = false, bUsada = false; };
 	TMap<uint64, FMedia> Medias;
+	std::unique_ptr<FConversionSRGB> Conversion; // the driver's, once read
+	bool MipsEnCPU(const UTexture2D* T) const;
+	struct FCadena
+	{
+		TArray<uint8> Pixeles; // a copy of the first level, which the worker reads
+		TArray<TArray<uint8>> Niveles;
+	};
+	struct FPreparada
+	{
+		uint64 Version = 0;
+		std::shared_ptr<FCadena> Cadena; // the task holds it too
+		UE::Tasks::FTask Tarea;
+		bool bUsada = false;
+	};
+	TMap<uint64, std::shared_ptr<FPreparada>> Preparadas;
 };

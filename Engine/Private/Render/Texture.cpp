@@ -2,6 +2,10 @@
 #include "Objects/Activos.h"
 #include "Platform/Paths.h"
 #include "Platform/Png.h"
+#include "Platform/Tasks.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include <cstring>
 #include <map>
@@ -130,4 +134,105 @@ UTexture2D* UTexture2D::CargarAsset(const FString& RutaDeObjeto)
 	T->AddToRoot();
 	Cargadas[R] = T;
 	return T;
+}
+
+const FConversionSRGB& FConversionSRGB::DeLasFormulas()
+{
+	static const FConversionSRGB C = [] {
+		FConversionSRGB R;
+		auto Lineal = [](double S) { return S <= 0.04045 ? S / 12.92 : std::pow((S + 0.055) / 1.055, 2.4); };
+		for (int32 I = 0; I < 256; ++I)
+		{
+			R.ALineal[I] = float(Lineal(I / 255.0));
+			// Halfway between two codes, written as the upper one.
+			if (I > 0)
+			{
+				R.Umbral[R.Cambios] = float(Lineal((I - 0.5) / 255.0));
+				R.Codigo[R.Cambios++] = uint8(I);
+			}
+		}
+		return R;
+	}();
+	return C;
+}
+
+uint8 FConversionSRGB::ASRGB(float L) const
+{
+	// The last step whose threshold L reaches.
+	int32 Bajo = 0, Alto = Cambios; // the answer among the first Alto steps, and past the first Bajo
+	while (Bajo < Alto)
+	{
+		const int32 M = (Bajo + Alto) / 2;
+		if (L >= Umbral[M]) Bajo = M + 1;
+		else Alto = M;
+	}
+	return Bajo == 0 ? 0 : Codigo[Bajo - 1];
+}
+
+bool MipsPorMitades(int32 Ancho, int32 Alto)
+{
+	auto Potencia = [](int32 L) { return L > 0 && (L & (L - 1)) == 0; };
+	return Potencia(Ancho) && Potencia(Alto);
+}
+
+void ReducirMip(const uint8* O, int32 W, int32 H, bool bSRGB, const FConversionSRGB& C, uint8* D, int32 Desde, int32 Hasta)
+{
+	const int32 NW = W > 1 ? W / 2 : 1, NH = H > 1 ? H / 2 : 1;
+	if (Hasta < 0 || Hasta > NH) Hasta = NH;
+	const int32 DX = W > 1 ? 1 : 0;
+	const size_t DY = H > 1 ? size_t(W) * 4 : 0;
+	constexpr float Octeto = 1.f / 255.f;
+	for (int32 Y = Desde; Y < Hasta; ++Y)
+	{
+		const uint8* Fila = O + size_t(H > 1 ? 2 * Y : Y) * size_t(W) * 4;
+		uint8* Salida = D + size_t(Y) * size_t(NW) * 4;
+		for (int32 X = 0; X < NW; ++X)
+		{
+			const uint8* A = Fila + size_t(W > 1 ? 2 * X : X) * 4;
+			const uint8* B = A + DX * 4;
+			const uint8* Cc = A + DY;
+			const uint8* Dd = B + DY;
+			for (int32 K = 0; K < 4; ++K)
+			{
+				if (!bSRGB)
+				{
+					const int32 Arriba = (A[K] + B[K] + 1) >> 1, Abajo = (Cc[K] + Dd[K] + 1) >> 1;
+					Salida[X * 4 + K] = uint8((Arriba + Abajo + 1) >> 1);
+				}
+				else
+				{
+					const bool bAlfa = K == 3;
+					auto V = [&](uint8 B8) { return bAlfa ? float(B8) * Octeto : C.ALineal[B8]; };
+					const float Va = V(A[K]), Vb = V(B[K]), Vc = V(Cc[K]), Vd = V(Dd[K]);
+					const float Arriba = Va + (Vb - Va) * 0.5f, Abajo = Vc + (Vd - Vc) * 0.5f;
+					const float M = Arriba + (Abajo - Arriba) * 0.5f;
+					Salida[X * 4 + K] = bAlfa ? uint8(std::clamp(std::nearbyint(M * 255.f), 0.f, 255.f)) : C.ASRGB(M);
+				}
+			}
+		}
+	}
+}
+
+void CadenaDeMips(const uint8* Nivel0, int32 W, int32 H, bool bSRGB, const FConversionSRGB& C, TArray<TArray<uint8>>& Niveles, bool bRepartir)
+{
+	int32 N = 0;
+	for (int32 X = W, Y = H; X > 1 || Y > 1; X = std::max(X / 2, 1), Y = std::max(Y / 2, 1)) ++N;
+	Niveles.Reset();
+	Niveles.SetNum(N); // each level's bytes stay where they are as the next is made from them
+	const uint8* O = Nivel0;
+	for (TArray<uint8>& Nivel : Niveles)
+	{
+		const int32 NW = std::max(W / 2, 1), NH = std::max(H / 2, 1);
+		Nivel.SetNum(NW * NH * 4);
+		// The first level is three quarters of the work: in bands of rows on the pool.
+		constexpr int32 FilasPorBanda = 32;
+		if (bRepartir && NH >= 2 * FilasPorBanda && int64(NW) * NH >= 64 * 1024)
+			ParallelFor((NH + FilasPorBanda - 1) / FilasPorBanda, [&, W, H](int32 B) {
+				ReducirMip(O, W, H, bSRGB, C, Nivel.GetData(), B * FilasPorBanda, (B + 1) * FilasPorBanda);
+			});
+		else ReducirMip(O, W, H, bSRGB, C, Nivel.GetData());
+		O = Nivel.GetData();
+		W = NW;
+		H = NH;
+	}
 }

@@ -71,3 +71,31 @@ private:
 	TArray<FFilasCambiadas> Registro;
 	uint64 RegistroDesde = 0;
 };
+
+// A mip chain built on the CPU the way the software rasteriser's own generation builds it: each
+// texel of a level the two-step filter of the 2x2 below it (2x1 or 1x2 where a side is 1), across
+// first, then down, each step halfway between its two; 8-bit channels rounded at each step, sRGB
+// colour through linear light in floats, with the driver's conversions either way.
+struct FConversionSRGB
+{
+	float ALineal[256] = {};  // each 8-bit sRGB value in linear light
+	// Linear light to 8-bit sRGB in steps: from Umbral[I] (increasing) on, values are written as Codigo[I],
+	// below the first as 0. An approximate conversion may step back down now and then: more than 255 steps.
+	static constexpr int32 MaximoDeCambios = 1024;
+	float Umbral[MaximoDeCambios] = {};
+	uint8 Codigo[MaximoDeCambios] = {};
+	int32 Cambios = 0;
+	// From the sRGB formulas, rounded to nearest.
+	static const FConversionSRGB& DeLasFormulas();
+	uint8 ASRGB(float Lineal) const;
+};
+// Every level halves each side above 1 exactly (sides powers of two), as the chain above is made.
+bool MipsPorMitades(int32 Ancho, int32 Alto);
+// The level after one of that size, 4 bytes a texel (the fourth alpha, the others colour), its rows
+// [FilaDesde, FilaHasta) of the smaller level's (all for -1).
+void ReducirMip(const uint8* Origen, int32 Ancho, int32 Alto, bool bSRGB, const FConversionSRGB& C, uint8* Destino, int32 FilaDesde = 0,
+                int32 FilaHasta = -1);
+// Every level after the first, to 1 x 1, each half the one before (MipsPorMitades); with bRepartir
+// a large first level is made on the task pool and this thread together.
+void CadenaDeMips(const uint8* Nivel0, int32 Ancho, int32 Alto, bool bSRGB, const FConversionSRGB& C, TArray<TArray<uint8>>& Niveles,
+                  bool bRepartir = false);
