@@ -90,6 +90,7 @@ struct FSubidaConLejanas
 {
 	uint64 Version = 0;
 	uint64 Visto = 0; // the last frame a walk met it
+	uint64 ListaDesde = 0; // the first frame a walk found it worked out
 	const UProceduralMeshComponent* Componente = nullptr; // read only within the frame it was met in
 	TArray<FProcMeshSection> Secciones; // the copy of its sections the worker works from
 	FProceduralPreparada Hecha;
@@ -2434,7 +2435,16 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				}
 				S->Visto = Fotograma;
 				constexpr uint64 FotogramasDeEsperaConLejanas = 240;
-				if (!S->Tarea.IsCompleted() && (!E.AplazadaDesde || Fotograma - E.AplazadaDesde < FotogramasDeEsperaConLejanas))
+				// Once worked out it goes up alone, against the frame's bound on triangles drawn whole: its first
+				// picture draws all of it in view (the last frame's depth knows nothing of its pieces), and
+				// several going up together (a town's meshes) made one frame of them all. It waits a few
+				// frames at most for a frame of its own.
+				constexpr uint64 FotogramasDeEsperaEnteros = 60;
+				const bool bLista = S->Tarea.IsCompleted();
+				if (bLista && !S->ListaDesde) S->ListaDesde = Fotograma;
+				const bool bSinTriangulos = bLista && TriangulosEnterosDelFotograma > 0 && TriangulosEnterosDelFotograma + Todos > Calidad.TriangulosEnterosPorFotograma &&
+				                            Fotograma - S->ListaDesde < FotogramasDeEsperaEnteros;
+				if ((!bLista && (!E.AplazadaDesde || Fotograma - E.AplazadaDesde < FotogramasDeEsperaConLejanas)) || bSinTriangulos)
 				{
 					++Aplazadas;
 					if (!E.AplazadaDesde) E.AplazadaDesde = Fotograma;
@@ -2446,6 +2456,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 					const std::shared_ptr<FSubidaConLejanas> Lista = std::move(S);
 					SubidasConLejanas.erase(ClaveDeMalla);
 					SubirProcedural(Proc, E, true, &Lista->Hecha);
+					TriangulosEnterosDelFotograma += Todos;
 					E.Version = VersionDeMalla;
 					E.AplazadaDesde = 0;
 					E.Serie = ++SerieDeSubidas;
