@@ -90,7 +90,6 @@ struct FSubidaConLejanas
 {
 	uint64 Version = 0;
 	uint64 Visto = 0; // the last frame a walk met it
-	uint64 ListaDesde = 0; // the first frame a walk found it worked out
 	const UProceduralMeshComponent* Componente = nullptr; // read only within the frame it was met in
 	TArray<FProcMeshSection> Secciones; // the copy of its sections the worker works from
 	FProceduralPreparada Hecha;
@@ -2435,16 +2434,12 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				}
 				S->Visto = Fotograma;
 				constexpr uint64 FotogramasDeEsperaConLejanas = 240;
-				// Once worked out it goes up alone, against the frame's bound on triangles drawn whole: its first
-				// picture draws all of it in view (the last frame's depth knows nothing of its pieces), and
-				// several going up together (a town's meshes) made one frame of them all. It waits a few
-				// frames at most for a frame of its own.
-				constexpr uint64 FotogramasDeEsperaEnteros = 60;
+				// Once worked out, one goes up a frame: its first picture draws all of it in view (the last
+				// frame's depth knows nothing of its pieces), and several going up together (a town's meshes)
+				// made one frame of them all. Its triangles count against the frame's bound on those drawn
+				// whole, so that the meshes met after it wait for the next frame.
 				const bool bLista = S->Tarea.IsCompleted();
-				if (bLista && !S->ListaDesde) S->ListaDesde = Fotograma;
-				const bool bSinTriangulos = bLista && TriangulosEnterosDelFotograma > 0 && TriangulosEnterosDelFotograma + Todos > Calidad.TriangulosEnterosPorFotograma &&
-				                            Fotograma - S->ListaDesde < FotogramasDeEsperaEnteros;
-				if ((!bLista && (!E.AplazadaDesde || Fotograma - E.AplazadaDesde < FotogramasDeEsperaConLejanas)) || bSinTriangulos)
+				if ((!bLista && (!E.AplazadaDesde || Fotograma - E.AplazadaDesde < FotogramasDeEsperaConLejanas)) || (bLista && bConLejanasDelFotograma))
 				{
 					++Aplazadas;
 					if (!E.AplazadaDesde) E.AplazadaDesde = Fotograma;
@@ -2457,6 +2452,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 					SubidasConLejanas.erase(ClaveDeMalla);
 					SubirProcedural(Proc, E, true, &Lista->Hecha);
 					TriangulosEnterosDelFotograma += Todos;
+					bConLejanasDelFotograma = true;
 					E.Version = VersionDeMalla;
 					E.AplazadaDesde = 0;
 					E.Serie = ++SerieDeSubidas;
@@ -3415,6 +3411,7 @@ void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara
 	SoltarSubidasPreparadas(); // of a frame started and never finished
 	VerticesHechosAqui = 0;
 	TriangulosEnterosDelFotograma = 0;
+	bConLejanasDelFotograma = false;
 	TexelesDelFotograma = 0;
 	TexturasDelFotograma.Reset();
 	TexturasPorDelante.Reset();
