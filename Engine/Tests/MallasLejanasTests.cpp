@@ -179,7 +179,7 @@ TEST(RenderTest, FarVersionsBuiltOnAWorkerArriveAndDrawWhatTheInlineBuildDraws)
 	EXPECT_EQ(Otra.Pixeles, Img.Pixeles);
 }
 
-TEST(RenderTest, AWindowsFrameSpreadsTheMeshesDrawnWholeAndTakesALargeOneOnlyWithItsFarVersions)
+TEST(RenderTest, AWindowsFrameSpreadsTheMeshesDrawnWholeAndTakesALargeOneOnlyWithItsFarVersionsOneAFrame)
 {
 	NECESITA_DIBUJO();
 	FEscena E;
@@ -239,9 +239,31 @@ TEST(RenderTest, AWindowsFrameSpreadsTheMeshesDrawnWholeAndTakesALargeOneOnlyWit
 		ASSERT_TRUE(ComoLaVentana(Img));
 		EXPECT_EQ(EnCurso(), 0) << bNueva;
 		EXPECT_LE(Triangulos(), Antes) << bNueva;
+		// Built, they go up one a frame against the bound: a frame's first picture of one draws all of it in view.
+		const int32 Subidas = FRenderizador::Get().Estadisticas().Subidas;
+		for (int32 F = 1; F <= 2; ++F)
+		{
+			FPoolDeTareas::Get().EsperarTodas();
+			ASSERT_TRUE(ComoLaVentana(Img));
+			EXPECT_EQ(FRenderizador::Get().Estadisticas().Subidas, Subidas + F) << bNueva;
+		}
 		Asentar(Img);
 		EXPECT_EQ(Triangulos(), Lejanas) << bNueva;
 		EXPECT_EQ(Img.Pixeles, Leida.Pixeles) << bNueva;
+	}
+	// A small mesh changed every frame, drawn whole, does not hold them back: each frame takes it and one wall.
+	UProceduralMeshComponent* Pequena = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(15000, 0, 2500));
+	Pequena->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+	for (UProceduralMeshComponent* P : Paredes) P->CrearSeccion(0, Pared(80, 25.0));
+	Pequena->CrearSeccion(0, Pared(4, 25.0));
+	ASSERT_TRUE(ComoLaVentana(Img));
+	const int32 Subidas = FRenderizador::Get().Estadisticas().Subidas;
+	for (int32 F = 1; F <= 2; ++F)
+	{
+		FPoolDeTareas::Get().EsperarTodas();
+		Pequena->CrearSeccion(0, Pared(4, 25.0));
+		ASSERT_TRUE(ComoLaVentana(Img));
+		EXPECT_EQ(FRenderizador::Get().Estadisticas().Subidas, Subidas + 2 * F);
 	}
 }
 

@@ -2471,7 +2471,12 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				}
 				S->Visto = Fotograma;
 				constexpr uint64 FotogramasDeEsperaConLejanas = 240;
-				if (!S->Tarea.IsCompleted() && (!E.AplazadaDesde || Fotograma - E.AplazadaDesde < FotogramasDeEsperaConLejanas))
+				// Once worked out, one goes up a frame: its first picture draws all of it in view (the last
+				// frame's depth knows nothing of its pieces), and several going up together (a town's meshes)
+				// made one frame of them all. Its triangles count against the frame's bound on those drawn
+				// whole, so that the meshes met after it wait for the next frame.
+				const bool bLista = S->Tarea.IsCompleted();
+				if ((!bLista && (!E.AplazadaDesde || Fotograma - E.AplazadaDesde < FotogramasDeEsperaConLejanas)) || (bLista && bConLejanasDelFotograma))
 				{
 					++Aplazadas;
 					if (!E.AplazadaDesde) E.AplazadaDesde = Fotograma;
@@ -2483,6 +2488,8 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 					const std::shared_ptr<FSubidaConLejanas> Lista = std::move(S);
 					SubidasConLejanas.erase(ClaveDeMalla);
 					SubirProcedural(Proc, E, true, &Lista->Hecha);
+					TriangulosEnterosDelFotograma += Todos;
+					bConLejanasDelFotograma = true;
 					E.Version = VersionDeMalla;
 					E.AplazadaDesde = 0;
 					E.Serie = ++SerieDeSubidas;
@@ -3469,6 +3476,7 @@ void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara
 	SoltarSubidasPreparadas(); // of a frame started and never finished
 	VerticesHechosAqui = 0;
 	TriangulosEnterosDelFotograma = 0;
+	bConLejanasDelFotograma = false;
 	TexelesDelFotograma = 0;
 	TexturasDelFotograma.Reset();
 	TexturasPorDelante.Reset();

@@ -415,6 +415,7 @@ private:
 	std::shared_ptr<FSubidaPreparada> TomarSubidaPreparada(uint64 ClaveDeMalla, bool bSoloSiEmpezada = false);
 	int64 VerticesHechosAqui = 0; // this frame's, of Calidad.VerticesAquiPorFotograma
 	int64 TriangulosEnterosDelFotograma = 0; // this frame's, of Calidad.TriangulosEnterosPorFotograma
+	bool bConLejanasDelFotograma = false; // a mesh worked out with its far versions went up this frame
 	// What uploading the mesh now would add to those: its triangles, in a window's frame that draws far versions (else 0).
 	int64 TriangulosEnteros(const UProceduralMeshComponent* P) const;
 	// Whether a changed mesh of that many triangles drawn whole goes up only with its far versions: over that

@@ -112,6 +112,23 @@ void UProceduralMeshComponent::ClearAllMeshSections()
 
 void UProceduralMeshComponent::SoltarEnSegundoPlano()
 {
+	SoltarDatos();
+	CambiarVersion();
+	LimitesCambiados();
+}
+
+UProceduralMeshComponent::~UProceduralMeshComponent()
+{
+	// From a few thousand vertices up; a small mesh costs less to free than a task.
+	constexpr int32 VerticesEnUnTrabajador = 2048;
+	int32 Vertices = 0;
+	for (const FProcMeshSection& S : Secciones) Vertices += S.Posiciones.Num();
+	if (Vertices >= VerticesEnUnTrabajador || Arbol || Cocinado) SoltarDatos();
+}
+
+void UProceduralMeshComponent::SoltarDatos()
+{
+	if (Secciones.IsEmpty() && !Arbol && !Cocinado && !Compartidas) return;
 	struct FSoltar
 	{
 		TArray<FProcMeshSection> Secciones;
@@ -124,8 +141,6 @@ void UProceduralMeshComponent::SoltarEnSegundoPlano()
 	Compartidas.reset();
 	Arbol.reset();
 	Cocinado.reset();
-	CambiarVersion();
-	LimitesCambiados();
 	UE::Tasks::Launch("SoltarMalla", [Viejo = std::move(Viejo)]() mutable { Viejo.reset(); });
 }
 

@@ -13,6 +13,19 @@
 IMPLEMENT_MULVO_CLASS(UTexture, "Texture")
 IMPLEMENT_MULVO_CLASS(UTexture2D, "Texture2D")
 
+UTexture2D::~UTexture2D()
+{
+	// From 128 x 128 up; a smaller one costs less to free than a task.
+	constexpr int32 BytesEnUnTrabajador = 64 * 1024;
+	if (Pixeles.Num() < BytesEnUnTrabajador) return;
+	struct FSoltar
+	{
+		TArray<uint8> Pixeles;
+		TArray<TArray<uint8>> Mips;
+	};
+	LiberarEnUnTrabajador(FSoltar{std::move(Pixeles), std::move(Mips)});
+}
+
 UTexture2D* UTexture2D::CreateTransient(int32 Ancho, int32 Alto, EPixelFormat Formato, FName Nombre)
 {
 	if (Ancho <= 0 || Alto <= 0 || Ancho > 8192 || Alto > 8192) return nullptr;

@@ -81,6 +81,8 @@ public:
 	void ClearAllMeshSections();
 	// Before the component goes: its sections and collision tree are given back on a worker too.
 	void SoltarEnSegundoPlano();
+	// As it goes, the same for a large mesh or a collision tree (a destroyed actor's components go on the game thread).
+	~UProceduralMeshComponent() override;
 	void SetMeshSectionVisible(int32 Indice, bool bVisible);
 	bool IsMeshSectionVisible(int32 Indice) const;
 	int32 GetNumSections() const { return Leidas().Num(); }
@@ -129,6 +131,8 @@ private:
 	const TArray<FProcMeshSection>& Leidas() const { return Compartidas ? Compartidas->Secciones() : Secciones; }
 	// The sections to change: shared ones are copied into the component's own first.
 	TArray<FProcMeshSection>& Propias();
+	// Its sections, trees and shared sections to a worker, which frees them.
+	void SoltarDatos();
 	TArray<FProcMeshSection> Secciones;
 	std::shared_ptr<const FSeccionesCompartidas> Compartidas; // when set, Secciones is empty
 	uint64 Version = 0;

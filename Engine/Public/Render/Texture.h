@@ -23,6 +23,8 @@ class UTexture2D : public UTexture
 public:
 	// A transient texture of the size; null for sizes out of 1..8192.
 	static UTexture2D* CreateTransient(int32 Ancho, int32 Alto, EPixelFormat Formato = PF_B8G8R8A8, FName Nombre = NAME_None);
+	// Its pixels, when large, are given back on a worker: a destroyed actor's textures go on the game thread.
+	~UTexture2D() override;
 	// The same, taking over mip 0 filled beforehand (on any thread); null as above, or when the
 	// pixels are not Ancho * Alto * 4 bytes.
 	static UTexture2D* CreateTransient(int32 Ancho, int32 Alto, EPixelFormat Formato, FName Nombre, TArray<uint8>&& Mip0);

@@ -58,7 +58,7 @@ void AMulvoPrimeraEscenaGameMode::PasoDeVegetacion(const FMulvoGlobalCoord& Posi
 	if (Vegetacion) Vegetacion->SeguirAlJugador(Posicion, Origen, Terreno);
 }
 
-void AMulvoPrimeraEscenaGameMode::CargarEnTerreno(std::shared_ptr<const MallaCelda> Malla, bool bAsincrono, bool bYaResidente, const Celda& C,
+bool AMulvoPrimeraEscenaGameMode::CargarEnTerreno(std::shared_ptr<const MallaCelda> Malla, bool bAsincrono, bool bYaResidente, const Celda& C,
 	FProcMeshSection* Seccion, std::shared_ptr<FBvhDeTriangulos> Arbol)
 {
 	MULVO_ETAPA("terreno");
@@ -68,7 +68,7 @@ void AMulvoPrimeraEscenaGameMode::CargarEnTerreno(std::shared_ptr<const MallaCel
 		if (Vegetacion) Vegetacion->QuitarCelda(C);
 		if (RedVial) RedVial->DescargarCelda(C);
 	}
-	if (Terreno) Terreno->CargarCelda(std::move(Malla), bAsincrono, Seccion, std::move(Arbol));
+	return !Terreno || Terreno->CargarCelda(std::move(Malla), bAsincrono, Seccion, std::move(Arbol));
 }
 
 void AMulvoPrimeraEscenaGameMode::CargarVegetacionYVias(const MallaCelda& Malla, mulvo::escena::CeldaConstruida* Preparada, const Celda& C)

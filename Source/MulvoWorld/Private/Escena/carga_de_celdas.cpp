@@ -612,19 +612,26 @@ void AMulvoPrimeraEscenaGameMode::InstalarCelda(const Celda& C, std::shared_ptr<
 
 	// The cell under the player always gets its collision at once.
 	const bool bAsincrono = !bCompleta && !(C.X == Cx && C.Y == Cy);
-	CargarEnTerreno(Malla, bAsincrono, bYaResidente, C, Preparada ? Preparada->SeccionDelSuelo.get() : nullptr,
+	const bool bSueloNuevo = CargarEnTerreno(Malla, bAsincrono, bYaResidente, C, Preparada ? Preparada->SeccionDelSuelo.get() : nullptr,
 		Preparada ? std::move(Preparada->ArbolDelSuelo) : nullptr);
 	CeldasResidentes[K] = FCeldaResidente{C, Malla->Subdivision};
 	CeldasPorRehacer.erase(K);
-	MarcarCambioDeSuelo(C);
-	// New ground under the village streets: they are draped over it again.
-	if (Urbanismo) mulvo::escena::limites_en_celda(*Urbanismo, int64(C.X) * 1000000, int64(C.Y) * 1000000, 1000000);
+	// A cell built again to the very same ground (its plants and roads are loaded again all the same)
+	// leaves the towns and streets on it as they are.
+	if (bSueloNuevo)
+	{
+		MarcarCambioDeSuelo(C);
+		// New ground under the village streets: they are draped over it again.
+		if (Urbanismo) mulvo::escena::limites_en_celda(*Urbanismo, int64(C.X) * 1000000, int64(C.Y) * 1000000, 1000000);
+	}
 	if (Peon) LevantarPeonSobre(Peon, *Malla);
 	CargarVegetacionYVias(*Malla, Preparada.get(), C);
 	Muestras += int64(Malla->Muestras.size());
 	// What the installs left of the build (its plants, roads and meshes) was made on a worker and
 	// takes milliseconds to free: a worker gives it back.
 	if (Preparada) UE::Tasks::Launch("SoltarCelda", [Preparada = std::move(Preparada)]() mutable { Preparada.reset(); });
+	// The record the ground kept no copy of, the same.
+	if (!bSueloNuevo) LiberarEnUnTrabajador(std::move(Malla));
 }
 
 void AMulvoPrimeraEscenaGameMode::MarcarCambioDeSuelo(const Celda& C)

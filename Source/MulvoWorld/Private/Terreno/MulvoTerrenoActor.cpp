@@ -178,18 +178,32 @@ void AMulvoTerrenoActor::PrepararSeccion(const MallaCelda& Celda, FProcMeshSecti
 	UProceduralMeshComponent::PrepararSeccion(S);
 }
 
-void AMulvoTerrenoActor::CargarCelda(const MallaCelda& Celda, bool bCocinadoAsincrono)
+bool AMulvoTerrenoActor::CargarCelda(const MallaCelda& Celda, bool bCocinadoAsincrono)
 {
-	CargarCelda(std::make_shared<const MallaCelda>(Celda), bCocinadoAsincrono, nullptr);
+	return CargarCelda(std::make_shared<const MallaCelda>(Celda), bCocinadoAsincrono, nullptr);
 }
 
-void AMulvoTerrenoActor::CargarCelda(std::shared_ptr<const MallaCelda> Compartida, bool bCocinadoAsincrono, FProcMeshSection* Hecha,
+bool AMulvoTerrenoActor::CargarCelda(std::shared_ptr<const MallaCelda> Compartida, bool bCocinadoAsincrono, FProcMeshSection* Hecha,
 	std::shared_ptr<FBvhDeTriangulos> Arbol)
 {
 	const MallaCelda& Celda = *Compartida;
 	const uint64 Clave = ClaveDe(Celda.CeldaX, Celda.CeldaY);
-	// A reload replaces the old content.
-	if (Residentes.Contains(Clave)) QuitarCelda(mulvo::escena::Celda{Celda.CeldaX, Celda.CeldaY, Celda.Nivel});
+	if (FResidente* R = Residentes.Find(Clave))
+	{
+		// A reload of the very same ground keeps what is loaded: its mesh, collision and generation. A cell
+		// is built again whenever something near it might have changed it, and most often nothing did;
+		// made anew, its mesh would go up to the drawing again and its collision be cooked again.
+		if (*R->Celda == Celda)
+		{
+			if (TObjectPtr<UProceduralMeshComponent>* Fina = Finas.Find(Clave)) (*Fina)->bUseAsyncCooking = bCocinadoAsincrono;
+			// Made on a worker: freed on one, like the rest of the build.
+			if (Arbol) LiberarEnUnTrabajador(std::move(Arbol));
+			LiberarEnUnTrabajador(std::move(Compartida));
+			return false;
+		}
+		// A reload replaces the old content.
+		QuitarCelda(mulvo::escena::Celda{Celda.CeldaX, Celda.CeldaY, Celda.Nivel});
+	}
 	if (Celda.Subdivision < 2)
 	{
 		int32 Seccion;
@@ -215,6 +229,7 @@ void AMulvoTerrenoActor::CargarCelda(std::shared_ptr<const MallaCelda> Compartid
 	TotalDeMuestras += int32(Celda.Muestras.size());
 	TotalDeTriangulos += int32(Celda.Indices.size() / 3);
 	Residentes.Add(Clave, FResidente{std::move(Compartida), ++UltimaGeneracion});
+	return true;
 }
 
 void AMulvoTerrenoActor::QuitarCelda(const mulvo::escena::Celda& Celda)

@@ -2046,8 +2046,9 @@ public:
 private:
 	// The three actors that receive each cell, and the vegetation's start and step.
 	void GenerarActoresDelMundo();
-	// Seccion, when given, is the ground section made with the cell's build (taken over).
-	void CargarEnTerreno(std::shared_ptr<const MallaCelda> Malla, bool bAsincrono, bool bYaResidente, const Celda& C, FProcMeshSection* Seccion,
+	// Seccion, when given, is the ground section made with the cell's build (taken over). False when the
+	// ground actor kept the cell it held, the same ground.
+	bool CargarEnTerreno(std::shared_ptr<const MallaCelda> Malla, bool bAsincrono, bool bYaResidente, const Celda& C, FProcMeshSection* Seccion,
 		std::shared_ptr<FBvhDeTriangulos> Arbol = nullptr);
 	void CargarVegetacionYVias(const MallaCelda& Malla, mulvo::escena::CeldaConstruida* Preparada, const Celda& C);
 	void QuitarDeActores(const Celda& C);

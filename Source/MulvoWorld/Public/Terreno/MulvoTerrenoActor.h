@@ -35,12 +35,14 @@ public:
 		uint64 Generacion = 0;
 	};
 
-	// Loads or reloads a cell; near cells cook their collision in the background when asked.
-	void CargarCelda(const mulvo::escena::MallaCelda& Celda, bool bCocinadoAsincrono);
+	// Loads or reloads a cell; near cells cook their collision in the background when asked. A reload
+	// of the same record as the one held (equal samples and triangles) keeps the held one and its mesh,
+	// and returns false: the ground did not change.
+	bool CargarCelda(const mulvo::escena::MallaCelda& Celda, bool bCocinadoAsincrono);
 	// The same from a record held already (kept, not copied) and, when given, the section
 	// PrepararSeccion made from it on a worker (taken over).
 	// Arbol, when given with Hecha, is a fine cell's collision tree cooked from it (CocinarArbolDe, taken over).
-	void CargarCelda(std::shared_ptr<const mulvo::escena::MallaCelda> Celda, bool bCocinadoAsincrono, FProcMeshSection* Hecha = nullptr,
+	bool CargarCelda(std::shared_ptr<const mulvo::escena::MallaCelda> Celda, bool bCocinadoAsincrono, FProcMeshSection* Hecha = nullptr,
 		std::shared_ptr<FBvhDeTriangulos> Arbol = nullptr);
 	// The section ConstruirSeccion makes from a cell, on any thread.
 	static void PrepararSeccion(const mulvo::escena::MallaCelda& Celda, FProcMeshSection& Salida);

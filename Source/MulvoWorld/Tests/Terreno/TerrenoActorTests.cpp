@@ -68,8 +68,38 @@ TEST(TerrenoActorTest, AReloadReplacesTheCellAndNearAndFarSwap)
 	EXPECT_EQ(S.T->CeldasResidentes()[0], (Celda{3, 4, 0}));
 	// Reloads are told apart by their generation.
 	const uint64 Antes = S.T->BuscarResidente(Clave(3, 4))->Generacion;
-	S.T->CargarCelda(Lejana(3, 4), false);
+	EXPECT_TRUE(S.T->CargarCelda(Lejana(3, 4, 1500), false));
 	EXPECT_GT(S.T->BuscarResidente(Clave(3, 4))->Generacion, Antes);
+}
+
+TEST(TerrenoActorTest, AReloadOfTheSameGroundKeepsTheLoadedCellItsMeshAndGeneration)
+{
+	FSuelo S;
+	S.T->CargarCelda(Lejana(1, 1), true);
+	S.T->CargarCelda(Cercana(2, 1), true);
+	UProceduralMeshComponent* Fina = S.T->ComponenteFino(Clave(2, 1));
+	ASSERT_NE(Fina, nullptr);
+	const uint64 VersionLejana = S.T->GetMalla()->GetVersion(), VersionFina = Fina->GetVersion();
+	const uint64 GeneracionLejana = S.T->BuscarResidente(Clave(1, 1))->Generacion, GeneracionFina = S.T->BuscarResidente(Clave(2, 1))->Generacion;
+	const MallaCelda* Lejos = S.T->CeldaDeTerreno(1, 1);
+	// Built again to equal records: nothing is made anew, and the near cell takes the new way of cooking.
+	EXPECT_FALSE(S.T->CargarCelda(Lejana(1, 1), true));
+	EXPECT_FALSE(S.T->CargarCelda(Cercana(2, 1), false));
+	EXPECT_EQ(S.T->CeldaDeTerreno(1, 1), Lejos);
+	EXPECT_EQ(S.T->ComponenteFino(Clave(2, 1)), Fina);
+	EXPECT_FALSE(Fina->bUseAsyncCooking);
+	EXPECT_EQ(S.T->GetMalla()->GetVersion(), VersionLejana);
+	EXPECT_EQ(Fina->GetVersion(), VersionFina);
+	EXPECT_EQ(S.T->BuscarResidente(Clave(1, 1))->Generacion, GeneracionLejana);
+	EXPECT_EQ(S.T->BuscarResidente(Clave(2, 1))->Generacion, GeneracionFina);
+	EXPECT_EQ(S.T->GetTotalDeMuestras(), 289 + 33 * 33);
+	// One sample changed is new ground: loaded anew.
+	MallaCelda Otra = Cercana(2, 1);
+	Otra.Muestras[5].Via = TerrenoDeVia::Calzada;
+	EXPECT_TRUE(S.T->CargarCelda(Otra, true));
+	EXPECT_NE(S.T->BuscarResidente(Clave(2, 1))->Generacion, GeneracionFina);
+	EXPECT_EQ(S.T->CeldaDeTerreno(2, 1)->Muestras[5].Via, TerrenoDeVia::Calzada);
+	EXPECT_EQ(S.T->GetTotalDeMuestras(), 289 + 33 * 33);
 }
 
 TEST(TerrenoActorTest, ACellWithItsSectionMadeOnAWorkerLoadsTheSameAndIsKeptNotCopied)
