@@ -178,8 +178,10 @@ void FTexturasGL::Preparar(const UTexture2D* T)
 	// The worker reads a copy: the texture's own pixels may be swapped for others (CambiarMip0) meanwhile.
 	P->Cadena = std::make_shared<FCadena>();
 	P->Cadena->Pixeles = T->Mip0();
+	// A large first level is shared with the pool: a 2048² chain made by one worker alone was still being
+	// made when the picture asked for it, a frame later, and the picture waited for it (20–35 ms).
 	P->Tarea = UE::Tasks::Launch("MipsDeTextura", [K = P->Cadena, W = T->GetSizeX(), H = T->GetSizeY(), bSRGB = T->SRGB, C = *Conversion] {
-		CadenaDeMips(K->Pixeles.GetData(), W, H, bSRGB, C, K->Niveles);
+		CadenaDeMips(K->Pixeles.GetData(), W, H, bSRGB, C, K->Niveles, true);
 		TArray<uint8>().swap(K->Pixeles); // the upload takes the first level from the texture
 	});
 }
