@@ -87,8 +87,6 @@ struct FConversionSRGB
 	float Umbral[MaximoDeCambios] = {};
 	uint8 Codigo[MaximoDeCambios] = {};
 	int32 Cambios = 0;
-	// From the sRGB formulas, rounded to nearest.
-	static const FConversionSRGB& DeLasFormulas();
 	uint8 ASRGB(float Lineal) const;
 };
 // Every level halves each side above 1 exactly (sides powers of two), as the chain above is made.
