@@ -4,6 +4,7 @@
 #include "Platform/Tasks.h"
 #include "Platform/Ticker.h"
 #include "Platform/Time.h"
+#include "trabajadores_retenidos.h"
 
 #include <gtest/gtest.h>
 
@@ -318,14 +319,7 @@ TEST(TasksTest, WaitingOnAJobNoWorkerHasTakenRunsItOnTheWaitingThread)
 	FPoolDeTareas& P = FPoolDeTareas::Get();
 	P.EsperarTodas();
 	// Every worker held until the end, so nothing behind them can start.
-	std::atomic<bool> Soltar{false};
-	std::atomic<int32> Ocupados{0};
-	for (int32 I = 0; I < std::max(P.NumHilos(), 1); ++I)
-		UE::Tasks::Launch("retenido", [&] {
-			++Ocupados;
-			while (!Soltar) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-		});
-	while (Ocupados < P.NumHilos()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+	FTrabajadoresRetenidos Retenidos;
 	std::thread::id Donde;
 	std::atomic<int32> Otros{0};
 	const UE::Tasks::FTask Esperada = UE::Tasks::Launch("esperada", [&Donde] { Donde = std::this_thread::get_id(); });
@@ -334,7 +328,7 @@ TEST(TasksTest, WaitingOnAJobNoWorkerHasTakenRunsItOnTheWaitingThread)
 	EXPECT_TRUE(Esperada.IsCompleted());
 	EXPECT_EQ(Donde, std::this_thread::get_id());
 	EXPECT_FALSE(Detras.IsCompleted());
-	Soltar = true;
+	Retenidos.Soltar();
 	// The pool's count and wake-ups stay right: the rest runs, and later jobs too.
 	Detras.Wait();
 	for (int32 I = 0; I < 20; ++I) UE::Tasks::Launch("despues", [&Otros] { ++Otros; });

@@ -6,6 +6,7 @@
 #include "Render/Texture.h"
 
 #include "escena_de_dibujo.h"
+#include "trabajadores_retenidos.h"
 
 namespace
 {
@@ -234,9 +235,13 @@ TEST(RenderTest, AWindowsFrameSpreadsTheMeshesDrawnWholeAndTakesALargeOneOnlyWit
 			Paredes[1]->SetVisibility(true);
 		}
 		const int64 Antes = Triangulos();
-		Paredes[0]->CrearSeccion(0, Pared(80, 25.0));
-		Paredes[1]->CrearSeccion(0, Pared(80, 25.0));
-		ASSERT_TRUE(ComoLaVentana(Img));
+		{
+			// The workers held through the frame that starts the far versions: none is done before it ends.
+			FTrabajadoresRetenidos Retenidos;
+			Paredes[0]->CrearSeccion(0, Pared(80, 25.0));
+			Paredes[1]->CrearSeccion(0, Pared(80, 25.0));
+			ASSERT_TRUE(ComoLaVentana(Img));
+		}
 		EXPECT_EQ(EnCurso(), 0) << bNueva;
 		EXPECT_LE(Triangulos(), Antes) << bNueva;
 		// Built, they go up one a frame against the bound: a frame's first picture of one draws all of it in view.
@@ -254,9 +259,12 @@ TEST(RenderTest, AWindowsFrameSpreadsTheMeshesDrawnWholeAndTakesALargeOneOnlyWit
 	// A small mesh changed every frame, drawn whole, does not hold them back: each frame takes it and one wall.
 	UProceduralMeshComponent* Pequena = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(15000, 0, 2500));
 	Pequena->SetMaterial(0, UMaterial::GetVertexColorMaterial());
-	for (UProceduralMeshComponent* P : Paredes) P->CrearSeccion(0, Pared(80, 25.0));
-	Pequena->CrearSeccion(0, Pared(4, 25.0));
-	ASSERT_TRUE(ComoLaVentana(Img));
+	{
+		FTrabajadoresRetenidos Retenidos;
+		for (UProceduralMeshComponent* P : Paredes) P->CrearSeccion(0, Pared(80, 25.0));
+		Pequena->CrearSeccion(0, Pared(4, 25.0));
+		ASSERT_TRUE(ComoLaVentana(Img));
+	}
 	const int32 Subidas = FRenderizador::Get().Estadisticas().Subidas;
 	for (int32 F = 1; F <= 2; ++F)
 	{
