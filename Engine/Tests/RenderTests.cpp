@@ -163,6 +163,8 @@ TEST(RenderTest, AOneSidedMaterialShowsItsOuterFacesAndNothingFromInside)
 	NECESITA_DIBUJO();
 	// The camera sits inside one box and looks at another: both are drawn on both faces by
 	// default; with one face only, the box around the camera vanishes and the far one stays.
+	// Seen from outside, a closed box looks the same either way, its shadow on the ground too.
+	TArray<uint8> DesdeFuera[2];
 	for (const bool bDosCaras : {true, false})
 	{
 		FEscena E;
@@ -186,7 +188,17 @@ TEST(RenderTest, AOneSidedMaterialShowsItsOuterFacesAndNothingFromInside)
 		EXPECT_EQ(Rojizo(Img.Pixel(80, 60)), !bDosCaras) << bDosCaras;
 		EXPECT_EQ(Celeste(Img.Pixel(80, 100)), !bDosCaras) << bDosCaras;
 		EXPECT_FALSE(bDosCaras && Celeste(Img.Pixel(80, 60)));
+
+		Alrededor->SetVisibility(false);
+		UProceduralMeshComponent* Suelo = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(500, 0, -120));
+		Suelo->CrearSeccion(0, Volteada(Caja(FVector(400, 400, 10), FLinearColor(0.3f, 0.6f, 0.3f))));
+		Suelo->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+		Lejos->SetRelativeRotation(FRotator(20, 35, 10));
+		ASSERT_TRUE(E.Dibujar(Img));
+		EXPECT_FALSE(Celeste(Img.Pixel(80, 60))) << bDosCaras;
+		DesdeFuera[bDosCaras] = Img.Pixeles;
 	}
+	EXPECT_TRUE(DesdeFuera[0] == DesdeFuera[1]);
 }
 
 TEST(RenderTest, InstancedMeshesDrawEveryInstanceUpToTheirCullDistance)

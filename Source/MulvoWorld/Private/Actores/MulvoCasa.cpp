@@ -107,7 +107,7 @@ void AMulvoCasa::ActualizarPuerta()
 	MallaPuerta->SetCollisionEnabled(AnguloDePuerta < 5.f ? ECollisionEnabled::QueryAndPhysics : ECollisionEnabled::NoCollision);
 	S.bColision = true;
 	MallaPuerta->CrearSeccion(0, std::move(S));
-	if (!MaterialPuerta) MaterialPuerta = crear_material_de_superficie(3, this, FLinearColor(1.f, 1.f, 1.f, 1.f), 0.85f, 0.f, 1.f);
+	if (!MaterialPuerta) MaterialPuerta = de_una_cara(crear_material_de_superficie(3, this, FLinearColor(1.f, 1.f, 1.f, 1.f), 0.85f, 0.f, 1.f));
 	MallaPuerta->SetMaterial(0, MaterialPuerta);
 	MallaPuerta->SetCollisionResponseToAllChannels(ECollisionResponse::Block);
 	MallaPuerta->SetVisibility(true);

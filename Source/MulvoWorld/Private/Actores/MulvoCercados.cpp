@@ -78,8 +78,8 @@ void AMulvoCercados::Construir(FSecciones& Hechas)
 		// The colours are linear already.
 		Malla->bSRGBConversion = false;
 		Malla->CrearSeccion(K, std::move(Hechas.Secciones[size_t(K)]));
-		Malla->SetMaterial(K, crear_material_de_superficie(Materiales[K].Superficie, this, Materiales[K].Tinte, Materiales[K].Rugosidad,
-		                                                   Materiales[K].Metalico, 1.f));
+		Malla->SetMaterial(K, de_una_cara(crear_material_de_superficie(Materiales[K].Superficie, this, Materiales[K].Tinte, Materiales[K].Rugosidad,
+		                                                               Materiales[K].Metalico, 1.f)));
 	}
 	Malla->TomarArbolCocinado(std::move(Hechas.Arbol));
 }

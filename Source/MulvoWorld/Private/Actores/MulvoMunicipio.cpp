@@ -124,6 +124,8 @@ UMaterialInterface* AMulvoMunicipio::MaterialDeSuperficie(uint8 Tipo)
 		const float Repeticion = Escaneo && Escaneo->Escala > 0.f ? 1.f / Escaneo->Escala : 1.f;
 		const float Metalico = Tipo == superficie_del_pueblo::Galvanizado ? 0.6f : 0.f;
 		MaterialesDeSuperficie[Tipo] = crear_material_sobre_colores(Tipo, this, 0.9f, Metalico, Repeticion);
+		// The panes are seen through from both sides; every other kind only from the front of its faces.
+		if (Tipo != superficie_del_pueblo::Cristal) de_una_cara(MaterialesDeSuperficie[Tipo]);
 	}
 	if (!MaterialesDeSuperficie[Tipo]) return MaterialDeCuerpos();
 	return MaterialesDeSuperficie[Tipo];

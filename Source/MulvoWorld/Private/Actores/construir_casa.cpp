@@ -63,7 +63,7 @@ void AMulvoCasa::ConstruirEscalera(double A, double B, double C, int32 N, double
 	if (N > 0)
 	{
 		Subir(MallaEscalera, 0, Peldanos);
-		MallaEscalera->SetMaterial(0, crear_material_de_superficie(3, this, FLinearColor(0.95f, 0.9f, 0.8f, 1), 0.88f, 0.f, 1.5f));
+		MallaEscalera->SetMaterial(0, de_una_cara(crear_material_de_superficie(3, this, FLinearColor(0.95f, 0.9f, 0.8f, 1), 0.88f, 0.f, 1.5f)));
 		MallaEscalera->SetCollisionEnabled(ECollisionEnabled::QueryAndPhysics);
 		MallaEscalera->SetCollisionResponseToAllChannels(ECollisionResponse::Block);
 	}
@@ -194,8 +194,9 @@ void AMulvoCasa::Construir(const mulvo::escena::FichaDeCasa& Ficha, int32 Indice
 	Malla->ClearAllMeshSections();
 	Subir(Malla, 0, *Secciones[0]);
 	Subir(Malla, 1, *Secciones[1]);
-	Malla->SetMaterial(0, crear_material_de_superficie(11, this, Blanco, 0.92f, 0.f, 1.4f));
-	Malla->SetMaterial(1, crear_material_de_superficie(1, this, Blanco, 0.94f, 0.f, 1.6f));
+	// Boxes every one: closed, so their back faces never show.
+	Malla->SetMaterial(0, de_una_cara(crear_material_de_superficie(11, this, Blanco, 0.92f, 0.f, 1.4f)));
+	Malla->SetMaterial(1, de_una_cara(crear_material_de_superficie(1, this, Blanco, 0.94f, 0.f, 1.6f)));
 	Malla->SetCollisionEnabled(ECollisionEnabled::QueryAndPhysics);
 	Malla->SetCollisionResponseToAllChannels(ECollisionResponse::Block);
 	Malla->SetCastShadow(true);

@@ -229,8 +229,9 @@ void AMulvoObjetoMundo::ConstruirCajas()
 			if (Materiales[S]->Superficie == 255) continue;
 			const MallaDeCajas& M = Secciones[S];
 			Malla->CreateMeshSection_LinearColor(S, M.Posiciones, M.Triangulos, M.Normales, M.UV0, {}, {}, {}, M.Colores, {}, true, false);
-			Malla->SetMaterial(S, crear_material_de_superficie(Materiales[S]->Superficie, this, FLinearColor(1, 1, 1, 1),
-			                                                   Materiales[S]->Rugosidad, 0.f, Materiales[S]->Repeticion));
+			// Boxes: closed, so their back faces never show.
+			Malla->SetMaterial(S, de_una_cara(crear_material_de_superficie(Materiales[S]->Superficie, this, FLinearColor(1, 1, 1, 1),
+			                                                               Materiales[S]->Rugosidad, 0.f, Materiales[S]->Repeticion)));
 		}
 		Malla->SetCastShadow(Fila->bSombra);
 	}

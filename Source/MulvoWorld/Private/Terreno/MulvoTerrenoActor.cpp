@@ -71,6 +71,8 @@ UMaterialInterface* AMulvoTerrenoActor::CrearMaterialTerreno()
 		if (Maestro) MaterialTerreno = UMaterialInstanceDynamic::Create(Maestro, this, FName("MaterialTerreno"));
 		if (UMaterialInstanceDynamic* M = MaterialTerreno)
 		{
+			// The ground is only seen from above (its skirts are wound both ways).
+			M->bDosCaras = false;
 			M->SetScalarParameterValue(FName("OscurecimientoMojado"), 0.55f);
 			DatosDeEscaneo Tierra;
 			SuperficieReal* Hierba = superficie_real(10);

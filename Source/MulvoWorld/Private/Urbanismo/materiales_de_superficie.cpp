@@ -169,6 +169,12 @@ UMaterialInstanceDynamic* crear_material_de_superficie(uint8 Tipo, UObject* Oute
 	return M;
 }
 
+UMaterialInstanceDynamic* de_una_cara(UMaterialInstanceDynamic* M)
+{
+	if (M) M->bDosCaras = false;
+	return M;
+}
+
 UMaterialInstanceDynamic* crear_material_sobre_colores(uint8 Tipo, UObject* Outer, float Rugosidad, float Metalico, float Repeticion)
 {
 	// A scan is matched to the painted pattern's brightness, so the same tint serves it.

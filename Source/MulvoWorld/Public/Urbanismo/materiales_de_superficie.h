@@ -19,6 +19,10 @@ UMaterialInstanceDynamic* crear_material_de_superficie(uint8 Tipo, UObject* Oute
 // mesh keeps the mean colours its builders gave it and shows the pattern's grain over them.
 UMaterialInstanceDynamic* crear_material_sobre_colores(uint8 Tipo, UObject* Outer, float Rugosidad, float Metalico, float Repeticion);
 
+// M drawn from the front of its faces only (null stays null): for the meshes whose faces' backs are
+// never seen, closed ones (every back lies inside) and those only ever seen from the side they face.
+UMaterialInstanceDynamic* de_una_cara(UMaterialInstanceDynamic* M);
+
 // The road-surface asphalt (kind 2, not metallic, tiling 1) without painted marks.
 UMaterialInstanceDynamic* crear_material_de_asfalto(UObject* Outer, const FLinearColor& Tinte, float Rugosidad);
 
