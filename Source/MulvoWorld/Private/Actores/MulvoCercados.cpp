@@ -78,8 +78,11 @@ void AMulvoCercados::Construir(FSecciones& Hechas)
 		// The colours are linear already.
 		Malla->bSRGBConversion = false;
 		Malla->CrearSeccion(K, std::move(Hechas.Secciones[size_t(K)]));
-		Malla->SetMaterial(K, de_una_cara(crear_material_de_superficie(Materiales[K].Superficie, this, Materiales[K].Tinte, Materiales[K].Rugosidad,
-		                                                               Materiales[K].Metalico, 1.f)));
+		UMaterialInstanceDynamic* M = crear_material_de_superficie(Materiales[K].Superficie, this, Materiales[K].Tinte, Materiales[K].Rugosidad,
+		                                                           Materiales[K].Metalico, 1.f);
+		// The stone's blocks are closed but for their bottoms, in the ground; the posts and wires are
+		// open tubes, and the gates' bars hang open below, so those show their backs.
+		Malla->SetMaterial(K, K == 0 ? de_una_cara(M) : M);
 	}
 	Malla->TomarArbolCocinado(std::move(Hechas.Arbol));
 }
