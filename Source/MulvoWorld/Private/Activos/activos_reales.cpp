@@ -154,6 +154,9 @@ UMaterialInstanceDynamic* MaterialDeVegetal(uint8 Especie, int32 Seccion, uint8 
 		M = crear_material_de_superficie(5, GetTransientPackage(), Por(Zonal, TinteDeVariante, Zonal.A), 0.7f, 0.f, 1.6f);
 	}
 	else M = crear_material_de_superficie(4, GetTransientPackage(), FLinearColor(0.85f, 0.82f, 0.78f, 1.f), 0.92f, 0.f, 1.f);
+	// The rocks and the trunks and branches are closed or end in the ground or in the leaves; the
+	// leaves and the grass keep both faces.
+	if (Especie == 3 || (Especie < 3 && Seccion == 0)) de_una_cara(M);
 	if (M) M->AddToRoot();
 	Caches().Vegetales.Add(Clave, M);
 	return M;
