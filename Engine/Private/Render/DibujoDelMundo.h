@@ -437,6 +437,8 @@ private:
 	TSet<const UTexture2D*> TexturasDelFotograma;
 	int64 TexelesDelFotograma = 0;
 	void ContarTextura(const UTexture2D* T);
+	// One of the mesh's textures goes up in parts (FTexturasGL::PorPartes), started now if not yet: the mesh waits.
+	bool TexturaEnPartes(const UProceduralMeshComponent* P);
 	bool TexelesGastados() const { return !bLejanasAlDia && TexelesDelFotograma >= Calidad.TexelesPorFotograma; }
 
 	// By the sun's map read once, four times or not at all (SinMapa), by cutting holes, and by texture:

@@ -62,6 +62,9 @@ struct FCalidadDeDibujo
 	// Likewise the texels of textures it uploads (at least one texture a frame): a changed mesh whose
 	// textures are not uploaded yet waits once they are spent.
 	int64 TexelesPorFotograma = 1 << 20;
+	// A new texture of more texels than this goes up in parts of about as many, over frames (at least one
+	// part a frame, against the bound above), and what draws with it waits for the last.
+	int64 TexelesPorParte = 1 << 20;
 	// And the triangles of the changed procedural meshes it uploads whose far versions a worker still has
 	// to build (at least one mesh a frame): they are drawn whole until then, a frame or two, and a cell's
 	// meshes coming in at once would double the picture's triangles. A change over it waits, up to a second.
