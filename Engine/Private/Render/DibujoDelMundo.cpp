@@ -1168,6 +1168,7 @@ void FDibujoDelMundo::Terminar()
 	Texturas.Terminar();
 	Sombra.Terminar();
 	HuellaDeSombra = HuellaQuieta = 0;
+	VistaEnUso = SobreLaAnteriorDesde = 0;
 	Impostores.Terminar();
 	Oclusion.Terminar();
 	if (ConsultaDeFragmentos) glDeleteQueries(1, &ConsultaDeFragmentos);
@@ -3414,6 +3415,8 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 					for (const FEnOrden& O : Quietos)
 						if (!MiembrosQuietos.count(Clave(O.Primitiva->Componente))) Nuevos.Add(O);
 					const FCuenta AntesDeLosNuevos = Cuenta;
+					// Over the one in use, copied into the other, unless the other holds a newer one already.
+					if (!Sombra.HayNuevo()) Sombra.CopiarAlNuevo();
 					DibujarEn(true, false, &Nuevos, false, Todo);
 					LlamadasQuietas += Cuenta.LlamadasDeSombra - AntesDeLosNuevos.LlamadasDeSombra;
 					TriangulosQuietos += Cuenta.TriangulosDeSombra - AntesDeLosNuevos.TriangulosDeSombra;
@@ -3439,6 +3442,50 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 			{
 				Cuenta.LlamadasDeSombra += LlamadasQuietas;
 				Cuenta.TriangulosDeSombra += TriangulosQuietos;
+			}
+			// The new still map goes into use at once for a picture read back (its copy is made in the frame), or
+			// with none in use of this view; a window's frame, once the map it binds holds a copy made ahead.
+			uint64 VistaAhora = 0;
+			Digerir(VistaAhora);
+			// Still maps drawn again frame after frame keep the one in use no longer than a few frames (its
+			// changed casters shadowing where they were): then the new one, and this frame's map whole.
+			constexpr uint64 FotogramasSobreLaAnterior = 4;
+			if (Sombra.HayNuevo() && (bLejanasAlDia || VistaEnUso != VistaAhora || Sombra.CopiaLista(true) ||
+			                          (SobreLaAnteriorDesde && Fotograma >= SobreLaAnteriorDesde + FotogramasSobreLaAnterior)))
+			{
+				SobreLaAnteriorDesde = 0;
+				Sombra.UsarNuevo();
+				MiembrosEnUso = MiembrosQuietos;
+				VistaEnUso = VistaDeLoQuieto;
+				LlamadasEnUso = LlamadasQuietas;
+				TriangulosEnUso = TriangulosQuietos;
+			}
+			if (Sombra.HayNuevo() && Sombra.CopiaLista())
+			{
+				// Until then over the copy of the one in use, each caster it does not hold as it is now: what
+				// left it since (it moved, or changed) still shadows where it was, for these two frames.
+				if (!SobreLaAnteriorDesde) SobreLaAnteriorDesde = Fotograma;
+				TArray<FEnOrden> Encima;
+				for (const TArray<FEnOrden>* Lista : {&Quietos, &Moviles})
+					for (const FEnOrden& O : *Lista)
+					{
+						const auto Es = MiembrosEnUso.find(Clave(O.Primitiva->Componente));
+						if (Es == MiembrosEnUso.end() || Es->second != LanzadorDe(*O.Primitiva).Huella) Encima.Add(O);
+					}
+				Cuenta.LlamadasDeSombra = AntesDelMapa.LlamadasDeSombra + LlamadasEnUso;
+				Cuenta.TriangulosDeSombra = AntesDelMapa.TriangulosDeSombra + TriangulosEnUso;
+				const FCuenta Antes = Cuenta;
+				FPase Sobre;
+				DibujarEn(false, false, &Encima, true, Sobre);
+				Marcar(MsDelMapa);
+				bSombraPartida = true;
+				++SombrasPartidas;
+				++SombrasSobreLaAnterior;
+				LlamadasMoviles = Cuenta.LlamadasDeSombra - Antes.LlamadasDeSombra;
+				TriangulosMoviles = Cuenta.TriangulosDeSombra - Antes.TriangulosDeSombra;
+				// Not kept as it is: the next frame's map is another.
+				Guardar(Huella ^ 0x9e3779b97f4a7c15ull);
+				return;
 			}
 			if (!bLejanasAlDia && !Sombra.CopiaLista())
 			{
@@ -3538,7 +3585,11 @@ void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara
 	            Sombra.Preparar(HaciaSol, F.Cam, Calidad.DistanciaDeSombra, Calidad.ResolucionDeSombra, bProfundidadDeCeroAUno);
 	bSombraGuardada = bSombraPartida = bCopiaDeLoQuietoPorHacer = false;
 	if (F.bSombra) DibujarSombra(F.Cam);
-	else HuellaDeSombra = HuellaQuieta = 0;
+	else
+	{
+		HuellaDeSombra = HuellaQuieta = 0;
+		VistaEnUso = SobreLaAnteriorDesde = 0;
+	}
 	F.bEmpezado = true;
 	OlvidarMaterialesLeidos();
 }

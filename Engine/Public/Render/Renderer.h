@@ -169,6 +169,8 @@ public:
 		// Since start: frames whose sun's map was drawn whole, split so, or kept; and the still casters' map drawn.
 		int32 SombrasEnteras = 0, SombrasPartidas = 0, SombrasGuardadas = 0, SombrasQuietas = 0;
 		int32 SombrasQuietasAnadidas = 0; // of the still map: times only the casters new to it were drawn over it
+		// Of those split, the window's frames drawn over the still map before the last while the last waited for its copy.
+		int32 SombrasSobreLaAnterior = 0;
 		// Where the last picture's time went on the drawing thread, in ms: before the picture's walk (the
 		// world gathered, the sun's map), the walk on the clock and in the thread's CPU (the clock's excess:
 		// the thread waited for the driver), and from the walk's end to the picture read back (the
