@@ -422,6 +422,73 @@ TEST(RenderTest, AWindowsFrameTakesNewMeshesWhoseTexturesAreNotUpThatFitItsBound
 	EXPECT_EQ(Triangulos(), 1 + 7 * Fina);
 }
 
+TEST(RenderTest, AWindowsFramesSendALargeNewTextureInPartsAndItsMeshShowsWithAllOfItOnceTheLastIsIn)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	FVentanaSinAdelantar Ventana(E);
+	// A 64² texture of coloured stripes, in parts of 16 rows: four bands, then its levels (a worker's).
+	Ventana.Calidad.TexelesPorFotograma = 1;
+	auto Textura = [] {
+		UTexture2D* T = UTexture2D::CreateTransient(64, 64);
+		uint8* D = T->LockMip0();
+		for (int32 Y = 0; Y < 64; ++Y)
+			for (int32 X = 0; X < 64; ++X)
+			{
+				uint8* P = D + (Y * 64 + X) * 4;
+				P[0] = uint8(X * 4), P[1] = uint8(Y * 4), P[2] = (X / 4 + Y / 8) % 2 ? 230 : 20, P[3] = 255;
+			}
+		T->UnlockMip0();
+		return T;
+	};
+	// A wall 2 m across 6 m ahead, its texture once across it; each time a new one, with a texture of its own.
+	UProceduralMeshComponent* Anterior = nullptr;
+	auto Pared = [&] {
+		if (Anterior) Anterior->SetVisibility(false);
+		FProcMeshSection S = ::Pared(8, 25.0);
+		for (const FVector& P : S.Posiciones) S.UV0.Add(FVector2D(P.Y / 200.0 + 0.5, 0.5 - P.Z / 200.0));
+		UProceduralMeshComponent* C = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(600, 0, 0));
+		UMaterialInstanceDynamic* M = MaterialDeColor(FLinearColor::White);
+		M->SetTextureParameterValue(FName("Textura"), Textura());
+		C->SetMaterial(0, M);
+		C->CrearSeccion(0, std::move(S));
+		Anterior = C;
+	};
+	auto Triangulos = [] { return FRenderizador::Get().Estadisticas().Triangulos; };
+	auto Ventanas = [&](int32 N, FImagenBGRA& Ultima) {
+		for (int32 F = 0; F < N; ++F) ASSERT_TRUE(FRenderizador::Get().Dibujar(E.Mundo, E.Vista, nullptr, Ancho, Alto, Ultima, false));
+	};
+	// Sent whole (no parts): what the window shows, and a picture read back.
+	FImagenBGRA Entera, Leida;
+	Ventana.Calidad.TexelesPorParte = 0;
+	Pared();
+	Ventanas(3, Entera);
+	ASSERT_EQ(Triangulos(), 1 + 8 * 8 * 2);
+	ASSERT_TRUE(E.Dibujar(Leida));
+	// In parts: nothing of the wall until the last part is in (one a frame, and the worker's levels), then
+	// the same picture.
+	Ventana.Calidad.TexelesPorParte = 64 * 16;
+	Pared();
+	FImagenBGRA Img;
+	int32 Fotogramas = 0;
+	for (; Fotogramas < 60; ++Fotogramas)
+	{
+		Ventanas(1, Img);
+		if (Triangulos() > 1) break;
+	}
+	EXPECT_GE(Fotogramas, 5); // the frames before the sixth part sent nothing of it
+	EXPECT_LT(Fotogramas, 60);
+	Ventanas(2, Img);
+	EXPECT_TRUE(Img.Pixeles == Entera.Pixeles);
+	// A picture read back halfway takes the rest at once.
+	Pared();
+	Ventanas(2, Img);
+	EXPECT_EQ(Triangulos(), 1);
+	ASSERT_TRUE(E.Dibujar(Img));
+	EXPECT_EQ(Triangulos(), 1 + 8 * 8 * 2);
+	EXPECT_TRUE(Img.Pixeles == Leida.Pixeles);
+}
+
 TEST(RenderTest, ALastClusterSpanningLODsGivesEachLargeInstanceItsOwnLOD)
 {
 	NECESITA_DIBUJO();

@@ -354,12 +354,24 @@ TEST(RenderTest, AWindowsFrameUsesTheStillMapOnlyOnceItsCopyIsMadeAhead)
 	const int32 Quietas = Stats().SombrasQuietas;
 	const int64 Todos = Stats().TriangulosDeSombra;
 
-	// A still caster moves: the still map is drawn again, and this frame's map whole beside it.
+	// A still caster moves: the new still map is drawn into the other one, and no map whole: this frame's
+	// is the copy of the one in use with each caster it does not hold as it is now drawn over it (the
+	// moved box and the mover; the moved box still shadows where it stood too, this frame).
+	const int32 Enteras = Stats().SombrasEnteras, Sobre = Stats().SombrasSobreLaAnterior;
 	Q.Quieto->SetWorldLocation(FVector(-150, 60, 50));
 	Q.Mover();
 	ASSERT_TRUE(Ventana(Img));
 	EXPECT_EQ(Stats().SombrasQuietas, Quietas + 1);
-	EXPECT_FALSE(Stats().bSombraPartida);
+	EXPECT_TRUE(Stats().bSombraPartida);
+	EXPECT_EQ(Stats().SombrasSobreLaAnterior, Sobre + 1);
+	EXPECT_EQ(Stats().TriangulosDeSombraMoviles, 24);
+	// The next frame's binds a copy of the new one (made as the picture was read back): the new one is used
+	// from then on, the picture the whole map's.
+	Q.Mover();
+	ASSERT_TRUE(Ventana(Img));
+	EXPECT_TRUE(Stats().bSombraPartida);
+	EXPECT_EQ(Stats().SombrasSobreLaAnterior, Sobre + 1);
+	EXPECT_EQ(Stats().SombrasEnteras, Enteras);
 	EXPECT_EQ(Stats().TriangulosDeSombra, Todos) << "each caster counted once";
 	ASSERT_TRUE(Entera(Fresca));
 	EXPECT_EQ(Img.Pixeles, Fresca.Pixeles);

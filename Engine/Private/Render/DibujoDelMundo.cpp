@@ -1168,6 +1168,7 @@ void FDibujoDelMundo::Terminar()
 	Texturas.Terminar();
 	Sombra.Terminar();
 	HuellaDeSombra = HuellaQuieta = 0;
+	VistaEnUso = SobreLaAnteriorDesde = 0;
 	Impostores.Terminar();
 	Oclusion.Terminar();
 	if (ConsultaDeFragmentos) glDeleteQueries(1, &ConsultaDeFragmentos);
@@ -2475,7 +2476,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				// frame's depth knows nothing of its pieces), and several going up together (a town's meshes)
 				// made one frame of them all. Its triangles count against the frame's bound on those drawn
 				// whole, so that the meshes met after it wait for the next frame.
-				const bool bLista = S->Tarea.IsCompleted();
+				const bool bLista = S->Tarea.IsCompleted() && !TexturaEnPartes(Proc);
 				if ((!bLista && (!E.AplazadaDesde || Fotograma - E.AplazadaDesde < FotogramasDeEsperaConLejanas)) || (bLista && bConLejanasDelFotograma))
 				{
 					++Aplazadas;
@@ -2507,6 +2508,8 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				// Longer under the bound on triangles drawn whole, which spreads a whole cell's meshes.
 				constexpr uint64 FotogramasDeEsperaEnteros = 60;
 				bool bTexturasPorSubir = false;
+				// One of its textures going up in parts: it waits for the last, however long (each frame sends one).
+				const bool bTexturaEnPartes = TexturaEnPartes(Proc);
 				if (TexelesGastados())
 					for (int32 I = 0; I < Proc->GetNumMaterials() && !bTexturasPorSubir; ++I)
 						if (const UTexture2D* T = Leer(Proc->GetMaterial(I)).Textura)
@@ -2520,8 +2523,8 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				                            (!E.AplazadaDesde || Fotograma - E.AplazadaDesde < FotogramasDeEsperaEnteros);
 				const bool bSinPresupuesto = !bLejanasAlDia && (((VerticesHechosAqui >= Calidad.VerticesAquiPorFotograma || bTexturasPorSubir) &&
 				                                                 (!E.AplazadaDesde || Fotograma - E.AplazadaDesde < FotogramasDeEspera)) ||
-				                                                bSinTriangulos);
-				std::shared_ptr<FSubidaPreparada> Preparada = TomarSubidaPreparada(ClaveDeMalla, bSinPresupuesto);
+				                                                bSinTriangulos || bTexturaEnPartes);
+				std::shared_ptr<FSubidaPreparada> Preparada = bTexturaEnPartes ? nullptr : TomarSubidaPreparada(ClaveDeMalla, bSinPresupuesto);
 				if (Preparada && (Preparada->Version != VersionDeMalla || bLejanasAhora)) Preparada = nullptr;
 				if (!Preparada && bSinPresupuesto)
 				{
@@ -2929,6 +2932,11 @@ void FDibujoDelMundo::PrepararSubidas()
 		}
 		const int64 Enteros = TriangulosEnteros(Proc);
 		if (ConLejanasAntes(Proc, Enteros)) continue; // worked out with its far versions (SubidasConLejanas)
+		if (TexturaEnPartes(Proc))
+		{
+			CambiosVistos = ~uint64(0); // worked out once its texture is in
+			continue;
+		}
 		if (Vertices > VerticesAdelantados ||
 		    (TriangulosEnterosDelFotograma > 0 && TriangulosEnterosDelFotograma + Enteros > Calidad.TriangulosEnterosPorFotograma))
 		{
@@ -2958,6 +2966,18 @@ void FDibujoDelMundo::PrepararSubidas()
 	}
 }
 
+bool FDibujoDelMundo::TexturaEnPartes(const UProceduralMeshComponent* P)
+{
+	bool bEnPartes = false;
+	for (int32 I = 0; I < P->GetNumMaterials(); ++I)
+		if (const UTexture2D* T = Leer(P->GetMaterial(I)).Textura; Texturas.PorPartes(T))
+		{
+			Texturas.EmpezarPorPartes(T);
+			bEnPartes = true;
+		}
+	return bEnPartes;
+}
+
 void FDibujoDelMundo::ContarTextura(const UTexture2D* T)
 {
 	if (T && !Texturas.AlDia(T) && !TexturasDelFotograma.Contains(T))
@@ -2969,19 +2989,26 @@ void FDibujoDelMundo::ContarTextura(const UTexture2D* T)
 
 void FDibujoDelMundo::SubirTexturasPorDelante()
 {
-	if (TexturasPorDelante.IsEmpty()) return;
+	if (TexturasPorDelante.IsEmpty() && !Texturas.HayPorPartes()) return;
 	// What the walk finds bound stays as it was.
 	GLint Unidad = 0, Ligada = 0;
 	glGetIntegerv(GL_ACTIVE_TEXTURE, &Unidad);
 	glActiveTexture(GL_TEXTURE0);
 	glGetIntegerv(GL_TEXTURE_BINDING_2D, &Ligada);
-	// Those of meshes taken go up; the others while the frame's bound lasts.
+	// Those of meshes taken go up; the others while the frame's bound lasts. A large new one goes in parts.
 	for (const UTexture2D* T : TexturasPorDelante)
-		if (TexturasDelFotograma.Contains(T) || !TexelesGastados())
+		if (Texturas.PorPartes(T)) Texturas.EmpezarPorPartes(T);
+		else if (TexturasDelFotograma.Contains(T) || !TexelesGastados())
 		{
 			ContarTextura(T);
 			Texturas.De(T, true);
 		}
+	// The parts that fit what is left of the bound, at least one; one still going spends the rest.
+	if (Texturas.HayPorPartes())
+	{
+		TexelesDelFotograma += Texturas.SeguirPorPartes(Calidad.TexelesPorFotograma - TexelesDelFotograma);
+		if (Texturas.HayPorPartes()) TexelesDelFotograma = std::max(TexelesDelFotograma, Calidad.TexelesPorFotograma);
+	}
 	glBindTexture(GL_TEXTURE_2D, GLuint(Ligada));
 	glActiveTexture(GLenum(Unidad));
 	TexturasPorDelante.Reset();
@@ -3388,6 +3415,8 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 					for (const FEnOrden& O : Quietos)
 						if (!MiembrosQuietos.count(Clave(O.Primitiva->Componente))) Nuevos.Add(O);
 					const FCuenta AntesDeLosNuevos = Cuenta;
+					// Over the one in use, copied into the other, unless the other holds a newer one already.
+					if (!Sombra.HayNuevo()) Sombra.CopiarAlNuevo();
 					DibujarEn(true, false, &Nuevos, false, Todo);
 					LlamadasQuietas += Cuenta.LlamadasDeSombra - AntesDeLosNuevos.LlamadasDeSombra;
 					TriangulosQuietos += Cuenta.TriangulosDeSombra - AntesDeLosNuevos.TriangulosDeSombra;
@@ -3413,6 +3442,50 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 			{
 				Cuenta.LlamadasDeSombra += LlamadasQuietas;
 				Cuenta.TriangulosDeSombra += TriangulosQuietos;
+			}
+			// The new still map goes into use at once for a picture read back (its copy is made in the frame), or
+			// with none in use of this view; a window's frame, once the map it binds holds a copy made ahead.
+			uint64 VistaAhora = 0;
+			Digerir(VistaAhora);
+			// Still maps drawn again frame after frame keep the one in use no longer than a few frames (its
+			// changed casters shadowing where they were): then the new one, and this frame's map whole.
+			constexpr uint64 FotogramasSobreLaAnterior = 4;
+			if (Sombra.HayNuevo() && (bLejanasAlDia || VistaEnUso != VistaAhora || Sombra.CopiaLista(true) ||
+			                          (SobreLaAnteriorDesde && Fotograma >= SobreLaAnteriorDesde + FotogramasSobreLaAnterior)))
+			{
+				SobreLaAnteriorDesde = 0;
+				Sombra.UsarNuevo();
+				MiembrosEnUso = MiembrosQuietos;
+				VistaEnUso = VistaDeLoQuieto;
+				LlamadasEnUso = LlamadasQuietas;
+				TriangulosEnUso = TriangulosQuietos;
+			}
+			if (Sombra.HayNuevo() && Sombra.CopiaLista())
+			{
+				// Until then over the copy of the one in use, each caster it does not hold as it is now: what
+				// left it since (it moved, or changed) still shadows where it was, for these two frames.
+				if (!SobreLaAnteriorDesde) SobreLaAnteriorDesde = Fotograma;
+				TArray<FEnOrden> Encima;
+				for (const TArray<FEnOrden>* Lista : {&Quietos, &Moviles})
+					for (const FEnOrden& O : *Lista)
+					{
+						const auto Es = MiembrosEnUso.find(Clave(O.Primitiva->Componente));
+						if (Es == MiembrosEnUso.end() || Es->second != LanzadorDe(*O.Primitiva).Huella) Encima.Add(O);
+					}
+				Cuenta.LlamadasDeSombra = AntesDelMapa.LlamadasDeSombra + LlamadasEnUso;
+				Cuenta.TriangulosDeSombra = AntesDelMapa.TriangulosDeSombra + TriangulosEnUso;
+				const FCuenta Antes = Cuenta;
+				FPase Sobre;
+				DibujarEn(false, false, &Encima, true, Sobre);
+				Marcar(MsDelMapa);
+				bSombraPartida = true;
+				++SombrasPartidas;
+				++SombrasSobreLaAnterior;
+				LlamadasMoviles = Cuenta.LlamadasDeSombra - Antes.LlamadasDeSombra;
+				TriangulosMoviles = Cuenta.TriangulosDeSombra - Antes.TriangulosDeSombra;
+				// Not kept as it is: the next frame's map is another.
+				Guardar(Huella ^ 0x9e3779b97f4a7c15ull);
+				return;
 			}
 			if (!bLejanasAlDia && !Sombra.CopiaLista())
 			{
@@ -3480,6 +3553,7 @@ void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara
 	TexelesDelFotograma = 0;
 	TexturasDelFotograma.Reset();
 	TexturasPorDelante.Reset();
+	Texturas.TexelesPorParte = bAlDia ? 0 : Calidad.TexelesPorParte;
 	++Fotograma;
 	EntradasUsadas = 0;
 	// Taken at a frame's start, so that a window's frame draws what was in before it began.
@@ -3511,7 +3585,11 @@ void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara
 	            Sombra.Preparar(HaciaSol, F.Cam, Calidad.DistanciaDeSombra, Calidad.ResolucionDeSombra, bProfundidadDeCeroAUno);
 	bSombraGuardada = bSombraPartida = bCopiaDeLoQuietoPorHacer = false;
 	if (F.bSombra) DibujarSombra(F.Cam);
-	else HuellaDeSombra = HuellaQuieta = 0;
+	else
+	{
+		HuellaDeSombra = HuellaQuieta = 0;
+		VistaEnUso = SobreLaAnteriorDesde = 0;
+	}
 	F.bEmpezado = true;
 	OlvidarMaterialesLeidos();
 }

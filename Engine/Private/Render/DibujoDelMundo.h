@@ -136,7 +136,8 @@ public:
 	int32 LlamadasMoviles = 0;
 	int64 TriangulosMoviles = 0;
 	// The frames since start whose map was drawn whole, split so, or kept; the still map drawn since start.
-	int32 SombrasEnteras = 0, SombrasPartidas = 0, SombrasGuardadas = 0, SombrasQuietasDibujadas = 0, SombrasQuietasAnadidas = 0;
+	int32 SombrasEnteras = 0, SombrasPartidas = 0, SombrasGuardadas = 0, SombrasQuietasDibujadas = 0, SombrasQuietasAnadidas = 0,
+	      SombrasSobreLaAnterior = 0;
 	// With bDesglosar, what each kind of mesh cost the last frame, named by the instanced mesh
 	// (its cards apart) or by the owning actor's class; the GPU is waited for between kinds,
 	// so the milliseconds add up to the frame, only slower.
@@ -437,6 +438,8 @@ private:
 	TSet<const UTexture2D*> TexturasDelFotograma;
 	int64 TexelesDelFotograma = 0;
 	void ContarTextura(const UTexture2D* T);
+	// One of the mesh's textures goes up in parts (FTexturasGL::PorPartes), started now if not yet: the mesh waits.
+	bool TexturaEnPartes(const UProceduralMeshComponent* P);
 	bool TexelesGastados() const { return !bLejanasAlDia && TexelesDelFotograma >= Calidad.TexelesPorFotograma; }
 
 	// By the sun's map read once, four times or not at all (SinMapa), by cutting holes, and by texture:
@@ -512,9 +515,17 @@ private:
 	std::unordered_map<uint64, uint64> MiembrosQuietos; // its casters by key, with their digests
 	uint64 VistaDeLoQuieto = 0; // a digest of the map's view it was drawn from
 	uint64 UltimaQuieta = 0;  // the frame it was drawn
+	// The still map a window's frames read (FSombraDelSol::EnUso) while a new one waits for its copy made
+	// ahead: its casters with their digests, its view (0: none to read) and what it cost.
+	std::unordered_map<uint64, uint64> MiembrosEnUso;
+	uint64 VistaEnUso = 0;
+	uint64 SobreLaAnteriorDesde = 0; // the first frame drawn over it while the new one waited (0: none waits)
+	int32 LlamadasEnUso = 0;
+	int64 TriangulosEnUso = 0;
 	// A window's frame whose map would be split but finds no copy of the still map made ahead (it was
-	// drawn this frame or the last, and its copy would wait for the rasteriser to fill it in) draws its
-	// map whole instead, and has the copy made ahead for a later one.
+	// drawn this frame or the last, and its copy would wait for the rasteriser to fill it in) draws over
+	// the copy of the one before (each caster it does not hold as it is now), or, without one, its map
+	// whole, and has the copy made ahead for a later one.
 	bool bCopiaDeLoQuietoPorHacer = false;
 	bool bVistaNuevaAntes = true; // the last frame's map was from a view new then
 	FVector SolDeLaSombra; // towards the sun, as the last map was drawn (zero: none yet)

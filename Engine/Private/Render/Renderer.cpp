@@ -643,6 +643,7 @@ FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
 	E.SombrasGuardadas = Impl->Mundo.SombrasGuardadas;
 	E.SombrasQuietas = Impl->Mundo.SombrasQuietasDibujadas;
 	E.SombrasQuietasAnadidas = Impl->Mundo.SombrasQuietasAnadidas;
+	E.SombrasSobreLaAnterior = Impl->Mundo.SombrasSobreLaAnterior;
 	E.MsAntesDeLaImagen = Impl->Mundo.MsAntesDeLaImagen;
 	E.MsDeLaImagen = Impl->Mundo.MsDeLaImagen;
 	E.CpuDeLaImagen = Impl->Mundo.CpuDeLaImagen;

@@ -48,14 +48,15 @@ namespace
 
 void FSombraDelSol::Terminar()
 {
-	for (GLuint* F : {&Fbo, &FboOtro, &FboQuieto})
+	for (GLuint* F : {&Fbo, &FboOtro, &FboQuieto[0], &FboQuieto[1]})
 		if (*F) glDeleteFramebuffers(1, F);
-	for (GLuint* T : {&Textura, &TexturaOtra, &TexturaQuieta})
+	for (GLuint* T : {&Textura, &TexturaOtra, &TexturaQuieta[0], &TexturaQuieta[1]})
 		if (*T) glDeleteTextures(1, T);
-	Fbo = Textura = FboOtro = TexturaOtra = FboQuieto = TexturaQuieta = 0;
+	Fbo = Textura = FboOtro = TexturaOtra = 0;
+	for (int32 Q = 0; Q < 2; ++Q) FboQuieto[Q] = TexturaQuieta[Q] = 0;
 	Resolucion = 0;
 	CopiaAdelantada = 0;
-	bCopiaHecha = false;
+	bCopiaHecha = bNuevo = false;
 }
 
 bool FSombraDelSol::Preparar(const FVector& HaciaSol, const FCamaraDeDibujo& C, float Distancia, int32 Res, bool bCeroAUno)
@@ -125,14 +126,20 @@ void FSombraDelSol::Empezar(const GLint Vista[4], bool bQuieto, bool bLimpiar)
 		std::swap(Fbo, FboOtro);
 		std::swap(Textura, TexturaOtra);
 	}
-	if (bQuieto) ++DibujosQuietos;
+	// Into the other still map; with none, into the one in use.
+	const int32 Nuevo = FboQuieto[1 - EnUso] ? 1 - EnUso : EnUso;
+	if (bQuieto)
+	{
+		++DibujosQuietos[Nuevo];
+		bNuevo = Nuevo != EnUso;
+	}
 	else
 	{
 		// Drawn into now: whatever copy it held is used up.
-		bCopiaHecha = CopiaAdelantada == Textura && DibujoCopiado == DibujosQuietos;
+		bCopiaHecha = CopiaAdelantada == Textura && CopiaDe == EnUso && DibujoCopiado == DibujosQuietos[EnUso];
 		CopiaAdelantada = 0;
 	}
-	glBindFramebuffer(GL_FRAMEBUFFER, bQuieto && FboQuieto ? FboQuieto : Fbo);
+	glBindFramebuffer(GL_FRAMEBUFFER, bQuieto ? FboQuieto[Nuevo] : Fbo);
 	glViewport(0, 0, Resolucion, Resolucion);
 	glClearDepth(1.0);
 	if (bLimpiar) glClear(GL_DEPTH_BUFFER_BIT);
@@ -156,38 +163,75 @@ void FSombraDelSol::Acabar()
 
 bool FSombraDelSol::HayQuieto()
 {
-	if (FboQuieto) return true;
-	if (Resolucion <= 0 || !HacerMapa(Resolucion, TexturaQuieta, FboQuieto, Hechos)) return false;
+	if (FboQuieto[0]) return true;
+	if (Resolucion <= 0 || !HacerMapa(Resolucion, TexturaQuieta[0], FboQuieto[0], Hechos)) return false;
+	// Without the second one each new still map is drawn into the one in use.
+	HacerMapa(Resolucion, TexturaQuieta[1], FboQuieto[1], Hechos);
 	bCopiaDeTexturas = ContextoConFuncion(4, 3, "GL_ARB_copy_image");
 	return true;
 }
 
+void FSombraDelSol::UsarNuevo()
+{
+	if (!bNuevo) return;
+	bNuevo = false;
+	EnUso = 1 - EnUso;
+}
+
 void FSombraDelSol::AdelantarCopia(bool bTrasLaVentana)
 {
-	if (!FboQuieto || !FboOtro || !bCopiaDeTexturas) return;
-	const bool bRecien = DibujoVistoAlAdelantar != DibujosQuietos;
-	DibujoVistoAlAdelantar = DibujosQuietos;
-	if (bRecien && bTrasLaVentana) return;
-	glCopyImageSubData(TexturaQuieta, GL_TEXTURE_2D, 0, 0, 0, 0, TexturaOtra, GL_TEXTURE_2D, 0, 0, 0, 0, Resolucion, Resolucion, 1);
+	if (!FboQuieto[0] || !FboOtro || !bCopiaDeTexturas) return;
+	bool bRecien[2];
+	for (int32 Q = 0; Q < 2; ++Q)
+	{
+		bRecien[Q] = DibujoVistoAlAdelantar[Q] != DibujosQuietos[Q];
+		DibujoVistoAlAdelantar[Q] = DibujosQuietos[Q];
+	}
+	const int32 Nuevo = 1 - EnUso;
+	const int32 Fuente = bNuevo && (!bRecien[Nuevo] || !bTrasLaVentana) ? Nuevo : EnUso;
+	if (bRecien[Fuente] && bTrasLaVentana) return;
+	glCopyImageSubData(TexturaQuieta[Fuente], GL_TEXTURE_2D, 0, 0, 0, 0, TexturaOtra, GL_TEXTURE_2D, 0, 0, 0, 0, Resolucion, Resolucion, 1);
 	CopiaAdelantada = TexturaOtra;
-	DibujoCopiado = DibujosQuietos;
+	CopiaDe = Fuente;
+	DibujoCopiado = DibujosQuietos[Fuente];
+}
+
+namespace
+{
+	// Depth from one map to another of that side (the frame buffer bound after, the destination's).
+	void CopiarProfundidad(bool bTexturas, GLuint De, GLuint FboDe, GLuint A, GLuint FboA, int32 Res)
+	{
+		if (bTexturas)
+		{
+			glCopyImageSubData(De, GL_TEXTURE_2D, 0, 0, 0, 0, A, GL_TEXTURE_2D, 0, 0, 0, 0, Res, Res, 1);
+			return;
+		}
+		glBindFramebuffer(GL_READ_FRAMEBUFFER, FboDe);
+		glBindFramebuffer(GL_DRAW_FRAMEBUFFER, FboA);
+		glBlitFramebuffer(0, 0, Res, Res, 0, 0, Res, Res, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+		glBindFramebuffer(GL_FRAMEBUFFER, FboA);
+	}
+}
+
+void FSombraDelSol::CopiarAlNuevo()
+{
+	const int32 Nuevo = 1 - EnUso;
+	if (!FboQuieto[Nuevo]) return;
+	GLint Antes = 0;
+	glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &Antes);
+	CopiarProfundidad(bCopiaDeTexturas, TexturaQuieta[EnUso], FboQuieto[EnUso], TexturaQuieta[Nuevo], FboQuieto[Nuevo], Resolucion);
+	glBindFramebuffer(GL_FRAMEBUFFER, GLuint(Antes));
+	++DibujosQuietos[Nuevo];
+	bNuevo = true;
 }
 
 void FSombraDelSol::CopiarQuieto()
 {
-	if (!FboQuieto || bCopiaHecha) return;
+	if (!FboQuieto[EnUso] || bCopiaHecha) return;
 	// Texture to texture where the driver can, the same texels as a depth blit. The software rasteriser
 	// makes either on the calling thread once the work sent before it is done (a window's last picture,
 	// still being filled in when the next frame's map is drawn): a window's frames find it made ahead.
-	if (bCopiaDeTexturas)
-	{
-		glCopyImageSubData(TexturaQuieta, GL_TEXTURE_2D, 0, 0, 0, 0, Textura, GL_TEXTURE_2D, 0, 0, 0, 0, Resolucion, Resolucion, 1);
-		return;
-	}
-	glBindFramebuffer(GL_READ_FRAMEBUFFER, FboQuieto);
-	glBindFramebuffer(GL_DRAW_FRAMEBUFFER, Fbo);
-	glBlitFramebuffer(0, 0, Resolucion, Resolucion, 0, 0, Resolucion, Resolucion, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-	glBindFramebuffer(GL_FRAMEBUFFER, Fbo);
+	CopiarProfundidad(bCopiaDeTexturas, TexturaQuieta[EnUso], FboQuieto[EnUso], Textura, Fbo, Resolucion);
 }
 
 bool FSombraDelSol::Toca(const FBox& B, const FCamaraDeDibujo* C) const

@@ -22,18 +22,28 @@ public:
 	// stays from frame to frame while they do: CopiarQuieto puts it into the frame's map (between
 	// Empezar and Acabar), and the moving casters are drawn over it with the same depth test, which
 	// keeps the nearest depth whatever the order, so the map is the one all of them make at once.
+	// The still map is one of two: a new one is drawn into the other than the one in use (which a window's
+	// frames go on reading, copied ahead, until a copy of the new one is ready) and UsarNuevo puts it in use.
 	void Empezar(const GLint Vista[4], bool bQuieto = false, bool bLimpiar = true);
 	void Acabar();
 	void CopiarQuieto();
+	bool HayNuevo() const { return bNuevo; } // the other still map holds a newer one, not in use yet
+	void UsarNuevo();
+	void CopiarAlNuevo(); // the one in use into the other, to draw over it
 	// Copies the still map now into the map the next frame draws into, which CopiarQuieto then finds
 	// done while the still map stays as it is. For a window, once the last picture, which reads that
 	// map, has been handed over for the screen: the driver's copy waits for every picture in its
 	// queue to be filled in, which the window waits for there anyway, and not in the next frame's map.
 	// With bTrasLaVentana (a window's hand-over), a still map drawn since the last call is copied only
-	// at the next: its scene may still be queued behind the picture, which the copy would wait for.
+	// at the next: its scene may still be queued behind the picture, which the copy would wait for. The
+	// new still map is copied once it may be, the one in use until then.
 	void AdelantarCopia(bool bTrasLaVentana = false);
-	// The map the next Empezar binds holds a copy of the still map as it is now.
-	bool CopiaLista() const { return FboOtro && CopiaAdelantada == TexturaOtra && DibujoCopiado == DibujosQuietos; }
+	// The map the next Empezar binds holds a copy of the still map in use (or of the new one) as it is now.
+	bool CopiaLista(bool bDelNuevo = false) const
+	{
+		const int32 Q = bDelNuevo ? 1 - EnUso : EnUso;
+		return FboOtro && (!bDelNuevo || bNuevo) && CopiaAdelantada == TexturaOtra && CopiaDe == Q && DibujoCopiado == DibujosQuietos[Q];
+	}
 	bool HayQuieto(); // the still casters' map, made on first asking; false when the driver takes none
 	// A box relative to the camera may throw a shadow on the square, and that shadow may be seen: the box
 	// swept away from the sun is not wholly outside a side of the view that the sweep does not cross
@@ -55,11 +65,14 @@ private:
 	GLuint Fbo = 0;
 	GLuint FboOtro = 0, TexturaOtra = 0;     // the other frame's map (none when the driver gave no second one)
 	bool bCopiaDeTexturas = false; // the driver copies texture to texture (GL 4.3)
-	GLuint FboQuieto = 0, TexturaQuieta = 0; // made the first time the still casters are drawn apart
-	uint32 DibujosQuietos = 0;    // of the still map so far: a copy made before the last one is stale
-	GLuint CopiaAdelantada = 0;    // the frame map holding a copy of the still map, not drawn into since
+	GLuint FboQuieto[2] = {}, TexturaQuieta[2] = {}; // made the first time the still casters are drawn apart
+	int32 EnUso = 0;              // the still map in use; the other is drawn into
+	bool bNuevo = false;          // the other holds a newer one
+	uint32 DibujosQuietos[2] = {}; // of each still map so far: a copy made before the last one is stale
+	GLuint CopiaAdelantada = 0;    // the frame map holding a copy of a still map, not drawn into since
+	int32 CopiaDe = 0;             // of which
 	uint32 DibujoCopiado = 0;      // the still map's draw it holds
-	uint32 DibujoVistoAlAdelantar = 0; // the still map's draw the last AdelantarCopia found
+	uint32 DibujoVistoAlAdelantar[2] = {}; // each still map's draw the last AdelantarCopia found
 	bool bCopiaHecha = false;      // the frame's map, bound by Empezar, holds that copy already
 	GLint FboAnterior = 0, VistaAnterior[4] = {};
 	FVector Eje[3];   // the light's right, up and towards the sun

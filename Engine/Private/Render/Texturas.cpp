@@ -19,6 +19,16 @@ GLuint FTexturasGL::De(const UTexture2D* T, bool bMips)
 	E.bUsada = true;
 	E.Textura = T;
 	bMips = bMips && T->Filter != TF_Nearest;
+	if (E.Partes)
+	{
+		// Asked for before its last part: the rest now, or, changed meanwhile, a new upload.
+		int64 Todo = 0;
+		const bool bEntera = bMips && E.Partes->Version == T->GetVersion() && SubirPartes(E, *T, Todo, true);
+		E.Partes.reset();
+		--PorPartesEnCurso;
+		if (bEntera) return E.Nombre;
+		E.Ancho = E.Alto = 0;
+	}
 	if (E.Nombre && E.Version == T->GetVersion() && E.bMips == bMips) return E.Nombre;
 	const bool bNueva = !E.Nombre || E.Ancho != T->GetSizeX() || E.Alto != T->GetSizeY();
 	if (!E.Nombre) glGenTextures(1, &E.Nombre);
@@ -32,6 +42,10 @@ GLuint FTexturasGL::De(const UTexture2D* T, bool bMips)
 	const GLint Interno = T->SRGB ? GL_SRGB8_ALPHA8 : GL_RGBA8;
 	if (bNueva)
 	{
+		// Its filters first: with a mipmapped one, the driver makes the storage of the whole chain with the
+		// first level. Made with the first level alone (the default filter), the second level's upload made
+		// it again, whole, and the first picture with it copied the first level over (20 ms for 2048²).
+		Parametros(*T, bMips);
 		glTexImage2D(GL_TEXTURE_2D, 0, Interno, T->GetSizeX(), T->GetSizeY(), 0, Formato, GL_UNSIGNED_BYTE, T->Mip0().GetData());
 		if (bMips && MipsEnCPU(T))
 		{
@@ -64,12 +78,7 @@ GLuint FTexturasGL::De(const UTexture2D* T, bool bMips)
 	}
 	FilasSubidas += Hasta - Desde;
 	if (bMips && !bNivelesSubidos) glGenerateMipmap(GL_TEXTURE_2D);
-	const GLint Cerca = T->Filter == TF_Nearest ? GL_NEAREST : GL_LINEAR;
-	const GLint Lejos = !bMips ? Cerca : T->Filter == TF_Bilinear ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
-	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, Lejos);
-	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, Cerca);
-	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, Borde(T->AddressX));
-	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, Borde(T->AddressY));
+	Parametros(*T, bMips);
 	E.Version = T->GetVersion();
 	E.Ancho = T->GetSizeX();
 	E.Alto = T->GetSizeY();
@@ -78,11 +87,134 @@ GLuint FTexturasGL::De(const UTexture2D* T, bool bMips)
 	return E.Nombre;
 }
 
+void FTexturasGL::Parametros(const UTexture2D& T, bool bMips)
+{
+	const GLint Cerca = T.Filter == TF_Nearest ? GL_NEAREST : GL_LINEAR;
+	const GLint Lejos = !bMips ? Cerca : T.Filter == TF_Bilinear ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, Lejos);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, Cerca);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, Borde(T.AddressX));
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, Borde(T.AddressY));
+}
+
 bool FTexturasGL::AlDia(const UTexture2D* T) const
 {
 	if (!T) return true;
 	const FTextura* E = Texturas.Find(Clave(T));
-	return E && E->Nombre && E->Version == T->GetVersion();
+	return E && E->Nombre && !E->Partes && E->Version == T->GetVersion();
+}
+
+bool FTexturasGL::PorPartes(const UTexture2D* T) const
+{
+	if (!T || TexelesPorParte <= 0 || T->Filter == TF_Nearest || !MipsEnCPU(T) || int64(T->GetSizeX()) * T->GetSizeY() <= TexelesPorParte ||
+	    T->Mip0().Num() < T->GetSizeX() * T->GetSizeY() * 4)
+		return false;
+	// One up already takes its changes as before (the rows that changed).
+	const FTextura* E = Texturas.Find(Clave(T));
+	return !E || !E->Nombre || E->Partes;
+}
+
+void FTexturasGL::EmpezarPorPartes(const UTexture2D* T)
+{
+	if (!PorPartes(T)) return;
+	FTextura& E = Texturas.FindOrAdd(Clave(T));
+	E.bUsada = true;
+	E.Textura = T;
+	if (E.Partes) return;
+	if (!E.Nombre) glGenTextures(1, &E.Nombre);
+	E.Partes = std::make_shared<FPorPartes>();
+	++PorPartesEnCurso;
+}
+
+int64 FTexturasGL::SeguirPorPartes(int64 Texeles)
+{
+	if (PorPartesEnCurso == 0) return 0;
+	// What is bound stays as it was.
+	GLint Ligada = 0;
+	glGetIntegerv(GL_TEXTURE_BINDING_2D, &Ligada);
+	const int64 Antes = std::max<int64>(Texeles, 0);
+	int64 Quedan = Antes;
+	bool bUna = false; // at least one part a call
+	for (auto& [K, E] : Texturas)
+	{
+		if (!E.Partes) continue;
+		if (bUna && Quedan <= 0) break;
+		const UTexture2D* T = E.Textura.Get();
+		if (!T) continue; // let go at the next pruning
+		bUna = true;
+		if (SubirPartes(E, *T, Quedan, false))
+		{
+			E.Partes.reset();
+			--PorPartesEnCurso;
+		}
+	}
+	glBindTexture(GL_TEXTURE_2D, GLuint(Ligada));
+	return Antes - Quedan;
+}
+
+bool FTexturasGL::SubirPartes(FTextura& E, const UTexture2D& T, int64& Texeles, bool bTodo)
+{
+	FPorPartes& P = *E.Partes;
+	const int32 W = T.GetSizeX(), H = T.GetSizeY();
+	if (P.Version != T.GetVersion() || (P.bAsignada && (E.Ancho != W || E.Alto != H)))
+	{
+		// Changed since it started: all again, from its new pixels.
+		P = FPorPartes();
+		P.Version = T.GetVersion();
+	}
+	if (!P.Cadena)
+	{
+		if (const auto Hecha = Preparadas.find(Clave(&T)); Hecha != Preparadas.end() && Hecha->second->Version == T.GetVersion())
+			P.Cadena = std::move(Hecha->second);
+		else P.Cadena = Lanzar(T);
+		Preparadas.erase(Clave(&T));
+	}
+	glBindTexture(GL_TEXTURE_2D, E.Nombre);
+	glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+	const GLenum Formato = T.GetPixelFormat() == PF_B8G8R8A8 ? GL_BGRA : GL_RGBA;
+	const GLint Interno = T.SRGB ? GL_SRGB8_ALPHA8 : GL_RGBA8;
+	if (!P.bAsignada)
+	{
+		Parametros(T, true); // the storage of the whole chain (see De)
+		glTexImage2D(GL_TEXTURE_2D, 0, Interno, W, H, 0, Formato, GL_UNSIGNED_BYTE, nullptr);
+		P.bAsignada = true;
+		E.Ancho = W;
+		E.Alto = H;
+	}
+	bool bEnviada = false;
+	auto Sigue = [&] { return bTodo || !bEnviada || Texeles > 0; };
+	const int32 FilasPorParte = int32(std::clamp<int64>(TexelesPorParte / std::max(W, 1), 1, H));
+	while (P.Filas < H && Sigue())
+	{
+		const int32 N = std::min(FilasPorParte, H - P.Filas);
+		glTexSubImage2D(GL_TEXTURE_2D, 0, 0, P.Filas, W, N, Formato, GL_UNSIGNED_BYTE, T.Mip0().GetData() + size_t(P.Filas) * size_t(W) * 4);
+		P.Filas += N;
+		Texeles -= int64(N) * W;
+		bEnviada = true;
+	}
+	if (P.Filas < H) return false;
+	if (!P.Cadena->Tarea.IsCompleted())
+	{
+		if (!bTodo) return false; // the worker's levels at a later frame
+		P.Cadena->Tarea.Wait();
+	}
+	const TArray<TArray<uint8>>& Niveles = P.Cadena->Cadena->Niveles;
+	while (P.Niveles < Niveles.Num() && Sigue())
+	{
+		const int32 L = P.Niveles + 1, NW = std::max(W >> L, 1), NH = std::max(H >> L, 1);
+		glTexImage2D(GL_TEXTURE_2D, L, Interno, NW, NH, 0, Formato, GL_UNSIGNED_BYTE, Niveles[P.Niveles].GetData());
+		++P.Niveles;
+		Texeles -= int64(NW) * NH;
+		bEnviada = true;
+	}
+	if (P.Niveles < Niveles.Num()) return false;
+	Parametros(T, true);
+	LiberarEnUnTrabajador(std::move(P.Cadena->Cadena));
+	E.Version = T.GetVersion();
+	E.bMips = true;
+	FilasSubidas += H;
+	++Subidas;
+	return true;
 }
 
 FLinearColor FTexturasGL::Media(const UTexture2D* T)
@@ -137,6 +269,7 @@ void FTexturasGL::Podar()
 		E.SinUsar = E.bUsada ? 0 : E.SinUsar + 1;
 		if (E.SinUsar > PodasDeGracia || !E.Textura.IsValid())
 		{
+			if (E.Partes) --PorPartesEnCurso;
 			glDeleteTextures(1, &E.Nombre);
 			It = Texturas.erase(It);
 		}
@@ -153,6 +286,7 @@ void FTexturasGL::Terminar()
 	for (auto& [K, T] : Texturas)
 		if (T.Nombre) glDeleteTextures(1, &T.Nombre);
 	Texturas.Reset();
+	PorPartesEnCurso = 0;
 	Medias.Reset();
 	Preparadas.Reset();
 }
@@ -172,18 +306,24 @@ void FTexturasGL::Preparar(const UTexture2D* T)
 		P->bUsada = true;
 		return;
 	}
-	P = std::make_shared<FPreparada>();
-	P->Version = T->GetVersion();
+	P = Lanzar(*T);
 	P->bUsada = true;
+}
+
+std::shared_ptr<FTexturasGL::FPreparada> FTexturasGL::Lanzar(const UTexture2D& T)
+{
+	auto P = std::make_shared<FPreparada>();
+	P->Version = T.GetVersion();
 	// The worker reads a copy: the texture's own pixels may be swapped for others (CambiarMip0) meanwhile.
 	P->Cadena = std::make_shared<FCadena>();
-	P->Cadena->Pixeles = T->Mip0();
+	P->Cadena->Pixeles = T.Mip0();
 	// A large first level is shared with the pool: a 2048² chain made by one worker alone was still being
 	// made when the picture asked for it, a frame later, and the picture waited for it (20–35 ms).
-	P->Tarea = UE::Tasks::Launch("MipsDeTextura", [K = P->Cadena, W = T->GetSizeX(), H = T->GetSizeY(), bSRGB = T->SRGB, C = *Conversion] {
+	P->Tarea = UE::Tasks::Launch("MipsDeTextura", [K = P->Cadena, W = T.GetSizeX(), H = T.GetSizeY(), bSRGB = T.SRGB, C = *Conversion] {
 		CadenaDeMips(K->Pixeles.GetData(), W, H, bSRGB, C, K->Niveles, true);
 		TArray<uint8>().swap(K->Pixeles); // the upload takes the first level from the texture
 	});
+	return P;
 }
 
 namespace

@@ -35,6 +35,17 @@ public:
 	// started, on the pool. A texture changed since its first upload goes to the driver as before.
 	void LeerConversion();
 	void Preparar(const UTexture2D* T);
+	// A window's frames upload a new texture larger than TexelesPorParte (0: none is) in parts of about as
+	// many texels, a frame's at a time, into storage no picture reads until the last is in: its first level
+	// in bands of rows, then the levels a worker made (the whole of a 2048² chain in one frame held that
+	// frame for 20–40 ms). Until then AlDia is false, and what draws with it waits (the meshes of the walk);
+	// De, asked for it meanwhile (a picture read back), sends the rest at once.
+	int64 TexelesPorParte = 0;
+	bool PorPartes(const UTexture2D* T) const; // new and large: it goes in parts
+	void EmpezarPorPartes(const UTexture2D* T);
+	// The next parts of those started, about Texeles texels of them (at least one part); the texels sent.
+	int64 SeguirPorPartes(int64 Texeles);
+	bool HayPorPartes() const { return PorPartesEnCurso > 0; }
 	int32 Num() const { return Texturas.Num(); }
 	// Held and holding the texture's pixels as they are now: De would upload nothing.
 	bool AlDia(const UTexture2D* T) const;
@@ -42,12 +53,27 @@ public:
 	int64 FilasSubidas = 0;  // the rows those uploads carried
 
 private:
+	struct FPreparada;
+	struct FPorPartes
+	{
+		uint64 Version = 0;
+		std::shared_ptr<FPreparada> Cadena; // its levels after the first, made on a worker
+		bool bAsignada = false; // the storage made (the first level's, which holds the chain)
+		int32 Filas = 0;        // of the first level, sent
+		int32 Niveles = 0;      // of the chain, sent
+	};
 	struct FTextura
 	{
 		GLuint Nombre = 0; uint64 Version = 0; int32 Ancho = 0, Alto = 0; bool bMips = false; bool bUsada = false;
 		int32 SinUsar = 0; // prunings since it was last asked for
 		TWeakObjectPtr<UTexture2D> Textura;
+		std::shared_ptr<FPorPartes> Partes; // going up in parts
 	};
+	int32 PorPartesEnCurso = 0;
+	// Sends parts of E's upload, about Texeles texels (at least one part), or all that is left; true once in.
+	bool SubirPartes(FTextura& E, const UTexture2D& T, int64& Texeles, bool bTodo);
+	void Parametros(const UTexture2D& T, bool bMips);
+	std::shared_ptr<FPreparada> Lanzar(const UTexture2D& T);
 	TMap<uint64, FTextura> Texturas;
 	struct FMedia { uint64 Version = 0; FLinearColor Color; bool bHecha = false, bUsada = false; };
 	TMap<uint64, FMedia> Medias;

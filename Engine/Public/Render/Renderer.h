@@ -62,6 +62,9 @@ struct FCalidadDeDibujo
 	// Likewise the texels of textures it uploads (at least one texture a frame): a changed mesh whose
 	// textures are not uploaded yet waits once they are spent.
 	int64 TexelesPorFotograma = 1 << 20;
+	// A new texture of more texels than this goes up in parts of about as many, over frames (at least one
+	// part a frame, against the bound above), and what draws with it waits for the last.
+	int64 TexelesPorParte = 1 << 20;
 	// And the triangles of the changed procedural meshes it uploads whose far versions a worker still has
 	// to build (at least one mesh a frame): they are drawn whole until then, a frame or two, and a cell's
 	// meshes coming in at once would double the picture's triangles. A change over it waits, up to a second.
@@ -166,6 +169,8 @@ public:
 		// Since start: frames whose sun's map was drawn whole, split so, or kept; and the still casters' map drawn.
 		int32 SombrasEnteras = 0, SombrasPartidas = 0, SombrasGuardadas = 0, SombrasQuietas = 0;
 		int32 SombrasQuietasAnadidas = 0; // of the still map: times only the casters new to it were drawn over it
+		// Of those split, the window's frames drawn over the still map before the last while the last waited for its copy.
+		int32 SombrasSobreLaAnterior = 0;
 		// Where the last picture's time went on the drawing thread, in ms: before the picture's walk (the
 		// world gathered, the sun's map), the walk on the clock and in the thread's CPU (the clock's excess:
 		// the thread waited for the driver), and from the walk's end to the picture read back (the

@@ -460,8 +460,8 @@ namespace mulvo::arranque
 			UE_LOG(LogMulvo, Display, "%s", *Etapas.Linea());
 			UE_LOG(LogMulvo, Display, "%s", *Etapas.LineaDeHuecos());
 			const FRenderizador::FEstadisticas E = FRenderizador::Get().Estadisticas();
-			UE_LOG(LogMulvo, Display, "[MulvoVentana] Mapa del sol: %d veces entero, %d partido (el de lo quieto dibujado %d veces, %d con solo lo nuevo), %d guardado",
-			       E.SombrasEnteras, E.SombrasPartidas, E.SombrasQuietas, E.SombrasQuietasAnadidas, E.SombrasGuardadas);
+			UE_LOG(LogMulvo, Display, "[MulvoVentana] Mapa del sol: %d veces entero, %d partido (%d sobre el quieto anterior; el de lo quieto dibujado %d veces, %d con solo lo nuevo), %d guardado",
+			       E.SombrasEnteras, E.SombrasPartidas, E.SombrasSobreLaAnterior, E.SombrasQuietas, E.SombrasQuietasAnadidas, E.SombrasGuardadas);
 			UE_LOG(LogMulvo, Display, "[MulvoVentana] Subidas aplazadas a otro fotograma: %lld; programas de mallas hechos al dibujar: %d",
 			       (long long)E.SubidasAplazadas, E.ProgramasHechosAlDibujar);
 			const double N = double(std::max<int64>(FotogramasContados, 1));
