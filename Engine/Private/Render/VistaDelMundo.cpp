@@ -260,10 +260,17 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 			{
 				const FTransform& I = (*Instancias)[G.Orden[K]];
 				if (Corte > 0.0 && (T.TransformPosition(I.Translation) - C.Posicion).Size() > MasAllaDe(Corte)) continue;
-				const FBox Caja = RelativaALaCamara(Limites.TransformBy(I), T, C.Posicion);
-				if (bEnParte && FueraDeVista(Caja, C)) continue;
+				const FBox EnElComponente = Limites.TransformBy(I);
+				const FBox Caja = RelativaALaCamara(EnElComponente, T, C.Posicion);
 				const double Escala = std::max({std::abs(I.Scale3D.X), std::abs(I.Scale3D.Y), std::abs(I.Scale3D.Z)});
-				Emitir(K, 1, LODDe(Radio * Escala, DistanciaAlOrigen(Caja)));
+				const int32 LODDeLaInstancia = LODDe(Radio * Escala, DistanciaAlOrigen(Caja));
+				// A card stands across the mesh's sphere, out of its box.
+				if (bEnParte && FueraDeVista(LODDeLaInstancia < Malla.GetNumLODs()
+				                                 ? Caja
+				                                 : RelativaALaCamara(EnElComponente.ExpandBy(Malla.RadioDeLimites() * Escala), T, C.Posicion),
+				                             C))
+					continue;
+				Emitir(K, 1, LODDeLaInstancia);
 			}
 			continue;
 		}
