@@ -412,8 +412,10 @@ TEST(RenderTest, ClustersOutOfViewOrPastTheCullDistanceAreNotDrawn)
 	const FCaso Casos[] = {
 		{true, 0, 96},     // the group behind is left out
 		{true, 3000, 64},  // and the far one too
-		{false, 0, 128},   // a plain component is one cluster, and it is in view
-		{false, 3000, 128}, // which the distance only straddles: its instances are cut one by one
+		// A plain component is one cluster, across the view and the distance: its instances are
+		// tested one by one, and those behind the camera or past the distance are left out as well.
+		{false, 0, 96},
+		{false, 3000, 64},
 	};
 	for (const FCaso& C : Casos)
 	{
@@ -434,6 +436,48 @@ TEST(RenderTest, ClustersOutOfViewOrPastTheCullDistanceAreNotDrawn)
 	Simple->SetVisibility(true);
 	ASSERT_TRUE(E.Dibujar(Img));
 	EXPECT_TRUE(Img.Pixeles == DelJerarquico);
+}
+
+TEST(RenderTest, InstancesOutOfViewAreNotSentAndThoseAcrossItsSideAre)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	// The view's left side passes 5 m ahead at 5 m to the left. In the component's order: one ahead,
+	// one behind the camera, one across the left side, one wholly left of it, one ahead to the right.
+	const FVector Donde[] = {{500, 0, 0}, {-500, 0, 0}, {520, -480, 0}, {500, -800, 0}, {600, 150, 0}};
+	// A box, and the box thirty times over in one mesh, whose instances cost far more than a draw.
+	FStaticMeshLOD Caja = LODDeCaja(FVector(40, 40, 40)), Pesada;
+	for (int32 K = 0; K < 30; ++K)
+	{
+		const uint32 Base = uint32(Pesada.Posiciones.Num());
+		Pesada.Posiciones.Append(Caja.Posiciones);
+		Pesada.Normales.Append(Caja.Normales);
+		for (uint32 I : Caja.Indices) Pesada.Indices.Add(Base + I);
+	}
+	struct FCaso { const FStaticMeshLOD* LOD; int64 Instancias; };
+	const FCaso Casos[] = {
+		{&Pesada, 3}, // the three in view, each one left out between them costs its triangles
+		{&Caja, 5},   // the two left out cost less than the draws they save: one draw of all five
+	};
+	FImagenBGRA Img;
+	for (const FCaso& C : Casos)
+	{
+		UStaticMesh* Malla = NewObject<UStaticMesh>();
+		Malla->AnadirLOD(FStaticMeshLOD(*C.LOD));
+		Malla->StaticMaterials.Add(FStaticMaterial(MaterialDeColor(FLinearColor(0.8f, 0.05f, 0.03f)), FName("Cuerpo")));
+		UInstancedStaticMeshComponent* I = ComponenteEn<UInstancedStaticMeshComponent>(E.Mundo, FVector());
+		I->SetStaticMesh(Malla);
+		for (const FVector& P : Donde) I->AddInstance(FTransform(P), true);
+		ASSERT_TRUE(E.Dibujar(Img));
+		const FRenderizador::FEstadisticas S = FRenderizador::Get().Estadisticas();
+		const int64 Triangulos = C.LOD->Indices.Num() / 3;
+		EXPECT_EQ(S.Instancias, C.Instancias) << Triangulos << " triangles an instance";
+		EXPECT_EQ(S.Triangulos, 1 + Triangulos * C.Instancias) << "the sky and the instances sent";
+		EXPECT_TRUE(Rojizo(Img.Pixel(80, 60)));
+		EXPECT_TRUE(Rojizo(Img.Pixel(0, 60))) << "the one across the side shows at the picture's edge";
+		EXPECT_TRUE(Rojizo(Img.Pixel(104, 60)));
+		I->SetVisibility(false);
+	}
 }
 
 TEST(RenderTest, StaticMeshesDrawTheLODTheirScreenSizeAsksFor)

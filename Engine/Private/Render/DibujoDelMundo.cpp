@@ -857,6 +857,13 @@ namespace
 	uint64 VersionProcedural(const UProceduralMeshComponent* P) { return P->SeccionesCompartidas() ? 0 : P->GetVersion(); }
 
 	// Points the instance attributes of a bound vertex array at a run of the instance buffer.
+	int64 TriangulosDeLOD(const TArray<FDibujoDelMundo::FSeccionGL>& Secciones)
+	{
+		int64 N = 0;
+		for (const FDibujoDelMundo::FSeccionGL& S : Secciones) N += S.NumIndices / 3;
+		return N;
+	}
+
 	void ApuntarInstancias(GLuint VboInstancias, int32 Primera)
 	{
 		glBindBuffer(GL_ARRAY_BUFFER, VboInstancias);
@@ -2768,11 +2775,12 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 					};
 				TramosVisibles(Grupos, T, Cam, Corte, *Estatica, Tramos, bTarjetas ? TamanoDeTarjeta : 0, &Inst->GetInstances(), OmitirNodo);
 			}
-			// Runs of one mesh LOD a few instances apart go as one draw: the instances between them, drawn
-			// at no LOD, stand out of view (clipped), beyond the cull distance (dropped by the vertex stage)
-			// or hidden (behind what hid them), and show nothing.
+			// Runs of one mesh LOD a few instances apart go as one draw, where the instances between them
+			// cost the driver less than a draw more: they stand out of view (clipped), beyond the cull
+			// distance (dropped by the vertex stage) or hidden (behind what hid them), and show nothing,
+			// but each of their triangles is still shaded, set up and clipped.
 			{
-				constexpr int32 HuecoQueSeSalva = 64;
+				constexpr int64 TriangulosQueSeSalvan = 256;
 				int32 N = 0;
 				for (int32 K = 0; K < Tramos.Num(); ++K)
 				{
@@ -2780,7 +2788,8 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 					{
 						FTramoDeInstancias& U = Tramos[N - 1];
 						const int32 Hueco = Tramos[K].Primera - (U.Primera + U.Numero);
-						if (U.LOD == Tramos[K].LOD && Malla->LODs.IsValidIndex(U.LOD) && Hueco >= 0 && Hueco <= HuecoQueSeSalva)
+						if (U.LOD == Tramos[K].LOD && Malla->LODs.IsValidIndex(U.LOD) && Hueco >= 0 &&
+						    int64(Hueco) * TriangulosDeLOD(Malla->LODs[U.LOD]) <= TriangulosQueSeSalvan)
 						{
 							U.Numero = Tramos[K].Primera + Tramos[K].Numero - U.Primera;
 							continue;

@@ -180,14 +180,17 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 		const double Crecer = TamanoDeTarjeta > 0 ? Malla.RadioDeLimites() * N.EscalaMaxima : 0.0;
 		return Omitir(Nodo, RelativaALaCamara(N.Limites.ExpandBy(Crecer), T, C.Posicion));
 	};
-	// A cluster to be drawn at a mesh LOD of many triangles, not hidden as a whole: given the instances,
-	// each is also tested on its own box (as the node after the last, plus its place in the order), and
-	// those hidden are left out; the rest keep their order.
+	// A cluster to be drawn as a mesh, not hidden as a whole: given the instances, those of a cluster
+	// that straddles a side of the view or the cull distance (bEnParte) are tested one by one, and
+	// those out of view or past the distance are left out (the vertex stage would shade them for
+	// nothing); at a mesh LOD of many triangles each is also tested on its own box for occlusion (as the
+	// node after the last, plus its place in the order), and those hidden are left out. The rest keep their order.
 	const FBox LimitesDeMalla = Malla.LimitesDeTodosLosLOD();
-	auto EmitirNodo = [&](int32 Nodo, const FGruposDeInstancias::FNodo& N, int32 LOD) {
+	auto EmitirNodo = [&](int32 Nodo, const FGruposDeInstancias::FNodo& N, int32 LOD, bool bEnParte) {
 		if (Oculto(Nodo, N)) return;
 		const FStaticMeshLOD* DeLaMalla = LOD < Malla.GetNumLODs() ? Malla.GetLOD(LOD) : nullptr;
-		if (!Omitir || !Instancias || N.Numero < 2 || !DeLaMalla || DeLaMalla->NumTriangulos() < TriangulosParaProbarInstancias)
+		const bool bProbarOcultas = Omitir && DeLaMalla && DeLaMalla->NumTriangulos() >= TriangulosParaProbarInstancias;
+		if (!Instancias || N.Numero < 2 || !DeLaMalla || (!bProbarOcultas && !bEnParte))
 		{
 			Emitir(N.Primera, N.Numero, LOD);
 			return;
@@ -198,7 +201,7 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 			// Beyond the cull distance the vertex shader drops it.
 			if (Corte > 0.0 && (T.TransformPosition(I.Translation) - C.Posicion).Size() > MasAllaDe(Corte)) continue;
 			const FBox Caja = RelativaALaCamara(LimitesDeMalla.TransformBy(I), T, C.Posicion);
-			if (FueraDeVista(Caja, C) || Omitir(G.Nodos.Num() + K, Caja)) continue;
+			if (FueraDeVista(Caja, C) || (bProbarOcultas && Omitir(G.Nodos.Num() + K, Caja))) continue;
 			Emitir(K, 1, LOD);
 		}
 	};
@@ -218,7 +221,7 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 			// Wholly in view and within the distance, as its parent.
 			if (N.Hijos[0] < 0 || Cima + 2 > 128 || N.Numero <= InstanciasPorPrueba)
 			{
-				EmitirNodo(Nodo, N, LODDelPadre);
+				EmitirNodo(Nodo, N, LODDelPadre, false);
 				continue;
 			}
 			for (int32 H : {1, 0})
@@ -237,6 +240,7 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 			if (DistanciaAlOrigen(Origenes) > MasAllaDe(Corte)) continue;
 			bEntero = DistanciaMaximaAlOrigen(Origenes) <= MasAcaDe(Corte);
 		}
+		const bool bEnParte = !bEntero || !DentroDeVista(Caja, C); // before bEntero also asks for one LOD
 		int32 LOD = 0;
 		if (bVariosLOD)
 		{
@@ -255,16 +259,26 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 			for (int32 K = N.Primera; K < N.Primera + N.Numero; ++K)
 			{
 				const FTransform& I = (*Instancias)[G.Orden[K]];
+				if (Corte > 0.0 && (T.TransformPosition(I.Translation) - C.Posicion).Size() > MasAllaDe(Corte)) continue;
+				const FBox EnElComponente = Limites.TransformBy(I);
+				const FBox Caja = RelativaALaCamara(EnElComponente, T, C.Posicion);
 				const double Escala = std::max({std::abs(I.Scale3D.X), std::abs(I.Scale3D.Y), std::abs(I.Scale3D.Z)});
-				Emitir(K, 1, LODDe(Radio * Escala, DistanciaAlOrigen(RelativaALaCamara(Limites.TransformBy(I), T, C.Posicion))));
+				const int32 LODDeLaInstancia = LODDe(Radio * Escala, DistanciaAlOrigen(Caja));
+				// A card stands across the mesh's sphere, out of its box.
+				if (bEnParte && FueraDeVista(LODDeLaInstancia < Malla.GetNumLODs()
+				                                 ? Caja
+				                                 : RelativaALaCamara(EnElComponente.ExpandBy(Malla.RadioDeLimites() * Escala), T, C.Posicion),
+				                             C))
+					continue;
+				Emitir(K, 1, LODDeLaInstancia);
 			}
 			continue;
 		}
 		// The tree is at most some 40 levels deep: the stack never fills, but a full one draws the cluster whole.
-		const bool bEnteroEnVista = bEntero && DentroDeVista(Caja, C);
+		const bool bEnteroEnVista = bEntero && !bEnParte;
 		if (N.Hijos[0] < 0 || Cima + 2 > 128 || (bEnteroEnVista && (!Omitir || N.Numero <= InstanciasPorPrueba)))
 		{
-			EmitirNodo(Nodo, N, LOD);
+			EmitirNodo(Nodo, N, LOD, bEnParte);
 			continue;
 		}
 		// A cluster wholly in view is drawn whole at its LOD; when hidden clusters are left out it is
