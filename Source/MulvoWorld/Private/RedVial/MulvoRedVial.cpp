@@ -204,7 +204,7 @@ void AMulvoRedVial::PrepararSecciones(CeldaVialConstruida& C, FSeccionesDeCeldaV
 
 void AMulvoRedVial::MontarCelda(const MallaCelda& Celda, CeldaVialConstruida& C, FSeccionesDeCeldaVial* Secciones)
 {
-	if (!Asfalto) Asfalto = de_una_cara(crear_material_de_asfalto(this, FLinearColor(0.85f, 0.85f, 0.85f, 1.f), 0.82f));
+	if (!Asfalto) Asfalto = crear_material_de_asfalto(this, FLinearColor(0.85f, 0.85f, 0.85f, 1.f), 0.82f);
 
 	UProceduralMeshComponent* Componente = NewObject<UProceduralMeshComponent>(this);
 	AnotarComponente(Componente);
