@@ -184,6 +184,8 @@ bool FContextoGL::Iniciar(const FString& CarpetaDeCache, FString& Motivo)
 bool FContextoGL::IniciarSobreElActual(FString& Motivo)
 {
 	bAjeno = true;
+	const char* Hilo = std::getenv("mesa_glthread");
+	bHiloDelControlador = Hilo && std::strcmp(Hilo, "true") == 0;
 	return ComprobarVersion(Motivo);
 }
 
@@ -422,4 +424,57 @@ void ParteDeBufer(GLenum Destino, GLintptr Desde, GLsizeiptr Bytes, const void* 
 	}
 	for (GLsizeiptr Hecho = 0; Hecho < Bytes; Hecho += PiezaDeBufer)
 		glBufferSubData(Destino, Desde + Hecho, std::min(PiezaDeBufer, Bytes - Hecho), D + Hecho);
+}
+
+bool FFlujoMapeado::Escribir(const void* Datos, GLsizeiptr Bytes, GLsizeiptr Alineado, GLuint& BuferEscrito, GLintptr& Desde)
+{
+	if (Estado == 0) Estado = ContextoConFuncion(4, 4, "GL_ARB_buffer_storage") ? 1 : -1;
+	if (Estado < 0 || Bytes <= 0) return false;
+	GLsizeiptr Inicio = (Escrito + Alineado - 1) / Alineado * Alineado;
+	if (!Mapeado || Inicio + Bytes > Tamano)
+	{
+		// Twice what this turn has asked for so far, so that a turn like it fits.
+		const GLsizeiptr Pedido = std::max(MinimoDeBytes, 2 * (Inicio + Bytes));
+		if (Pedido > MaximoDeBytes || !Hacer(Pedido)) return false;
+		Inicio = 0;
+	}
+	std::memcpy(Mapeado + Inicio, Datos, size_t(Bytes));
+	Escrito = Inicio + Bytes;
+	BuferEscrito = Bufer;
+	Desde = Inicio;
+	return true;
+}
+
+bool FFlujoMapeado::Hacer(GLsizeiptr Bytes)
+{
+	Terminar();
+	const GLbitfield Mapa = GL_MAP_WRITE_BIT | GL_MAP_PERSISTENT_BIT | GL_MAP_COHERENT_BIT;
+	glGenBuffers(1, &Bufer);
+	glBindBuffer(GL_COPY_WRITE_BUFFER, Bufer);
+	glBufferStorage(GL_COPY_WRITE_BUFFER, Bytes, nullptr, Mapa);
+	Mapeado = static_cast<uint8*>(glMapBufferRange(GL_COPY_WRITE_BUFFER, 0, Bytes, Mapa));
+	glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+	if (!Mapeado)
+	{
+		Terminar();
+		Estado = -1;
+		return false;
+	}
+	Tamano = Bytes;
+	return true;
+}
+
+void FFlujoMapeado::Terminar()
+{
+	if (Bufer)
+	{
+		// The driver keeps what draws sent still read.
+		glBindBuffer(GL_COPY_WRITE_BUFFER, Bufer);
+		if (Mapeado) glUnmapBuffer(GL_COPY_WRITE_BUFFER);
+		glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+		glDeleteBuffers(1, &Bufer);
+	}
+	Bufer = 0;
+	Mapeado = nullptr;
+	Tamano = Escrito = 0;
 }

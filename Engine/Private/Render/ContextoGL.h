@@ -28,6 +28,9 @@ public:
 	bool bProfundidadDeCeroAUno = false;
 	// The driver reads pixels top row first when asked (GL_MESA_pack_invert).
 	bool bLecturaInvertida = false;
+	// A window's context whose calls Mesa runs on a driver thread of its own (glthread: the
+	// environment's mesa_glthread=true when the context was made, as Mesa reads it).
+	bool bHiloDelControlador = false;
 	int32 Ancho() const { return AnchoDestino; }
 	int32 Alto() const { return AltoDestino; }
 	// Copies the drawn picture to the current window's back buffer, same size. The software
@@ -71,3 +74,27 @@ GLint UbicacionDeUniforme(GLuint Programa, const char* Nombre);
 constexpr GLsizeiptr PiezaDeBufer = 4096, MasQueEnPiezas = 32768;
 void DatosDeBufer(GLenum Destino, GLsizeiptr Bytes, const void* Datos, GLenum Uso);
 void ParteDeBufer(GLenum Destino, GLintptr Desde, GLsizeiptr Bytes, const void* Datos);
+
+// Data the driver reads straight from memory written here, with no call to hand it over (one over
+// MasQueEnPiezas would wait for every command sent before it, where the driver has a thread of its
+// own): a buffer mapped for good, written on from its start again once the owner says that every
+// command sent before is done (Hecho: a window's swap returned, pixels were read back). Full before
+// that, it is made anew, larger, the old one left to the draws that still read it; past MaximoDeBytes
+// the caller hands its data over as before. Without buffer storage nothing is written.
+class FFlujoMapeado
+{
+public:
+	~FFlujoMapeado() { Terminar(); }
+	// Where the data went: the buffer and the offset (a multiple of Alineado); false when it did not.
+	bool Escribir(const void* Datos, GLsizeiptr Bytes, GLsizeiptr Alineado, GLuint& Bufer, GLintptr& Desde);
+	void Hecho() { Escrito = 0; }
+	void Terminar();
+	static constexpr GLsizeiptr MinimoDeBytes = 1 << 20, MaximoDeBytes = 32 << 20;
+
+private:
+	bool Hacer(GLsizeiptr Bytes);
+	GLuint Bufer = 0;
+	uint8* Mapeado = nullptr;
+	GLsizeiptr Tamano = 0, Escrito = 0;
+	int32 Estado = 0; // 0 not asked yet, 1 the context maps buffers for good, -1 it cannot
+};

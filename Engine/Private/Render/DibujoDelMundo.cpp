@@ -2970,11 +2970,13 @@ void FDibujoDelMundo::ContarTextura(const UTexture2D* T)
 void FDibujoDelMundo::SubirTexturasPorDelante()
 {
 	if (TexturasPorDelante.IsEmpty()) return;
-	// What the walk finds bound stays as it was.
-	GLint Unidad = 0, Ligada = 0;
+	// What the walk finds bound stays as it was: the uploads bind on a unit no program reads (the
+	// texture bound on one would have to be asked of the driver, which waits there for every command
+	// sent, the sun's map among them, where the driver has a thread of its own; the unit it knows).
+	constexpr GLenum UnidadDeSubidas = GL_TEXTURE7;
+	GLint Unidad = 0;
 	glGetIntegerv(GL_ACTIVE_TEXTURE, &Unidad);
-	glActiveTexture(GL_TEXTURE0);
-	glGetIntegerv(GL_TEXTURE_BINDING_2D, &Ligada);
+	glActiveTexture(UnidadDeSubidas);
 	// Those of meshes taken go up; the others while the frame's bound lasts.
 	for (const UTexture2D* T : TexturasPorDelante)
 		if (TexturasDelFotograma.Contains(T) || !TexelesGastados())
@@ -2982,7 +2984,6 @@ void FDibujoDelMundo::SubirTexturasPorDelante()
 			ContarTextura(T);
 			Texturas.De(T, true);
 		}
-	glBindTexture(GL_TEXTURE_2D, GLuint(Ligada));
 	glActiveTexture(GLenum(Unidad));
 	TexturasPorDelante.Reset();
 }
@@ -3469,7 +3470,7 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 	AcabarFotograma();
 }
 
-void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia)
+void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia, bool bConMapa)
 {
 	InicioDelFotograma = RelojEnMs();
 	OlvidarMaterialesLeidos(); // the game may have changed them since
@@ -3498,9 +3499,20 @@ void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara
 	AgruparFijos();
 	if (!bAlDia) PrepararSubidas();
 	if (!F.Luz) F.Luz = std::make_shared<FLuz>();
-	const FLuz& Luz = *F.Luz = LuzDelMundo(DelMundo);
+	*F.Luz = LuzDelMundo(DelMundo);
 	Cuatro = Calidad.MuestrasDeSombra >= 4 ? 1 : 0;
+	F.bEmpezado = true;
+	F.bMapaPorDibujar = true;
+	if (bConMapa) EmpezarElMapa();
+	OlvidarMaterialesLeidos();
+}
 
+void FDibujoDelMundo::EmpezarElMapa()
+{
+	FEnCurso& F = EnCurso;
+	F.bMapaPorDibujar = false;
+	const FLuz& Luz = *F.Luz;
+	const bool bAlDia = bLejanasAlDia;
 	glDisable(GL_CULL_FACE);
 	bCarasCortadas = false;
 	glDisable(GL_BLEND);
@@ -3512,8 +3524,6 @@ void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara
 	bSombraGuardada = bSombraPartida = bCopiaDeLoQuietoPorHacer = false;
 	if (F.bSombra) DibujarSombra(F.Cam);
 	else HuellaDeSombra = HuellaQuieta = 0;
-	F.bEmpezado = true;
-	OlvidarMaterialesLeidos();
 }
 
 FVector FDibujoDelMundo::SolParaLaSombra(const FVector& HaciaSol, bool bAlDia)
@@ -3545,6 +3555,11 @@ void FDibujoDelMundo::AcabarFotograma()
 	bOclusion = OclusionActiva();
 	if (bOclusion) Oclusion.Recoger(bAlDia);
 	else Oclusion.Olvidar();
+	if (EnCurso.bMapaPorDibujar)
+	{
+		EmpezarElMapa();
+		OlvidarMaterialesLeidos();
+	}
 
 	const FCuenta DeLaSombra = UltimoFotograma;
 	// The map drew those pieces whole, from the indices that still lead their buffers: it keeps.
