@@ -1,5 +1,7 @@
 #include "ContextoGL.h"
 
+#include "Render/ReservaDeNombres.h"
+
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
@@ -235,6 +237,7 @@ bool FContextoGL::HacerActual()
 
 void FContextoGL::Terminar()
 {
+	OlvidarNombres();
 	if (bAjeno)
 	{
 		// The window tears its own context down; our targets go with it.
@@ -449,7 +452,7 @@ bool FFlujoMapeado::Hacer(GLsizeiptr Bytes)
 {
 	Terminar();
 	const GLbitfield Mapa = GL_MAP_WRITE_BIT | GL_MAP_PERSISTENT_BIT | GL_MAP_COHERENT_BIT;
-	glGenBuffers(1, &Bufer);
+	Bufer = NuevoBufer();
 	glBindBuffer(GL_COPY_WRITE_BUFFER, Bufer);
 	glBufferStorage(GL_COPY_WRITE_BUFFER, Bytes, nullptr, Mapa);
 	Mapeado = static_cast<uint8*>(glMapBufferRange(GL_COPY_WRITE_BUFFER, 0, Bytes, Mapa));
@@ -477,4 +480,36 @@ void FFlujoMapeado::Terminar()
 	Bufer = 0;
 	Mapeado = nullptr;
 	Tamano = Escrito = 0;
+}
+
+namespace
+{
+	FReservaDeNombres& ReservaDeBuferes()
+	{
+		// never destroyed: contexts let go at the process's end still give theirs back
+		static FReservaDeNombres& R = *new FReservaDeNombres([](int32 N, uint32* Nombres) { glGenBuffers(N, Nombres); });
+		return R;
+	}
+	FReservaDeNombres& ReservaDeVaos()
+	{
+		static FReservaDeNombres& R = *new FReservaDeNombres([](int32 N, uint32* Nombres) { glGenVertexArrays(N, Nombres); });
+		return R;
+	}
+	// More than a frame that fills in a town's cells makes.
+	constexpr int32 NombresEnReserva = 96;
+}
+
+GLuint NuevoBufer() { return ReservaDeBuferes().Tomar(eglGetCurrentContext()); }
+GLuint NuevoVao() { return ReservaDeVaos().Tomar(eglGetCurrentContext()); }
+
+void RellenarNombres()
+{
+	ReservaDeBuferes().Rellenar(eglGetCurrentContext(), NombresEnReserva);
+	ReservaDeVaos().Rellenar(eglGetCurrentContext(), NombresEnReserva);
+}
+
+void OlvidarNombres()
+{
+	ReservaDeBuferes().Olvidar(eglGetCurrentContext());
+	ReservaDeVaos().Olvidar(eglGetCurrentContext());
 }

@@ -53,6 +53,14 @@ bool ContextoConFuncion(int32 Mayor, int32 Menor, const char* Extension);
 // Whether the current context names the extension.
 bool TieneExtension(const char* Extension);
 
+// A new buffer's or vertex array's name for the current context, from the reserve filled for it
+// (FReservaDeNombres: making names waits for the driver's thread), else made at once.
+GLuint NuevoBufer();
+GLuint NuevoVao();
+// Fills the current context's reserves; call where the driver has just run every command sent.
+void RellenarNombres();
+void OlvidarNombres(); // the current context goes away
+
 // Where the driver keeps compiled shaders; read when a context is made, so set before.
 void UsarCarpetaDeCacheDeShaders(const FString& Carpeta);
 

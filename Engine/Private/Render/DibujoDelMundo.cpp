@@ -667,13 +667,13 @@ namespace
 
 	void Subir(GLuint& Vao, GLuint& Vbo, GLuint& Ibo, const TArray<float>& V, const uint32* Indices, int32 NumIndices)
 	{
-		glGenVertexArrays(1, &Vao);
+		Vao = NuevoVao();
 		glBindVertexArray(Vao);
-		glGenBuffers(1, &Vbo);
+		Vbo = NuevoBufer();
 		glBindBuffer(GL_ARRAY_BUFFER, Vbo);
 		DatosDeBufer(GL_ARRAY_BUFFER, GLsizeiptr(V.size() * sizeof(float)), V.GetData(), GL_STATIC_DRAW);
 		AtributosDeVertice();
-		glGenBuffers(1, &Ibo);
+		Ibo = NuevoBufer();
 		glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Ibo);
 		DatosDeBufer(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(size_t(NumIndices) * sizeof(uint32)), Indices, GL_STATIC_DRAW);
 		glBindVertexArray(0);
@@ -1818,7 +1818,7 @@ void FDibujoDelMundo::DibujarTarjetasSueltas()
 	// Every batch's rows in one buffer, read by the cards as a component's instance buffer is.
 	int64 Total = 0;
 	for (const FLoteDeTarjetas& L : Lotes) Total += L.Filas.Num();
-	if (!VboSueltas) glGenBuffers(1, &VboSueltas);
+	if (!VboSueltas) VboSueltas = NuevoBufer();
 	glBindBuffer(GL_ARRAY_BUFFER, VboSueltas);
 	if (Total > CapacidadSueltas)
 	{
@@ -2725,11 +2725,11 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 						for (int32 Col = 0; Col < 4; ++Col) F[Fila * 4 + Col] = M.M[Col * 4 + Fila];
 				}
 				E.Limites = Grupos.Nodos[0].Limites;
-				glGenVertexArrays(1, &E.Vao);
+				E.Vao = NuevoVao();
 				glBindVertexArray(E.Vao);
 				glBindBuffer(GL_ARRAY_BUFFER, Malla->Vbo);
 				AtributosDeVertice();
-				glGenBuffers(1, &E.VboInstancias);
+				E.VboInstancias = NuevoBufer();
 				glBindBuffer(GL_ARRAY_BUFFER, E.VboInstancias);
 				DatosDeBufer(GL_ARRAY_BUFFER, GLsizeiptr(Filas.size() * sizeof(float)), Filas.GetData(), GL_STATIC_DRAW);
 				for (GLuint A = 0; A < 3; ++A)

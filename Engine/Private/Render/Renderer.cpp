@@ -568,7 +568,12 @@ void FRenderizador::CopiarALaVentana()
 
 void FRenderizador::Mostrada()
 {
-	if (Impl->bVentana && Impl->Estado == FImpl::EEstado::Listo) Impl->Lienzo.TodoHecho();
+	if (Impl->bVentana && Impl->Estado == FImpl::EEstado::Listo)
+	{
+		Impl->Lienzo.TodoHecho();
+		// The driver's thread has nothing queued: names made now wait for nothing.
+		RellenarNombres();
+	}
 }
 
 bool FRenderizador::DibujarInterfaz(const UCanvas& Lienzo, int32 Ancho, int32 Alto, FImagenBGRA& Imagen)
