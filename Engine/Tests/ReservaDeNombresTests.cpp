@@ -27,23 +27,31 @@ TEST(ReservaDeNombresTest, NamesComeFromTheReserveOfTheirOwnContextOnly)
 	EXPECT_NE(R.Tomar(&A), 0u);
 	EXPECT_EQ(Llamadas, std::vector<int32>({1}));
 
-	// Filled in one call, then topped up with only what was taken; every name handed out once.
+	// Filled in one call; every name handed out once.
 	R.Rellenar(&A, 4);
 	std::set<uint32> Vistos;
 	for (int32 I = 0; I < 3; ++I) EXPECT_TRUE(Vistos.insert(R.Tomar(&A)).second);
+	EXPECT_EQ(Llamadas, std::vector<int32>({1, 4}));
+	// Three taken since: topped up in one call to twice that, more than asked for.
 	R.Rellenar(&A, 4);
-	EXPECT_EQ(Llamadas, std::vector<int32>({1, 4, 3}));
-	EXPECT_EQ(R.Num(), 4);
+	EXPECT_EQ(Llamadas, std::vector<int32>({1, 4, 5}));
+	EXPECT_EQ(R.Num(), 6);
 
 	// Another context's take makes its own and leaves the reserve alone.
 	R.Tomar(&B);
-	EXPECT_EQ(R.Num(), 4);
+	EXPECT_EQ(R.Num(), 6);
 	EXPECT_EQ(Llamadas.size(), 4u);
-	for (int32 I = 0; I < 4; ++I) EXPECT_TRUE(Vistos.insert(R.Tomar(&A)).second);
+	for (int32 I = 0; I < 6; ++I) EXPECT_TRUE(Vistos.insert(R.Tomar(&A)).second);
 	EXPECT_EQ(Llamadas.size(), 4u);
 	// Empty again: made at once.
 	EXPECT_TRUE(Vistos.insert(R.Tomar(&A)).second);
 	EXPECT_EQ(Llamadas.size(), 5u);
+	// Seven taken since the last fill: room for fourteen; with none taken since, what is asked, and no fewer kept.
+	R.Rellenar(&A, 4);
+	EXPECT_EQ(R.Num(), 14);
+	R.Rellenar(&A, 4);
+	EXPECT_EQ(R.Num(), 14);
+	EXPECT_EQ(Llamadas.size(), 6u);
 
 	// Filled for another context, the first one's names are not handed to it; a context gone takes its own with it.
 	R.Rellenar(&A, 2);

@@ -406,8 +406,52 @@ GLuint CompilarPrograma(const char* Vertices, const char* Fragmentos, FString& E
 	return P;
 }
 
+namespace
+{
+	// Uploads over MasQueEnPiezas in the context that says when all it sent is done (a window's, after
+	// its swap: SubidasHechas): written into a mapped buffer and copied from there by the driver.
+	struct FPasoDeSubidas
+	{
+		std::mutex Mutex;
+		bool bHay = false;
+		const void* DeQuien = nullptr;
+		FFlujoMapeado Flujo;
+	};
+	FPasoDeSubidas& PasoDeSubidas()
+	{
+		static FPasoDeSubidas& P = *new FPasoDeSubidas; // never destroyed, as the name reserves
+		return P;
+	}
+	bool PorElPaso(GLenum Destino, GLintptr Desde, GLsizeiptr Bytes, const void* Datos, bool bNuevo, GLenum Uso)
+	{
+		FPasoDeSubidas& P = PasoDeSubidas();
+		const std::lock_guard<std::mutex> Cerrojo(P.Mutex);
+		if (!P.bHay || P.DeQuien != eglGetCurrentContext()) return false;
+		GLuint Bufer = 0;
+		GLintptr DesdeElPaso = 0;
+		if (!P.Flujo.Escribir(Datos, Bytes, 16, Bufer, DesdeElPaso)) return false;
+		if (bNuevo) glBufferData(Destino, Bytes, nullptr, Uso);
+		glBindBuffer(GL_COPY_READ_BUFFER, Bufer);
+		glCopyBufferSubData(GL_COPY_READ_BUFFER, Destino, DesdeElPaso, Desde, Bytes);
+		glBindBuffer(GL_COPY_READ_BUFFER, 0);
+		return true;
+	}
+}
+
+void SubidasHechas()
+{
+	FPasoDeSubidas& P = PasoDeSubidas();
+	const std::lock_guard<std::mutex> Cerrojo(P.Mutex);
+	// The first context to say so keeps the buffer: its name is that context's.
+	if (P.bHay && P.DeQuien != eglGetCurrentContext()) return;
+	P.bHay = true;
+	P.DeQuien = eglGetCurrentContext();
+	P.Flujo.Hecho();
+}
+
 void DatosDeBufer(GLenum Destino, GLsizeiptr Bytes, const void* Datos, GLenum Uso)
 {
+	if (Datos && Bytes > MasQueEnPiezas && PorElPaso(Destino, 0, Bytes, Datos, true, Uso)) return;
 	if (!Datos || Bytes <= PiezaDeBufer || Bytes > MasQueEnPiezas)
 	{
 		glBufferData(Destino, Bytes, Datos, Uso);
@@ -422,7 +466,7 @@ void ParteDeBufer(GLenum Destino, GLintptr Desde, GLsizeiptr Bytes, const void* 
 	const uint8* D = static_cast<const uint8*>(Datos);
 	if (Bytes > MasQueEnPiezas)
 	{
-		glBufferSubData(Destino, Desde, Bytes, D);
+		if (!PorElPaso(Destino, Desde, Bytes, D, false, 0)) glBufferSubData(Destino, Desde, Bytes, D);
 		return;
 	}
 	for (GLsizeiptr Hecho = 0; Hecho < Bytes; Hecho += PiezaDeBufer)
@@ -495,8 +539,8 @@ namespace
 		static FReservaDeNombres& R = *new FReservaDeNombres([](int32 N, uint32* Nombres) { glGenVertexArrays(N, Nombres); });
 		return R;
 	}
-	// More than a frame that fills in a town's cells makes.
-	constexpr int32 NombresEnReserva = 96;
+	// Kept at least, after each swap (more after a frame that took more: FReservaDeNombres::Rellenar).
+	constexpr int32 NombresEnReserva = 128;
 }
 
 GLuint NuevoBufer() { return ReservaDeBuferes().Tomar(eglGetCurrentContext()); }
@@ -510,6 +554,15 @@ void RellenarNombres()
 
 void OlvidarNombres()
 {
+	{
+		FPasoDeSubidas& P = PasoDeSubidas();
+		const std::lock_guard<std::mutex> Cerrojo(P.Mutex);
+		if (P.bHay && P.DeQuien == eglGetCurrentContext())
+		{
+			P.Flujo.Terminar();
+			P.bHay = false;
+		}
+	}
 	ReservaDeBuferes().Olvidar(eglGetCurrentContext());
 	ReservaDeVaos().Olvidar(eglGetCurrentContext());
 }

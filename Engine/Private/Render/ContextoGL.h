@@ -79,7 +79,11 @@ GLint UbicacionDeUniforme(GLuint Programa, const char* Nombre);
 // part of it (glBufferSubData). The queue holds only some tens of kilobytes: data over
 // MasQueEnPiezas (a mesh's upload) goes in one call, one wait, instead of hundreds of hand-overs
 // between the two threads, each a wait of its own (and a long one on a busy machine).
+// Where SubidasHechas is called (by a window whose calls go to a driver's thread, after its swap), data over MasQueEnPiezas in that
+// context goes instead into a buffer mapped for good (FFlujoMapeado) and is copied from there by the
+// driver (glCopyBufferSubData): no wait at all.
 constexpr GLsizeiptr PiezaDeBufer = 4096, MasQueEnPiezas = 32768;
+void SubidasHechas(); // the current context has run every command sent
 void DatosDeBufer(GLenum Destino, GLsizeiptr Bytes, const void* Datos, GLenum Uso);
 void ParteDeBufer(GLenum Destino, GLintptr Desde, GLsizeiptr Bytes, const void* Datos);
 

@@ -573,6 +573,8 @@ void FRenderizador::Mostrada()
 		Impl->Lienzo.TodoHecho();
 		// The driver's thread has nothing queued: names made now wait for nothing.
 		RellenarNombres();
+		// Without a driver's thread a large upload waits for nothing: it is copied only once, as data.
+		if (Impl->Contexto.bHiloDelControlador) SubidasHechas();
 	}
 }
 

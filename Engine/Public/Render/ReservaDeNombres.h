@@ -6,6 +6,7 @@
 // or with the reserve empty, a name is made at once.
 #include "CoreMinimal.h"
 
+#include <algorithm>
 #include <mutex>
 
 class FReservaDeNombres
@@ -17,18 +18,23 @@ public:
 	{
 		{
 			const std::lock_guard<std::mutex> Cerrojo(Mutex);
+			if (Clave == DeQuien) ++Tomados;
 			if (Clave == DeQuien && !Nombres.IsEmpty()) return Nombres.Pop();
 		}
 		uint32 N = 0;
 		Hacer(1, &N);
 		return N;
 	}
-	// Made up to Cuantos for that key, in one call; those of another key are let go (their context's).
+	// Made in one call up to Cuantos for that key, or up to twice what it took since the last fill if
+	// that is more (a frame that fills in many meshes, as the next may); those of another key are let
+	// go (their context's).
 	void Rellenar(const void* Clave, int32 Cuantos)
 	{
 		const std::lock_guard<std::mutex> Cerrojo(Mutex);
-		if (Clave != DeQuien) Nombres.Reset();
+		if (Clave != DeQuien) Nombres.Reset(), Tomados = 0;
 		DeQuien = Clave;
+		Cuantos = std::max(Cuantos, 2 * Tomados);
+		Tomados = 0;
 		const int32 Faltan = Cuantos - Nombres.Num();
 		if (Faltan <= 0) return;
 		const int32 Antes = Nombres.Num();
@@ -52,4 +58,5 @@ private:
 	mutable std::mutex Mutex;
 	const void* DeQuien = nullptr;
 	TArray<uint32> Nombres;
+	int32 Tomados = 0; // by the key since the last fill
 };
