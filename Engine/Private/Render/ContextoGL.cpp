@@ -1,5 +1,7 @@
 #include "ContextoGL.h"
 
+#include "Render/ReservaDeNombres.h"
+
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
@@ -184,6 +186,8 @@ bool FContextoGL::Iniciar(const FString& CarpetaDeCache, FString& Motivo)
 bool FContextoGL::IniciarSobreElActual(FString& Motivo)
 {
 	bAjeno = true;
+	const char* Hilo = std::getenv("mesa_glthread");
+	bHiloDelControlador = Hilo && std::strcmp(Hilo, "true") == 0;
 	return ComprobarVersion(Motivo);
 }
 
@@ -233,6 +237,7 @@ bool FContextoGL::HacerActual()
 
 void FContextoGL::Terminar()
 {
+	OlvidarNombres();
 	if (bAjeno)
 	{
 		// The window tears its own context down; our targets go with it.
@@ -401,8 +406,52 @@ GLuint CompilarPrograma(const char* Vertices, const char* Fragmentos, FString& E
 	return P;
 }
 
+namespace
+{
+	// Uploads over MasQueEnPiezas in the context that says when all it sent is done (a window's, after
+	// its swap: SubidasHechas): written into a mapped buffer and copied from there by the driver.
+	struct FPasoDeSubidas
+	{
+		std::mutex Mutex;
+		bool bHay = false;
+		const void* DeQuien = nullptr;
+		FFlujoMapeado Flujo;
+	};
+	FPasoDeSubidas& PasoDeSubidas()
+	{
+		static FPasoDeSubidas& P = *new FPasoDeSubidas; // never destroyed, as the name reserves
+		return P;
+	}
+	bool PorElPaso(GLenum Destino, GLintptr Desde, GLsizeiptr Bytes, const void* Datos, bool bNuevo, GLenum Uso)
+	{
+		FPasoDeSubidas& P = PasoDeSubidas();
+		const std::lock_guard<std::mutex> Cerrojo(P.Mutex);
+		if (!P.bHay || P.DeQuien != eglGetCurrentContext()) return false;
+		GLuint Bufer = 0;
+		GLintptr DesdeElPaso = 0;
+		if (!P.Flujo.Escribir(Datos, Bytes, 16, Bufer, DesdeElPaso)) return false;
+		if (bNuevo) glBufferData(Destino, Bytes, nullptr, Uso);
+		glBindBuffer(GL_COPY_READ_BUFFER, Bufer);
+		glCopyBufferSubData(GL_COPY_READ_BUFFER, Destino, DesdeElPaso, Desde, Bytes);
+		glBindBuffer(GL_COPY_READ_BUFFER, 0);
+		return true;
+	}
+}
+
+void SubidasHechas()
+{
+	FPasoDeSubidas& P = PasoDeSubidas();
+	const std::lock_guard<std::mutex> Cerrojo(P.Mutex);
+	// The first context to say so keeps the buffer: its name is that context's.
+	if (P.bHay && P.DeQuien != eglGetCurrentContext()) return;
+	P.bHay = true;
+	P.DeQuien = eglGetCurrentContext();
+	P.Flujo.Hecho();
+}
+
 void DatosDeBufer(GLenum Destino, GLsizeiptr Bytes, const void* Datos, GLenum Uso)
 {
+	if (Datos && Bytes > MasQueEnPiezas && PorElPaso(Destino, 0, Bytes, Datos, true, Uso)) return;
 	if (!Datos || Bytes <= PiezaDeBufer || Bytes > MasQueEnPiezas)
 	{
 		glBufferData(Destino, Bytes, Datos, Uso);
@@ -417,9 +466,103 @@ void ParteDeBufer(GLenum Destino, GLintptr Desde, GLsizeiptr Bytes, const void* 
 	const uint8* D = static_cast<const uint8*>(Datos);
 	if (Bytes > MasQueEnPiezas)
 	{
-		glBufferSubData(Destino, Desde, Bytes, D);
+		if (!PorElPaso(Destino, Desde, Bytes, D, false, 0)) glBufferSubData(Destino, Desde, Bytes, D);
 		return;
 	}
 	for (GLsizeiptr Hecho = 0; Hecho < Bytes; Hecho += PiezaDeBufer)
 		glBufferSubData(Destino, Desde + Hecho, std::min(PiezaDeBufer, Bytes - Hecho), D + Hecho);
+}
+
+bool FFlujoMapeado::Escribir(const void* Datos, GLsizeiptr Bytes, GLsizeiptr Alineado, GLuint& BuferEscrito, GLintptr& Desde)
+{
+	if (Estado == 0) Estado = ContextoConFuncion(4, 4, "GL_ARB_buffer_storage") ? 1 : -1;
+	if (Estado < 0 || Bytes <= 0) return false;
+	GLsizeiptr Inicio = (Escrito + Alineado - 1) / Alineado * Alineado;
+	if (!Mapeado || Inicio + Bytes > Tamano)
+	{
+		// Twice what this turn has asked for so far, so that a turn like it fits.
+		const GLsizeiptr Pedido = std::max(MinimoDeBytes, 2 * (Inicio + Bytes));
+		if (Pedido > MaximoDeBytes || !Hacer(Pedido)) return false;
+		Inicio = 0;
+	}
+	std::memcpy(Mapeado + Inicio, Datos, size_t(Bytes));
+	Escrito = Inicio + Bytes;
+	BuferEscrito = Bufer;
+	Desde = Inicio;
+	return true;
+}
+
+bool FFlujoMapeado::Hacer(GLsizeiptr Bytes)
+{
+	Terminar();
+	const GLbitfield Mapa = GL_MAP_WRITE_BIT | GL_MAP_PERSISTENT_BIT | GL_MAP_COHERENT_BIT;
+	Bufer = NuevoBufer();
+	glBindBuffer(GL_COPY_WRITE_BUFFER, Bufer);
+	glBufferStorage(GL_COPY_WRITE_BUFFER, Bytes, nullptr, Mapa);
+	Mapeado = static_cast<uint8*>(glMapBufferRange(GL_COPY_WRITE_BUFFER, 0, Bytes, Mapa));
+	glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+	if (!Mapeado)
+	{
+		Terminar();
+		Estado = -1;
+		return false;
+	}
+	Tamano = Bytes;
+	return true;
+}
+
+void FFlujoMapeado::Terminar()
+{
+	if (Bufer)
+	{
+		// The driver keeps what draws sent still read.
+		glBindBuffer(GL_COPY_WRITE_BUFFER, Bufer);
+		if (Mapeado) glUnmapBuffer(GL_COPY_WRITE_BUFFER);
+		glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+		glDeleteBuffers(1, &Bufer);
+	}
+	Bufer = 0;
+	Mapeado = nullptr;
+	Tamano = Escrito = 0;
+}
+
+namespace
+{
+	FReservaDeNombres& ReservaDeBuferes()
+	{
+		// never destroyed: contexts let go at the process's end still give theirs back
+		static FReservaDeNombres& R = *new FReservaDeNombres([](int32 N, uint32* Nombres) { glGenBuffers(N, Nombres); });
+		return R;
+	}
+	FReservaDeNombres& ReservaDeVaos()
+	{
+		static FReservaDeNombres& R = *new FReservaDeNombres([](int32 N, uint32* Nombres) { glGenVertexArrays(N, Nombres); });
+		return R;
+	}
+	// Kept at least, after each swap (more after a frame that took more: FReservaDeNombres::Rellenar).
+	constexpr int32 NombresEnReserva = 128;
+}
+
+GLuint NuevoBufer() { return ReservaDeBuferes().Tomar(eglGetCurrentContext()); }
+GLuint NuevoVao() { return ReservaDeVaos().Tomar(eglGetCurrentContext()); }
+
+void RellenarNombres()
+{
+	ReservaDeBuferes().Rellenar(eglGetCurrentContext(), NombresEnReserva);
+	ReservaDeVaos().Rellenar(eglGetCurrentContext(), NombresEnReserva);
+}
+
+void OlvidarNombres()
+{
+	{
+		FPasoDeSubidas& P = PasoDeSubidas();
+		const std::lock_guard<std::mutex> Cerrojo(P.Mutex);
+		if (P.bHay && P.DeQuien == eglGetCurrentContext())
+		{
+			P.Flujo.Terminar();
+			P.bHay = false;
+		}
+	}
+	ReservaDeBuferes().Olvidar(eglGetCurrentContext());
+	ReservaDeVaos().Olvidar(eglGetCurrentContext());
 }

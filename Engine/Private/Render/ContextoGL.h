@@ -28,6 +28,9 @@ public:
 	bool bProfundidadDeCeroAUno = false;
 	// The driver reads pixels top row first when asked (GL_MESA_pack_invert).
 	bool bLecturaInvertida = false;
+	// A window's context whose calls Mesa runs on a driver thread of its own (glthread: the
+	// environment's mesa_glthread=true when the context was made, as Mesa reads it).
+	bool bHiloDelControlador = false;
 	int32 Ancho() const { return AnchoDestino; }
 	int32 Alto() const { return AltoDestino; }
 	// Copies the drawn picture to the current window's back buffer, same size. The software
@@ -50,6 +53,14 @@ bool ContextoConFuncion(int32 Mayor, int32 Menor, const char* Extension);
 // Whether the current context names the extension.
 bool TieneExtension(const char* Extension);
 
+// A new buffer's or vertex array's name for the current context, from the reserve filled for it
+// (FReservaDeNombres: making names waits for the driver's thread), else made at once.
+GLuint NuevoBufer();
+GLuint NuevoVao();
+// Fills the current context's reserves; call where the driver has just run every command sent.
+void RellenarNombres();
+void OlvidarNombres(); // the current context goes away
+
 // Where the driver keeps compiled shaders; read when a context is made, so set before.
 void UsarCarpetaDeCacheDeShaders(const FString& Carpeta);
 
@@ -68,6 +79,34 @@ GLint UbicacionDeUniforme(GLuint Programa, const char* Nombre);
 // part of it (glBufferSubData). The queue holds only some tens of kilobytes: data over
 // MasQueEnPiezas (a mesh's upload) goes in one call, one wait, instead of hundreds of hand-overs
 // between the two threads, each a wait of its own (and a long one on a busy machine).
+// Where SubidasHechas is called (by a window whose calls go to a driver's thread, after its swap), data over MasQueEnPiezas in that
+// context goes instead into a buffer mapped for good (FFlujoMapeado) and is copied from there by the
+// driver (glCopyBufferSubData): no wait at all.
 constexpr GLsizeiptr PiezaDeBufer = 4096, MasQueEnPiezas = 32768;
+void SubidasHechas(); // the current context has run every command sent
 void DatosDeBufer(GLenum Destino, GLsizeiptr Bytes, const void* Datos, GLenum Uso);
 void ParteDeBufer(GLenum Destino, GLintptr Desde, GLsizeiptr Bytes, const void* Datos);
+
+// Data the driver reads straight from memory written here, with no call to hand it over (one over
+// MasQueEnPiezas would wait for every command sent before it, where the driver has a thread of its
+// own): a buffer mapped for good, written on from its start again once the owner says that every
+// command sent before is done (Hecho: a window's swap returned, pixels were read back). Full before
+// that, it is made anew, larger, the old one left to the draws that still read it; past MaximoDeBytes
+// the caller hands its data over as before. Without buffer storage nothing is written.
+class FFlujoMapeado
+{
+public:
+	~FFlujoMapeado() { Terminar(); }
+	// Where the data went: the buffer and the offset (a multiple of Alineado); false when it did not.
+	bool Escribir(const void* Datos, GLsizeiptr Bytes, GLsizeiptr Alineado, GLuint& Bufer, GLintptr& Desde);
+	void Hecho() { Escrito = 0; }
+	void Terminar();
+	static constexpr GLsizeiptr MinimoDeBytes = 1 << 20, MaximoDeBytes = 32 << 20;
+
+private:
+	bool Hacer(GLsizeiptr Bytes);
+	GLuint Bufer = 0;
+	uint8* Mapeado = nullptr;
+	GLsizeiptr Tamano = 0, Escrito = 0;
+	int32 Estado = 0; // 0 not asked yet, 1 the context maps buffers for good, -1 it cannot
+};

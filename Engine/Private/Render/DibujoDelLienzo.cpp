@@ -68,13 +68,8 @@ bool FDibujoDelLienzo::Iniciar(FString& Error)
 	glGenVertexArrays(1, &Vao);
 	glBindVertexArray(Vao);
 	glGenBuffers(1, &Vbo);
-	glBindBuffer(GL_ARRAY_BUFFER, Vbo);
-	glEnableVertexAttribArray(0);
-	glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(FVertice), reinterpret_cast<void*>(0));
-	glEnableVertexAttribArray(1);
-	glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(FVertice), reinterpret_cast<void*>(2 * sizeof(float)));
-	glEnableVertexAttribArray(2);
-	glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(FVertice), reinterpret_cast<void*>(4 * sizeof(float)));
+	for (const GLuint A : {0u, 1u, 2u}) glEnableVertexAttribArray(A);
+	Apuntar(Vbo);
 	glBindVertexArray(0);
 
 	const uint8 Blanco[4] = {255, 255, 255, 255};
@@ -113,8 +108,19 @@ bool FDibujoDelLienzo::Iniciar(FString& Error)
 	return true;
 }
 
+void FDibujoDelLienzo::Apuntar(GLuint Bufer)
+{
+	glBindBuffer(GL_ARRAY_BUFFER, Bufer);
+	glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(FVertice), reinterpret_cast<void*>(0));
+	glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(FVertice), reinterpret_cast<void*>(2 * sizeof(float)));
+	glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(FVertice), reinterpret_cast<void*>(4 * sizeof(float)));
+	Apuntado = Bufer;
+}
+
 void FDibujoDelLienzo::Terminar()
 {
+	Flujo.Terminar();
+	Apuntado = 0;
 	Texturas.Terminar();
 	if (Programa) glDeleteProgram(Programa);
 	if (Vao) glDeleteVertexArrays(1, &Vao);
@@ -203,9 +209,19 @@ void FDibujoDelLienzo::Vaciar()
 	if (Pendientes.IsEmpty()) return;
 	glBindTexture(GL_TEXTURE_2D, TexturaDelLote);
 	glUniform1i(UModo, ModoDelLote);
-	glBindBuffer(GL_ARRAY_BUFFER, Vbo);
-	DatosDeBufer(GL_ARRAY_BUFFER, GLsizeiptr(Pendientes.size() * sizeof(FVertice)), Pendientes.GetData(), GL_STREAM_DRAW);
-	glDrawArrays(GL_TRIANGLES, 0, GLsizei(Pendientes.Num()));
+	const GLsizeiptr Bytes = GLsizeiptr(Pendientes.size() * sizeof(FVertice));
+	GLuint Bufer = 0;
+	GLintptr Desde = 0;
+	if (!Flujo.Escribir(Pendientes.GetData(), Bytes, sizeof(FVertice), Bufer, Desde))
+	{
+		Bufer = Vbo;
+		Desde = 0;
+		glBindBuffer(GL_ARRAY_BUFFER, Vbo);
+		DatosDeBufer(GL_ARRAY_BUFFER, Bytes, Pendientes.GetData(), GL_STREAM_DRAW);
+	}
+	// The vertex array is bound while a canvas is drawn.
+	if (Bufer != Apuntado) Apuntar(Bufer);
+	glDrawArrays(GL_TRIANGLES, GLint(Desde / GLintptr(sizeof(FVertice))), GLsizei(Pendientes.Num()));
 	++UltimasLlamadas;
 	UltimosTriangulos += Pendientes.Num() / 3;
 	Pendientes.Reset();

@@ -27,6 +27,9 @@ public:
 	int32 NumTexturas() const { return Texturas.Num(); }
 	// The font in use; empty when it could not be loaded (text is then not drawn).
 	const FString& RutaDeLaFuente() const { return Fuente; }
+	// Every command sent so far is done (a window's swap returned, the picture was read back): the
+	// vertices' mapped buffer is written from its start again.
+	void TodoHecho() { Flujo.Hecho(); }
 	// What the last canvas drawn cost.
 	int32 UltimasLlamadas = 0;
 	int64 UltimosTriangulos = 0;
@@ -62,6 +65,11 @@ private:
 	void Vaciar();
 
 	GLuint Programa = 0, Vao = 0, Vbo = 0, Blanca = 0, Atlas = 0;
+	// The vertices go into the mapped buffer where they can (a canvas's text is often over what the
+	// driver's thread takes in one call without waiting), else into Vbo; the vertex array reads Apuntado.
+	FFlujoMapeado Flujo;
+	GLuint Apuntado = 0;
+	void Apuntar(GLuint Bufer);
 	GLint UModo = -1, UTamano = -1;
 	TArray<FVertice> Pendientes;
 	GLuint TexturaDelLote = 0;

@@ -667,13 +667,13 @@ namespace
 
 	void Subir(GLuint& Vao, GLuint& Vbo, GLuint& Ibo, const TArray<float>& V, const uint32* Indices, int32 NumIndices)
 	{
-		glGenVertexArrays(1, &Vao);
+		Vao = NuevoVao();
 		glBindVertexArray(Vao);
-		glGenBuffers(1, &Vbo);
+		Vbo = NuevoBufer();
 		glBindBuffer(GL_ARRAY_BUFFER, Vbo);
 		DatosDeBufer(GL_ARRAY_BUFFER, GLsizeiptr(V.size() * sizeof(float)), V.GetData(), GL_STATIC_DRAW);
 		AtributosDeVertice();
-		glGenBuffers(1, &Ibo);
+		Ibo = NuevoBufer();
 		glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Ibo);
 		DatosDeBufer(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(size_t(NumIndices) * sizeof(uint32)), Indices, GL_STATIC_DRAW);
 		glBindVertexArray(0);
@@ -1826,7 +1826,7 @@ void FDibujoDelMundo::DibujarTarjetasSueltas()
 	// Every batch's rows in one buffer, read by the cards as a component's instance buffer is.
 	int64 Total = 0;
 	for (const FLoteDeTarjetas& L : Lotes) Total += L.Filas.Num();
-	if (!VboSueltas) glGenBuffers(1, &VboSueltas);
+	if (!VboSueltas) VboSueltas = NuevoBufer();
 	glBindBuffer(GL_ARRAY_BUFFER, VboSueltas);
 	if (Total > CapacidadSueltas)
 	{
@@ -2735,11 +2735,11 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 						for (int32 Col = 0; Col < 4; ++Col) F[Fila * 4 + Col] = M.M[Col * 4 + Fila];
 				}
 				E.Limites = Grupos.Nodos[0].Limites;
-				glGenVertexArrays(1, &E.Vao);
+				E.Vao = NuevoVao();
 				glBindVertexArray(E.Vao);
 				glBindBuffer(GL_ARRAY_BUFFER, Malla->Vbo);
 				AtributosDeVertice();
-				glGenBuffers(1, &E.VboInstancias);
+				E.VboInstancias = NuevoBufer();
 				glBindBuffer(GL_ARRAY_BUFFER, E.VboInstancias);
 				DatosDeBufer(GL_ARRAY_BUFFER, GLsizeiptr(Filas.size() * sizeof(float)), Filas.GetData(), GL_STATIC_DRAW);
 				for (GLuint A = 0; A < 3; ++A)
@@ -2999,11 +2999,13 @@ void FDibujoDelMundo::ContarTextura(const UTexture2D* T)
 void FDibujoDelMundo::SubirTexturasPorDelante()
 {
 	if (TexturasPorDelante.IsEmpty() && !Texturas.HayPorPartes()) return;
-	// What the walk finds bound stays as it was.
-	GLint Unidad = 0, Ligada = 0;
+	// What the walk finds bound stays as it was: the uploads bind on a unit no program reads (the
+	// texture bound on one would have to be asked of the driver, which waits there for every command
+	// sent, the sun's map among them, where the driver has a thread of its own; the unit it knows).
+	constexpr GLenum UnidadDeSubidas = GL_TEXTURE7;
+	GLint Unidad = 0;
 	glGetIntegerv(GL_ACTIVE_TEXTURE, &Unidad);
-	glActiveTexture(GL_TEXTURE0);
-	glGetIntegerv(GL_TEXTURE_BINDING_2D, &Ligada);
+	glActiveTexture(UnidadDeSubidas);
 	// Those of meshes taken go up; the others while the frame's bound lasts. A large new one goes in parts.
 	for (const UTexture2D* T : TexturasPorDelante)
 		if (Texturas.PorPartes(T)) Texturas.EmpezarPorPartes(T);
@@ -3018,7 +3020,6 @@ void FDibujoDelMundo::SubirTexturasPorDelante()
 		TexelesDelFotograma += Texturas.SeguirPorPartes(Calidad.TexelesPorFotograma - TexelesDelFotograma);
 		if (Texturas.HayPorPartes()) TexelesDelFotograma = std::max(TexelesDelFotograma, Calidad.TexelesPorFotograma);
 	}
-	glBindTexture(GL_TEXTURE_2D, GLuint(Ligada));
 	glActiveTexture(GLenum(Unidad));
 	TexturasPorDelante.Reset();
 }
@@ -3551,7 +3552,7 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 	AcabarFotograma();
 }
 
-void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia)
+void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia, bool bConMapa)
 {
 	InicioDelFotograma = RelojEnMs();
 	OlvidarMaterialesLeidos(); // the game may have changed them since
@@ -3581,9 +3582,20 @@ void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara
 	AgruparFijos();
 	if (!bAlDia) PrepararSubidas();
 	if (!F.Luz) F.Luz = std::make_shared<FLuz>();
-	const FLuz& Luz = *F.Luz = LuzDelMundo(DelMundo);
+	*F.Luz = LuzDelMundo(DelMundo);
 	Cuatro = Calidad.MuestrasDeSombra >= 4 ? 1 : 0;
+	F.bEmpezado = true;
+	F.bMapaPorDibujar = true;
+	if (bConMapa) EmpezarElMapa();
+	OlvidarMaterialesLeidos();
+}
 
+void FDibujoDelMundo::EmpezarElMapa()
+{
+	FEnCurso& F = EnCurso;
+	F.bMapaPorDibujar = false;
+	const FLuz& Luz = *F.Luz;
+	const bool bAlDia = bLejanasAlDia;
 	glDisable(GL_CULL_FACE);
 	bCarasCortadas = false;
 	glDisable(GL_BLEND);
@@ -3599,8 +3611,6 @@ void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara
 		HuellaDeSombra = HuellaQuieta = 0;
 		VistaEnUso = SobreLaAnteriorDesde = 0;
 	}
-	F.bEmpezado = true;
-	OlvidarMaterialesLeidos();
 }
 
 FVector FDibujoDelMundo::SolParaLaSombra(const FVector& HaciaSol, bool bAlDia)
@@ -3632,6 +3642,11 @@ void FDibujoDelMundo::AcabarFotograma()
 	bOclusion = OclusionActiva();
 	if (bOclusion) Oclusion.Recoger(bAlDia);
 	else Oclusion.Olvidar();
+	if (EnCurso.bMapaPorDibujar)
+	{
+		EmpezarElMapa();
+		OlvidarMaterialesLeidos();
+	}
 
 	const FCuenta DeLaSombra = UltimoFotograma;
 	// The map drew those pieces whole, from the indices that still lead their buffers: it keeps.

@@ -90,7 +90,9 @@ public:
 	// Dibujar in two halves: the frame's start (what it draws and lights, and the sun's map), then the
 	// picture over it. In between, the target bound is the picture's again and what it holds is left
 	// alone: the last picture can be copied out of it while the map's share of the work is filled in.
-	void EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia = true);
+	// Without bConMapa the sun's map is left for AcabarFotograma, drawn there after the last tests'
+	// results are read.
+	void EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia = true, bool bConMapa = true);
 	void AcabarFotograma(); // nothing without a frame started
 	// After the last frame's map was split, the still map copied ahead into the next frame's
 	// (FSombraDelSol::AdelantarCopia): for a window, once the picture before is handed over for the screen.
@@ -237,7 +239,9 @@ private:
 		FCamaraDeDibujo Cam;
 		std::shared_ptr<FLuz> Luz;
 		bool bSombra = false, bEmpezado = false;
+		bool bMapaPorDibujar = false; // EmpezarFotograma left the sun's map for AcabarFotograma
 	} EnCurso;
+	void EmpezarElMapa(); // the frame's sun map, prepared and drawn (or kept)
 	void Reunir(const UWorld* Mundo);
 	FEntrada* MallaEstatica(const UStaticMesh* Malla);
 	// One walk over the components Reunir gathered this frame, drawing into the sun's depth map or into the picture;

@@ -181,7 +181,7 @@ void main()
 	// The atlas's frames into its buffer, made the first time.
 	void SubirMarcos(FImpostores::FAtlas& A)
 	{
-		if (!A.BuferDeMarcos) glGenBuffers(1, &A.BuferDeMarcos);
+		if (!A.BuferDeMarcos) A.BuferDeMarcos = NuevoBufer();
 		glBindBuffer(GL_UNIFORM_BUFFER, A.BuferDeMarcos);
 		glBufferData(GL_UNIFORM_BUFFER, sizeof(A.Marcos), A.Marcos, GL_STATIC_DRAW);
 		glBindBuffer(GL_UNIFORM_BUFFER, 0);

@@ -422,7 +422,7 @@ GLintptr FOclusion::SubirCajas()
 		SoltarFlujo();
 		PorMitad = std::max<GLsizeiptr>((Hace + Hace / 2 + 65535) / 65536 * 65536, 256 << 10);
 		const GLbitfield Mapa = GL_MAP_WRITE_BIT | GL_MAP_PERSISTENT_BIT | GL_MAP_COHERENT_BIT;
-		glGenBuffers(1, &BuferDeFlujo);
+		BuferDeFlujo = NuevoBufer();
 		glBindBuffer(GL_ARRAY_BUFFER, BuferDeFlujo);
 		glBufferStorage(GL_ARRAY_BUFFER, 2 * PorMitad, nullptr, Mapa);
 		Mapeado = static_cast<uint8*>(glMapBufferRange(GL_ARRAY_BUFFER, 0, 2 * PorMitad, Mapa));

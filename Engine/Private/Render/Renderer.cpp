@@ -238,6 +238,7 @@ struct FRenderizador::FImpl
 			if (!DibujarSoloElLienzo(P->Llamadas, P->Ancho, P->Alto, P->Ancho, P->Alto)) return;
 			Contexto.CopiarALaVentana();
 			PresentarVentana();
+			Lienzo.TodoHecho();
 		}
 		const auto T1 = std::chrono::steady_clock::now();
 		if (!EsperasMostradas++) PrimeraEspera = T1;
@@ -314,8 +315,9 @@ struct FRenderizador::FImpl
 	}
 	// In two: the frame's start into the targets (the sun's map), and the picture and the canvas over it.
 	bool bEmpezado = false;
+	bool bMapaConLaImagen = false; // the frame started leaves the sun's map for its second half
 	int32 AnchoEmpezado = 0, AltoEmpezado = 0;
-	bool EmpezarDestino(const UWorld* M, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia)
+	bool EmpezarDestino(const UWorld* M, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia, bool bConMapa = true)
 	{
 		bEmpezado = false;
 		FString Motivo;
@@ -336,7 +338,8 @@ struct FRenderizador::FImpl
 		Aplicar(CVarPartesDeLaImagen, PartesVistas, Mundo.Calidad.PartesDeLaImagen);
 		Aplicar(CVarPrepaso, PrepasoVisto, Mundo.Calidad.PixelesPorTrianguloDelPrepaso);
 		Aplicar(CVarJuntarFijos, JuntarVisto, Mundo.Calidad.bJuntarFijos);
-		Mundo.EmpezarFotograma(M, Vista, Ancho, Alto, bAlDia);
+		Mundo.EmpezarFotograma(M, Vista, Ancho, Alto, bAlDia, bConMapa);
+		bMapaConLaImagen = !bConMapa;
 		bEmpezado = true;
 		AnchoEmpezado = Ancho;
 		AltoEmpezado = Alto;
@@ -520,6 +523,7 @@ bool FRenderizador::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, co
 	Imagen.Ancho = Ancho;
 	Imagen.Alto = Alto;
 	Impl->Contexto.LeerPixeles(Imagen.Pixeles);
+	Impl->Lienzo.TodoHecho();
 	Impl->MsHastaLaLectura = FDibujoDelMundo::RelojEnMs() - Impl->Mundo.FinDeLaImagen;
 	// Read back, the picture holds the map no longer.
 	Impl->Mundo.AdelantarCopiaDeLaSombra();
@@ -538,7 +542,9 @@ bool FRenderizador::EmpezarEnLaVentana(const UWorld* Mundo, const FVistaDeCamara
 	if (!Impl->bVentana || !Disponible()) return false;
 	// A target of another size is made again: the last picture is copied out of it first.
 	if (Ancho != Impl->Contexto.Ancho() || Alto != Impl->Contexto.Alto()) Impl->CopiarPendiente();
-	return Impl->EmpezarDestino(Mundo, Vista, Ancho, Alto, false);
+	// Where the driver runs the calls on a thread of its own, the swap waits for that thread to run every
+	// call sent before it: the sun's map is sent after the copy and swap instead, with the rest.
+	return Impl->EmpezarDestino(Mundo, Vista, Ancho, Alto, false, !Impl->Contexto.bHiloDelControlador);
 }
 
 bool FRenderizador::DibujarEnLaVentana(const UWorld* Mundo, const FVistaDeCamara& Vista, const UCanvas* Lienzo, int32 Ancho, int32 Alto)
@@ -560,6 +566,18 @@ void FRenderizador::CopiarALaVentana()
 	if (Impl->bVentana && Impl->Estado == FImpl::EEstado::Listo) Impl->CopiarPendiente();
 }
 
+void FRenderizador::Mostrada()
+{
+	if (Impl->bVentana && Impl->Estado == FImpl::EEstado::Listo)
+	{
+		Impl->Lienzo.TodoHecho();
+		// The driver's thread has nothing queued: names made now wait for nothing.
+		RellenarNombres();
+		// Without a driver's thread a large upload waits for nothing: it is copied only once, as data.
+		if (Impl->Contexto.bHiloDelControlador) SubidasHechas();
+	}
+}
+
 bool FRenderizador::DibujarInterfaz(const UCanvas& Lienzo, int32 Ancho, int32 Alto, FImagenBGRA& Imagen)
 {
 	if (!Disponible()) return false;
@@ -569,6 +587,7 @@ bool FRenderizador::DibujarInterfaz(const UCanvas& Lienzo, int32 Ancho, int32 Al
 	Imagen.Ancho = Ancho;
 	Imagen.Alto = Alto;
 	Impl->Contexto.LeerPixeles(Imagen.Pixeles);
+	Impl->Lienzo.TodoHecho();
 	return true;
 }
 
@@ -651,6 +670,7 @@ FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
 	E.MsDeLaHuella = Impl->Mundo.MsDeLaHuella;
 	E.MsDeLoQuieto = Impl->Mundo.MsDeLoQuieto;
 	E.MsDelMapa = Impl->Mundo.MsDelMapa;
+	E.bMapaConLaImagen = Impl->bMapaConLaImagen;
 	E.MsDelLienzo = Impl->MsDelLienzo;
 	E.TexturasDeMallas = Impl->Mundo.TexturasDeMallas().Num();
 	E.SubidasDeTexturas = Impl->Mundo.TexturasDeMallas().Subidas;

@@ -133,10 +133,13 @@ public:
 	bool DibujarEnLaVentana(const UWorld* Mundo, const FVistaDeCamara& Vista, const UCanvas* Lienzo, int32 Ancho, int32 Alto);
 	// The start of that picture (the sun's map), sent while the last one is still being filled in:
 	// call it after the steps and before CopiarALaVentana, and DibujarEnLaVentana with the same
-	// world, view and size draws the rest over it. False when nothing was started.
+	// world, view and size draws the rest over it. False when nothing was started. Where the driver
+	// runs the calls on a thread of its own, the map is left for DibujarEnLaVentana.
 	bool EmpezarEnLaVentana(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto);
 	// The last picture of DibujarEnLaVentana into the window's back buffer, if not copied yet.
 	void CopiarALaVentana();
+	// The window's swap after it returned: the driver has run every command sent before it.
+	void Mostrada();
 
 	// The canvas's recorded calls alone, over black, scaled to the picture (a loading screen).
 	bool DibujarInterfaz(const UCanvas& Lienzo, int32 Ancho, int32 Alto, FImagenBGRA& Imagen);
@@ -179,6 +182,7 @@ public:
 		// Of the time before the walk: the sun's map walked for its casters' digests, the still casters'
 		// map drawn again, the frame's map; after the walk, the canvas drawn over the picture.
 		double MsDeLaHuella = 0, MsDeLoQuieto = 0, MsDelMapa = 0, MsDelLienzo = 0;
+		bool bMapaConLaImagen = false; // the window's last frame drew those three after the copy, with the picture
 		// Since start: uploads of changed meshes a window's frame put off to a later one (its bound on the
 		// work it does itself), and mesh programs made at a draw after the warm-up (a wait each).
 		int64 SubidasAplazadas = 0; int32 ProgramasHechosAlDibujar = 0;

@@ -381,7 +381,8 @@ namespace mulvo::arranque
 			if (Ventana)
 			{
 				// This frame's picture starts (the sun's map) behind the last one, which was being filled in while
-				// the steps ran and goes on screen now; then the rest of this one is sent.
+				// the steps ran and goes on screen now; then the rest of this one is sent. (With the driver's
+				// calls on a thread of its own, the map is sent after the swap, which would wait for it.)
 				const auto T0 = std::chrono::steady_clock::now();
 				const double Cpu0 = CpuDelHilo();
 				double HuecoMs = -1, HuecoS = 0; // the gap this frame's showing ends, after the first second
@@ -396,6 +397,7 @@ namespace mulvo::arranque
 				{
 					FRenderizador::Get().CopiarALaVentana();
 					Ventana->Presentar();
+					FRenderizador::Get().Mostrada();
 					bPorPresentar = false;
 					const auto T1 = std::chrono::steady_clock::now();
 					const double Presentar = MsEntre(TE, T1);
@@ -417,14 +419,17 @@ namespace mulvo::arranque
 					std::array<double, EE::NumEtapas> M{};
 					M[EE::Espera] = MsEntre(InicioDelFotograma, InicioDePasos);
 					M[EE::Pasos] = MsEntre(InicioDePasos, T0);
-					M[EE::Huella] = DelEmpiezo.MsDeLaHuella;
-					M[EE::Quieto] = DelEmpiezo.MsDeLoQuieto;
-					M[EE::Mapa] = DelEmpiezo.MsDelMapa;
-					M[EE::Reunir] = EmpiezoMs - M[EE::Huella] - M[EE::Quieto] - M[EE::Mapa];
+					// The sun's map is in the frame's start, or (E.bMapaConLaImagen) sent after the copy with the picture.
+					const FRenderizador::FEstadisticas& DelMapa = E.bMapaConLaImagen ? E : DelEmpiezo;
+					M[EE::Huella] = DelMapa.MsDeLaHuella;
+					M[EE::Quieto] = DelMapa.MsDeLoQuieto;
+					M[EE::Mapa] = DelMapa.MsDelMapa;
+					const double MsDelMapa = M[EE::Huella] + M[EE::Quieto] + M[EE::Mapa];
+					M[EE::Reunir] = EmpiezoMs - (E.bMapaConLaImagen ? 0.0 : MsDelMapa);
 					M[EE::Copia] = MsEntre(TE, T1);
 					M[EE::Imagen] = E.MsDeLaImagen;
 					M[EE::Lienzo] = E.MsDelLienzo;
-					M[EE::Resto] = MsEntre(T1, T2) - E.MsDeLaImagen - E.MsDelLienzo;
+					M[EE::Resto] = MsEntre(T1, T2) - E.MsDeLaImagen - E.MsDelLienzo - (E.bMapaConLaImagen ? MsDelMapa : 0.0);
 					const std::array<double, 4> C = {Cpu0 - CpuDePasos, CpuE - Cpu0, Cpu1 - CpuE, CpuDelHilo() - Cpu1};
 					Etapas.Anotar(M, C);
 					if (HuecoMs >= 0)
