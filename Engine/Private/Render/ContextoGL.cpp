@@ -473,6 +473,31 @@ void ParteDeBufer(GLenum Destino, GLintptr Desde, GLsizeiptr Bytes, const void* 
 		glBufferSubData(Destino, Desde + Hecho, std::min(PiezaDeBufer, Bytes - Hecho), D + Hecho);
 }
 
+GLuint BuferMapeado(GLsizeiptr Bytes, uint8*& Mapeado)
+{
+	const GLbitfield Mapa = GL_MAP_WRITE_BIT | GL_MAP_PERSISTENT_BIT | GL_MAP_COHERENT_BIT;
+	GLuint Bufer = NuevoBufer();
+	glBindBuffer(GL_COPY_WRITE_BUFFER, Bufer);
+	glBufferStorage(GL_COPY_WRITE_BUFFER, Bytes, nullptr, Mapa);
+	Mapeado = static_cast<uint8*>(glMapBufferRange(GL_COPY_WRITE_BUFFER, 0, Bytes, Mapa));
+	glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+	if (!Mapeado) SoltarBuferMapeado(Bufer, Mapeado);
+	return Bufer;
+}
+
+void SoltarBuferMapeado(GLuint& Bufer, uint8*& Mapeado)
+{
+	if (Bufer)
+	{
+		glBindBuffer(GL_COPY_WRITE_BUFFER, Bufer);
+		if (Mapeado) glUnmapBuffer(GL_COPY_WRITE_BUFFER);
+		glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+		glDeleteBuffers(1, &Bufer);
+	}
+	Bufer = 0;
+	Mapeado = nullptr;
+}
+
 bool FFlujoMapeado::Escribir(const void* Datos, GLsizeiptr Bytes, GLsizeiptr Alineado, GLuint& BuferEscrito, GLintptr& Desde)
 {
 	if (Estado == 0) Estado = ContextoConFuncion(4, 4, "GL_ARB_buffer_storage") ? 1 : -1;
@@ -495,15 +520,9 @@ bool FFlujoMapeado::Escribir(const void* Datos, GLsizeiptr Bytes, GLsizeiptr Ali
 bool FFlujoMapeado::Hacer(GLsizeiptr Bytes)
 {
 	Terminar();
-	const GLbitfield Mapa = GL_MAP_WRITE_BIT | GL_MAP_PERSISTENT_BIT | GL_MAP_COHERENT_BIT;
-	Bufer = NuevoBufer();
-	glBindBuffer(GL_COPY_WRITE_BUFFER, Bufer);
-	glBufferStorage(GL_COPY_WRITE_BUFFER, Bytes, nullptr, Mapa);
-	Mapeado = static_cast<uint8*>(glMapBufferRange(GL_COPY_WRITE_BUFFER, 0, Bytes, Mapa));
-	glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
-	if (!Mapeado)
+	Bufer = BuferMapeado(Bytes, Mapeado);
+	if (!Bufer)
 	{
-		Terminar();
 		Estado = -1;
 		return false;
 	}
@@ -513,16 +532,7 @@ bool FFlujoMapeado::Hacer(GLsizeiptr Bytes)
 
 void FFlujoMapeado::Terminar()
 {
-	if (Bufer)
-	{
-		// The driver keeps what draws sent still read.
-		glBindBuffer(GL_COPY_WRITE_BUFFER, Bufer);
-		if (Mapeado) glUnmapBuffer(GL_COPY_WRITE_BUFFER);
-		glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
-		glDeleteBuffers(1, &Bufer);
-	}
-	Bufer = 0;
-	Mapeado = nullptr;
+	SoltarBuferMapeado(Bufer, Mapeado);
 	Tamano = Escrito = 0;
 }
 

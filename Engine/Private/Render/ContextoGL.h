@@ -60,6 +60,11 @@ GLuint NuevoVao();
 // Fills the current context's reserves; call where the driver has just run every command sent.
 void RellenarNombres();
 void OlvidarNombres(); // the current context goes away
+// A new buffer of that size mapped for writing for good (persistent, coherent): its name, and where it
+// is mapped in Mapeado; 0 (and nothing left) where the driver cannot map it.
+GLuint BuferMapeado(GLsizeiptr Bytes, uint8*& Mapeado);
+// Unmapped and let go (the driver keeps what draws sent still read); both back to none.
+void SoltarBuferMapeado(GLuint& Bufer, uint8*& Mapeado);
 
 // Where the driver keeps compiled shaders; read when a context is made, so set before.
 void UsarCarpetaDeCacheDeShaders(const FString& Carpeta);

@@ -398,15 +398,7 @@ void FOclusion::Calentar()
 
 void FOclusion::SoltarFlujo()
 {
-	if (BuferDeFlujo)
-	{
-		glBindBuffer(GL_ARRAY_BUFFER, BuferDeFlujo);
-		glUnmapBuffer(GL_ARRAY_BUFFER);
-		glBindBuffer(GL_ARRAY_BUFFER, 0);
-		glDeleteBuffers(1, &BuferDeFlujo); // the driver keeps what draws still read
-	}
-	BuferDeFlujo = 0;
-	Mapeado = nullptr;
+	SoltarBuferMapeado(BuferDeFlujo, Mapeado);
 	PorMitad = 0;
 	UltimaMitad = -1;
 	MitadLibre[0] = MitadLibre[1] = true;
@@ -421,13 +413,8 @@ GLintptr FOclusion::SubirCajas()
 		// Made larger (and mapped again) with room to spare; the old one's draws still read it.
 		SoltarFlujo();
 		PorMitad = std::max<GLsizeiptr>((Hace + Hace / 2 + 65535) / 65536 * 65536, 256 << 10);
-		const GLbitfield Mapa = GL_MAP_WRITE_BIT | GL_MAP_PERSISTENT_BIT | GL_MAP_COHERENT_BIT;
-		BuferDeFlujo = NuevoBufer();
-		glBindBuffer(GL_ARRAY_BUFFER, BuferDeFlujo);
-		glBufferStorage(GL_ARRAY_BUFFER, 2 * PorMitad, nullptr, Mapa);
-		Mapeado = static_cast<uint8*>(glMapBufferRange(GL_ARRAY_BUFFER, 0, 2 * PorMitad, Mapa));
-		glBindBuffer(GL_ARRAY_BUFFER, 0);
-		if (!Mapeado)
+		BuferDeFlujo = BuferMapeado(2 * PorMitad, Mapeado);
+		if (!BuferDeFlujo)
 		{
 			SoltarFlujo();
 			bFlujo = false;
