@@ -449,6 +449,25 @@ void SubidasHechas()
 	P.Flujo.Hecho();
 }
 
+FPixelesDeSubida::FPixelesDeSubida(const void* InDatos, GLsizeiptr Bytes) : Puntero(InDatos)
+{
+	if (!InDatos || Bytes <= 0) return;
+	FPasoDeSubidas& P = PasoDeSubidas();
+	const std::lock_guard<std::mutex> Cerrojo(P.Mutex);
+	if (!P.bHay || P.DeQuien != eglGetCurrentContext()) return;
+	GLuint Bufer = 0;
+	GLintptr Desde = 0;
+	if (!P.Flujo.Escribir(InDatos, Bytes, 16, Bufer, Desde)) return;
+	glBindBuffer(GL_PIXEL_UNPACK_BUFFER, Bufer);
+	Puntero = reinterpret_cast<const void*>(Desde);
+	bLigado = true;
+}
+
+FPixelesDeSubida::~FPixelesDeSubida()
+{
+	if (bLigado) glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
+}
+
 void DatosDeBufer(GLenum Destino, GLsizeiptr Bytes, const void* Datos, GLenum Uso)
 {
 	if (Datos && Bytes > MasQueEnPiezas && PorElPaso(Destino, 0, Bytes, Datos, true, Uso)) return;
@@ -549,17 +568,24 @@ namespace
 		static FReservaDeNombres& R = *new FReservaDeNombres([](int32 N, uint32* Nombres) { glGenVertexArrays(N, Nombres); });
 		return R;
 	}
+	FReservaDeNombres& ReservaDeTexturas()
+	{
+		static FReservaDeNombres& R = *new FReservaDeNombres([](int32 N, uint32* Nombres) { glGenTextures(N, Nombres); });
+		return R;
+	}
 	// Kept at least, after each swap (more after a frame that took more: FReservaDeNombres::Rellenar).
-	constexpr int32 NombresEnReserva = 128;
+	constexpr int32 NombresEnReserva = 128, TexturasEnReserva = 16;
 }
 
 GLuint NuevoBufer() { return ReservaDeBuferes().Tomar(eglGetCurrentContext()); }
 GLuint NuevoVao() { return ReservaDeVaos().Tomar(eglGetCurrentContext()); }
+GLuint NuevaTextura() { return ReservaDeTexturas().Tomar(eglGetCurrentContext()); }
 
 void RellenarNombres()
 {
 	ReservaDeBuferes().Rellenar(eglGetCurrentContext(), NombresEnReserva);
 	ReservaDeVaos().Rellenar(eglGetCurrentContext(), NombresEnReserva);
+	ReservaDeTexturas().Rellenar(eglGetCurrentContext(), TexturasEnReserva);
 }
 
 void OlvidarNombres()
@@ -575,4 +601,5 @@ void OlvidarNombres()
 	}
 	ReservaDeBuferes().Olvidar(eglGetCurrentContext());
 	ReservaDeVaos().Olvidar(eglGetCurrentContext());
+	ReservaDeTexturas().Olvidar(eglGetCurrentContext());
 }

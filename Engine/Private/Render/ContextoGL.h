@@ -53,10 +53,11 @@ bool ContextoConFuncion(int32 Mayor, int32 Menor, const char* Extension);
 // Whether the current context names the extension.
 bool TieneExtension(const char* Extension);
 
-// A new buffer's or vertex array's name for the current context, from the reserve filled for it
+// A new buffer's, vertex array's or texture's name for the current context, from the reserve filled for it
 // (FReservaDeNombres: making names waits for the driver's thread), else made at once.
 GLuint NuevoBufer();
 GLuint NuevoVao();
+GLuint NuevaTextura();
 // Fills the current context's reserves; call where the driver has just run every command sent.
 void RellenarNombres();
 void OlvidarNombres(); // the current context goes away
@@ -91,6 +92,25 @@ constexpr GLsizeiptr PiezaDeBufer = 4096, MasQueEnPiezas = 32768;
 void SubidasHechas(); // the current context has run every command sent
 void DatosDeBufer(GLenum Destino, GLsizeiptr Bytes, const void* Datos, GLenum Uso);
 void ParteDeBufer(GLenum Destino, GLintptr Desde, GLsizeiptr Bytes, const void* Datos);
+
+// The pixels of one texture call (glTexImage2D, glTexSubImage2D) in the current context. Where the driver
+// runs the calls on a thread of its own, a call given pixels in memory waits there for every command sent
+// before it; where SubidasHechas is called, they are copied instead into the buffer mapped for good and it
+// is bound as the unpack buffer while this lives: the call reads them from there (Datos() is then their
+// offset). Else, or without pixels, Datos() is the pointer given.
+class FPixelesDeSubida
+{
+public:
+	FPixelesDeSubida(const void* InDatos, GLsizeiptr Bytes);
+	~FPixelesDeSubida();
+	FPixelesDeSubida(const FPixelesDeSubida&) = delete;
+	FPixelesDeSubida& operator=(const FPixelesDeSubida&) = delete;
+	const void* Datos() const { return Puntero; }
+
+private:
+	const void* Puntero;
+	bool bLigado = false;
+};
 
 // Data the driver reads straight from memory written here, with no call to hand it over (one over
 // MasQueEnPiezas would wait for every command sent before it, where the driver has a thread of its

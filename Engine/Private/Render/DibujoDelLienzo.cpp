@@ -187,7 +187,10 @@ const FDibujoDelLienzo::FGlifo* FDibujoDelLienzo::Glifo(uint32 Codigo, int32 Pix
 			glBindTexture(GL_TEXTURE_2D, Atlas);
 			glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 			glPixelStorei(GL_UNPACK_ROW_LENGTH, B.pitch);
-			glTexSubImage2D(GL_TEXTURE_2D, 0, G.X, G.Y, G.W, G.H, GL_RED, GL_UNSIGNED_BYTE, B.buffer);
+			{
+				const FPixelesDeSubida Pixeles(B.buffer, GLsizeiptr(B.pitch) * (G.H - 1) + G.W);
+				glTexSubImage2D(GL_TEXTURE_2D, 0, G.X, G.Y, G.W, G.H, GL_RED, GL_UNSIGNED_BYTE, Pixeles.Datos());
+			}
 			glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 		}
 		EstanteX += G.W + 1;
@@ -326,7 +329,11 @@ void FDibujoDelLienzo::AdelantarGlifos(const TArray<FLlamadaDeCanvas>& Llamadas,
 	if (PorSubir.IsEmpty()) return;
 	glBindTexture(GL_TEXTURE_2D, Atlas);
 	glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-	for (const FGlifoPorSubir& P : PorSubir) glTexSubImage2D(GL_TEXTURE_2D, 0, P.X, P.Y, P.W, P.H, GL_RED, GL_UNSIGNED_BYTE, P.Pixeles.GetData());
+	for (const FGlifoPorSubir& P : PorSubir)
+	{
+		const FPixelesDeSubida Pixeles(P.Pixeles.GetData(), P.Pixeles.Num());
+		glTexSubImage2D(GL_TEXTURE_2D, 0, P.X, P.Y, P.W, P.H, GL_RED, GL_UNSIGNED_BYTE, Pixeles.Datos());
+	}
 	glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 	PorSubir.Reset();
 }

@@ -3771,6 +3771,10 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 	glBindTexture(GL_TEXTURE_2D, Mapa);
 	glActiveTexture(GL_TEXTURE0);
 
+	// Each draw is run at once, on this thread: where the driver runs the calls on a thread of its own,
+	// a draw that makes the driver's code for its states (the point of this) would be left to that
+	// thread, and the next call that asks the driver something would wait for it there, a hand-over
+	// and a wake-up each. A call that asks the driver something (glGetError) runs what is queued here.
 	auto Triangulo = [&](GLuint VaoDe) {
 		if (Parar) return;
 		glBindVertexArray(VaoDe);
@@ -3782,6 +3786,7 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 			glVertexAttrib4f(5, 0, 0, 1, 0);
 			glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
 		}
+		glGetError();
 	};
 	glDisable(GL_CULL_FACE);
 	bCarasCortadas = false;
@@ -3965,14 +3970,14 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 		Lista.push_back([&, Luces] {
 			if (!Parar) Translucida(Lecturas[0], 1, Luces);
 		});
-	for (const int32 Luces : {0, MaximoDeLuces}) TrasOtraTextura(Lecturas[1], 0, Luces);
+	for (const int32 Luces : {0, 5, MaximoDeLuces}) TrasOtraTextura(Lecturas[1], 0, Luces);
 	TrasOtraTextura(Lecturas[1], 1, 0);
 	for (int32 Luces = LucesLejos + 1; Luces <= MaximoDeLuces; ++Luces) Opaca(Lecturas[1], 1, Luces);
 	for (int32 Luces = LucesCerca + 1; Luces <= MaximoDeLuces; ++Luces) Opaca(Lecturas[0], 1, Luces);
 	Opaca(Lecturas[1], 1, 2, 1);
-	// The generated plants with a lamp or two near, and far off the map.
+	// The generated plants with a lamp or two near, and far off the map with up to three.
 	for (const int32 Luces : {1, 2}) Opaca(Lecturas[0], 1, Luces, 0, true);
-	Opaca(Lecturas[1], 1, 0, 0, true);
+	for (int32 Luces = 0; Luces <= LucesLejos; ++Luces) Opaca(Lecturas[1], 1, Luces, 0, true);
 	// The other contexts stop here: the rest is seldom met early, and their compiling takes cores
 	// from the world being built.
 	const size_t NumAyudados = Lista.size();

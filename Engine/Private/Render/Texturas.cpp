@@ -31,7 +31,7 @@ GLuint FTexturasGL::De(const UTexture2D* T, bool bMips)
 	}
 	if (E.Nombre && E.Version == T->GetVersion() && E.bMips == bMips) return E.Nombre;
 	const bool bNueva = !E.Nombre || E.Ancho != T->GetSizeX() || E.Alto != T->GetSizeY();
-	if (!E.Nombre) glGenTextures(1, &E.Nombre);
+	if (!E.Nombre) E.Nombre = NuevaTextura();
 	glBindTexture(GL_TEXTURE_2D, E.Nombre);
 	glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 	const GLenum Formato = T->GetPixelFormat() == PF_B8G8R8A8 ? GL_BGRA : GL_RGBA;
@@ -46,7 +46,10 @@ GLuint FTexturasGL::De(const UTexture2D* T, bool bMips)
 		// first level. Made with the first level alone (the default filter), the second level's upload made
 		// it again, whole, and the first picture with it copied the first level over (20 ms for 2048²).
 		Parametros(*T, bMips);
-		glTexImage2D(GL_TEXTURE_2D, 0, Interno, T->GetSizeX(), T->GetSizeY(), 0, Formato, GL_UNSIGNED_BYTE, T->Mip0().GetData());
+		{
+			const FPixelesDeSubida Pixeles(T->Mip0().GetData(), GLsizeiptr(T->GetSizeX()) * T->GetSizeY() * 4);
+			glTexImage2D(GL_TEXTURE_2D, 0, Interno, T->GetSizeX(), T->GetSizeY(), 0, Formato, GL_UNSIGNED_BYTE, Pixeles.Datos());
+		}
 		if (bMips && MipsEnCPU(T))
 		{
 			TArray<TArray<uint8>> Niveles;
@@ -64,7 +67,8 @@ GLuint FTexturasGL::De(const UTexture2D* T, bool bMips)
 			{
 				W = std::max(W / 2, 1);
 				H = std::max(H / 2, 1);
-				glTexImage2D(GL_TEXTURE_2D, L + 1, Interno, W, H, 0, Formato, GL_UNSIGNED_BYTE, Niveles[L].GetData());
+				const FPixelesDeSubida Pixeles(Niveles[L].GetData(), GLsizeiptr(W) * H * 4);
+				glTexImage2D(GL_TEXTURE_2D, L + 1, Interno, W, H, 0, Formato, GL_UNSIGNED_BYTE, Pixeles.Datos());
 			}
 			LiberarEnUnTrabajador(std::move(Niveles));
 			bNivelesSubidos = true;
@@ -73,8 +77,8 @@ GLuint FTexturasGL::De(const UTexture2D* T, bool bMips)
 	else
 	{
 		if (E.bMips != bMips || !T->FilasCambiadasDesde(E.Version, Desde, Hasta)) Desde = 0, Hasta = T->GetSizeY();
-		glTexSubImage2D(GL_TEXTURE_2D, 0, 0, Desde, T->GetSizeX(), Hasta - Desde, Formato, GL_UNSIGNED_BYTE,
-		                T->Mip0().GetData() + size_t(Desde) * size_t(T->GetSizeX()) * 4);
+		const FPixelesDeSubida Pixeles(T->Mip0().GetData() + size_t(Desde) * size_t(T->GetSizeX()) * 4, GLsizeiptr(T->GetSizeX()) * (Hasta - Desde) * 4);
+		glTexSubImage2D(GL_TEXTURE_2D, 0, 0, Desde, T->GetSizeX(), Hasta - Desde, Formato, GL_UNSIGNED_BYTE, Pixeles.Datos());
 	}
 	FilasSubidas += Hasta - Desde;
 	if (bMips && !bNivelesSubidos) glGenerateMipmap(GL_TEXTURE_2D);
@@ -121,7 +125,7 @@ void FTexturasGL::EmpezarPorPartes(const UTexture2D* T)
 	E.bUsada = true;
 	E.Textura = T;
 	if (E.Partes) return;
-	if (!E.Nombre) glGenTextures(1, &E.Nombre);
+	if (!E.Nombre) E.Nombre = NuevaTextura();
 	E.Partes = std::make_shared<FPorPartes>();
 	++PorPartesEnCurso;
 }
@@ -187,7 +191,8 @@ bool FTexturasGL::SubirPartes(FTextura& E, const UTexture2D& T, int64& Texeles, 
 	while (P.Filas < H && Sigue())
 	{
 		const int32 N = std::min(FilasPorParte, H - P.Filas);
-		glTexSubImage2D(GL_TEXTURE_2D, 0, 0, P.Filas, W, N, Formato, GL_UNSIGNED_BYTE, T.Mip0().GetData() + size_t(P.Filas) * size_t(W) * 4);
+		const FPixelesDeSubida Pixeles(T.Mip0().GetData() + size_t(P.Filas) * size_t(W) * 4, GLsizeiptr(W) * N * 4);
+		glTexSubImage2D(GL_TEXTURE_2D, 0, 0, P.Filas, W, N, Formato, GL_UNSIGNED_BYTE, Pixeles.Datos());
 		P.Filas += N;
 		Texeles -= int64(N) * W;
 		bEnviada = true;
@@ -202,7 +207,8 @@ bool FTexturasGL::SubirPartes(FTextura& E, const UTexture2D& T, int64& Texeles, 
 	while (P.Niveles < Niveles.Num() && Sigue())
 	{
 		const int32 L = P.Niveles + 1, NW = std::max(W >> L, 1), NH = std::max(H >> L, 1);
-		glTexImage2D(GL_TEXTURE_2D, L, Interno, NW, NH, 0, Formato, GL_UNSIGNED_BYTE, Niveles[P.Niveles].GetData());
+		const FPixelesDeSubida Pixeles(Niveles[P.Niveles].GetData(), GLsizeiptr(NW) * NH * 4);
+		glTexImage2D(GL_TEXTURE_2D, L, Interno, NW, NH, 0, Formato, GL_UNSIGNED_BYTE, Pixeles.Datos());
 		++P.Niveles;
 		Texeles -= int64(NW) * NH;
 		bEnviada = true;
