@@ -183,11 +183,10 @@ bool FContextoGL::Iniciar(const FString& CarpetaDeCache, FString& Motivo)
 	return ComprobarVersion(Motivo);
 }
 
-bool FContextoGL::IniciarSobreElActual(FString& Motivo)
+bool FContextoGL::IniciarSobreElActual(bool bHilo, FString& Motivo)
 {
 	bAjeno = true;
-	const char* Hilo = std::getenv("mesa_glthread");
-	bHiloDelControlador = Hilo && std::strcmp(Hilo, "true") == 0;
+	bHiloDelControlador = bHilo;
 	return ComprobarVersion(Motivo);
 }
 
