@@ -142,20 +142,3 @@ TEST(Ventana, MouseButtonsAndMotionCarryTheCursorPoint)
 	EXPECT_EQ(Ev.Posicion, FVector2D(320, 205));
 	EXPECT_FALSE(V.SacarEventoDeEntrada(Ev));
 }
-
-TEST(Ventana, TheGLThreadIsTurnedOnOnlyWhereTheEnvironmentLeavesItUnset)
-{
-	// Mesa reads mesa_glthread=true alone as on; anything the user set, on or off, is left as it is.
-	struct FCaso
-	{
-		const char* Valor;
-		bool bPoner, bActivo;
-	};
-	for (const FCaso& C : {FCaso{nullptr, true, true}, FCaso{"true", false, true}, FCaso{"false", false, false}, FCaso{"1", false, false},
-	                       FCaso{"", false, false}})
-	{
-		const FHiloDelControlador H = HiloDelControladorPara(C.Valor);
-		EXPECT_EQ(H.bPoner, C.bPoner) << (C.Valor ? C.Valor : "(sin definir)");
-		EXPECT_EQ(H.bActivo, C.bActivo) << (C.Valor ? C.Valor : "(sin definir)");
-	}
-}

@@ -23,17 +23,6 @@ bool FVentana::Abrir(const char* Titulo, int32 Ancho, int32 Alto, FString& Motiv
 	}
 	// On X alone, SDL would try Wayland first and complain about it on standard error.
 	if (!Elegido && !bWayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-	// Mesa reads mesa_glthread as the display's driver is loaded (the window, with its GL, made below).
-	const FHiloDelControlador Hilo = HiloDelControladorPara(std::getenv("mesa_glthread"));
-	if (Hilo.bPoner) setenv("mesa_glthread", "true", 0);
-	struct FAlSalir
-	{
-		bool bQuitar;
-		~FAlSalir()
-		{
-			if (bQuitar) unsetenv("mesa_glthread");
-		}
-	} QuitarHilo{Hilo.bPoner};
 	// Only video: audio, joysticks and the rest are not ours to open here.
 	if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
 	{
@@ -74,7 +63,6 @@ bool FVentana::Abrir(const char* Titulo, int32 Ancho, int32 Alto, FString& Motiv
 	}
 	Sdl = V;
 	Contexto = C;
-	bHiloDelControlador = Hilo.bActivo;
 	SDL_GL_MakeCurrent(V, C);
 	// Adaptive sync where the driver has it, else plain vertical sync.
 	if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
@@ -82,14 +70,6 @@ bool FVentana::Abrir(const char* Titulo, int32 Ancho, int32 Alto, FString& Motiv
 	SDL_StartTextInput();
 	bCierrePedido = false;
 	return true;
-}
-
-FHiloDelControlador HiloDelControladorPara(const char* ValorDelEntorno)
-{
-	FHiloDelControlador H;
-	H.bPoner = ValorDelEntorno == nullptr;
-	H.bActivo = H.bPoner || std::strcmp(ValorDelEntorno, "true") == 0;
-	return H;
 }
 
 void FVentana::TamanoDelEscritorio(int32& Ancho, int32& Alto) const
@@ -131,7 +111,6 @@ void FVentana::Cerrar()
 	SDL_DestroyWindow(VentanaSDL(Sdl));
 	SDL_QuitSubSystem(SDL_INIT_VIDEO);
 	Sdl = Contexto = nullptr;
-	bHiloDelControlador = false;
 	AnchoActual = AltoActual = 0;
 	Cola.clear();
 	Pulsadas.Reset();

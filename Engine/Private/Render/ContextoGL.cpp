@@ -183,10 +183,11 @@ bool FContextoGL::Iniciar(const FString& CarpetaDeCache, FString& Motivo)
 	return ComprobarVersion(Motivo);
 }
 
-bool FContextoGL::IniciarSobreElActual(bool bHilo, FString& Motivo)
+bool FContextoGL::IniciarSobreElActual(FString& Motivo)
 {
 	bAjeno = true;
-	bHiloDelControlador = bHilo;
+	const char* Hilo = std::getenv("mesa_glthread");
+	bHiloDelControlador = Hilo && std::strcmp(Hilo, "true") == 0;
 	return ComprobarVersion(Motivo);
 }
 

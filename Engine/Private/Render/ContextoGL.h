@@ -14,9 +14,8 @@ public:
 	// With bPantallaCompartida the display is left initialised at Terminar: other contexts of
 	// this process use it (EGL hands every caller the same one).
 	bool bPantallaCompartida = false;
-	// Takes the context already current on this thread (a window's) instead of making one; with
-	// bHilo, one whose calls Mesa runs on a driver thread of its own.
-	bool IniciarSobreElActual(bool bHilo, FString& Motivo);
+	// Takes the context already current on this thread (a window's) instead of making one.
+	bool IniciarSobreElActual(FString& Motivo);
 	void Terminar();
 	// An offscreen context made on one thread is let go there and taken by another.
 	void Soltar();
@@ -30,7 +29,7 @@ public:
 	// The driver reads pixels top row first when asked (GL_MESA_pack_invert).
 	bool bLecturaInvertida = false;
 	// A window's context whose calls Mesa runs on a driver thread of its own (glthread: the
-	// window's FVentana::HiloDelControlador).
+	// environment's mesa_glthread=true when the context was made, as Mesa reads it).
 	bool bHiloDelControlador = false;
 	int32 Ancho() const { return AnchoDestino; }
 	int32 Alto() const { return AltoDestino; }

@@ -141,7 +141,6 @@ struct FRenderizador::FImpl
 	float PrepasoVisto = CVarPrepaso.GetDefault(), RetenerVisto = CVarRetenerSol.GetDefault();
 	int32 JuntarVisto = CVarJuntarFijos.GetDefault();
 	bool bVentana = false;   // the context is the window's
-	bool bHiloDeLaVentana = false; // and Mesa runs its calls on a driver thread
 	std::thread Preparacion; // making the offscreen context ready on a worker
 	// Contexts of their own that take programs of the same list, each made once over them all: what
 	// they compile goes to the driver's shader cache, where the worker's context reads it back
@@ -281,7 +280,7 @@ struct FRenderizador::FImpl
 	// The context, the programs and the driver's code for them; false (and the reason) when it cannot start.
 	bool Iniciar(FString& Motivo, bool bCalentar)
 	{
-		const bool bContexto = bVentana ? Contexto.IniciarSobreElActual(bHiloDeLaVentana, Motivo) : Contexto.Iniciar(FPaths::ProjectSavedDir() + "ShaderCache", Motivo);
+		const bool bContexto = bVentana ? Contexto.IniciarSobreElActual(Motivo) : Contexto.Iniciar(FPaths::ProjectSavedDir() + "ShaderCache", Motivo);
 		// The canvas first: a window's loading screen is drawn with it while the rest is made.
 		if (!bContexto || !Lienzo.Iniciar(Motivo)) return false;
 		MostrarLaEspera();
@@ -537,8 +536,6 @@ void FRenderizador::UsarContextoDeLaVentana()
 	Impl->bVentana = true;
 	UsarCarpetaDeCacheDeShaders(FPaths::ProjectSavedDir() + "ShaderCache");
 }
-
-void FRenderizador::VentanaConHiloDelControlador(bool bSi) { Impl->bHiloDeLaVentana = bSi; }
 
 bool FRenderizador::EmpezarEnLaVentana(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto)
 {

@@ -25,18 +25,6 @@ FName NombreDeTeclaSDL(int32 CodigoSDL);
 // The engine name of an SDL mouse button (SDL_BUTTON_LEFT ...); none for others.
 FName NombreDeBotonSDL(int32 BotonSDL);
 
-// Mesa's GL thread (glthread: the driver runs the context's GL calls on a thread of its own) for a
-// window's context, from the environment's mesa_glthread as it is when the window opens. Unset, the
-// window turns it on (bPoner: Abrir sets mesa_glthread=true while it makes its context, read by Mesa
-// then, and unsets it after, so that offscreen contexts made later go without); set either way, it is
-// left to the user, and Mesa takes "true" alone for on. bActivo: the context runs its calls on that thread.
-struct FHiloDelControlador
-{
-	bool bPoner = false;
-	bool bActivo = false;
-};
-FHiloDelControlador HiloDelControladorPara(const char* ValorDelEntorno);
-
 class FVentana
 {
 public:
@@ -50,8 +38,6 @@ public:
 	bool Abrir(const char* Titulo, int32 Ancho, int32 Alto, FString& Motivo);
 	void Cerrar();
 	bool Abierta() const { return Sdl != nullptr; }
-	// Whether the open window's GL context runs its calls on Mesa's driver thread (FHiloDelControlador).
-	bool HiloDelControlador() const { return bHiloDelControlador; }
 
 	// Reads what the window system has for us: input goes to the queue, a close request sets
 	// CierrePedido, a resize changes the size. Call once per drawn frame.
@@ -95,7 +81,6 @@ private:
 	int32 AnchoActual = 0, AltoActual = 0;
 	bool bCierrePedido = false;
 	bool bRatonCapturado = false;
-	bool bHiloDelControlador = false;
 	std::deque<FEventoDeEntrada> Cola;
 	TArray<FName> Pulsadas; // held keys and buttons, released on focus loss
 };

@@ -126,9 +126,6 @@ public:
 	// offscreen one; call before the window's context is made (the driver's shader cache is
 	// set up here) and so before the first drawing. Screenshots then come from that context.
 	void UsarContextoDeLaVentana();
-	// Whether the window's context, once made, runs its calls on Mesa's driver thread
-	// (FVentana::HiloDelControlador): the frame's order and its uploads follow it.
-	void VentanaConHiloDelControlador(bool bSi);
 	// Draws as Dibujar does without bAlDia, for the current window's back buffer. The picture is
 	// handed to the rasteriser and this returns while it is filled in; the copy to the back
 	// buffer waits for it: call CopiarALaVentana before the window swaps its buffers, and do other

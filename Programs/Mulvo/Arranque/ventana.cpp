@@ -34,11 +34,9 @@ namespace mulvo::arranque
 			std::fprintf(stderr, "No hay pantalla: %s (sin --ventana el juego corre sin ventana)\n", *Motivo);
 			return nullptr;
 		}
-		FRenderizador::Get().VentanaConHiloDelControlador(V->HiloDelControlador());
 		V->CapturarRaton(true);
 		RatonX = RatonY = Rueda = 0;
-		UE_LOG(LogMulvo, Display, "[MulvoVentana] abierta, %d x %d%s", V->Ancho(), V->Alto(),
-		       V->HiloDelControlador() ? ", las llamadas de GL en el hilo del controlador (mesa_glthread)" : "");
+		UE_LOG(LogMulvo, Display, "[MulvoVentana] abierta, %d x %d", V->Ancho(), V->Alto());
 		return V;
 	}
 
