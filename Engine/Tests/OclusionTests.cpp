@@ -95,6 +95,47 @@ TEST(RenderTest, BoxesOverMuchOfTheScreenAreTestedAsTheSmallOnesAre)
 	EXPECT_TRUE(Verdoso(Centro(Img)));
 }
 
+TEST(RenderTest, BoxesWithinTheScreenOverItsSidesAndOverMuchOfItAreEachTestedOnTheirOwn)
+{
+	NECESITA_DIBUJO();
+	FRenderizador::RegistrarVariables();
+	IConsoleVariable& Ajuste = *IConsoleManager::Get().FindConsoleVariable("r.Oclusion");
+	// A wall hides the left half of the view. Behind it and in the right half stand one box of each
+	// kind the tests draw apart: within the screen, out over its side, and over much of it. Only the
+	// three behind the wall are left out, however their tests are ordered, and the picture is the whole one.
+	FEscena E;
+	UProceduralMeshComponent* Muro = CajaDeColorEn(E.Mundo, FVector(1000, -650, 0), FVector(10, 750, 1000), FLinearColor(0.8f, 0.01f, 0.01f));
+	struct FCaja { FVector Donde, Medio; };
+	const FCaja Cajas[] = {
+		{FVector(3000, -1500, 0), FVector(100, 100, 100)},   {FVector(3000, -3000, 0), FVector(100, 300, 100)},
+		{FVector(4000, -2000, 0), FVector(100, 1900, 1900)}, {FVector(3000, 1500, 0), FVector(100, 100, 100)},
+		{FVector(3000, 3000, 0), FVector(100, 300, 100)},    {FVector(5000, 2500, 0), FVector(100, 2400, 2400)},
+	};
+	for (const FCaja& C : Cajas) CajaDeColorEn(E.Mundo, C.Donde, C.Medio, FLinearColor(0.1f, 0.8f, 0.1f));
+	auto Ocultos = [] { return FRenderizador::Get().Estadisticas().Ocultos; };
+	FImagenBGRA Todo, Img;
+	Ajuste.Set(0);
+	ASSERT_TRUE(E.Dibujar(Todo));
+	Ajuste.Set(1);
+	for (int32 K = 0; K < 3; ++K)
+	{
+		ASSERT_TRUE(E.Dibujar(Img));
+		EXPECT_EQ(Img.Pixeles, Todo.Pixeles) << K;
+	}
+	EXPECT_EQ(Ocultos(), 3);
+	for (int32 K = 0; K < 3; ++K) ASSERT_TRUE(FRenderizador::Get().Dibujar(E.Mundo, E.Vista, nullptr, Ancho, Alto, Img, false));
+	EXPECT_EQ(Ocultos(), 3);
+	EXPECT_EQ(Img.Pixeles, Todo.Pixeles);
+	// Without the wall all six show in the very frame.
+	Muro->SetVisibility(false);
+	Ajuste.Set(0);
+	ASSERT_TRUE(E.Dibujar(Todo));
+	Ajuste.Set(1);
+	ASSERT_TRUE(E.Dibujar(Img));
+	EXPECT_EQ(Ocultos(), 0);
+	EXPECT_EQ(Img.Pixeles, Todo.Pixeles);
+}
+
 TEST(RenderTest, AFrameWithManyMoreBoxesThanTheLastTestsThemAllAsItDidTheFew)
 {
 	NECESITA_DIBUJO();

@@ -294,6 +294,69 @@ TEST(RenderTest, CanvasTilesTexturesLinesAndTrianglesLandWhereTheHudPutThem)
 	EXPECT_TRUE(Celeste(Img.Pixel(80, 66))) << "below the line";
 }
 
+// Tiles, lines, text and white triangle lists share one draw, and a textured call starts another:
+// where they overlap, each still covers what came before it and lies under what came after.
+TEST(RenderTest, CanvasCallsBatchedTogetherStillCoverOneAnotherInTheirOrder)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	UCanvas* Lienzo = NewObject<UCanvas>();
+	Lienzo->Init(320, 240); // every position is halved in the picture
+	UTexture2D* T = UTexture2D::CreateTransient(1, 1, PF_B8G8R8A8);
+	T->Filter = TF_Nearest;
+	const uint8 Azul[4] = {255, 0, 0, 255};
+	T->ActualizarRegion(0, 0, 1, 1, Azul, 4);
+	auto Tiras = [](float X0, float Y0, float X1, float Y1, const FLinearColor& C) {
+		FCanvasUVTri A, B;
+		A.V0_Pos = FVector2D(X0, Y0), A.V1_Pos = FVector2D(X1, Y0), A.V2_Pos = FVector2D(X1, Y1);
+		B.V0_Pos = FVector2D(X0, Y0), B.V1_Pos = FVector2D(X1, Y1), B.V2_Pos = FVector2D(X0, Y1);
+		for (FCanvasUVTri* V : {&A, &B}) V->V0_Color = V->V1_Color = V->V2_Color = C;
+		return FCanvasTriangleItem(TArray<FCanvasUVTri>{A, B}, GetWhiteTexture());
+	};
+	// One spot: a red tile, a green white-texture list over its middle, a black tile over the list's
+	// middle, text over all three; then the texture, a tile over half of it, and text after.
+	Lienzo->DrawTile(0, 0, 120, 120, FLinearColor(1, 0, 0), false);
+	Lienzo->DrawItem(Tiras(20, 20, 100, 100, FLinearColor(0, 1, 0)));
+	Lienzo->DrawTile(40, 40, 40, 40, FLinearColor(0, 0, 0), false);
+	Lienzo->DrawText("MMMMMM", FLinearColor::White, 0, 60, 2.f);
+	Lienzo->DrawTexture(T, 160, 0, 120, 120, 0, 0, 1, 1, FLinearColor::White);
+	Lienzo->DrawTile(220, 0, 60, 120, FLinearColor(1, 1, 0), false);
+	Lienzo->DrawText("MMMM", FLinearColor::White, 160, 160, 2.f);
+	FImagenBGRA Sin, Img;
+	ASSERT_TRUE(E.Dibujar(Sin));
+	const int32 DelMundo = FRenderizador::Get().Estadisticas().Llamadas;
+	ASSERT_TRUE(E.Dibujar(Img, Lienzo));
+	EXPECT_EQ(FRenderizador::Get().Estadisticas().Llamadas - DelMundo, 3) << "the colours and the first text, the texture and its tile, the last text";
+	struct FCaso { int32 X, Y; FColor Color; const char* Que; };
+	const FCaso Casos[] = {
+		{3, 3, FColor(255, 0, 0), "the red tile"},         {12, 12, FColor(0, 255, 0), "the list over the tile"},
+		{30, 23, FColor(0, 0, 0), "the black tile over the list"}, {100, 10, FColor(0, 0, 255), "the texture"},
+		{130, 10, FColor(255, 255, 0), "the tile over the texture"},
+	};
+	for (const FCaso& C : Casos)
+	{
+		const FColor P = Img.Pixel(C.X, C.Y);
+		EXPECT_NEAR(P.R, C.Color.R, 2) << C.Que;
+		EXPECT_NEAR(P.G, C.Color.G, 2) << C.Que;
+		EXPECT_NEAR(P.B, C.Color.B, 2) << C.Que;
+	}
+	// The text lies over the three colours of the first spot, and over the picture below the texture.
+	auto Blancos = [&](int32 X0, int32 X1, int32 Y0, int32 Y1) {
+		int32 N = 0;
+		for (int32 Y = Y0; Y < Y1; ++Y)
+			for (int32 X = X0; X < X1; ++X)
+			{
+				const FColor P = Img.Pixel(X, Y);
+				N += P.R > 200 && P.G > 200 && P.B > 200;
+			}
+		return N;
+	};
+	EXPECT_GT(Blancos(0, 9, 28, 48), 0) << "on the red tile";
+	EXPECT_GT(Blancos(11, 19, 28, 48), 0) << "on the list";
+	EXPECT_GT(Blancos(21, 39, 28, 40), 0) << "on the black tile";
+	EXPECT_GT(Blancos(80, 140, 80, 100), 0) << "below the texture";
+}
+
 TEST(RenderTest, ThePlayersViewComesFromItsCameraElseItsPawnOrController)
 {
 	UWorld* Mundo = NewObject<UWorld>();

@@ -21,13 +21,16 @@ namespace
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUV;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aModo;
 uniform vec2 uTamano;
 out vec2 vUV;
 out vec4 vColor;
+flat out int vModo;
 void main()
 {
 	vUV = aUV;
 	vColor = aColor;
+	vModo = int(aModo);
 	gl_Position = vec4(aPos.x / uTamano.x * 2.0 - 1.0, 1.0 - aPos.y / uTamano.y * 2.0, 0.0, 1.0);
 }
 )";
@@ -35,8 +38,10 @@ void main()
 	const char* Fragmentos = R"(#version 330 core
 in vec2 vUV;
 in vec4 vColor;
+// 0: colour times texture, 1: glyph coverage in the red channel, 2: the colour alone (as times a
+// white texture), whatever texture the draw has bound
+flat in int vModo;
 uniform sampler2D uTextura;
-uniform int uModo; // 0: colour times texture, 1: glyph coverage in the red channel
 out vec4 oColor;
 vec3 aSRGB(vec3 c)
 {
@@ -46,7 +51,8 @@ vec3 aSRGB(vec3 c)
 void main()
 {
 	vec4 t = texture(uTextura, vUV);
-	if (uModo == 1) oColor = vec4(aSRGB(vColor.rgb), vColor.a * t.r);
+	if (vModo == 1) oColor = vec4(aSRGB(vColor.rgb), vColor.a * t.r);
+	else if (vModo == 2) oColor = vec4(aSRGB(vColor.rgb), vColor.a);
 	else oColor = vec4(aSRGB(vColor.rgb * t.rgb), vColor.a * t.a);
 }
 )";
@@ -63,12 +69,11 @@ bool FDibujoDelLienzo::Iniciar(FString& Error)
 {
 	Programa = CompilarPrograma(Vertices, Fragmentos, Error);
 	if (!Programa) return false;
-	UModo = UbicacionDeUniforme(Programa, "uModo");
 	UTamano = UbicacionDeUniforme(Programa, "uTamano");
 	glGenVertexArrays(1, &Vao);
 	glBindVertexArray(Vao);
 	glGenBuffers(1, &Vbo);
-	for (const GLuint A : {0u, 1u, 2u}) glEnableVertexAttribArray(A);
+	for (const GLuint A : {0u, 1u, 2u, 3u}) glEnableVertexAttribArray(A);
 	Apuntar(Vbo);
 	glBindVertexArray(0);
 
@@ -114,6 +119,7 @@ void FDibujoDelLienzo::Apuntar(GLuint Bufer)
 	glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(FVertice), reinterpret_cast<void*>(0));
 	glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(FVertice), reinterpret_cast<void*>(2 * sizeof(float)));
 	glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(FVertice), reinterpret_cast<void*>(4 * sizeof(float)));
+	glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(FVertice), reinterpret_cast<void*>(8 * sizeof(float)));
 	Apuntado = Bufer;
 }
 
@@ -201,17 +207,28 @@ const FDibujoDelLienzo::FGlifo* FDibujoDelLienzo::Glifo(uint32 Codigo, int32 Pix
 
 void FDibujoDelLienzo::Lote(GLuint Textura, int32 Modo)
 {
-	if (Textura == TexturaDelLote && Modo == ModoDelLote) return;
-	Vaciar();
+	ModoDeLosVertices = Modo;
+	// The colour alone goes with any texture; a batch of only such vertices takes the next one's.
+	if (Modo == 2 || Textura == TexturaDelLote) return;
+	if (TexturaDelLote) Vaciar();
 	TexturaDelLote = Textura;
-	ModoDelLote = Modo;
+}
+
+void FDibujoDelLienzo::LoteDeTextura(const UTexture2D* T)
+{
+	// A white texture (the canvas's own, or ours in place of an image not there yet) is the colour alone.
+	const GLuint Textura = T == GetWhiteTexture() ? Blanca : TexturaDe(T);
+	Lote(Textura, Textura == Blanca ? 2 : 0);
 }
 
 void FDibujoDelLienzo::Vaciar()
 {
-	if (Pendientes.IsEmpty()) return;
-	glBindTexture(GL_TEXTURE_2D, TexturaDelLote);
-	glUniform1i(UModo, ModoDelLote);
+	if (Pendientes.IsEmpty())
+	{
+		TexturaDelLote = 0;
+		return;
+	}
+	glBindTexture(GL_TEXTURE_2D, TexturaDelLote ? TexturaDelLote : Blanca);
 	const GLsizeiptr Bytes = GLsizeiptr(Pendientes.size() * sizeof(FVertice));
 	GLuint Bufer = 0;
 	GLintptr Desde = 0;
@@ -228,6 +245,7 @@ void FDibujoDelLienzo::Vaciar()
 	++UltimasLlamadas;
 	UltimosTriangulos += Pendientes.Num() / 3;
 	Pendientes.Reset();
+	TexturaDelLote = 0;
 }
 
 void FDibujoDelLienzo::Calentar()
@@ -248,11 +266,11 @@ void FDibujoDelLienzo::Calentar()
 	glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, 4, 4, 0, GL_BGRA, GL_UNSIGNED_BYTE, Pixeles);
 	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+	TexturaDelLote = 0;
 	for (const GLuint T : {Blanca, Atlas, Imagen})
 	{
-		TexturaDelLote = T;
-		ModoDelLote = T == Atlas ? 1 : 0;
-		for (const FVertice V : {FVertice{0, 0, 0, 0, 1, 1, 1, 1}, FVertice{16, 0, 1, 0, 1, 1, 1, 1}, FVertice{0, 16, 0, 1, 1, 1, 1, 1}}) Pendientes.Add(V);
+		Lote(T, T == Atlas ? 1 : T == Blanca ? 2 : 0);
+		for (const FVertice V : {FVertice{0, 0, 0, 0, 1, 1, 1, 1}, FVertice{16, 0, 1, 0, 1, 1, 1, 1}, FVertice{0, 16, 0, 1, 1, 1, 1, 1}}) Poner(V);
 		Vaciar();
 	}
 	glDeleteTextures(1, &Imagen);
@@ -267,6 +285,7 @@ void FDibujoDelLienzo::Calentar()
 
 void FDibujoDelLienzo::Poner(FVertice V)
 {
+	V.Modo = float(ModoDeLosVertices);
 	if (bGiro)
 	{
 		const float X = V.X - GiroX, Y = V.Y - GiroY;
@@ -383,8 +402,7 @@ void FDibujoDelLienzo::DibujarLlamadas(const TArray<FLlamadaDeCanvas>& Llamadas,
 	glUniform2f(UTamano, float(Ancho), float(Alto));
 	glActiveTexture(GL_TEXTURE0);
 	glBindVertexArray(Vao);
-	TexturaDelLote = Blanca;
-	ModoDelLote = 0;
+	TexturaDelLote = 0;
 
 	using ETipo = FLlamadaDeCanvas::ETipo;
 	for (const FLlamadaDeCanvas& L : Llamadas)
@@ -416,12 +434,12 @@ void FDibujoDelLienzo::DibujarLlamadas(const TArray<FLlamadaDeCanvas>& Llamadas,
 		{
 			FLinearColor C = L.Color;
 			if (!L.bTranslucido) C.A = 1.f;
-			Lote(Blanca, 0);
+			Lote(0, 2);
 			Quad(X, Y, X + float(L.Tamano.X) * SX, Y + float(L.Tamano.Y) * SY, 0, 0, 1, 1, C);
 			break;
 		}
 		case ETipo::Textura:
-			Lote(TexturaDe(L.Textura), 0);
+			LoteDeTextura(L.Textura);
 			Quad(X, Y, X + float(L.Tamano.X) * SX, Y + float(L.Tamano.Y) * SY, float(L.UV0.X), float(L.UV0.Y), float(L.UV1.X), float(L.UV1.Y), L.Color);
 			break;
 		case ETipo::Linea:
@@ -433,7 +451,7 @@ void FDibujoDelLienzo::DibujarLlamadas(const TArray<FLlamadaDeCanvas>& Llamadas,
 			const float Medio = std::max(L.Grosor * std::min(SX, SY), 1.f) * 0.5f;
 			const float NX = -DY / Largo * Medio, NY = DX / Largo * Medio;
 			const FLinearColor& C = L.Color;
-			Lote(Blanca, 0);
+			Lote(0, 2);
 			const FVertice A{X + NX, Y + NY, 0, 0, C.R, C.G, C.B, C.A}, B{X1 + NX, Y1 + NY, 0, 0, C.R, C.G, C.B, C.A};
 			const FVertice D{X - NX, Y - NY, 0, 0, C.R, C.G, C.B, C.A}, E{X1 - NX, Y1 - NY, 0, 0, C.R, C.G, C.B, C.A};
 			for (const FVertice& V : {A, B, E, A, E, D}) Poner(V);
@@ -442,14 +460,14 @@ void FDibujoDelLienzo::DibujarLlamadas(const TArray<FLlamadaDeCanvas>& Llamadas,
 		case ETipo::Triangulo:
 		{
 			const FLinearColor& C = L.Color;
-			Lote(Blanca, 0);
+			Lote(0, 2);
 			for (const FVector2D& V : L.Vertices) Poner({float(V.X) * SX, float(V.Y) * SY, 0, 0, C.R, C.G, C.B, C.A});
 			break;
 		}
 		case ETipo::ListaDeTriangulos:
 		{
 			// One batch: every vertex keeps its own colour and texture coordinate.
-			Lote(TexturaDe(L.Textura), 0);
+			LoteDeTextura(L.Textura);
 			auto Anadir = [&](const FVector2D& P, const FVector2D& UV, FLinearColor C) {
 				if (!L.bTranslucido) C.A = 1.f;
 				Poner({float(P.X) * SX, float(P.Y) * SY, float(UV.X), float(UV.Y), C.R, C.G, C.B, C.A});

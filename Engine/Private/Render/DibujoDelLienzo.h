@@ -34,7 +34,7 @@ public:
 	int32 UltimasLlamadas = 0;
 	int64 UltimosTriangulos = 0;
 
-	struct FVertice { float X, Y, U, V, R, G, B, A; };
+	struct FVertice { float X, Y, U, V, R, G, B, A, Modo = 0; };
 	struct FGlifo { int32 X = 0, Y = 0, W = 0, H = 0, Izquierda = 0, Arriba = 0; float Avance = 0; };
 
 private:
@@ -61,7 +61,10 @@ private:
 	bool bGiro = false;
 	float GiroCos = 1, GiroSen = 0, GiroX = 0, GiroY = 0;
 	void Quad(float X0, float Y0, float X1, float Y1, float U0, float V0, float U1, float V1, const FLinearColor& C);
+	// The vertices added next are drawn in Modo (0: colour times Textura, 1: glyphs of the atlas,
+	// 2: the colour alone); a batch is drawn when they need another texture than it has.
 	void Lote(GLuint Textura, int32 Modo);
+	void LoteDeTextura(const class UTexture2D* T);
 	void Vaciar();
 
 	GLuint Programa = 0, Vao = 0, Vbo = 0, Blanca = 0, Atlas = 0;
@@ -70,10 +73,10 @@ private:
 	FFlujoMapeado Flujo;
 	GLuint Apuntado = 0;
 	void Apuntar(GLuint Bufer);
-	GLint UModo = -1, UTamano = -1;
+	GLint UTamano = -1;
 	TArray<FVertice> Pendientes;
-	GLuint TexturaDelLote = 0;
-	int32 ModoDelLote = 0;
+	GLuint TexturaDelLote = 0; // none yet: the batch holds only the colour alone
+	int32 ModoDeLosVertices = 0;
 	FTexturasGL Texturas;
 
 	// FreeType face and the glyph atlas (shelves filled left to right, top to bottom).

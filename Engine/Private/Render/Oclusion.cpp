@@ -247,7 +247,8 @@ void FOclusion::Probar(const FMatrizGL& VistaProy)
 		Cajas.SetNum(size_t(Pruebas.Num()) * 24);
 		Indices.Reset();
 		Grandes.Reset();
-		TArray<uint32> DeLasGrandes;
+		DeLosLados.Reset();
+		DeLasGrandes.Reset();
 		for (int32 I = 0; I < Pruebas.Num(); ++I)
 		{
 			const FPrueba& P = Pruebas[I];
@@ -271,7 +272,7 @@ void FOclusion::Probar(const FMatrizGL& VistaProy)
 			const bool bTodas = std::sqrt(Distancia2) < float(CercaDeLaCamara);
 			// Its rectangle on the screen from its corners as drawn; one behind the camera makes it large.
 			double X0 = 1, Y0 = 1, X1 = -1, Y1 = -1;
-			bool bGrande = false;
+			bool bGrande = false, bSale = false;
 			for (int32 E = 0; E < 8 && !bGrande; ++E)
 			{
 				const float* Q = F + E * 3;
@@ -284,6 +285,7 @@ void FOclusion::Probar(const FMatrizGL& VistaProy)
 					bGrande = true;
 					break;
 				}
+				bSale = bSale || std::abs(Clip[0]) > Clip[3] || std::abs(Clip[1]) > Clip[3];
 				X0 = std::min(X0, Clip[0] / Clip[3]);
 				X1 = std::max(X1, Clip[0] / Clip[3]);
 				Y0 = std::min(Y0, Clip[1] / Clip[3]);
@@ -294,7 +296,7 @@ void FOclusion::Probar(const FMatrizGL& VistaProy)
 				const double AnchoEnPantalla = std::clamp(X1, -1.0, 1.0) - std::clamp(X0, -1.0, 1.0), AltoEnPantalla = std::clamp(Y1, -1.0, 1.0) - std::clamp(Y0, -1.0, 1.0);
 				bGrande = AnchoEnPantalla > 0 && AltoEnPantalla > 0 && AnchoEnPantalla * AltoEnPantalla >= 4.0 * PantallaDeUnaGrande;
 			}
-			TArray<uint32>& Lista = bGrande ? DeLasGrandes : Indices;
+			TArray<uint32>& Lista = bGrande ? DeLasGrandes : bSale ? DeLosLados : Indices;
 			const int32 Primero = Lista.Num();
 			const uint32 Base = uint32(I) * 8;
 			for (int32 Cara = 0; Cara < 6; ++Cara)
@@ -306,7 +308,10 @@ void FOclusion::Probar(const FMatrizGL& VistaProy)
 			}
 			if (bGrande) Grandes.Add({I, Primero, Lista.Num() - Primero});
 		}
-		// The large ones' triangles after the others', in the same buffer.
+		// The boxes that reach out of the screen's sides after those within it: the driver clips a run of
+		// triangles as a whole if one of them needs it, and the large ones' triangles after all those, in
+		// the same buffer. The order changes no result: the boxes write nothing the others test against.
+		Indices.Append(DeLosLados);
 		const int32 DeLasPequenas = Indices.Num();
 		for (FGrande& G : Grandes) G.Primero += DeLasPequenas;
 		Indices.Append(DeLasGrandes);

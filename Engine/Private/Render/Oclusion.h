@@ -67,6 +67,7 @@ private:
 	int32 Probadas = 0; // the tests drawn, whose results the buffer holds once the end query is in
 	TArray<float> Cajas; // each test's eight corners
 	TArray<uint32> Indices; // the triangles of the faces each test draws
+	TArray<uint32> DeLosLados, DeLasGrandes; // those of the boxes out over the screen's sides, and of the large ones, while they are put in order
 	TArray<uint32> Vistos;
 	uint64 Fotograma = 0;
 	GLuint Programa = 0, Vao = 0, VboCajas = 0, IboCajas = 0, BufferDeVistos = 0; // no program: the context cannot test
