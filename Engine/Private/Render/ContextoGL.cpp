@@ -573,19 +573,26 @@ namespace
 		static FReservaDeNombres& R = *new FReservaDeNombres([](int32 N, uint32* Nombres) { glGenTextures(N, Nombres); });
 		return R;
 	}
+	FReservaDeNombres& ReservaDeConsultas()
+	{
+		static FReservaDeNombres& R = *new FReservaDeNombres([](int32 N, uint32* Nombres) { glGenQueries(N, Nombres); });
+		return R;
+	}
 	// Kept at least, after each swap (more after a frame that took more: FReservaDeNombres::Rellenar).
-	constexpr int32 NombresEnReserva = 128, TexturasEnReserva = 16;
+	constexpr int32 NombresEnReserva = 128, TexturasEnReserva = 16, ConsultasEnReserva = 16;
 }
 
 GLuint NuevoBufer() { return ReservaDeBuferes().Tomar(eglGetCurrentContext()); }
 GLuint NuevoVao() { return ReservaDeVaos().Tomar(eglGetCurrentContext()); }
 GLuint NuevaTextura() { return ReservaDeTexturas().Tomar(eglGetCurrentContext()); }
+GLuint NuevaConsulta() { return ReservaDeConsultas().Tomar(eglGetCurrentContext()); }
 
 void RellenarNombres()
 {
 	ReservaDeBuferes().Rellenar(eglGetCurrentContext(), NombresEnReserva);
 	ReservaDeVaos().Rellenar(eglGetCurrentContext(), NombresEnReserva);
 	ReservaDeTexturas().Rellenar(eglGetCurrentContext(), TexturasEnReserva);
+	ReservaDeConsultas().Rellenar(eglGetCurrentContext(), ConsultasEnReserva);
 }
 
 void OlvidarNombres()
@@ -602,4 +609,5 @@ void OlvidarNombres()
 	ReservaDeBuferes().Olvidar(eglGetCurrentContext());
 	ReservaDeVaos().Olvidar(eglGetCurrentContext());
 	ReservaDeTexturas().Olvidar(eglGetCurrentContext());
+	ReservaDeConsultas().Olvidar(eglGetCurrentContext());
 }

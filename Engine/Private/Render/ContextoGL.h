@@ -53,11 +53,12 @@ bool ContextoConFuncion(int32 Mayor, int32 Menor, const char* Extension);
 // Whether the current context names the extension.
 bool TieneExtension(const char* Extension);
 
-// A new buffer's, vertex array's or texture's name for the current context, from the reserve filled for it
+// A new buffer's, vertex array's, texture's or query's name for the current context, from the reserve filled for it
 // (FReservaDeNombres: making names waits for the driver's thread), else made at once.
 GLuint NuevoBufer();
 GLuint NuevoVao();
 GLuint NuevaTextura();
+GLuint NuevaConsulta();
 // Fills the current context's reserves; call where the driver has just run every command sent.
 void RellenarNombres();
 void OlvidarNombres(); // the current context goes away

@@ -399,8 +399,7 @@ void FImpostores::Calentar(const std::function<void()>& Triangulo)
 
 GLuint FImpostores::TexturaDeFilas(GLuint VboInstancias)
 {
-	GLuint T = 0;
-	glGenTextures(1, &T);
+	const GLuint T = NuevaTextura();
 	glBindTexture(GL_TEXTURE_BUFFER, T);
 	glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, VboInstancias);
 	glBindTexture(GL_TEXTURE_BUFFER, 0);

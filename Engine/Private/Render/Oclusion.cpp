@@ -315,12 +315,7 @@ void FOclusion::Probar(const FMatrizGL& VistaProy)
 		const int32 DeLasPequenas = Indices.Num();
 		for (FGrande& G : Grandes) G.Primero += DeLasPequenas;
 		Indices.Append(DeLasGrandes);
-		while (Consultas.Num() < Grandes.Num())
-		{
-			GLuint Q = 0;
-			glGenQueries(1, &Q);
-			Consultas.Add(Q);
-		}
+		while (Consultas.Num() < Grandes.Num()) Consultas.Add(NuevaConsulta());
 		// New storage, and zeros written into it as data: a clear of the buffer waited for everything
 		// sent before it where the driver runs the commands on a thread of its own, and data given with
 		// the storage, of the size the last tests had, is written into the old storage, after the
