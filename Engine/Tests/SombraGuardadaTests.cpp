@@ -24,17 +24,24 @@ namespace
 	}
 
 	// A box that keeps still and one that moves each step, passing into the still one's shadow and
-	// out of it, so that the two overlap in the map; the sun's map kept while nothing changes.
+	// out of it, so that the two overlap in the map; the sun's map kept while nothing changes. Before
+	// the two, in the world's list, that many small boxes that cast no shadow.
 	struct FQuietoYMovil
 	{
 		FEscena E;
 		UProceduralMeshComponent* Quieto = nullptr;
 		UProceduralMeshComponent* Movil = nullptr;
+		TArray<UProceduralMeshComponent*> SinSombra;
 		int32 Paso = 0;
-		FQuietoYMovil()
+		explicit FQuietoYMovil(int32 NumSinSombra = 0)
 		{
 			RegistrarVariablesDeDibujo();
 			SueloDesdeArriba(E, 900);
+			for (int32 K = 0; K < NumSinSombra; ++K)
+			{
+				SinSombra.Add(CajaEn(E, FVector(-300 + 15.0 * (K % 40), 250 + 15.0 * (K / 40), 5), FVector(5, 5, 5), FLinearColor::White));
+				SinSombra.Last()->SetCastShadow(false);
+			}
 			Quieto = CajaEn(E, FVector(-150, 0, 50), FVector(50, 50, 50), FLinearColor(0.8f, 0.05f, 0.03f));
 			Movil = CajaEn(E, FVector(150, 0, 80), FVector(30, 30, 30), FLinearColor(0.05f, 0.2f, 0.8f));
 		}
@@ -276,6 +283,32 @@ TEST(RenderTest, ACasterJoiningTheStillMapIsDrawnOverItAlone)
 	ASSERT_TRUE(Q.E.Dibujar(Fresca));
 	Guardar.Set(1);
 	EXPECT_EQ(Img.Pixeles, Fresca.Pixeles);
+}
+
+// What the frame keeps of each component is found again when many of those before it in the world's
+// list leave at once: the still caster stays in the still map, which is not drawn again, and only the
+// mover is drawn over its copy.
+TEST(RenderTest, TheStillMapKeepsItsCastersWhenComponentsBeforeThemLeave)
+{
+	NECESITA_DIBUJO();
+	for (const int32 Salen : {1, 40})
+	{
+		SCOPED_TRACE(Salen);
+		FQuietoYMovil Q(40);
+		FImagenBGRA Img;
+		ASSERT_TRUE(Q.Pasos(40, Img));
+		ASSERT_TRUE(Stats().bSombraPartida);
+		const int32 Quietas = Stats().SombrasQuietas;
+		for (int32 K = 0; K < Salen; ++K) Q.SinSombra[K]->GetOwner()->Destroy();
+		for (int32 K = 0; K < 3; ++K)
+		{
+			SCOPED_TRACE(K);
+			ASSERT_TRUE(Q.Pasos(1, Img));
+			EXPECT_TRUE(Stats().bSombraPartida);
+			EXPECT_EQ(Stats().SombrasQuietas, Quietas);
+			EXPECT_EQ(Stats().TriangulosDeSombraMoviles, 12);
+		}
+	}
 }
 
 // A mesh too small for pieces but cut into runs (a row of posts, one section) sends into the sun's

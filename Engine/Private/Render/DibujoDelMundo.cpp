@@ -1255,12 +1255,14 @@ void FDibujoDelMundo::AsignarMedidas()
 	Ranuras.Reset();
 	TArray<FDelMundo::FPrimitiva>& Primitivas = DelMundo.Primitivas;
 	// The world's actors keep their order: a component is where it was in the last frame's list, or a
-	// few places on when some came or went before it.
+	// few places on when some came or went before it. Past that (an actor of many components came or
+	// went, or moved in the list), found by its key among the last frame's, and the places go on from there.
 	constexpr int32 Ventana = 16;
 	int32 Desfase = 0;
 	auto Es = [this](int32 J, uint64 K) {
 		return RanurasAntes.IsValidIndex(J) && Medidas[RanurasAntes[J]].Clave == K && Medidas[RanurasAntes[J]].Visto != Fotograma;
 	};
+	bool bLugaresAntes = false; // LugarAntes holds the last frame's places by key
 	for (int32 I = 0; I < Primitivas.Num(); ++I)
 	{
 		const uint64 K = Clave(Primitivas[I].Componente);
@@ -1273,6 +1275,22 @@ void FDibujoDelMundo::AsignarMedidas()
 					Desfase += Paso;
 					Ranura = RanurasAntes[I + Desfase];
 				}
+		if (Ranura < 0 && !RanurasAntes.IsEmpty())
+		{
+			if (!bLugaresAntes)
+			{
+				LugarAntes.clear();
+				LugarAntes.reserve(size_t(RanurasAntes.Num()));
+				for (int32 J = 0; J < RanurasAntes.Num(); ++J) LugarAntes.emplace(Medidas[RanurasAntes[J]].Clave, J);
+				bLugaresAntes = true;
+			}
+			const auto It = LugarAntes.find(K);
+			if (It != LugarAntes.end() && Es(It->second, K))
+			{
+				Desfase = It->second - I;
+				Ranura = RanurasAntes[It->second];
+			}
+		}
 		if (Ranura < 0)
 		{
 			Ranura = TomarLugar(Medidas, MedidasLibres);

@@ -513,6 +513,7 @@ private:
 	uint8 TipoDe(const UClass* K);
 	TArray<FMedida> Medidas;
 	TArray<int32> MedidasLibres, RanurasAntes, Ranuras; // free records; each gathered component's record, last frame and this one
+	std::unordered_map<uint64, int32> LugarAntes; // a component's place in the last frame's list, made when one is not near where it was
 	void AsignarMedidas(); // after Reunir: each component gathered to its record
 
 	uint64 HuellaQuieta = 0;  // what the still map holds (0: nothing)
