@@ -428,3 +428,55 @@ TEST(RenderTest, AWindowsFrameUsesTheStillMapOnlyOnceItsCopyIsMadeAhead)
 		EXPECT_EQ(Img.Pixeles, Fresca.Pixeles);
 	}
 }
+
+// A window's step of the sun, its map split: the still map of the new direction is drawn ahead into the
+// other one, the frame keeping the direction before, and the next frame takes the new one over a copy
+// of it; no frame draws its map whole, and the picture is the whole map's. A still caster that moves
+// meanwhile draws the still map again, and the step comes after it, still without a map drawn whole.
+TEST(RenderTest, AWindowsStepOfTheSunKeepsItsMapSplit)
+{
+	NECESITA_DIBUJO();
+	RegistrarVariablesDeDibujo();
+	IConsoleVariable& Guardar = *IConsoleManager::Get().FindConsoleVariable("r.Sombras.Guardar");
+	struct FCaso
+	{
+		const char* Nombre;
+		void (*Cambiar)(FQuietoYMovil&);
+		int32 Fotogramas; // drawn after the step before the picture compared
+	};
+	const FCaso Casos[] = {
+		{"nada mas cambia", [](FQuietoYMovil&) {}, 2},
+		{"la caja quieta se mueve con el paso", [](FQuietoYMovil& Q) { Q.Quieto->SetWorldLocation(FVector(-150, 60, 50)); }, 12},
+	};
+	for (const FCaso& K : Casos)
+	{
+		SCOPED_TRACE(K.Nombre);
+		FQuietoYMovil Q;
+		ASSERT_EQ(Guardar.GetInt(), 1);
+		auto Ventana = [&](FImagenBGRA& Img) { return FRenderizador::Get().Dibujar(Q.E.Mundo, Q.E.Vista, nullptr, Ancho, Alto, Img, false); };
+		FImagenBGRA Img, Fresca;
+		for (int32 F = 0; F < 60; ++F)
+		{
+			Q.Mover();
+			ASSERT_TRUE(Ventana(Img));
+		}
+		ASSERT_TRUE(Stats().bSombraPartida);
+		const int32 Enteras = Stats().SombrasEnteras, Quietas = Stats().SombrasQuietas;
+		for (AActor* A : Q.E.Mundo->GetActors())
+			if (ADirectionalLight* Sol = Cast<ADirectionalLight>(A)) Sol->SetActorRotation(FRotator(-50, 20, 0));
+		K.Cambiar(Q);
+		for (int32 F = 0; F < K.Fotogramas; ++F)
+		{
+			SCOPED_TRACE(F);
+			Q.Mover();
+			ASSERT_TRUE(Ventana(Img));
+			EXPECT_TRUE(Stats().bSombraPartida);
+			EXPECT_EQ(Stats().SombrasEnteras, Enteras);
+		}
+		EXPECT_GT(Stats().SombrasQuietas, Quietas);
+		Guardar.Set(0);
+		ASSERT_TRUE(Ventana(Fresca));
+		Guardar.Set(1);
+		EXPECT_EQ(Img.Pixeles, Fresca.Pixeles);
+	}
+}
