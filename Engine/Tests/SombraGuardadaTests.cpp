@@ -24,17 +24,24 @@ namespace
 	}
 
 	// A box that keeps still and one that moves each step, passing into the still one's shadow and
-	// out of it, so that the two overlap in the map; the sun's map kept while nothing changes.
+	// out of it, so that the two overlap in the map; the sun's map kept while nothing changes. Before
+	// the two, in the world's list, that many small boxes that cast no shadow.
 	struct FQuietoYMovil
 	{
 		FEscena E;
 		UProceduralMeshComponent* Quieto = nullptr;
 		UProceduralMeshComponent* Movil = nullptr;
+		TArray<UProceduralMeshComponent*> SinSombra;
 		int32 Paso = 0;
-		FQuietoYMovil()
+		explicit FQuietoYMovil(int32 NumSinSombra = 0)
 		{
 			RegistrarVariablesDeDibujo();
 			SueloDesdeArriba(E, 900);
+			for (int32 K = 0; K < NumSinSombra; ++K)
+			{
+				SinSombra.Add(CajaEn(E, FVector(-300 + 15.0 * (K % 40), 250 + 15.0 * (K / 40), 5), FVector(5, 5, 5), FLinearColor::White));
+				SinSombra.Last()->SetCastShadow(false);
+			}
 			Quieto = CajaEn(E, FVector(-150, 0, 50), FVector(50, 50, 50), FLinearColor(0.8f, 0.05f, 0.03f));
 			Movil = CajaEn(E, FVector(150, 0, 80), FVector(30, 30, 30), FLinearColor(0.05f, 0.2f, 0.8f));
 		}
@@ -278,6 +285,32 @@ TEST(RenderTest, ACasterJoiningTheStillMapIsDrawnOverItAlone)
 	EXPECT_EQ(Img.Pixeles, Fresca.Pixeles);
 }
 
+// What the frame keeps of each component is found again when many of those before it in the world's
+// list leave at once: the still caster stays in the still map, which is not drawn again, and only the
+// mover is drawn over its copy.
+TEST(RenderTest, TheStillMapKeepsItsCastersWhenComponentsBeforeThemLeave)
+{
+	NECESITA_DIBUJO();
+	for (const int32 Salen : {1, 40})
+	{
+		SCOPED_TRACE(Salen);
+		FQuietoYMovil Q(40);
+		FImagenBGRA Img;
+		ASSERT_TRUE(Q.Pasos(40, Img));
+		ASSERT_TRUE(Stats().bSombraPartida);
+		const int32 Quietas = Stats().SombrasQuietas;
+		for (int32 K = 0; K < Salen; ++K) Q.SinSombra[K]->GetOwner()->Destroy();
+		for (int32 K = 0; K < 3; ++K)
+		{
+			SCOPED_TRACE(K);
+			ASSERT_TRUE(Q.Pasos(1, Img));
+			EXPECT_TRUE(Stats().bSombraPartida);
+			EXPECT_EQ(Stats().SombrasQuietas, Quietas);
+			EXPECT_EQ(Stats().TriangulosDeSombraMoviles, 12);
+		}
+	}
+}
+
 // A mesh too small for pieces but cut into runs (a row of posts, one section) sends into the sun's
 // map only the runs that may shadow what the camera sees, as a whole piece is culled: those over
 // the map's square, not the row; and the picture is the one of the posts near the camera alone.
@@ -392,6 +425,58 @@ TEST(RenderTest, AWindowsFrameUsesTheStillMapOnlyOnceItsCopyIsMadeAhead)
 		EXPECT_EQ(Stats().SombrasQuietas, Quietas + 1);
 		Siguientes(true);
 		ASSERT_TRUE(Entera(Fresca));
+		EXPECT_EQ(Img.Pixeles, Fresca.Pixeles);
+	}
+}
+
+// A window's step of the sun, its map split: the still map of the new direction is drawn ahead into the
+// other one, the frame keeping the direction before, and the next frame takes the new one over a copy
+// of it; no frame draws its map whole, and the picture is the whole map's. A still caster that moves
+// meanwhile draws the still map again, and the step comes after it, still without a map drawn whole.
+TEST(RenderTest, AWindowsStepOfTheSunKeepsItsMapSplit)
+{
+	NECESITA_DIBUJO();
+	RegistrarVariablesDeDibujo();
+	IConsoleVariable& Guardar = *IConsoleManager::Get().FindConsoleVariable("r.Sombras.Guardar");
+	struct FCaso
+	{
+		const char* Nombre;
+		void (*Cambiar)(FQuietoYMovil&);
+		int32 Fotogramas; // drawn after the step before the picture compared
+	};
+	const FCaso Casos[] = {
+		{"nada mas cambia", [](FQuietoYMovil&) {}, 2},
+		{"la caja quieta se mueve con el paso", [](FQuietoYMovil& Q) { Q.Quieto->SetWorldLocation(FVector(-150, 60, 50)); }, 12},
+	};
+	for (const FCaso& K : Casos)
+	{
+		SCOPED_TRACE(K.Nombre);
+		FQuietoYMovil Q;
+		ASSERT_EQ(Guardar.GetInt(), 1);
+		auto Ventana = [&](FImagenBGRA& Img) { return FRenderizador::Get().Dibujar(Q.E.Mundo, Q.E.Vista, nullptr, Ancho, Alto, Img, false); };
+		FImagenBGRA Img, Fresca;
+		for (int32 F = 0; F < 60; ++F)
+		{
+			Q.Mover();
+			ASSERT_TRUE(Ventana(Img));
+		}
+		ASSERT_TRUE(Stats().bSombraPartida);
+		const int32 Enteras = Stats().SombrasEnteras, Quietas = Stats().SombrasQuietas;
+		for (AActor* A : Q.E.Mundo->GetActors())
+			if (ADirectionalLight* Sol = Cast<ADirectionalLight>(A)) Sol->SetActorRotation(FRotator(-50, 20, 0));
+		K.Cambiar(Q);
+		for (int32 F = 0; F < K.Fotogramas; ++F)
+		{
+			SCOPED_TRACE(F);
+			Q.Mover();
+			ASSERT_TRUE(Ventana(Img));
+			EXPECT_TRUE(Stats().bSombraPartida);
+			EXPECT_EQ(Stats().SombrasEnteras, Enteras);
+		}
+		EXPECT_GT(Stats().SombrasQuietas, Quietas);
+		Guardar.Set(0);
+		ASSERT_TRUE(Ventana(Fresca));
+		Guardar.Set(1);
 		EXPECT_EQ(Img.Pixeles, Fresca.Pixeles);
 	}
 }

@@ -1175,6 +1175,7 @@ void FDibujoDelMundo::Terminar()
 	Texturas.Terminar();
 	Sombra.Terminar();
 	HuellaDeSombra = HuellaQuieta = 0;
+	SolPorVenir = FSolPorVenir();
 	VistaEnUso = SobreLaAnteriorDesde = 0;
 	Impostores.Terminar();
 	Oclusion.Terminar();
@@ -1255,12 +1256,14 @@ void FDibujoDelMundo::AsignarMedidas()
 	Ranuras.Reset();
 	TArray<FDelMundo::FPrimitiva>& Primitivas = DelMundo.Primitivas;
 	// The world's actors keep their order: a component is where it was in the last frame's list, or a
-	// few places on when some came or went before it.
+	// few places on when some came or went before it. Past that (an actor of many components came or
+	// went, or moved in the list), found by its key among the last frame's, and the places go on from there.
 	constexpr int32 Ventana = 16;
 	int32 Desfase = 0;
 	auto Es = [this](int32 J, uint64 K) {
 		return RanurasAntes.IsValidIndex(J) && Medidas[RanurasAntes[J]].Clave == K && Medidas[RanurasAntes[J]].Visto != Fotograma;
 	};
+	bool bLugaresAntes = false; // LugarAntes holds the last frame's places by key
 	for (int32 I = 0; I < Primitivas.Num(); ++I)
 	{
 		const uint64 K = Clave(Primitivas[I].Componente);
@@ -1273,6 +1276,22 @@ void FDibujoDelMundo::AsignarMedidas()
 					Desfase += Paso;
 					Ranura = RanurasAntes[I + Desfase];
 				}
+		if (Ranura < 0 && !RanurasAntes.IsEmpty())
+		{
+			if (!bLugaresAntes)
+			{
+				LugarAntes.clear();
+				LugarAntes.reserve(size_t(RanurasAntes.Num()));
+				for (int32 J = 0; J < RanurasAntes.Num(); ++J) LugarAntes.emplace(Medidas[RanurasAntes[J]].Clave, J);
+				bLugaresAntes = true;
+			}
+			const auto It = LugarAntes.find(K);
+			if (It != LugarAntes.end() && Es(It->second, K))
+			{
+				Desfase = It->second - I;
+				Ranura = RanurasAntes[It->second];
+			}
+		}
 		if (Ranura < 0)
 		{
 			Ranura = TomarLugar(Medidas, MedidasLibres);
@@ -3253,6 +3272,32 @@ namespace
 	constexpr uint64 EsperaDeLosRehechos = 90;
 }
 
+void FDibujoDelMundo::DigerirVistaDeSombra(uint64& H) const
+{
+	Mezclar(H, Sombra.VistaProy);
+	for (const uint64 V : {uint64(uint32(Sombra.Resolucion)), uint64(Sombra.Hechos), uint64(bProfundidadDeCeroAUno)}) Mezclar(H, V);
+}
+
+void FDibujoDelMundo::DibujarEnLaSombra(const FCamaraDeDibujo& Cam, bool bQuieto, bool bLimpiar, const TArray<FEnOrden>* Lista, bool bCopiar, FPase* Pase)
+{
+	FPase Propio;
+	FPase& P = Pase ? *Pase : Propio;
+	Sombra.Empezar(VistaDeLaImagen, bQuieto, bLimpiar);
+	if (bCopiar) Sombra.CopiarQuieto();
+	for (const GLuint S : {ProgramaSombraSolida, ProgramaSombra})
+	{
+		glUseProgram(S);
+		glUniformMatrix4fv(UbicacionDeUniforme(S, "uVistaProy"), 1, GL_FALSE, Sombra.VistaProy.M);
+		glUniform1i(UbicacionDeUniforme(S, "uTextura"), 0);
+	}
+	P.bSombra = true;
+	P.Ubicar(UbicacionesDe(ProgramaSombra).Malla);
+	P.ProgramaDeSombra = ProgramaSombra;
+	Recorrer(Cam, P, Lista);
+	CortarCaras(false);
+	Sombra.Acabar();
+}
+
 void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 {
 	FCuenta& Cuenta = UltimoFotograma;
@@ -3264,12 +3309,7 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 		Etapa += T - Desde;
 		Desde = T;
 	};
-	// The map's view, its targets (made again, they hold nothing) and the depth range it is read with.
-	auto Digerir = [&](uint64& H) {
-		Mezclar(H, Sombra.VistaProy);
-		for (const uint64 V : {uint64(uint32(Sombra.Resolucion)), uint64(Sombra.Hechos), uint64(bProfundidadDeCeroAUno)})
-			Mezclar(H, V);
-	};
+	auto Digerir = [&](uint64& H) { DigerirVistaDeSombra(H); };
 	// A frame that would draw into the map exactly what it holds keeps it: the walk is made
 	// without drawing, and the digest of its draws compared. A camera or sun that moved changes
 	// every draw.
@@ -3327,24 +3367,14 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 		LlamadasEnLaSombra = Cuenta.LlamadasDeSombra;
 		TriangulosEnLaSombra = Cuenta.TriangulosDeSombra;
 	};
-	// Into the frame's map or into the still one, cleared or over a copy of the still one, the casters
-	// of the list (of the world, when none).
 	auto DibujarEn = [&](bool bQuieto, bool bLimpiar, const TArray<FEnOrden>* Lista, bool bCopiar, FPase& Pase) {
-		Sombra.Empezar(VistaDeLaImagen, bQuieto, bLimpiar);
-		if (bCopiar) Sombra.CopiarQuieto();
-		for (const GLuint S : {ProgramaSombraSolida, ProgramaSombra})
-		{
-			glUseProgram(S);
-			glUniformMatrix4fv(UbicacionDeUniforme(S, "uVistaProy"), 1, GL_FALSE, Sombra.VistaProy.M);
-			glUniform1i(UbicacionDeUniforme(S, "uTextura"), 0);
-		}
-		Pase.bSombra = true;
-		Pase.Ubicar(UbicacionesDe(ProgramaSombra).Malla);
-		Pase.ProgramaDeSombra = ProgramaSombra;
-		Recorrer(Cam, Pase, Lista);
-		CortarCaras(false);
-		Sombra.Acabar();
+		DibujarEnLaSombra(Cam, bQuieto, bLimpiar, Lista, bCopiar, &Pase);
 	};
+	if (SolPorVenir.bPorDibujar)
+	{
+		DibujarQuietoPorVenir(Cam);
+		Marcar(MsDeLoQuieto);
+	}
 
 	if (bPartir)
 	{
@@ -3379,7 +3409,9 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 		};
 		const bool bDividir = Calidad.bPartirSombra && Sombra.HayQuieto();
 		uint64 Quieta = bDividir ? HuellaDeLoQuieto() : 0;
-		const bool bPromover = bDividir && Promovibles > 0 && (Quieta != HuellaQuieta || Fotograma >= UltimaQuieta + EsperaDeLosNuevos);
+		// Not while a step of the sun waits with its still map drawn: the casters join it after.
+		const bool bPromover = bDividir && !SolPorVenir.bActivo && Promovibles > 0 &&
+		                       (Quieta != HuellaQuieta || Fotograma >= UltimaQuieta + EsperaDeLosNuevos);
 		if (bPromover)
 		{
 			TArray<FEnOrden> Siguen;
@@ -3412,7 +3444,10 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 				for (int32 I = 0; I < Quietos.Num(); ++I) Miembros[Clave(Quietos[I].Primitiva->Componente)] = HuellasQuietas[I];
 				uint64 VistaQuieta = 0;
 				Digerir(VistaQuieta);
-				bool bAnadir = HuellaQuieta != 0 && VistaQuieta == VistaDeLoQuieto && MiembrosQuietos.size() < Miembros.size();
+				// A still map drawn now replaces the one drawn ahead for a step of the sun, which then comes as it would.
+				const bool bSobreElPorVenir = SolPorVenir.bActivo;
+				if (bSobreElPorVenir) SolPorVenir = FSolPorVenir();
+				bool bAnadir = !bSobreElPorVenir && HuellaQuieta != 0 && VistaQuieta == VistaDeLoQuieto && MiembrosQuietos.size() < Miembros.size();
 				for (auto It = MiembrosQuietos.begin(); bAnadir && It != MiembrosQuietos.end(); ++It)
 				{
 					const auto Ahora = Miembros.find(It->first);
@@ -3460,7 +3495,7 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 			// Still maps drawn again frame after frame keep the one in use no longer than a few frames (its
 			// changed casters shadowing where they were): then the new one, and this frame's map whole.
 			constexpr uint64 FotogramasSobreLaAnterior = 4;
-			if (Sombra.HayNuevo() && (bLejanasAlDia || VistaEnUso != VistaAhora || Sombra.CopiaLista(true) ||
+			if (Sombra.HayNuevo() && !SolPorVenir.bActivo && (bLejanasAlDia || VistaEnUso != VistaAhora || Sombra.CopiaLista(true) ||
 			                          (SobreLaAnteriorDesde && Fotograma >= SobreLaAnteriorDesde + FotogramasSobreLaAnterior)))
 			{
 				SobreLaAnteriorDesde = 0;
@@ -3601,7 +3636,7 @@ void FDibujoDelMundo::EmpezarElMapa()
 	glDisable(GL_BLEND);
 
 	// The sun's depth map first: the picture reads it.
-	const FVector HaciaSol = SolParaLaSombra(FVector(Luz.HaciaSol[0], Luz.HaciaSol[1], Luz.HaciaSol[2]), bAlDia);
+	const FVector HaciaSol = SolDelFotograma(FVector(Luz.HaciaSol[0], Luz.HaciaSol[1], Luz.HaciaSol[2]), bAlDia);
 	F.bSombra = Luz.SolQueSombrea == 0 && Calidad.DistanciaDeSombra > 0.f &&
 	            Sombra.Preparar(HaciaSol, F.Cam, Calidad.DistanciaDeSombra, Calidad.ResolucionDeSombra, bProfundidadDeCeroAUno);
 	bSombraGuardada = bSombraPartida = bCopiaDeLoQuietoPorHacer = false;
@@ -3610,7 +3645,116 @@ void FDibujoDelMundo::EmpezarElMapa()
 	{
 		HuellaDeSombra = HuellaQuieta = 0;
 		VistaEnUso = SobreLaAnteriorDesde = 0;
+		SolPorVenir = FSolPorVenir();
 	}
+	bPartidaAntes = bSombraPartida;
+}
+
+FVector FDibujoDelMundo::SolDelFotograma(const FVector& HaciaSol, bool bAlDia)
+{
+	FSolPorVenir& V = SolPorVenir;
+	const FVector Antes = SolDeLaSombra;
+	const FVector Sol = SolParaLaSombra(HaciaSol, bAlDia);
+	V.bPorDibujar = false;
+	if (V.bActivo)
+	{
+		// A picture read back takes the sun as it is, and the new still map is drawn again for it.
+		if (bAlDia)
+		{
+			V = FSolPorVenir();
+			return Sol;
+		}
+		// Its copy made ahead (or waited for long enough: then the map as without the wait), the new
+		// direction and what its still map holds.
+		constexpr uint64 EsperaMaxima = 3;
+		if (Sombra.CopiaLista(true) || Fotograma >= V.Desde + EsperaMaxima)
+		{
+			SolDeLaSombra = V.Sol;
+			HuellaQuieta = V.Huella;
+			MiembrosQuietos = std::move(V.Miembros);
+			VistaDeLoQuieto = V.Vista;
+			LlamadasQuietas = V.Llamadas;
+			TriangulosQuietos = V.Triangulos;
+			UltimaQuieta = V.Desde;
+			V = FSolPorVenir();
+			return SolDeLaSombra;
+		}
+		SolDeLaSombra = Antes;
+		return Antes;
+	}
+	// Only where the frame before split its map over a still map of the same view: a map drawn whole, or
+	// one of no moving caster, has nothing to gain. While a new still map waits for its copy (a few frames),
+	// the step waits for it to be in use.
+	const bool bPodria = !bAlDia && Sol != Antes && !Antes.IsZero() && bPartidaAntes && !bVistaNuevaAntes && Calidad.bGuardarSombra &&
+	                     Calidad.bPartirSombra && HuellaQuieta != 0;
+	constexpr uint64 EsperaAlNuevo = 6;
+	if (!bPodria || !Sombra.HayNuevo()) V.RetenidoDesde = 0;
+	else if (!V.RetenidoDesde) V.RetenidoDesde = Fotograma;
+	if (bPodria && Sombra.HayNuevo() && Fotograma < V.RetenidoDesde + EsperaAlNuevo)
+	{
+		SolDeLaSombra = Antes;
+		return Antes;
+	}
+	if (bPodria && !Sombra.HayNuevo())
+	{
+		V.bActivo = V.bPorDibujar = true;
+		V.Sol = Sol;
+		V.Desde = Fotograma;
+		SolDeLaSombra = Antes;
+		return Antes;
+	}
+	return Sol;
+}
+
+void FDibujoDelMundo::DibujarQuietoPorVenir(const FCamaraDeDibujo& Cam)
+{
+	FSolPorVenir& V = SolPorVenir;
+	V.bPorDibujar = false;
+	const FVector Ahora = SolDeLaSombra;
+	const auto Preparar = [&](const FVector& Sol) {
+		return Sombra.Preparar(Sol, Cam, Calidad.DistanciaDeSombra, Calidad.ResolucionDeSombra, bProfundidadDeCeroAUno);
+	};
+	// The still casters as the walk under the new direction meets them, with their digests: the still map
+	// and its digest as the frame that takes the new direction would draw them.
+	TArray<FEnOrden> Quietos;
+	TArray<uint64> Huellas;
+	if (Preparar(V.Sol))
+	{
+		FPase Pase;
+		Pase.bSombra = Pase.bSoloHuella = true;
+		Pase.Lanzador = [&](const FEnOrden& O, uint64 Propia, uint64, bool bDibuja) {
+			if (!bDibuja || !LanzadorDe(*O.Primitiva).bQuieto) return;
+			Quietos.Add(O);
+			Huellas.Add(Propia);
+			V.Miembros[Clave(O.Primitiva->Componente)] = Propia;
+		};
+		Recorrer(Cam, Pase);
+	}
+	if (Quietos.IsEmpty())
+	{
+		// Nothing to draw ahead: the next frame takes the new direction as it comes.
+		SolDeLaSombra = V.Sol;
+		V = FSolPorVenir();
+		Preparar(Ahora);
+		return;
+	}
+	std::sort(Huellas.begin(), Huellas.end());
+	uint64 H = 0;
+	for (const uint64 Propia : Huellas) Mezclar(H, Propia);
+	DigerirVistaDeSombra(H);
+	V.Huella = H | 1;
+	V.Vista = 0;
+	DigerirVistaDeSombra(V.Vista);
+	FCuenta& Cuenta = UltimoFotograma;
+	const FCuenta Antes = Cuenta;
+	DibujarEnLaSombra(Cam, true, true, &Quietos, false);
+	V.Llamadas = Cuenta.LlamadasDeSombra - Antes.LlamadasDeSombra;
+	V.Triangulos = Cuenta.TriangulosDeSombra - Antes.TriangulosDeSombra;
+	// Not this frame's map: its counts are the one drawn with the direction before.
+	Cuenta.LlamadasDeSombra = Antes.LlamadasDeSombra;
+	Cuenta.TriangulosDeSombra = Antes.TriangulosDeSombra;
+	++SombrasQuietasDibujadas;
+	Preparar(Ahora);
 }
 
 FVector FDibujoDelMundo::SolParaLaSombra(const FVector& HaciaSol, bool bAlDia)

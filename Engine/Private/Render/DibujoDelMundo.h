@@ -249,6 +249,10 @@ private:
 	void Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TArray<FEnOrden>* Lista = nullptr);
 	// The sun's depth map of the frame (prepared), drawn or kept.
 	void DibujarSombra(const FCamaraDeDibujo& Cam);
+	void DigerirVistaDeSombra(uint64& H) const; // the map's view, its targets (made again, they hold nothing) and the depth range it is read with
+	// Into the frame's map or into the still one, cleared or over a copy of the still one, the casters of
+	// the list (of the world, when none), with the pass given (or one of its own).
+	void DibujarEnLaSombra(const FCamaraDeDibujo& Cam, bool bQuieto, bool bLimpiar, const TArray<FEnOrden>* Lista, bool bCopiar, FPase* Pase = nullptr);
 	// A component left out of the picture keeps what it has uploaded, as one drawn does: hidden one
 	// frame and back the next, it would otherwise be uploaded again each time it shows.
 	void Conservar(const FDelMundo::FPrimitiva& K);
@@ -513,6 +517,7 @@ private:
 	uint8 TipoDe(const UClass* K);
 	TArray<FMedida> Medidas;
 	TArray<int32> MedidasLibres, RanurasAntes, Ranuras; // free records; each gathered component's record, last frame and this one
+	std::unordered_map<uint64, int32> LugarAntes; // a component's place in the last frame's list, made when one is not near where it was
 	void AsignarMedidas(); // after Reunir: each component gathered to its record
 
 	uint64 HuellaQuieta = 0;  // what the still map holds (0: nothing)
@@ -538,6 +543,27 @@ private:
 	FVector SolParaLaSombra(const FVector& HaciaSol, bool bAlDia);
 	int32 LlamadasQuietas = 0;
 	int64 TriangulosQuietos = 0;
+	// A step of the sun in a window whose map is split: the still map of the new direction is drawn into
+	// the one not in use, and the frames keep the direction before (split over the copy of the one in use)
+	// until a copy of the new one is made ahead; then the new direction, and the still map it holds. Else
+	// the step drew the frame's map whole twice, the new still map having no copy yet.
+	struct FSolPorVenir
+	{
+		bool bActivo = false;      // a step waits for its still map's copy
+		bool bPorDibujar = false;  // its still map is drawn in this frame's map
+		FVector Sol;               // the new direction
+		uint64 Desde = 0;          // the frame it was drawn
+		uint64 RetenidoDesde = 0;  // the first frame a step waited for a new still map to be in use (0: none waits)
+		uint64 Huella = 0, Vista = 0; // what that still map holds, and its view
+		std::unordered_map<uint64, uint64> Miembros;
+		int32 Llamadas = 0;
+		int64 Triangulos = 0;
+	};
+	FSolPorVenir SolPorVenir;
+	bool bPartidaAntes = false; // the last frame's map was split
+	// This frame's direction of the sun's map, SolParaLaSombra's held back while a step waits.
+	FVector SolDelFotograma(const FVector& HaciaSol, bool bAlDia);
+	void DibujarQuietoPorVenir(const FCamaraDeDibujo& Cam); // the new direction's still map, the map prepared with it meanwhile
 	// The picture's triangles of the last frame, and this frame's count at which the part sent so far is handed over.
 	int64 TriangulosDeLaImagen = 0, SiguienteParte = 0, TamanoDeParte = 0;
 	// The mesh programs by their reading of the sun's map, cut-out, texture, whether they decode
