@@ -773,6 +773,84 @@ TEST(RenderTest, AForestOfCardsLooksLikeTheForestOfMeshesAndTheSameEveryTime)
 	EXPECT_TRUE(OtraVez.Pixeles == ConTarjetas.Pixeles);
 }
 
+TEST(RenderTest, CardsAWallHidesOrOutOfViewAreLeftOutAndThePictureStaysTheSame)
+{
+	NECESITA_DIBUJO();
+	FRenderizador::RegistrarVariables();
+	IConsoleVariable& Oclusion = *IConsoleManager::Get().FindConsoleVariable("r.Oclusion");
+	ASSERT_EQ(Oclusion.GetInt(), 1);
+	UStaticMesh* Arbol = Arbolito();
+	const FVector Grandes(3);
+	auto Dibujar = [](FEscena& E, FImagenBGRA& Img) { return E.Dibujar(Img); };
+	auto Tarjetas = [] { return FRenderizador::Get().Estadisticas().Tarjetas; };
+
+	// 128 large trees 200 m ahead in four rows across the view, one cluster (four leaves of 32 by
+	// their place across); a red wall 10 m ahead hides the left half of the view. From the second
+	// frame on, the two leaves behind the wall send no card, and the picture is the one drawn whole.
+	{
+		FEscena E;
+		UProceduralMeshComponent* Muro = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(1000, -650, 0));
+		Muro->CrearSeccion(0, Caja(FVector(10, 750, 1000), FLinearColor(0.8f, 0.01f, 0.01f)));
+		Muro->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+		TArray<FTransform> Instancias;
+		for (int32 Fila = 0; Fila < 4; ++Fila)
+			for (int32 K = 0; K < 32; ++K)
+				Instancias.Add(FTransform(FRotator(0, K * 41.0, 0), FVector(20000 + Fila * 500, -13950 + K * 900, -300), Grandes));
+		UHierarchicalInstancedStaticMeshComponent* Bosque = ComponenteEn<UHierarchicalInstancedStaticMeshComponent>(E.Mundo, FVector());
+		Bosque->SetStaticMesh(Arbol);
+		Bosque->AddInstances(Instancias, false, true);
+		ASSERT_EQ(Bosque->GetGrupos().Nodos[0].Numero, 128);
+		FImagenBGRA Entera, Img;
+		Oclusion.Set(0);
+		ASSERT_TRUE(Dibujar(E, Entera));
+		Oclusion.Set(1);
+		EXPECT_EQ(Tarjetas(), 128);
+		for (int32 F = 0; F < 3; ++F)
+		{
+			ASSERT_TRUE(Dibujar(E, Img));
+			if (F > 0) EXPECT_EQ(Tarjetas(), 64) << F;
+			EXPECT_TRUE(Img.Pixeles == Entera.Pixeles) << F;
+		}
+		// Without the wall the hidden leaves' cards show in the very frame.
+		Muro->SetVisibility(false);
+		ASSERT_TRUE(Dibujar(E, Img));
+		EXPECT_EQ(Tarjetas(), 128);
+		FImagenBGRA SinMuro;
+		Oclusion.Set(0);
+		ASSERT_TRUE(Dibujar(E, SinMuro));
+		Oclusion.Set(1);
+		EXPECT_TRUE(Img.Pixeles == SinMuro.Pixeles);
+	}
+
+	// 32 trees in one leaf along a line 200 m ahead, twice as wide as the view: the cards wholly out of
+	// view are not sent, and the picture is the one of the same trees each in a component of its own,
+	// whose card is drawn when its component is in view.
+	{
+		TArray<FTransform> Instancias;
+		for (int32 K = 0; K < 32; ++K) Instancias.Add(FTransform(FRotator(0, K * 41.0, 0), FVector(20000, -40000 + K * 2580, -300), Grandes));
+		FImagenBGRA Juntos, Sueltos;
+		FEscena E;
+		UHierarchicalInstancedStaticMeshComponent* Fila = ComponenteEn<UHierarchicalInstancedStaticMeshComponent>(E.Mundo, FVector());
+		Fila->SetStaticMesh(Arbol);
+		Fila->AddInstances(Instancias, false, true);
+		ASSERT_EQ(Fila->GetGrupos().Nodos.Num(), 1);
+		ASSERT_TRUE(Dibujar(E, Juntos));
+		const int64 EnVista = Tarjetas();
+		EXPECT_GT(EnVista, 8);
+		EXPECT_LT(EnVista, 24);
+		FEscena Otra;
+		for (const FTransform& I : Instancias)
+		{
+			UHierarchicalInstancedStaticMeshComponent* Uno = ComponenteEn<UHierarchicalInstancedStaticMeshComponent>(Otra.Mundo, FVector());
+			Uno->SetStaticMesh(Arbol);
+			Uno->AddInstances({I}, false, true);
+		}
+		ASSERT_TRUE(Dibujar(Otra, Sueltos));
+		EXPECT_LE(Tarjetas(), EnVista); // a card is kept while the box round its sphere reaches into view
+		EXPECT_TRUE(Juntos.Pixeles == Sueltos.Pixeles);
+	}
+}
+
 TEST(RenderTest, FarSingleMeshesAreCardsBatchedByMeshAndMaterialsInTheirTexturesColour)
 {
 	NECESITA_DIBUJO();

@@ -1904,11 +1904,12 @@ void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveD
 	ColoresDeTarjeta(Materiales, Base, bVertice);
 	if (!E.FilasDeTarjetas) E.FilasDeTarjetas = FImpostores::TexturaDeFilas(E.VboInstancias);
 	Impostores.Empezar(*Atlas, E.FilasDeTarjetas, Modelo.M, Corte, Base, bVertice);
+	int32 Dibujadas = 0;
+	Contar([&] { Dibujadas = Impostores.DibujarTarjetas(Tramos, Malla.LODs.Num()); });
+	Cuenta.Llamadas += Dibujadas > 0;
 	for (const FTramoDeInstancias& Tramo : Tramos)
 	{
 		if (Tramo.LOD != Malla.LODs.Num()) continue;
-		Contar([&] { Impostores.DibujarTarjetas(Tramo.Primera, Tramo.Numero); });
-		++Cuenta.Llamadas;
 		Cuenta.Instancias += Tramo.Numero;
 		Cuenta.Tarjetas += Tramo.Numero;
 		Cuenta.Triangulos += 2 * int64(Tramo.Numero);
