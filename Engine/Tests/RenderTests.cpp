@@ -233,6 +233,44 @@ TEST(RenderTest, InstancedMeshesDrawEveryInstanceUpToTheirCullDistance)
 	EXPECT_LT(Img.Pixel(56, 60).R, 40);
 }
 
+// A near and a far version of one shape in one component take turns at one distance of its box,
+// in the picture and in the sun's map: never both, never neither.
+TEST(RenderTest, SectionsBoundedByDistanceTakeTurns)
+{
+	NECESITA_DIBUJO();
+	struct FCaso
+	{
+		double X;       // the box's centre along the view; its near face 100 closer
+		bool bLejana;   // the far version, not the near one, is drawn
+	};
+	const FCaso Casos[] = {{1000, false}, {2050, false}, {2150, true}, {6000, true}};
+	for (const FCaso& C : Casos)
+	{
+		FEscena E;
+		UProceduralMeshComponent* P = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(C.X, 0, 0));
+		FProcMeshSection Cerca = Caja(FVector(100, 100, 100), FLinearColor(0.9f, 0.02f, 0.02f));
+		Cerca.DibujadaHasta = 2000.f;
+		FProcMeshSection Lejana = Caja(FVector(90, 90, 90), FLinearColor(0.02f, 0.05f, 0.9f));
+		Lejana.DibujadaDesde = 2000.f;
+		P->CrearSeccion(0, std::move(Cerca));
+		P->CrearSeccion(1, std::move(Lejana));
+		P->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+		P->SetMaterial(1, UMaterial::GetVertexColorMaterial());
+		FImagenBGRA Img;
+		P->SetVisibility(false);
+		ASSERT_TRUE(E.Dibujar(Img));
+		const int64 SinCaja = FRenderizador::Get().Estadisticas().Triangulos; // the sky's
+		P->SetVisibility(true);
+		ASSERT_TRUE(E.Dibujar(Img));
+		const FColor Centro = Img.Pixel(Ancho / 2, Alto / 2);
+		EXPECT_EQ(Rojizo(Centro), !C.bLejana) << C.X;
+		EXPECT_EQ(Centro.B > 100 && Centro.R < 60, C.bLejana) << C.X;
+		const FRenderizador::FEstadisticas S = FRenderizador::Get().Estadisticas();
+		EXPECT_EQ(S.Triangulos - SinCaja, 12) << "one box of the two at " << C.X;
+		EXPECT_LE(S.TriangulosDeSombra, 12) << "nor both into the sun's map at " << C.X;
+	}
+}
+
 TEST(RenderTest, FogTurnsFarMeshesIntoTheSkyColour)
 {
 	NECESITA_DIBUJO();

@@ -1404,7 +1404,8 @@ namespace
 	// pieces, which have far versions of their own). The component draws the others itself.
 	bool SeUneAlLote(const FProcMeshSection& S, const FMaterialDeDibujo& M)
 	{
-		return S.bVisible && !S.Indices.IsEmpty() && M.Modo == BLEND_Opaque && S.Indices.Num() / 3 < TriangulosParaTrocear;
+		return S.bVisible && !S.Indices.IsEmpty() && M.Modo == BLEND_Opaque && S.Indices.Num() / 3 < TriangulosParaTrocear && S.DibujadaHasta <= 0.f &&
+		       S.DibujadaDesde <= 0.f;
 	}
 
 	// Whether the component may join a batch of still components (some of its sections do, and they lay
@@ -2610,6 +2611,14 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			{
 				const FSeccionGL& S = E.Secciones[I];
 				if (S.NumIndices <= 0 || (E.Secciones.Num() > 1 && !(S.Limites.IsValid && VisibleEnElMundo(C, CajaEnMundo(I))))) continue;
+				// A section drawn only nearer or farther than a distance of the component's box: the
+				// same box for every section, so that a near and a far version take turns.
+				if (const FProcMeshSection* DeLaMalla = Proc->GetProcMeshSection(S.Material); DeLaMalla && (DeLaMalla->DibujadaHasta > 0.f || DeLaMalla->DibujadaDesde > 0.f))
+				{
+					const FBox& Todo = CajaEnMundo(-1);
+					const double Distancia = DistanciaAlOrigen(FBox(Todo.Min - Cam.Posicion, Todo.Max - Cam.Posicion));
+					if ((DeLaMalla->DibujadaHasta > 0.f && Distancia >= DeLaMalla->DibujadaHasta) || Distancia < DeLaMalla->DibujadaDesde) continue;
+				}
 				const UMaterialInterface* Material = C->GetMaterial(S.Material);
 				// What its batch draws.
 				if (bEnParteEnLote)
