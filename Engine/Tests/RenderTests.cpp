@@ -233,6 +233,44 @@ TEST(RenderTest, InstancedMeshesDrawEveryInstanceUpToTheirCullDistance)
 	EXPECT_LT(Img.Pixel(56, 60).R, 40);
 }
 
+// A near and a far version of one shape in one component take turns at one distance of its box,
+// in the picture and in the sun's map: never both, never neither.
+TEST(RenderTest, SectionsBoundedByDistanceTakeTurns)
+{
+	NECESITA_DIBUJO();
+	struct FCaso
+	{
+		double X;       // the box's centre along the view; its near face 100 closer
+		bool bLejana;   // the far version, not the near one, is drawn
+	};
+	const FCaso Casos[] = {{1000, false}, {2050, false}, {2150, true}, {6000, true}};
+	for (const FCaso& C : Casos)
+	{
+		FEscena E;
+		UProceduralMeshComponent* P = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(C.X, 0, 0));
+		FProcMeshSection Cerca = Caja(FVector(100, 100, 100), FLinearColor(0.9f, 0.02f, 0.02f));
+		Cerca.DibujadaHasta = 2000.f;
+		FProcMeshSection Lejana = Caja(FVector(90, 90, 90), FLinearColor(0.02f, 0.05f, 0.9f));
+		Lejana.DibujadaDesde = 2000.f;
+		P->CrearSeccion(0, std::move(Cerca));
+		P->CrearSeccion(1, std::move(Lejana));
+		P->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+		P->SetMaterial(1, UMaterial::GetVertexColorMaterial());
+		FImagenBGRA Img;
+		P->SetVisibility(false);
+		ASSERT_TRUE(E.Dibujar(Img));
+		const int64 SinCaja = FRenderizador::Get().Estadisticas().Triangulos; // the sky's
+		P->SetVisibility(true);
+		ASSERT_TRUE(E.Dibujar(Img));
+		const FColor Centro = Img.Pixel(Ancho / 2, Alto / 2);
+		EXPECT_EQ(Rojizo(Centro), !C.bLejana) << C.X;
+		EXPECT_EQ(Centro.B > 100 && Centro.R < 60, C.bLejana) << C.X;
+		const FRenderizador::FEstadisticas S = FRenderizador::Get().Estadisticas();
+		EXPECT_EQ(S.Triangulos - SinCaja, 12) << "one box of the two at " << C.X;
+		EXPECT_LE(S.TriangulosDeSombra, 12) << "nor both into the sun's map at " << C.X;
+	}
+}
+
 TEST(RenderTest, FogTurnsFarMeshesIntoTheSkyColour)
 {
 	NECESITA_DIBUJO();
@@ -834,6 +872,84 @@ TEST(RenderTest, AForestOfCardsLooksLikeTheForestOfMeshesAndTheSameEveryTime)
 	// The atlas is baked once; the same frame again is the same picture.
 	ASSERT_TRUE(FRenderizador::Get().Dibujar(E.Mundo, E.Vista, nullptr, W, H, OtraVez));
 	EXPECT_TRUE(OtraVez.Pixeles == ConTarjetas.Pixeles);
+}
+
+TEST(RenderTest, CardsAWallHidesOrOutOfViewAreLeftOutAndThePictureStaysTheSame)
+{
+	NECESITA_DIBUJO();
+	FRenderizador::RegistrarVariables();
+	IConsoleVariable& Oclusion = *IConsoleManager::Get().FindConsoleVariable("r.Oclusion");
+	ASSERT_EQ(Oclusion.GetInt(), 1);
+	UStaticMesh* Arbol = Arbolito();
+	const FVector Grandes(3);
+	auto Dibujar = [](FEscena& E, FImagenBGRA& Img) { return E.Dibujar(Img); };
+	auto Tarjetas = [] { return FRenderizador::Get().Estadisticas().Tarjetas; };
+
+	// 128 large trees 200 m ahead in four rows across the view, one cluster (four leaves of 32 by
+	// their place across); a red wall 10 m ahead hides the left half of the view. From the second
+	// frame on, the two leaves behind the wall send no card, and the picture is the one drawn whole.
+	{
+		FEscena E;
+		UProceduralMeshComponent* Muro = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(1000, -650, 0));
+		Muro->CrearSeccion(0, Caja(FVector(10, 750, 1000), FLinearColor(0.8f, 0.01f, 0.01f)));
+		Muro->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+		TArray<FTransform> Instancias;
+		for (int32 Fila = 0; Fila < 4; ++Fila)
+			for (int32 K = 0; K < 32; ++K)
+				Instancias.Add(FTransform(FRotator(0, K * 41.0, 0), FVector(20000 + Fila * 500, -13950 + K * 900, -300), Grandes));
+		UHierarchicalInstancedStaticMeshComponent* Bosque = ComponenteEn<UHierarchicalInstancedStaticMeshComponent>(E.Mundo, FVector());
+		Bosque->SetStaticMesh(Arbol);
+		Bosque->AddInstances(Instancias, false, true);
+		ASSERT_EQ(Bosque->GetGrupos().Nodos[0].Numero, 128);
+		FImagenBGRA Entera, Img;
+		Oclusion.Set(0);
+		ASSERT_TRUE(Dibujar(E, Entera));
+		Oclusion.Set(1);
+		EXPECT_EQ(Tarjetas(), 128);
+		for (int32 F = 0; F < 3; ++F)
+		{
+			ASSERT_TRUE(Dibujar(E, Img));
+			if (F > 0) EXPECT_EQ(Tarjetas(), 64) << F;
+			EXPECT_TRUE(Img.Pixeles == Entera.Pixeles) << F;
+		}
+		// Without the wall the hidden leaves' cards show in the very frame.
+		Muro->SetVisibility(false);
+		ASSERT_TRUE(Dibujar(E, Img));
+		EXPECT_EQ(Tarjetas(), 128);
+		FImagenBGRA SinMuro;
+		Oclusion.Set(0);
+		ASSERT_TRUE(Dibujar(E, SinMuro));
+		Oclusion.Set(1);
+		EXPECT_TRUE(Img.Pixeles == SinMuro.Pixeles);
+	}
+
+	// 32 trees in one leaf along a line 200 m ahead, twice as wide as the view: the cards wholly out of
+	// view are not sent, and the picture is the one of the same trees each in a component of its own,
+	// whose card is drawn when its component is in view.
+	{
+		TArray<FTransform> Instancias;
+		for (int32 K = 0; K < 32; ++K) Instancias.Add(FTransform(FRotator(0, K * 41.0, 0), FVector(20000, -40000 + K * 2580, -300), Grandes));
+		FImagenBGRA Juntos, Sueltos;
+		FEscena E;
+		UHierarchicalInstancedStaticMeshComponent* Fila = ComponenteEn<UHierarchicalInstancedStaticMeshComponent>(E.Mundo, FVector());
+		Fila->SetStaticMesh(Arbol);
+		Fila->AddInstances(Instancias, false, true);
+		ASSERT_EQ(Fila->GetGrupos().Nodos.Num(), 1);
+		ASSERT_TRUE(Dibujar(E, Juntos));
+		const int64 EnVista = Tarjetas();
+		EXPECT_GT(EnVista, 8);
+		EXPECT_LT(EnVista, 24);
+		FEscena Otra;
+		for (const FTransform& I : Instancias)
+		{
+			UHierarchicalInstancedStaticMeshComponent* Uno = ComponenteEn<UHierarchicalInstancedStaticMeshComponent>(Otra.Mundo, FVector());
+			Uno->SetStaticMesh(Arbol);
+			Uno->AddInstances({I}, false, true);
+		}
+		ASSERT_TRUE(Dibujar(Otra, Sueltos));
+		EXPECT_LE(Tarjetas(), EnVista); // a card is kept while the box round its sphere reaches into view
+		EXPECT_TRUE(Juntos.Pixeles == Sueltos.Pixeles);
+	}
 }
 
 TEST(RenderTest, FarSingleMeshesAreCardsBatchedByMeshAndMaterialsInTheirTexturesColour)

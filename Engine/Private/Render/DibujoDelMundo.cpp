@@ -1423,7 +1423,8 @@ namespace
 	// pieces, which have far versions of their own). The component draws the others itself.
 	bool SeUneAlLote(const FProcMeshSection& S, const FMaterialDeDibujo& M)
 	{
-		return S.bVisible && !S.Indices.IsEmpty() && M.Modo == BLEND_Opaque && S.Indices.Num() / 3 < TriangulosParaTrocear;
+		return S.bVisible && !S.Indices.IsEmpty() && M.Modo == BLEND_Opaque && S.Indices.Num() / 3 < TriangulosParaTrocear && S.DibujadaHasta <= 0.f &&
+		       S.DibujadaDesde <= 0.f;
 	}
 
 	// Whether the component may join a batch of still components (some of its sections do, and they lay
@@ -1923,11 +1924,12 @@ void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveD
 	ColoresDeTarjeta(Materiales, Base, bVertice);
 	if (!E.FilasDeTarjetas) E.FilasDeTarjetas = FImpostores::TexturaDeFilas(E.VboInstancias);
 	Impostores.Empezar(*Atlas, E.FilasDeTarjetas, Modelo.M, Corte, Base, bVertice);
+	int32 Dibujadas = 0;
+	Contar([&] { Dibujadas = Impostores.DibujarTarjetas(Tramos, Malla.LODs.Num()); });
+	Cuenta.Llamadas += Dibujadas > 0;
 	for (const FTramoDeInstancias& Tramo : Tramos)
 	{
 		if (Tramo.LOD != Malla.LODs.Num()) continue;
-		Contar([&] { Impostores.DibujarTarjetas(Tramo.Primera, Tramo.Numero); });
-		++Cuenta.Llamadas;
 		Cuenta.Instancias += Tramo.Numero;
 		Cuenta.Tarjetas += Tramo.Numero;
 		Cuenta.Triangulos += 2 * int64(Tramo.Numero);
@@ -2628,6 +2630,14 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			{
 				const FSeccionGL& S = E.Secciones[I];
 				if (S.NumIndices <= 0 || (E.Secciones.Num() > 1 && !(S.Limites.IsValid && VisibleEnElMundo(C, CajaEnMundo(I))))) continue;
+				// A section drawn only nearer or farther than a distance of the component's box: the
+				// same box for every section, so that a near and a far version take turns.
+				if (const FProcMeshSection* DeLaMalla = Proc->GetProcMeshSection(S.Material); DeLaMalla && (DeLaMalla->DibujadaHasta > 0.f || DeLaMalla->DibujadaDesde > 0.f))
+				{
+					const FBox& Todo = CajaEnMundo(-1);
+					const double Distancia = DistanciaAlOrigen(FBox(Todo.Min - Cam.Posicion, Todo.Max - Cam.Posicion));
+					if ((DeLaMalla->DibujadaHasta > 0.f && Distancia >= DeLaMalla->DibujadaHasta) || Distancia < DeLaMalla->DibujadaDesde) continue;
+				}
 				const UMaterialInterface* Material = C->GetMaterial(S.Material);
 				// What its batch draws.
 				if (bEnParteEnLote)

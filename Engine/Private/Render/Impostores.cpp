@@ -67,7 +67,6 @@ void main()
 	// view's picture, not its whole square: far forests are many small cards, and their pixels count.
 	const char* VerticesDeTarjeta = R"(#version 330 core
 uniform samplerBuffer uFilas; // the component's instance rows, three texels an instance
-uniform int uPrimera;         // the run's first instance
 uniform mat4 uModelo;
 uniform mat4 uVistaProy;
 uniform float uCorte;
@@ -86,7 +85,7 @@ flat out mat3 vGiro;
 void main()
 {
 	const vec2 Esquinas[4] = vec2[4](vec2(0.0, 0.0), vec2(1.0, 0.0), vec2(1.0, 1.0), vec2(0.0, 1.0));
-	int k = (uPrimera + gl_VertexID / 4) * 3;
+	int k = (gl_VertexID / 4) * 3; // a run's first corner is its first instance's (the draw's base vertex)
 	mat4 m = uModelo * transpose(mat4(texelFetch(uFilas, k), texelFetch(uFilas, k + 1), texelFetch(uFilas, k + 2), vec4(0.0, 0.0, 0.0, 1.0)));
 	vec3 c = (m * vec4(uCentro, 1.0)).xyz;
 	vec3 ejes = vec3(length(m[0].xyz), length(m[1].xyz), length(m[2].xyz));
@@ -210,7 +209,6 @@ bool FImpostores::Iniciar(const FString& PreludioDeLuz, FString& Error)
 	glUniform1f(UbicacionDeUniforme(ProgramaTarjeta, "uUmbral"), UmbralDeRecorte);
 	UModelo = UbicacionDeUniforme(ProgramaTarjeta, "uModelo");
 	UCorte = UbicacionDeUniforme(ProgramaTarjeta, "uCorte");
-	UPrimera = UbicacionDeUniforme(ProgramaTarjeta, "uPrimera");
 	UCentro = UbicacionDeUniforme(ProgramaTarjeta, "uCentro");
 	URadio = UbicacionDeUniforme(ProgramaTarjeta, "uRadio");
 	glUniformBlockBinding(ProgramaTarjeta, glGetUniformBlockIndex(ProgramaTarjeta, "BloqueDeMarcos"), PuntoDeLosMarcos);
@@ -432,21 +430,48 @@ void FImpostores::Empezar(const FAtlas& A, GLuint Filas, const float Modelo[16],
 	glBindTexture(GL_TEXTURE_2D, A.Color);
 }
 
+void FImpostores::IndicesPara(int32 Tarjetas)
+{
+	if (Tarjetas <= TarjetasEnIndices) return;
+	// Two triangles over each card's four corners, grown in steps to the longest run seen.
+	TarjetasEnIndices = std::max(Tarjetas, 2 * TarjetasEnIndices);
+	TArray<uint32> Indices;
+	Indices.Reserve(TarjetasEnIndices * 6);
+	for (uint32 K = 0; K < uint32(TarjetasEnIndices); ++K)
+		for (uint32 I : {0u, 1u, 2u, 0u, 2u, 3u}) Indices.Add(K * 4 + I);
+	glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Ibo);
+	DatosDeBufer(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(Indices.size() * sizeof(uint32)), Indices.GetData(), GL_STATIC_DRAW);
+}
+
 void FImpostores::DibujarTarjetas(int32 Primera, int32 Numero)
 {
-	if (Numero > TarjetasEnIndices)
+	if (Numero <= 0) return;
+	IndicesPara(Numero);
+	glDrawElementsBaseVertex(GL_TRIANGLES, 6 * Numero, GL_UNSIGNED_INT, nullptr, 4 * Primera);
+}
+
+int32 FImpostores::DibujarTarjetas(const TArray<FTramoDeInstancias>& Tramos, int32 LOD)
+{
+	Cuentas.Reset();
+	Desdes.Reset();
+	Bases.Reset();
+	int32 Mayor = 0;
+	for (const FTramoDeInstancias& T : Tramos)
 	{
-		// Two triangles over each card's four corners, grown in steps to the longest run seen.
-		TarjetasEnIndices = std::max(Numero, 2 * TarjetasEnIndices);
-		TArray<uint32> Indices;
-		Indices.Reserve(TarjetasEnIndices * 6);
-		for (uint32 K = 0; K < uint32(TarjetasEnIndices); ++K)
-			for (uint32 I : {0u, 1u, 2u, 0u, 2u, 3u}) Indices.Add(K * 4 + I);
-		glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Ibo);
-		DatosDeBufer(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(Indices.size() * sizeof(uint32)), Indices.GetData(), GL_STATIC_DRAW);
+		if (T.LOD != LOD || T.Numero <= 0) continue;
+		Cuentas.Add(6 * T.Numero);
+		Desdes.Add(nullptr);
+		Bases.Add(4 * T.Primera);
+		Mayor = std::max(Mayor, T.Numero);
 	}
-	glUniform1i(UPrimera, Primera);
-	glDrawElements(GL_TRIANGLES, 6 * Numero, GL_UNSIGNED_INT, nullptr);
+	if (Cuentas.Num() <= 1)
+	{
+		if (Cuentas.Num() == 1) DibujarTarjetas(Bases[0] / 4, Mayor);
+		return Cuentas.Num();
+	}
+	IndicesPara(Mayor);
+	glMultiDrawElementsBaseVertex(GL_TRIANGLES, Cuentas.GetData(), GL_UNSIGNED_INT, Desdes.GetData(), Cuentas.Num(), Bases.GetData());
+	return Cuentas.Num();
 }
 
 void FImpostores::Podar()

@@ -5,6 +5,7 @@
 // material slot) is baked off screen at its first use and kept while the mesh lives;
 // the card is lit with the same sun, sky, exposure and fog as the meshes beside it.
 #include "ContextoGL.h"
+#include "VistaDelMundo.h"
 #include "Objects/Object.h"
 
 #include <functional>
@@ -56,8 +57,13 @@ public:
 	             bool bSRGB = false);
 	// Draws a run of the component's instances as cards in one draw. Not instanced: the software
 	// rasteriser runs its whole vertex pipeline once per instance, which for six vertices costs
-	// many times the vertices themselves; each card's four corners find their instance by number.
+	// many times the vertices themselves; each card's four corners find their instance by number
+	// (the draw's base vertex is the run's first instance's first corner).
 	void DibujarTarjetas(int32 Primera, int32 Numero);
+	// The runs of Tramos of that LOD as cards, all in one draw (the driver checks its state once for
+	// them, where a draw each costs about as much as the few dozen cards a hidden cluster between
+	// two runs holds); gives how many runs it drew.
+	int32 DibujarTarjetas(const TArray<FTramoDeInstancias>& Tramos, int32 LOD);
 
 	// Lets go the atlases of meshes that are gone.
 	void Podar();
@@ -70,10 +76,16 @@ public:
 	int32 Horneados = 0; // atlases baked since start
 
 private:
+	// The element buffer holds the corners of at least that many cards (bound with VaoVacio).
+	void IndicesPara(int32 Tarjetas);
 	// New colour and normal textures for A, bound with the depth as the baking target.
 	void AtlasEnElMarco(FAtlas& A);
 	GLuint ProgramaTarjeta = 0, ProgramaHorneado = 0, Fbo = 0, Profundidad = 0, VaoVacio = 0, Ibo = 0;
 	int32 TarjetasEnIndices = 0;
-	GLint UModelo = -1, UCorte = -1, UPrimera = -1, UCentro = -1, URadio = -1, UColorBase = -1, UUsaColor = -1, USRGB = -1;
+	// The counts, offsets and base vertices of the runs drawn together, kept from draw to draw.
+	TArray<GLsizei> Cuentas;
+	TArray<const void*> Desdes;
+	TArray<GLint> Bases;
+	GLint UModelo = -1, UCorte = -1, UCentro = -1, URadio = -1, UColorBase = -1, UUsaColor = -1, USRGB = -1;
 	TMap<uint64, FAtlas> Atlas;
 };

@@ -24,10 +24,13 @@ namespace
 	double MasAllaDe(double Corte) { return Corte * (1.0 + 1e-5) + 1.0; }
 	double MasAcaDe(double Corte) { return Corte * (1.0 - 1e-5) - 1.0; }
 
-	// The most instances one occlusion test stands for.
+	// The most instances one occlusion test stands for. Cards are tested leaf by leaf: a far forest's
+	// clusters stand across the hills that hide most of it, and a leaf's test costs less than its cards.
 	constexpr int32 InstanciasPorPrueba = 128;
 	// An instance of a mesh LOD of at least this many triangles is tested on its own when its cluster shows.
 	constexpr int32 TriangulosParaProbarInstancias = 64;
+
+	double EscalaDe(const FTransform& T) { return std::max({std::abs(T.Scale3D.X), std::abs(T.Scale3D.Y), std::abs(T.Scale3D.Z)}); }
 
 	FBox RelativaALaCamara(const FBox& Local, const FTransform& T, const FVector& Camara)
 	{
@@ -161,7 +164,7 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 		if (TamanoDeTarjeta > 0 && TamanoEnPantalla(Radio, Distancia, C) < TamanoDeTarjeta) return Malla.GetNumLODs();
 		return LODPorTamano(Malla, Radio, Distancia, C);
 	};
-	const double EscalaDelComponente = std::max({std::abs(T.Scale3D.X), std::abs(T.Scale3D.Y), std::abs(T.Scale3D.Z)});
+	const double EscalaDelComponente = EscalaDe(T);
 	auto Emitir = [&](int32 Primera, int32 Numero, int32 LOD) {
 		if (!Salida.IsEmpty())
 		{
@@ -186,11 +189,12 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 	// nothing); at a mesh LOD of many triangles each is also tested on its own box for occlusion (as the
 	// node after the last, plus its place in the order), and those hidden are left out. The rest keep their order.
 	const FBox LimitesDeMalla = Malla.LimitesDeTodosLosLOD();
+	auto PorPrueba = [&](int32 LOD) { return LOD == Malla.GetNumLODs() ? 0 : InstanciasPorPrueba; };
 	auto EmitirNodo = [&](int32 Nodo, const FGruposDeInstancias::FNodo& N, int32 LOD, bool bEnParte) {
 		if (Oculto(Nodo, N)) return;
 		const FStaticMeshLOD* DeLaMalla = LOD < Malla.GetNumLODs() ? Malla.GetLOD(LOD) : nullptr;
 		const bool bProbarOcultas = Omitir && DeLaMalla && DeLaMalla->NumTriangulos() >= TriangulosParaProbarInstancias;
-		if (!Instancias || N.Numero < 2 || !DeLaMalla || (!bProbarOcultas && !bEnParte))
+		if (!Instancias || N.Numero < 2 || (!bProbarOcultas && !bEnParte))
 		{
 			Emitir(N.Primera, N.Numero, LOD);
 			return;
@@ -200,7 +204,8 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 			const FTransform& I = (*Instancias)[G.Orden[K]];
 			// Beyond the cull distance the vertex shader drops it.
 			if (Corte > 0.0 && (T.TransformPosition(I.Translation) - C.Posicion).Size() > MasAllaDe(Corte)) continue;
-			const FBox Caja = RelativaALaCamara(LimitesDeMalla.TransformBy(I), T, C.Posicion);
+			const FBox EnElComponente = LimitesDeMalla.TransformBy(I);
+			const FBox Caja = RelativaALaCamara(DeLaMalla ? EnElComponente : EnElComponente.ExpandBy(Malla.RadioDeLimites() * EscalaDe(I)), T, C.Posicion);
 			if (FueraDeVista(Caja, C) || (bProbarOcultas && Omitir(G.Nodos.Num() + K, Caja))) continue;
 			Emitir(K, 1, LOD);
 		}
@@ -219,7 +224,7 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 		if (LODDelPadre >= 0)
 		{
 			// Wholly in view and within the distance, as its parent.
-			if (N.Hijos[0] < 0 || Cima + 2 > 128 || N.Numero <= InstanciasPorPrueba)
+			if (N.Hijos[0] < 0 || Cima + 2 > 128 || N.Numero <= PorPrueba(LODDelPadre))
 			{
 				EmitirNodo(Nodo, N, LODDelPadre, false);
 				continue;
@@ -262,7 +267,7 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 				if (Corte > 0.0 && (T.TransformPosition(I.Translation) - C.Posicion).Size() > MasAllaDe(Corte)) continue;
 				const FBox EnElComponente = Limites.TransformBy(I);
 				const FBox Caja = RelativaALaCamara(EnElComponente, T, C.Posicion);
-				const double Escala = std::max({std::abs(I.Scale3D.X), std::abs(I.Scale3D.Y), std::abs(I.Scale3D.Z)});
+				const double Escala = EscalaDe(I);
 				const int32 LODDeLaInstancia = LODDe(Radio * Escala, DistanciaAlOrigen(Caja));
 				// A card stands across the mesh's sphere, out of its box.
 				if (bEnParte && FueraDeVista(LODDeLaInstancia < Malla.GetNumLODs()
@@ -276,7 +281,7 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 		}
 		// The tree is at most some 40 levels deep: the stack never fills, but a full one draws the cluster whole.
 		const bool bEnteroEnVista = bEntero && !bEnParte;
-		if (N.Hijos[0] < 0 || Cima + 2 > 128 || (bEnteroEnVista && (!Omitir || N.Numero <= InstanciasPorPrueba)))
+		if (N.Hijos[0] < 0 || Cima + 2 > 128 || (bEnteroEnVista && (!Omitir || N.Numero <= PorPrueba(LOD))))
 		{
 			EmitirNodo(Nodo, N, LOD, bEnParte);
 			continue;

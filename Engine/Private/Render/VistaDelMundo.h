@@ -63,10 +63,11 @@ struct FTramoDeInstancias
 // only straddles the distance are cut one by one when drawn, as before. With a card size
 // (0: none), a cluster whose nearest point covers less of the screen than that takes cards.
 // Given the component's instances, a last cluster that spans several LODs is split instance by instance,
-// and the instances of a cluster drawn as a mesh across a side of the view or the distance are tested
-// one by one: those out of view or past the distance are left out.
+// and the instances of a cluster drawn across a side of the view or the distance are tested one by one
+// (a card on the box round its sphere): those out of view or past the distance are left out.
 // Given Omitir, a cluster about to be drawn is left out when it answers true for the cluster's node and
-// box relative to the camera (grown by the mesh's radius where it may take cards, which stand across it).
+// box relative to the camera (grown by the mesh's radius where it may take cards, which stand across it);
+// a cluster of cards is asked about leaf by leaf.
 // Given both, the instances of a cluster that shows, drawn as a mesh of many triangles, are also asked
 // one by one (as node Grupos.Nodos.Num() + their place in the order), and those it answers true for are left out.
 void TramosVisibles(const FGruposDeInstancias& Grupos, const FTransform& Componente, const FCamaraDeDibujo& C, double Corte,

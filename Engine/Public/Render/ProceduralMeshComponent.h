@@ -29,6 +29,10 @@ struct FProcMeshSection
 	bool bColision = false;
 	bool bVisible = true;
 	bool bPreparada = false; // checked and bounded already (PrepararSeccion): CrearSeccion only takes it
+	// Drawn only while the camera is nearer the component's box than DibujadaHasta, or (with
+	// DibujadaDesde) only from that far on; 0: no bound. A near and a far version of one shape,
+	// the far one within the near one's box, are two sections bounded at the same distance.
+	float DibujadaHasta = 0.f, DibujadaDesde = 0.f;
 	FBox Limites;
 	bool IsEmpty() const { return Posiciones.IsEmpty(); }
 };

@@ -55,7 +55,7 @@ namespace mulvo::escena
 
 		ParteDeCuerpo& parte_fija(DescripcionDeCuerpo& D)
 		{
-			D.Partes.push_back({MallaGeo{}, PivoteFijo, {0, 0, 0}});
+			D.Partes.push_back({MallaGeo{}, PivoteFijo, {0, 0, 0}, {}, 0.f});
 			return D.Partes.back();
 		}
 	}
@@ -90,7 +90,7 @@ namespace mulvo::escena
 
 	void anadir_rueda(DescripcionDeCuerpo& D, float X, float Y, float R, float W, const geo::ColorLineal& Llanta)
 	{
-		ParteDeCuerpo P{MallaGeo{}, PivoteRueda, {X, Y, R}};
+		ParteDeCuerpo P{MallaGeo{}, PivoteRueda, {X, Y, R}, {}, 0.f};
 		MallaGeo& M = P.Geometria;
 		cilindro(M, {0, -W / 2, 0}, {0, W / 2, 0}, 0.93f * R, 0.93f * R, 20, neumatico());
 		// The tread: lugs round the axle, alternating from side to side.
@@ -121,7 +121,7 @@ namespace mulvo::escena
 		cilindro(M, {-85, Y, 135}, {-100, Y, 80}, 5, 3, 5, rgb(50, 40, 32));
 		for (int K = 0; K < 4; ++K)
 		{
-			ParteDeCuerpo Pata{MallaGeo{}, std::uint8_t(5 + K), {K < 2 ? 55.f : -55.f, K % 2 == 0 ? Y - 15 : Y + 15, 105}};
+			ParteDeCuerpo Pata{MallaGeo{}, std::uint8_t(5 + K), {K < 2 ? 55.f : -55.f, K % 2 == 0 ? Y - 15 : Y + 15, 105}, {}, 0.f};
 			tubo_curvo(Pata.Geometria, {0, 0, 0}, {0, 0, -95}, 10, 6, 6, Pelo);
 			caja(Pata.Geometria, {-5, -5, -105}, {5, 5, -95}, rgb(40, 32, 26));
 			D.Partes.push_back(std::move(Pata));
@@ -519,7 +519,7 @@ namespace mulvo::escena
 			if (A.Modelo == 13) caja(M, {-200, -P.MedioAncho, 80}, {-190, P.MedioAncho, 90}, P.AceroOscuro);
 		}
 		else piezas_de_otro_apero(M, A, P);
-		D.Partes.push_back({std::move(M), PivoteFijo, {0, 0, 0}});
+		D.Partes.push_back({std::move(M), PivoteFijo, {0, 0, 0}, {}, 0.f});
 		calcular_tangentes(D);
 		return D;
 	}

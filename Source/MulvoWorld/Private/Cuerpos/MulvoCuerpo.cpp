@@ -87,7 +87,14 @@ std::shared_ptr<SeccionesDeCuerpo> AMulvoCuerpo::PrepararSecciones(const Descrip
 	auto S = std::make_shared<SeccionesDeCuerpo>();
 	S->Partes.resize(D.Partes.size());
 	S->Hechas.resize(D.Partes.size(), false);
-	for (size_t I = 0; I < D.Partes.size(); ++I) S->Hechas[I] = SeccionDesdeMallaGeo(S->Partes[I], D.Partes[I].Geometria, 1.f, false);
+	S->Lejanas.resize(D.Partes.size());
+	S->LejanasHechas.resize(D.Partes.size(), false);
+	for (size_t I = 0; I < D.Partes.size(); ++I)
+	{
+		S->Hechas[I] = SeccionDesdeMallaGeo(S->Partes[I], D.Partes[I].Geometria, 1.f, false);
+		if (!D.Partes[I].GeometriaLejana.Indices.empty())
+			S->LejanasHechas[I] = SeccionDesdeMallaGeo(S->Lejanas[I], D.Partes[I].GeometriaLejana, 1.f, false);
+	}
 	return S;
 }
 
@@ -124,7 +131,9 @@ void AMulvoCuerpo::Construir(const DescripcionDeCuerpo& D, bool bIntentarReal, u
 	Batalla = R.Batalla;
 
 	// Sections made for another description (or for none) are not taken.
-	if (Preparadas && (Preparadas->Partes.size() != D.Partes.size() || Preparadas->Hechas.size() != D.Partes.size())) Preparadas = nullptr;
+	if (Preparadas && (Preparadas->Partes.size() != D.Partes.size() || Preparadas->Hechas.size() != D.Partes.size() ||
+	                   Preparadas->Lejanas.size() != D.Partes.size() || Preparadas->LejanasHechas.size() != D.Partes.size()))
+		Preparadas = nullptr;
 	for (size_t I = 0; I < D.Partes.size(); ++I) ParteProcedural(D, I, Preparadas);
 	PonerRotulos(D.Rotulos);
 
@@ -144,15 +153,28 @@ void AMulvoCuerpo::ParteProcedural(const DescripcionDeCuerpo& D, size_t I, Secci
 	UProceduralMeshComponent* M = MallaMostrada(this, Pivote, true);
 	if (Luces.IsEmpty() || P.Pivote != PivoteFijo)
 	{
-		if (!Preparadas)
-			CrearSeccionDesdeMallaGeo(M, 0, P.Geometria, 1.f, false);
-		else if (Preparadas->Hechas[I])
+		FProcMeshSection Cerca, Lejana;
+		const bool bCerca = Preparadas ? bool(Preparadas->Hechas[I]) : SeccionDesdeMallaGeo(Cerca, P.Geometria, 1.f, false);
+		const bool bLejana = bCerca && !P.GeometriaLejana.Indices.empty() && P.DistanciaLejana > 0.f &&
+		                     (Preparadas ? bool(Preparadas->LejanasHechas[I]) : SeccionDesdeMallaGeo(Lejana, P.GeometriaLejana, 1.f, false));
+		if (bCerca)
 		{
-			// As CrearSeccionDesdeMallaGeo leaves it: the colours are linear already.
+			if (Preparadas) Cerca = std::move(Preparadas->Partes[I]);
+			// The colours are linear already.
 			M->bSRGBConversion = false;
-			M->CrearSeccion(0, std::move(Preparadas->Partes[I]));
+			// With a far version, section 1 of the same component: the two take turns at that distance
+			// of the component's box, and whatever hides or paints the part does both.
+			if (bLejana) Cerca.DibujadaHasta = P.DistanciaLejana;
+			M->CrearSeccion(0, std::move(Cerca));
 		}
 		M->SetMaterial(0, MaterialDeCuerpos());
+		if (bLejana)
+		{
+			if (Preparadas) Lejana = std::move(Preparadas->Lejanas[I]);
+			Lejana.DibujadaDesde = P.DistanciaLejana;
+			M->CrearSeccion(1, std::move(Lejana));
+			M->SetMaterial(1, MaterialDeCuerpos());
+		}
 	}
 	else
 	{
@@ -397,6 +419,7 @@ void AMulvoCuerpo::PonerMaterialDeMalla(int32 Parte, UMaterialInterface* Materia
 {
 	if (!Mallas.IsValidIndex(Parte) || !Mallas[Parte] || !Material) return;
 	Mallas[Parte]->SetMaterial(0, Material);
+	if (Mallas[Parte]->GetNumSections() > 1) Mallas[Parte]->SetMaterial(1, Material); // its far version
 }
 
 UStaticMeshComponent* AMulvoCuerpo::AnadirAlVestido(UStaticMesh* Malla, USceneComponent* Padre)

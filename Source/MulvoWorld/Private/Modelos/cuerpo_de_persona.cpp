@@ -63,10 +63,16 @@ namespace mulvo::escena
 			ParteDeCuerpo P;
 			P.Pivote = PivoteCabeza;
 			P.Posicion = {0, 0, B - 0.05f * H};
-			MallaGeo& M = P.Geometria;
-			M.MasaDeColor({1, 0, 0.05f * H}, {0.0651f * H, 0.05704f * H, 0.0713f * H}, Piel, 0.02f, 2, 1);
-			M.MasaDeColor({-1.5f, 0, 0.0717f * H}, {0.06696f * H, 0.06076f * H, 0.0527f * H}, Pelo, 0.12f, 2, Semilla);
-			M.MasaDeColor({0.0651f * H, 0, 0.045f * H}, {2.2f, 1.6f, 2.6f}, Piel, 0.f, 1, 1);
+			for (const bool bLejos : {false, true})
+			{
+				// Far off, a sphere of a level less holds the same corners within a pixel.
+				MallaGeo& M = bLejos ? P.GeometriaLejana : P.Geometria;
+				const int32_t Menos = bLejos ? 1 : 0;
+				M.MasaDeColor({1, 0, 0.05f * H}, {0.0651f * H, 0.05704f * H, 0.0713f * H}, Piel, 0.02f, 2 - Menos, 1);
+				M.MasaDeColor({-1.5f, 0, 0.0717f * H}, {0.06696f * H, 0.06076f * H, 0.0527f * H}, Pelo, 0.12f, 2 - Menos, Semilla);
+				M.MasaDeColor({0.0651f * H, 0, 0.045f * H}, {2.2f, 1.6f, 2.6f}, Piel, 0.f, 1 - Menos, 1);
+			}
+			P.DistanciaLejana = DistanciaDeCuerpoLejano;
 			D.Partes.push_back(std::move(P));
 		}
 
@@ -75,15 +81,23 @@ namespace mulvo::escena
 			ParteDeCuerpo P;
 			P.Pivote = N < 0 ? PivoteBrazoIzquierdo : PivoteBrazoDerecho;
 			P.Posicion = {0, 20.f * N, A - 3.f};
-			MallaGeo& M = P.Geometria;
 			const Vector3f Codo{0, 2.f * N, -0.17f * H};
-			geo::tubo_tenido(M, {0, 0, 0}, Codo, 3, geo::radios_graduales(5.5f, 4.6f, 3), 8, Camisa);
-			geo::tubo_tenido(M, Codo, {2, 3.f * N, -0.33f * H}, 3, geo::radios_graduales(4.3f, 3.6f, 3), 8, Piel);
-			M.MasaDeColor({2.5f, 3.f * N, -0.35f * H}, {4, 2.5f, 5}, Piel, 0.f, 1, 1);
+			for (const bool bLejos : {false, true})
+			{
+				MallaGeo& M = bLejos ? P.GeometriaLejana : P.Geometria;
+				geo::tubo_tenido(M, {0, 0, 0}, Codo, 3, geo::radios_graduales(5.5f, 4.6f, 3), 8, Camisa);
+				geo::tubo_tenido(M, Codo, {2, 3.f * N, -0.33f * H}, 3, geo::radios_graduales(4.3f, 3.6f, 3), 8, Piel);
+				M.MasaDeColor({2.5f, 3.f * N, -0.35f * H}, {4, 2.5f, 5}, Piel, 0.f, bLejos ? 0 : 1, 1);
+			}
+			P.DistanciaLejana = DistanciaDeCuerpoLejano;
 			D.Partes.push_back(std::move(P));
 		}
 
-		for (ParteDeCuerpo& P : D.Partes) P.Geometria.CalcularTangentes();
+		for (ParteDeCuerpo& P : D.Partes)
+		{
+			P.Geometria.CalcularTangentes();
+			P.GeometriaLejana.CalcularTangentes();
+		}
 		return D;
 	}
 }

@@ -2,6 +2,9 @@
 
 #include "Geo/malla_geo.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace mulvo::escena
 {
 	void marcar_superficie(geo::MallaGeo& Malla, uint32_t Desde, uint8_t Tipo)
@@ -36,6 +39,46 @@ namespace mulvo::escena
 			const uint32_t A = V0 + 2 * I, B = V0 + 2 * J;
 			Malla.Triangulo(A, B, B + 1, Fuera);
 			Malla.Triangulo(A, B + 1, A + 1, Fuera);
+		}
+	}
+
+	void MallaMunicipio::Anillo(geo::MallaGeo& Malla, float Oeste, float Sur, float Este, float Norte, float Fondo, float Abajo, float Arriba,
+	                            const geo::ColorLineal& Color)
+	{
+		const float X0 = Oeste + Fondo, X1 = Este - Fondo, Y0 = Sur + Fondo, Y1 = Norte - Fondo;
+		if (!(X1 > X0 && Y1 > Y0))
+		{
+			Malla.Caja({Oeste, Sur, Abajo}, {Este, Y0, Arriba}, Color);
+			Malla.Caja({Oeste, Y1, Abajo}, {Este, Norte, Arriba}, Color);
+			Malla.Caja({Oeste, Y0, Abajo}, {X0, Y1, Arriba}, Color);
+			Malla.Caja({X1, Y0, Abajo}, {Este, Y1, Arriba}, Color);
+			return;
+		}
+		// Each face a quad of its own four vertices, as a box's faces are.
+		const auto cara = [&Malla, &Color](const geo::Vector3f& Normal, std::initializer_list<geo::Vector3f> Esquinas) {
+			const uint32_t V0 = Malla.NumVertices();
+			for (const geo::Vector3f& E : Esquinas) Malla.Normales[Malla.Vertice(E, {E.X * 0.01f, E.Z * 0.01f}, Color)] = Normal;
+			Malla.Triangulo(V0, V0 + 1, V0 + 2, Normal);
+			Malla.Triangulo(V0, V0 + 2, V0 + 3, Normal);
+		};
+		const float A = Abajo, B = Arriba;
+		// Outer walls.
+		cara({0, -1, 0}, {{Oeste, Sur, A}, {Este, Sur, A}, {Este, Sur, B}, {Oeste, Sur, B}});
+		cara({1, 0, 0}, {{Este, Sur, A}, {Este, Norte, A}, {Este, Norte, B}, {Este, Sur, B}});
+		cara({0, 1, 0}, {{Este, Norte, A}, {Oeste, Norte, A}, {Oeste, Norte, B}, {Este, Norte, B}});
+		cara({-1, 0, 0}, {{Oeste, Norte, A}, {Oeste, Sur, A}, {Oeste, Sur, B}, {Oeste, Norte, B}});
+		// The court's walls, facing into it.
+		cara({0, 1, 0}, {{X1, Y0, A}, {X0, Y0, A}, {X0, Y0, B}, {X1, Y0, B}});
+		cara({-1, 0, 0}, {{X1, Y1, A}, {X1, Y0, A}, {X1, Y0, B}, {X1, Y1, B}});
+		cara({0, -1, 0}, {{X0, Y1, A}, {X1, Y1, A}, {X1, Y1, B}, {X0, Y1, B}});
+		cara({1, 0, 0}, {{X0, Y0, A}, {X0, Y1, A}, {X0, Y1, B}, {X0, Y0, B}});
+		// Roof and underside, a strip along each side as the boxes' tops and bottoms lay.
+		for (const auto& [Z, Normal] : {std::pair{B, geo::Vector3f{0, 0, 1}}, std::pair{A, geo::Vector3f{0, 0, -1}}})
+		{
+			cara(Normal, {{Oeste, Sur, Z}, {Este, Sur, Z}, {Este, Y0, Z}, {Oeste, Y0, Z}});
+			cara(Normal, {{Oeste, Y1, Z}, {Este, Y1, Z}, {Este, Norte, Z}, {Oeste, Norte, Z}});
+			cara(Normal, {{Oeste, Y0, Z}, {X0, Y0, Z}, {X0, Y1, Z}, {Oeste, Y1, Z}});
+			cara(Normal, {{X1, Y0, Z}, {Este, Y0, Z}, {Este, Y1, Z}, {X1, Y1, Z}});
 		}
 	}
 }

@@ -382,10 +382,7 @@ namespace mulvo::escena
 					const uint8_t* Muro = PaletaDeMuros[S.Clase == 1 ? 2 : 1][mezcla64(P.Clave ^ uint64_t(I)) & 3u];
 					const geo::ColorLineal Color = geo::color_lineal(Muro[0], Muro[1], Muro[2]);
 					const uint32_t V0 = Destino.NumVertices();
-					Destino.Caja({L.Oeste, L.Sur, Base}, {L.Este, L.Sur + V, Arriba}, Color);
-					Destino.Caja({L.Oeste, L.Norte - V, Base}, {L.Este, L.Norte, Arriba}, Color);
-					Destino.Caja({L.Oeste, L.Sur + V, Base}, {L.Oeste + V, L.Norte - V, Arriba}, Color);
-					Destino.Caja({L.Este - V, L.Sur + V, Base}, {L.Este, L.Norte - V, Arriba}, Color);
+					MallaMunicipio::Anillo(Destino, L.Oeste, L.Sur, L.Este, L.Norte, V, Base, Arriba, Color);
 					marcar_superficie(Destino, V0, Sup::Muro);
 					Malla.CuentaDeCasas += 4;
 				}

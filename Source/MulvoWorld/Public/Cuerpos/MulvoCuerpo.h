@@ -32,6 +32,8 @@ namespace mulvo::escena
 	{
 		std::vector<FProcMeshSection> Partes;
 		std::vector<bool> Hechas;
+		std::vector<FProcMeshSection> Lejanas; // the parts' far versions, where they have one
+		std::vector<bool> LejanasHechas;
 	};
 }
 

@@ -34,6 +34,10 @@ namespace mulvo::escena
 		geo::MallaGeo Geometria; // in the part's own frame, origin at the pivot
 		uint8_t Pivote = PivoteFijo;
 		geo::Vector3f Posicion;  // the pivot in the body frame
+		// When it has triangles, what the part shows from DistanciaLejana (cm) of the camera on: a
+		// coarser Geometria whose corners are all Geometria's own, so it stays within its bounds.
+		geo::MallaGeo GeometriaLejana;
+		float DistanciaLejana = 0;
 	};
 
 	struct DescripcionDeCuerpo
@@ -78,7 +82,10 @@ namespace mulvo::escena
 	extern const std::array<std::string_view, 8> nombres_de_hombre_joven;
 	extern const std::array<std::string_view, 16> nombres_de_hombre;
 
-	// The procedural person of a seed: legs, torso, head, arms, facing +x.
+	// The procedural person of a seed: legs, torso, head, arms, facing +x. Its head and arms have
+	// far versions with rounder masses of fewer triangles, from this distance (cm) on, where a
+	// pixel is some two centimetres wide and the corners they lose lie under half of one.
+	inline constexpr float DistanciaDeCuerpoLejano = 1500.f;
 	DescripcionDeCuerpo cuerpo_de_persona(uint64_t Semilla);
 
 	// A draw of the builders' generator modulo N; N of 0 or less gives 0 and leaves the state.

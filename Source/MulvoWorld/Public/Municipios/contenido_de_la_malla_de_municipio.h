@@ -113,5 +113,12 @@ namespace mulvo::escena
 		// unit direction of its length.
 		static void Rectangulo(geo::MallaGeo& Malla, float CX, float CY, float DirX, float DirY, float MedioLargo, float MedioAncho,
 		                       float Abajo, float Arriba, const geo::ColorLineal& Color);
+		// A ring of buildings Fondo deep around a court on the axis-aligned rectangle (Oeste, Sur)
+		// to (Este, Norte), from Abajo to Arriba: what four boxes along its sides show (the outer
+		// walls, the court's walls, the roof and the underside, each face with its own normal) in
+		// 32 triangles instead of their 48, none of the faces where the boxes meet. A rectangle
+		// with no room for a court between the sides is built as those four boxes.
+		static void Anillo(geo::MallaGeo& Malla, float Oeste, float Sur, float Este, float Norte, float Fondo, float Abajo, float Arriba,
+		                   const geo::ColorLineal& Color);
 	};
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <thread>
 
 using namespace mulvo::escena;
@@ -64,6 +65,33 @@ TEST(CuerposTest, PersonMeshCounts)
 		}
 		EXPECT_EQ(TotalV, 859u);
 		EXPECT_EQ(TotalT, 1496u);
+	}
+}
+
+// Far off, the head and the arms take versions of fewer triangles whose corners are all their near
+// versions' own: nothing of them stands outside what the near part covers, nor anywhere else.
+TEST(CuerposTest, PersonFarPartsAreCoarserAndKeepToTheNearCorners)
+{
+	const size_t Lejanos[6] = {0, 0, 0, 180, 84, 84};
+	for (uint64_t Semilla : {0ull, 7ull, 0xFFFFFFFFFFFFFFFFull})
+	{
+		const DescripcionDeCuerpo D = cuerpo_de_persona(Semilla);
+		for (size_t I = 0; I < 6; ++I)
+		{
+			const ParteDeCuerpo& P = D.Partes[I];
+			ASSERT_EQ(P.GeometriaLejana.NumTriangulos(), Lejanos[I]) << I;
+			if (Lejanos[I] == 0) continue;
+			EXPECT_EQ(P.DistanciaLejana, DistanciaDeCuerpoLejano) << I;
+			bien_formada(P.GeometriaLejana, "persona lejana");
+			std::vector<std::array<float, 3>> Cerca;
+			for (const geo::Vector3f& V : P.Geometria.Posiciones) Cerca.push_back({V.X, V.Y, V.Z});
+			std::sort(Cerca.begin(), Cerca.end());
+			for (const geo::Vector3f& V : P.GeometriaLejana.Posiciones)
+				ASSERT_TRUE(std::binary_search(Cerca.begin(), Cerca.end(), std::array<float, 3>{V.X, V.Y, V.Z}))
+				    << "part " << I << " of seed " << Semilla << ": a far corner " << V.X << " " << V.Y << " " << V.Z << " the near part lacks";
+			// Its colours are the near part's too.
+			EXPECT_EQ(P.GeometriaLejana.Colores.front().R, P.Geometria.Colores.front().R) << I;
+		}
 	}
 }
 

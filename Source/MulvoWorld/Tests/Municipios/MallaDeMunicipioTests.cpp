@@ -314,3 +314,50 @@ TEST(MallaDeMunicipioTest, EveryOpenPremisesHasItsSignboardOverTheDoor)
 	}
 	EXPECT_GT(DePabellon, 0);
 }
+
+// A far plot's ring of buildings: the faces four boxes along its sides show, each turned out of the
+// solid, covering what those boxes show (their faces, less where they meet), in fewer triangles.
+TEST(MallaDeMunicipioTest, RingOfBuildingsShowsWhatItsFourBoxesShow)
+{
+	struct FCaso
+	{
+		float Oeste, Sur, Este, Norte, Fondo;
+		size_t Triangulos;
+	};
+	const FCaso Casos[] = {
+		{0, 0, 8000, 8000, 3600, 32},        // a square plot, its court a tenth wide
+		{-500, 200, 9500, 6200, 2000, 32},   // a long one
+		{0, 0, 8000, 6000, 3600, 48},        // no room for a court across: its four boxes
+	};
+	const float Abajo = -300, Arriba = 900;
+	for (const FCaso& C : Casos)
+	{
+		geo::MallaGeo M;
+		MallaMunicipio::Anillo(M, C.Oeste, C.Sur, C.Este, C.Norte, C.Fondo, Abajo, Arriba, geo::Blanco);
+		ASSERT_EQ(M.NumTriangulos(), C.Triangulos) << C.Este;
+		const float X0 = C.Oeste + C.Fondo, X1 = C.Este - C.Fondo, Y0 = C.Sur + C.Fondo, Y1 = C.Norte - C.Fondo;
+		if (!(Y1 > Y0)) continue; // the boxes, as the ring was built before
+		const auto dentro = [&](const geo::Vector3f& P) {
+			const bool EnElSolar = P.X > C.Oeste && P.X < C.Este && P.Y > C.Sur && P.Y < C.Norte && P.Z > Abajo && P.Z < Arriba;
+			return EnElSolar && !(P.X > X0 && P.X < X1 && P.Y > Y0 && P.Y < Y1);
+		};
+		double Lados = 0, Techo = 0, Suelo = 0;
+		for (size_t T = 0; T < M.NumTriangulos(); ++T)
+		{
+			const geo::Vector3f A = M.Posiciones[M.Indices[T * 3]], B = M.Posiciones[M.Indices[T * 3 + 1]], P = M.Posiciones[M.Indices[T * 3 + 2]];
+			const geo::Vector3f Cruzado = geo::Cruz(P - A, B - A); // the front as MallaGeo::Triangulo turns it
+			const float Doble = geo::Longitud(Cruzado);
+			ASSERT_GT(Doble, 0.f);
+			const geo::Vector3f N = Cruzado / Doble;
+			// The winding's front is the face's normal, and it looks out of the solid.
+			EXPECT_GT(geo::Punto(N, M.Normales[M.Indices[T * 3]]), 0.99f) << T;
+			const geo::Vector3f Centro = (A + B + P) / 3.f;
+			EXPECT_TRUE(dentro(Centro - N * 5.f) && !dentro(Centro + N * 5.f)) << "triangle " << T << " of the plot " << C.Este << " x " << C.Norte;
+			(N.Z > 0.5f ? Techo : N.Z < -0.5f ? Suelo : Lados) += Doble / 2;
+		}
+		const double Alto = Arriba - Abajo, Ancho = C.Este - C.Oeste, Largo = C.Norte - C.Sur, Patio = double(X1 - X0) * double(Y1 - Y0);
+		EXPECT_NEAR(Lados, 2 * (Ancho + Largo) * Alto + 2 * (double(X1 - X0) + double(Y1 - Y0)) * Alto, 1.0);
+		EXPECT_NEAR(Techo, Ancho * Largo - Patio, 1.0);
+		EXPECT_NEAR(Suelo, Techo, 1.0);
+	}
+}
