@@ -3867,24 +3867,32 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 	for (int32 I = 0; I < 3; ++I)
 		Vertices(V, I, FVector3f(float(I == 1), float(I == 2), 0.5f), FVector3f(0, 0, 1), FLinearColor::White, FVector2f(float(I == 1), float(I == 2)));
 	const uint32 Indices[3] = {0, 1, 2};
-	GLuint Vao = 0, Vbo = 0, Ibo = 0, VaoInstancias = 0, VboFila = 0;
+	GLuint Vao = 0, Vbo = 0, Ibo = 0, VaoInstancias = 0, VaoMovido = 0, VboFila = 0;
 	Subir(Vao, Vbo, Ibo, V, Indices, 3);
-	// A second array over the same vertices, with one instance's rows from a buffer.
-	glGenVertexArrays(1, &VaoInstancias);
-	glBindVertexArray(VaoInstancias);
-	glBindBuffer(GL_ARRAY_BUFFER, Vbo);
-	AtributosDeVertice();
-	glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Ibo);
-	const float Fila[12] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0};
+	// Two more arrays over the same vertices, with the instances' rows from a buffer (two of them, the
+	// same). The driver reads an array as one vertex buffer for the vertices and one for the rows
+	// until it has seen the array change between draws a few times, as a component drawn in several
+	// runs is pointed at each run's rows; from then on one buffer for each attribute, and its code for
+	// a program is made anew: the second array is drawn with changing rows below, before its first
+	// draw with any program but the first, and draws wherever the first does.
+	const float Fila[24] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0};
 	glGenBuffers(1, &VboFila);
 	glBindBuffer(GL_ARRAY_BUFFER, VboFila);
 	glBufferData(GL_ARRAY_BUFFER, sizeof(Fila), Fila, GL_STATIC_DRAW);
-	for (GLuint A = 3; A < 6; ++A)
+	for (GLuint* VaoDe : {&VaoInstancias, &VaoMovido})
 	{
-		glEnableVertexAttribArray(A);
-		glVertexAttribDivisor(A, 1);
+		glGenVertexArrays(1, VaoDe);
+		glBindVertexArray(*VaoDe);
+		glBindBuffer(GL_ARRAY_BUFFER, Vbo);
+		AtributosDeVertice();
+		glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Ibo);
+		for (GLuint A = 3; A < 6; ++A)
+		{
+			glEnableVertexAttribArray(A);
+			glVertexAttribDivisor(A, 1);
+		}
+		ApuntarInstancias(VboFila, 0);
 	}
-	ApuntarInstancias(VboFila, 0);
 	glBindVertexArray(0);
 
 	// The meshes' textures as FTexturasGL makes the common ones (sRGB, mipmapped, bilinear and
@@ -3932,7 +3940,13 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 	auto Triangulo = [&](GLuint VaoDe) {
 		if (Parar) return;
 		glBindVertexArray(VaoDe);
-		if (VaoDe == VaoInstancias) glDrawElementsInstancedBaseVertex(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1, 0);
+		if (VaoDe == VaoInstancias)
+		{
+			glDrawElementsInstancedBaseVertex(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1, 0);
+			glGetError();
+			glBindVertexArray(VaoMovido);
+			glDrawElementsInstancedBaseVertex(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1, 0);
+		}
 		else
 		{
 			glVertexAttrib4f(3, 1, 0, 0, 0);
@@ -3970,6 +3984,15 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 		glEnable(GL_POLYGON_OFFSET_FILL);
 		glUseProgram(ProgramaSombraSolida);
 		Triangulo(Vao);
+		// The second instanced array turned into one the driver sees change (the draws find this
+		// program's code for the first one's kind).
+		for (int32 K = 0; K < 6 && !Parar; ++K)
+		{
+			glBindVertexArray(VaoMovido);
+			ApuntarInstancias(VboFila, (K + 1) & 1);
+			glDrawElementsInstancedBaseVertex(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1, 0);
+			glGetError();
+		}
 		Triangulo(VaoInstancias);
 		glUseProgram(ProgramaSombra);
 		glUniform1i(glGetUniformLocation(ProgramaSombra, "uTextura"), 0);
@@ -4043,7 +4066,33 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 			}
 		});
 	};
-	// First what the pictures take most: reading the sun's map, the meshes' own (bilinear) texture
+	// First what every picture draws, each with a program of its own (this context's warm-up is often
+	// cut short when the world arrives, and the first pictures meet these for sure): the boxes every
+	// picture tests against its depth at its end.
+	Lista.push_back([&] {
+		if (Parar) return;
+		Oclusion.Calentar();
+		glEnable(GL_DEPTH_TEST);
+		glDepthFunc(GL_GREATER);
+	});
+	// A far mesh's atlas baked and its cards, and the sky over what the cards left on unit 0 (their
+	// atlas).
+	Lista.push_back([&] {
+		Impostores.Calentar([&] { Triangulo(Vao); });
+		glActiveTexture(GL_TEXTURE1);
+		glBindTexture(GL_TEXTURE_2D, Mapa);
+		glActiveTexture(GL_TEXTURE0);
+		if (Parar) return;
+		glBindTexture(GL_TEXTURE_2D, Atlas);
+		glUseProgram(ProgramaCielo);
+		glBindVertexArray(VaoVacio);
+		glDepthFunc(GL_GEQUAL);
+		glDepthMask(GL_FALSE);
+		glDrawArrays(GL_TRIANGLES, 0, 3);
+		glDepthMask(GL_TRUE);
+		glBindVertexArray(0);
+	});
+	// Then what the pictures take most: reading the sun's map, the meshes' own (bilinear) texture
 	// or the ground's detail, up to the five lamps that reach a draw at the start; then few lamps:
 	// off the map (far), the trilinear clamped textures, no texture; then the rest. The rest of a
 	// window's frames, and a capture after a short run, meet the others.
@@ -4062,30 +4111,6 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 	Opaca(Lecturas[1], 1, 0, 1);
 	// An untextured draw every lamp reaches, which a window meets a few seconds in.
 	Opaca(Lecturas[0], 0, MaximoDeLuces);
-	// The boxes every picture tests against its depth at its end.
-	Lista.push_back([&] {
-		if (Parar) return;
-		Oclusion.Calentar();
-		glEnable(GL_DEPTH_TEST);
-		glDepthFunc(GL_GREATER);
-	});
-	// Then what the first picture takes besides: a far mesh's atlas baked and its cards, the sky
-	// over what the cards left on unit 0 (their atlas), and the caller's (the interface's).
-	Lista.push_back([&] {
-		Impostores.Calentar([&] { Triangulo(Vao); });
-		glActiveTexture(GL_TEXTURE1);
-		glBindTexture(GL_TEXTURE_2D, Mapa);
-		glActiveTexture(GL_TEXTURE0);
-		if (Parar) return;
-		glBindTexture(GL_TEXTURE_2D, Atlas);
-		glUseProgram(ProgramaCielo);
-		glBindVertexArray(VaoVacio);
-		glDepthFunc(GL_GEQUAL);
-		glDepthMask(GL_FALSE);
-		glDrawArrays(GL_TRIANGLES, 0, 3);
-		glDepthMask(GL_TRUE);
-		glBindVertexArray(0);
-	});
 	// What a window meets within its first seconds in a town, at a junction, a station or an airfield,
 	// and at night, which its first picture waits for too (met first in a frame, each stalls it for a few
 	// hundred milliseconds; the other contexts make them for the shader cache meanwhile): untextured draws after the interface or a far mesh's
@@ -4229,7 +4254,7 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 	glDeleteTextures(Hechas.Num(), Hechas.GetData());
 	GLuint Buffers[3] = {Vbo, Ibo, VboFila};
 	glDeleteBuffers(3, Buffers);
-	GLuint Vaos[2] = {Vao, VaoInstancias};
-	glDeleteVertexArrays(2, Vaos);
+	GLuint Vaos[3] = {Vao, VaoInstancias, VaoMovido};
+	glDeleteVertexArrays(3, Vaos);
 	return !Parar;
 }

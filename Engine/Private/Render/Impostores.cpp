@@ -370,27 +370,41 @@ void FImpostores::Calentar(const std::function<void()>& Triangulo)
 	}
 	glBindFramebuffer(GL_FRAMEBUFFER, GLuint(Antes));
 	glViewport(Vista[0], Vista[1], Vista[2], Vista[3]);
-	// One card of that atlas, its rows from a buffer.
+	// One card of that atlas, its rows from a buffer. The software rasteriser's vertex code for a
+	// buffer texture depends on the size it reads (whether bits 8 to 15 of its bytes are all 0):
+	// the card is drawn once over a whole buffer of a few rows, as a component's rows are read,
+	// and once over its first row alone, as a component of five or fewer instances is.
+	constexpr int32 Filas = 6;
+	float Datos[12 * Filas] = {};
+	for (int32 K = 0; K < Filas; ++K)
+		for (int32 I = 0; I < 3; ++I) Datos[K * 12 + I * 5] = 1.f;
 	GLuint Vbo = 0;
-	const float Fila[12] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0};
 	glGenBuffers(1, &Vbo);
 	glBindBuffer(GL_ARRAY_BUFFER, Vbo);
-	glBufferData(GL_ARRAY_BUFFER, sizeof(Fila), Fila, GL_STATIC_DRAW);
+	glBufferData(GL_ARRAY_BUFFER, sizeof(Datos), Datos, GL_STATIC_DRAW);
 	glBindBuffer(GL_ARRAY_BUFFER, 0);
-	const GLuint Filas = TexturaDeFilas(Vbo);
+	GLuint Vistas[2] = {TexturaDeFilas(Vbo), 0};
+	glGenTextures(1, &Vistas[1]);
+	glBindTexture(GL_TEXTURE_BUFFER, Vistas[1]);
+	glTexBufferRange(GL_TEXTURE_BUFFER, GL_RGBA32F, Vbo, 0, GLsizeiptr(12 * sizeof(float)));
+	glBindTexture(GL_TEXTURE_BUFFER, 0);
 	const float Modelo[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 	const FLinearColor Base[2] = {FLinearColor::White, FLinearColor::White};
 	const bool bVertice[2] = {false, false};
 	A.Radio = 1.f;
 	SubirMarcos(A);
 	glDepthFunc(GL_GREATER);
-	Empezar(A, Filas, Modelo, 0.f, Base, bVertice, false);
-	DibujarTarjetas(0, 1);
+	for (const GLuint Vista : Vistas)
+	{
+		Empezar(A, Vista, Modelo, 0.f, Base, bVertice, false);
+		DibujarTarjetas(0, 1);
+		glGetError(); // run at once, as the caller's draws are
+	}
 	glActiveTexture(GL_TEXTURE2);
 	glBindTexture(GL_TEXTURE_BUFFER, 0);
 	glActiveTexture(GL_TEXTURE0);
 	glBindVertexArray(0);
-	glDeleteTextures(1, &Filas);
+	glDeleteTextures(2, Vistas);
 	glDeleteBuffers(1, &Vbo);
 	BorrarAtlas(A);
 }
