@@ -29,6 +29,27 @@
 #include <sys/wait.h>
 #include <cstdlib>
 
+namespace
+{
+	// A pixel of the picture and the colour it must have (within 2 a channel), and what it shows.
+	struct FColorEn
+	{
+		int32 X, Y;
+		FColor Color;
+		const char* Que;
+	};
+	template <size_t N> void EsperarColores(const FImagenBGRA& Img, const FColorEn (&Casos)[N])
+	{
+		for (const FColorEn& C : Casos)
+		{
+			const FColor P = Img.Pixel(C.X, C.Y);
+			EXPECT_NEAR(P.R, C.Color.R, 2) << C.Que;
+			EXPECT_NEAR(P.G, C.Color.G, 2) << C.Que;
+			EXPECT_NEAR(P.B, C.Color.B, 2) << C.Que;
+		}
+	}
+}
+
 TEST(RenderTest, BoxInFrontOfTheCameraUnderTheSkyWithALineOfText)
 {
 	NECESITA_DIBUJO();
@@ -316,19 +337,12 @@ TEST(RenderTest, CanvasTilesTexturesLinesAndTrianglesLandWhereTheHudPutThem)
 	Lienzo->DrawTriangle(FVector2D(100, 200), FVector2D(200, 200), FVector2D(150, 160), FLinearColor(1, 0, 1));
 	FImagenBGRA Img;
 	ASSERT_TRUE(E.Dibujar(Img, Lienzo));
-	struct FCaso { int32 X, Y; FColor Color; const char* Que; };
-	const FCaso Casos[] = {
+	const FColorEn Casos[] = {
 		{10, 10, FColor(0, 255, 0), "tile"},        {110, 10, FColor(255, 0, 0), "texture, left texel"},
 		{130, 10, FColor(0, 0, 255), "texture, right texel"}, {80, 60, FColor(255, 255, 0), "line"},
 		{75, 95, FColor(255, 0, 255), "triangle"},
 	};
-	for (const FCaso& C : Casos)
-	{
-		const FColor P = Img.Pixel(C.X, C.Y);
-		EXPECT_NEAR(P.R, C.Color.R, 2) << C.Que;
-		EXPECT_NEAR(P.G, C.Color.G, 2) << C.Que;
-		EXPECT_NEAR(P.B, C.Color.B, 2) << C.Que;
-	}
+	EsperarColores(Img, Casos);
 	EXPECT_TRUE(Celeste(Img.Pixel(80, 66))) << "below the line";
 }
 
@@ -365,19 +379,12 @@ TEST(RenderTest, CanvasCallsBatchedTogetherStillCoverOneAnotherInTheirOrder)
 	const int32 DelMundo = FRenderizador::Get().Estadisticas().Llamadas;
 	ASSERT_TRUE(E.Dibujar(Img, Lienzo));
 	EXPECT_EQ(FRenderizador::Get().Estadisticas().Llamadas - DelMundo, 3) << "the colours and the first text, the texture and its tile, the last text";
-	struct FCaso { int32 X, Y; FColor Color; const char* Que; };
-	const FCaso Casos[] = {
+	const FColorEn Casos[] = {
 		{3, 3, FColor(255, 0, 0), "the red tile"},         {12, 12, FColor(0, 255, 0), "the list over the tile"},
 		{30, 23, FColor(0, 0, 0), "the black tile over the list"}, {100, 10, FColor(0, 0, 255), "the texture"},
 		{130, 10, FColor(255, 255, 0), "the tile over the texture"},
 	};
-	for (const FCaso& C : Casos)
-	{
-		const FColor P = Img.Pixel(C.X, C.Y);
-		EXPECT_NEAR(P.R, C.Color.R, 2) << C.Que;
-		EXPECT_NEAR(P.G, C.Color.G, 2) << C.Que;
-		EXPECT_NEAR(P.B, C.Color.B, 2) << C.Que;
-	}
+	EsperarColores(Img, Casos);
 	// The text lies over the three colours of the first spot, and over the picture below the texture.
 	auto Blancos = [&](int32 X0, int32 X1, int32 Y0, int32 Y1) {
 		int32 N = 0;

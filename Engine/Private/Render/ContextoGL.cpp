@@ -557,42 +557,31 @@ void FFlujoMapeado::Terminar()
 
 namespace
 {
-	FReservaDeNombres& ReservaDeBuferes()
+	// A reserve of names for each kind the frame makes, and how many each keeps at least after each
+	// swap (more after a frame that took more: FReservaDeNombres::Rellenar).
+	enum EReserva : int32 { ReservaDeBuferes, ReservaDeVaos, ReservaDeTexturas, ReservaDeConsultas, NumReservas };
+	constexpr int32 EnReserva[NumReservas] = {128, 128, 16, 16};
+	FReservaDeNombres& Reserva(EReserva K)
 	{
 		// never destroyed: contexts let go at the process's end still give theirs back
-		static FReservaDeNombres& R = *new FReservaDeNombres([](int32 N, uint32* Nombres) { glGenBuffers(N, Nombres); });
-		return R;
+		static FReservaDeNombres* const Reservas[NumReservas] = {
+		    new FReservaDeNombres([](int32 N, uint32* Nombres) { glGenBuffers(N, Nombres); }),
+		    new FReservaDeNombres([](int32 N, uint32* Nombres) { glGenVertexArrays(N, Nombres); }),
+		    new FReservaDeNombres([](int32 N, uint32* Nombres) { glGenTextures(N, Nombres); }),
+		    new FReservaDeNombres([](int32 N, uint32* Nombres) { glGenQueries(N, Nombres); }),
+		};
+		return *Reservas[K];
 	}
-	FReservaDeNombres& ReservaDeVaos()
-	{
-		static FReservaDeNombres& R = *new FReservaDeNombres([](int32 N, uint32* Nombres) { glGenVertexArrays(N, Nombres); });
-		return R;
-	}
-	FReservaDeNombres& ReservaDeTexturas()
-	{
-		static FReservaDeNombres& R = *new FReservaDeNombres([](int32 N, uint32* Nombres) { glGenTextures(N, Nombres); });
-		return R;
-	}
-	FReservaDeNombres& ReservaDeConsultas()
-	{
-		static FReservaDeNombres& R = *new FReservaDeNombres([](int32 N, uint32* Nombres) { glGenQueries(N, Nombres); });
-		return R;
-	}
-	// Kept at least, after each swap (more after a frame that took more: FReservaDeNombres::Rellenar).
-	constexpr int32 NombresEnReserva = 128, TexturasEnReserva = 16, ConsultasEnReserva = 16;
 }
 
-GLuint NuevoBufer() { return ReservaDeBuferes().Tomar(eglGetCurrentContext()); }
-GLuint NuevoVao() { return ReservaDeVaos().Tomar(eglGetCurrentContext()); }
-GLuint NuevaTextura() { return ReservaDeTexturas().Tomar(eglGetCurrentContext()); }
-GLuint NuevaConsulta() { return ReservaDeConsultas().Tomar(eglGetCurrentContext()); }
+GLuint NuevoBufer() { return Reserva(ReservaDeBuferes).Tomar(eglGetCurrentContext()); }
+GLuint NuevoVao() { return Reserva(ReservaDeVaos).Tomar(eglGetCurrentContext()); }
+GLuint NuevaTextura() { return Reserva(ReservaDeTexturas).Tomar(eglGetCurrentContext()); }
+GLuint NuevaConsulta() { return Reserva(ReservaDeConsultas).Tomar(eglGetCurrentContext()); }
 
 void RellenarNombres()
 {
-	ReservaDeBuferes().Rellenar(eglGetCurrentContext(), NombresEnReserva);
-	ReservaDeVaos().Rellenar(eglGetCurrentContext(), NombresEnReserva);
-	ReservaDeTexturas().Rellenar(eglGetCurrentContext(), TexturasEnReserva);
-	ReservaDeConsultas().Rellenar(eglGetCurrentContext(), ConsultasEnReserva);
+	for (int32 K = 0; K < NumReservas; ++K) Reserva(EReserva(K)).Rellenar(eglGetCurrentContext(), EnReserva[K]);
 }
 
 void OlvidarNombres()
@@ -606,8 +595,5 @@ void OlvidarNombres()
 			P.bHay = false;
 		}
 	}
-	ReservaDeBuferes().Olvidar(eglGetCurrentContext());
-	ReservaDeVaos().Olvidar(eglGetCurrentContext());
-	ReservaDeTexturas().Olvidar(eglGetCurrentContext());
-	ReservaDeConsultas().Olvidar(eglGetCurrentContext());
+	for (int32 K = 0; K < NumReservas; ++K) Reserva(EReserva(K)).Olvidar(eglGetCurrentContext());
 }
