@@ -33,13 +33,18 @@ namespace mulvo::escena
 			return M;
 		}
 
-		// Stands in for a lit sign's atlas until the painted one is bound: a pale glow.
+		// Stands in for a lit sign's atlas until the painted one is bound: a pale glow. Sampled as the
+		// painted atlases are (trilinear, clamped), a kind of texture the renderer has its drawing code
+		// made for before the first picture; of any other kind, the first frame that met a sign stalled
+		// while the software rasteriser compiled that code. One colour: the picture is the same.
 		UTexture2D* atlas_provisional()
 		{
 			static UTexture2D* Atlas = [] {
 				UTexture2D* T = UTexture2D::CreateTransient(4, 4, PF_B8G8R8A8, FName("T_Mulvo_AtlasProvisional"));
 				if (!T) return T;
 				T->SRGB = true;
+				T->Filter = TF_Trilinear;
+				T->AddressX = T->AddressY = TA_Clamp;
 				std::memset(T->LockMip0(), 244, 4 * 4 * 4);
 				T->UnlockMip0();
 				T->UpdateResource();

@@ -193,6 +193,10 @@ TEST(MaterialesDeRotuloTest, SignFacesSignboardsAndLitSigns)
 	ASSERT_NE(Atlas, nullptr);
 	EXPECT_EQ(Atlas->GetSizeX(), 4);
 	EXPECT_EQ(Atlas->Mip0()[0], 244);
+	// Sampled as the painted atlases it stands in for (a kind the renderer's warm-up prepares).
+	EXPECT_EQ(Atlas->Filter, TF_Trilinear);
+	EXPECT_EQ(Atlas->AddressX, TA_Clamp);
+	EXPECT_EQ(Atlas->AddressY, TA_Clamp);
 	EncendidoActual = 1.f;
 	UMaterialInstanceDynamic* Otro = material_de_rotulo_luminoso(nullptr);
 	EXPECT_FLOAT_EQ(Escalar(Otro, "Encendido"), 1.f);
