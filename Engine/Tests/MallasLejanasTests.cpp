@@ -487,6 +487,25 @@ TEST(RenderTest, AWindowsFramesSendALargeNewTextureInPartsAndItsMeshShowsWithAll
 	ASSERT_TRUE(E.Dibujar(Img));
 	EXPECT_EQ(Triangulos(), 1 + 8 * 8 * 2);
 	EXPECT_TRUE(Img.Pixeles == Leida.Pixeles);
+	// Its storage made ahead (its side and kind): no frame makes one, and the picture is the same. Without,
+	// the first part's frame made it (and cleared its memory: 16 ms for 2048²).
+	auto Almacenes = [] { return FRenderizador::Get().Estadisticas().AlmacenesAlSubir; };
+	for (const bool bAdelantado : {false, true})
+	{
+		Ventana.Calidad.AlmacenesAdelantados = bAdelantado ? 1 : 0;
+		Ventana.Calidad.LadoDeAlmacen = 64;
+		const int32 Antes = Almacenes();
+		Pared();
+		for (int32 F = 0; F < 60; ++F)
+		{
+			Ventanas(1, Img);
+			if (Triangulos() > 1) break;
+		}
+		Ventanas(2, Img);
+		EXPECT_EQ(Triangulos(), 1 + 8 * 8 * 2) << bAdelantado;
+		EXPECT_EQ(Almacenes() - Antes, bAdelantado ? 0 : 1);
+		EXPECT_TRUE(Img.Pixeles == Entera.Pixeles) << bAdelantado;
+	}
 }
 
 TEST(RenderTest, ALastClusterSpanningLODsGivesEachLargeInstanceItsOwnLOD)

@@ -3609,6 +3609,7 @@ void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara
 	TexturasDelFotograma.Reset();
 	TexturasPorDelante.Reset();
 	Texturas.TexelesPorParte = bAlDia ? 0 : Calidad.TexelesPorParte;
+	if (!bAlDia) AdelantarAlmacenes();
 	++Fotograma;
 	EntradasUsadas = 0;
 	// Taken at a frame's start, so that a window's frame draws what was in before it began.
@@ -3633,6 +3634,14 @@ void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara
 	F.bMapaPorDibujar = true;
 	if (bConMapa) EmpezarElMapa();
 	OlvidarMaterialesLeidos();
+}
+
+void FDibujoDelMundo::AdelantarAlmacenes()
+{
+	if (Calidad.AlmacenesAdelantados == AlmacenesPedidos && Calidad.LadoDeAlmacen == LadoPedido) return;
+	AlmacenesPedidos = Calidad.AlmacenesAdelantados;
+	LadoPedido = Calidad.LadoDeAlmacen;
+	Texturas.Adelantar(LadoPedido, AlmacenesPedidos);
 }
 
 void FDibujoDelMundo::EmpezarElMapa()

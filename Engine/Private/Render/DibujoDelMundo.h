@@ -104,10 +104,13 @@ public:
 	FCalidadDeDibujo Calidad;
 	bool bProfundidadDeCeroAUno = false; // the context's depth range, which the shadow map is read with
 	const FTexturasGL& TexturasDeMallas() const { return Texturas; }
+	// The storages Calidad.AlmacenesAdelantados asks for, made once each time it changes (none again as they are taken).
+	void AdelantarAlmacenes();
 	int32 Subidas = 0; // uploads made since start
 	int32 RedibujadasPorOclusion = 0; // pictures drawn again since start, because something left out showed
 	int64 Aplazadas = 0; // uploads a window's frame put off to a later one (Calidad.VerticesAquiPorFotograma), since start
 	int32 ProgramasHechosAlDibujar = 0; // mesh programs made at a draw after the picture's warm-up, since start
+	int32 AlmacenesPedidos = 0, LadoPedido = 0; // Calidad's when AdelantarAlmacenes last made them
 	// Where the last frame's time went on the calling thread, in ms: before the picture (the gathering
 	// and the sun's map), the picture's walk on the clock and in the thread's CPU (what the clock has
 	// beyond it, the thread waited for), and when the walk ended (on the steady clock), from which the

@@ -286,6 +286,12 @@ struct FRenderizador::FImpl
 		MostrarLaEspera();
 		if (!Mundo.Iniciar(Motivo)) return false;
 		MostrarLaEspera();
+		if (bVentana)
+		{
+			// A window's first seconds bring a few large atlases (a junction's three): their storages now.
+			Mundo.Calidad.AlmacenesAdelantados = 3;
+			Mundo.AdelantarAlmacenes();
+		}
 		if (bCalentar && Contexto.PrepararDestino(16, 16, Motivo))
 		{
 			// As every picture is drawn: the depth range of the context.
@@ -677,6 +683,7 @@ FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
 	E.FilasSubidasDeTexturas = Impl->Mundo.TexturasDeMallas().FilasSubidas;
 	E.SubidasAplazadas = Impl->Mundo.Aplazadas;
 	E.ProgramasHechosAlDibujar = Impl->Mundo.ProgramasHechosAlDibujar;
+	E.AlmacenesAlSubir = Impl->Mundo.TexturasDeMallas().AlmacenesAlSubir;
 	E.PantallasDeCarga = Impl->EsperasMostradas;
 	E.PrimeraPantallaDeCarga = Impl->PrimeraEspera;
 	return E;

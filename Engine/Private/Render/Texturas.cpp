@@ -179,6 +179,16 @@ bool FTexturasGL::SubirPartes(FTextura& E, const UTexture2D& T, int64& Texeles, 
 	const GLint Interno = T.SRGB ? GL_SRGB8_ALPHA8 : GL_RGBA8;
 	if (!P.bAsignada)
 	{
+		// A storage made ahead of its size and kind, if one is left: specifying its first level again
+		// keeps the storage it holds (the driver clears new storage, the whole chain's, where it is made).
+		if (T.SRGB && Formato == GL_BGRA && W == LadoAdelantado && H == LadoAdelantado && !Adelantados.IsEmpty())
+		{
+			glDeleteTextures(1, &E.Nombre);
+			E.Nombre = Adelantados.Pop();
+			PodasSinAdelantado = 0;
+			glBindTexture(GL_TEXTURE_2D, E.Nombre);
+		}
+		else if (E.Ancho != W || E.Alto != H) ++AlmacenesAlSubir;
 		Parametros(T, true); // the storage of the whole chain (see De)
 		glTexImage2D(GL_TEXTURE_2D, 0, Interno, W, H, 0, Formato, GL_UNSIGNED_BYTE, nullptr);
 		P.bAsignada = true;
@@ -223,6 +233,37 @@ bool FTexturasGL::SubirPartes(FTextura& E, const UTexture2D& T, int64& Texeles, 
 	return true;
 }
 
+void FTexturasGL::Adelantar(int32 Lado, int32 Numero)
+{
+	Numero = Lado > 0 ? std::max(Numero, 0) : 0;
+	if (Lado != LadoAdelantado)
+	{
+		if (!Adelantados.IsEmpty()) glDeleteTextures(GLsizei(Adelantados.Num()), Adelantados.GetData());
+		Adelantados.Reset();
+		LadoAdelantado = Lado;
+	}
+	while (Adelantados.Num() > Numero)
+	{
+		GLuint N = Adelantados.Pop();
+		glDeleteTextures(1, &N);
+	}
+	if (Adelantados.Num() == Numero) return;
+	GLint Ligada = 0;
+	glGetIntegerv(GL_TEXTURE_BINDING_2D, &Ligada);
+	while (Adelantados.Num() < Numero)
+	{
+		// As SubirPartes makes a texture's: a mipmapped filter first, then the first level from BGRA pixels.
+		GLuint N = 0;
+		glGenTextures(1, &N);
+		glBindTexture(GL_TEXTURE_2D, N);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+		glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, Lado, Lado, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+		Adelantados.Add(N);
+	}
+	PodasSinAdelantado = 0;
+	glBindTexture(GL_TEXTURE_2D, GLuint(Ligada));
+}
+
 FLinearColor FTexturasGL::Media(const UTexture2D* T)
 {
 	if (!T || T->GetSizeX() <= 0 || T->GetSizeY() <= 0 || T->Mip0().Num() < T->GetSizeX() * T->GetSizeY() * 4) return FLinearColor::White;
@@ -250,6 +291,8 @@ FLinearColor FTexturasGL::Media(const UTexture2D* T)
 
 void FTexturasGL::Podar()
 {
+	// Storages made ahead that none took for long are let go.
+	if (!Adelantados.IsEmpty() && ++PodasSinAdelantado > PodasDeAdelantados) Adelantar(LadoAdelantado, 0);
 	// A chain made ahead and not taken by the next frame's end is let go (the worker's copy with it).
 	for (auto It = Preparadas.begin(); It != Preparadas.end();)
 	{
@@ -293,6 +336,7 @@ void FTexturasGL::Terminar()
 		if (T.Nombre) glDeleteTextures(1, &T.Nombre);
 	Texturas.Reset();
 	PorPartesEnCurso = 0;
+	Adelantar(0, 0);
 	Medias.Reset();
 	Preparadas.Reset();
 }

@@ -46,6 +46,11 @@ public:
 	// The next parts of those started, about Texeles texels of them (at least one part); the texels sent.
 	int64 SeguirPorPartes(int64 Texeles);
 	bool HayPorPartes() const { return PorPartesEnCurso > 0; }
+	// Holds Numero storages made ahead for sRGB textures of Lado² going in parts (with the chain of levels,
+	// as their first part would make it), making or letting go of what differs; the texture bound is left as it was.
+	void Adelantar(int32 Lado, int32 Numero);
+	int32 NumAdelantados() const { return Adelantados.Num(); }
+	int32 AlmacenesAlSubir = 0; // storages of textures in parts made at their first part, since start
 	int32 Num() const { return Texturas.Num(); }
 	// Held and holding the texture's pixels as they are now: De would upload nothing.
 	bool AlDia(const UTexture2D* T) const;
@@ -70,6 +75,10 @@ private:
 		std::shared_ptr<FPorPartes> Partes; // going up in parts
 	};
 	int32 PorPartesEnCurso = 0;
+	TArray<GLuint> Adelantados; // storages made ahead, of LadoAdelantado² (Adelantar)
+	int32 LadoAdelantado = 0;
+	int32 PodasSinAdelantado = 0; // prunings since one was made or taken; past PodasDeAdelantados the rest go
+	static constexpr int32 PodasDeAdelantados = 3600;
 	// Sends parts of E's upload, about Texeles texels (at least one part), or all that is left; true once in.
 	bool SubirPartes(FTextura& E, const UTexture2D& T, int64& Texeles, bool bTodo);
 	void Parametros(const UTexture2D& T, bool bMips);

@@ -65,6 +65,12 @@ struct FCalidadDeDibujo
 	// A new texture of more texels than this goes up in parts of about as many, over frames (at least one
 	// part a frame, against the bound above), and what draws with it waits for the last.
 	int64 TexelesPorParte = 1 << 20;
+	// Storages of the whole level chain of an sRGB texture LadoDeAlmacen texels on a side, made ahead (a
+	// window's while the renderer is prepared, otherwise at the next window frame): a texture going up in
+	// parts of that side and kind takes one instead of having its storage made at its first part, where
+	// the driver clears the chain's memory on the frame's thread (16 ms for 2048²). 0: none.
+	int32 AlmacenesAdelantados = 0;
+	int32 LadoDeAlmacen = 2048;
 	// And the triangles of the changed procedural meshes it uploads whose far versions a worker still has
 	// to build (at least one mesh a frame): they are drawn whole until then, a frame or two, and a cell's
 	// meshes coming in at once would double the picture's triangles. A change over it waits, up to a second.
@@ -186,6 +192,7 @@ public:
 		// Since start: uploads of changed meshes a window's frame put off to a later one (its bound on the
 		// work it does itself), and mesh programs made at a draw after the warm-up (a wait each).
 		int64 SubidasAplazadas = 0; int32 ProgramasHechosAlDibujar = 0;
+		int32 AlmacenesAlSubir = 0; // storages textures going up in parts made at a frame, since start (none made ahead fitted)
 		// A window's loading screen (MostrarMientrasSePrepara): times shown, and when first.
 		int32 PantallasDeCarga = 0; std::chrono::steady_clock::time_point PrimeraPantallaDeCarga{};
 	};
