@@ -288,8 +288,8 @@ struct FRenderizador::FImpl
 		MostrarLaEspera();
 		if (bVentana)
 		{
-			// A window's first seconds bring a few large atlases (a junction's three): their storages now.
-			Mundo.Calidad.AlmacenesAdelantados = 3;
+			// A window's first seconds bring a few large atlases (a junction's four): their storages now.
+			Mundo.Calidad.AlmacenesAdelantados = 4;
 			Mundo.AdelantarAlmacenes();
 		}
 		if (bCalentar && Contexto.PrepararDestino(16, 16, Motivo))
