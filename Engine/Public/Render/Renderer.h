@@ -140,6 +140,16 @@ public:
 	void CopiarALaVentana();
 	// The window's swap after it returned: the driver has run every command sent before it.
 	void Mostrada();
+	// The window's pictures go on screen from a thread of the window's own, with a context of its own
+	// sharing this one's objects (FVentana::PresentarEnSuHilo); call before the first picture. Where the
+	// driver runs the calls on a thread of its own they are still copied and shown from this thread.
+	void PresentarDesdeOtroHilo();
+	bool PresentaDesdeOtroHilo() const;
+	// The last picture of DibujarEnLaVentana handed to that thread: what it runs with its context current
+	// before the swap (it waits for the picture to be filled in and copies it into the back buffer). Empty
+	// when no picture is pending. The next picture is drawn into another target meanwhile; the picture's
+	// own is drawn into again once that has run.
+	std::function<void()> EntregarALaVentana();
 
 	// The canvas's recorded calls alone, over black, scaled to the picture (a loading screen).
 	bool DibujarInterfaz(const UCanvas& Lienzo, int32 Ancho, int32 Alto, FImagenBGRA& Imagen);

@@ -193,6 +193,8 @@ namespace mulvo::arranque
 			FLog::CerrarFichero();
 			return 2;
 		}
+		// The pictures go on screen from the window's own thread where it has a second context.
+		if (Ventana && Ventana->PresentaEnSuHilo()) FRenderizador::Get().PresentarDesdeOtroHilo();
 		const auto Abierta = std::chrono::steady_clock::now();
 		const bool bTiempoReal = Opciones.bTiempoReal || Ventana;
 		// Each run starts with the engine's settings of a fresh process (they live in memory only);
@@ -395,9 +397,13 @@ namespace mulvo::arranque
 				const FRenderizador::FEstadisticas DelEmpiezo = FRenderizador::Get().Estadisticas();
 				if (bPorPresentar)
 				{
-					FRenderizador::Get().CopiarALaVentana();
-					Ventana->Presentar();
-					FRenderizador::Get().Mostrada();
+					if (FRenderizador::Get().PresentaDesdeOtroHilo()) Ventana->PresentarEnSuHilo(FRenderizador::Get().EntregarALaVentana());
+					else
+					{
+						FRenderizador::Get().CopiarALaVentana();
+						Ventana->Presentar();
+						FRenderizador::Get().Mostrada();
+					}
 					bPorPresentar = false;
 					const auto T1 = std::chrono::steady_clock::now();
 					const double Presentar = MsEntre(TE, T1);
