@@ -317,7 +317,14 @@ void FVentana::Presentar()
 
 void FVentana::PresentarEnSuHilo(std::function<void()> Copiar)
 {
-	if (!Sdl || !ContextoDePresentacion) return;
+	if (!Sdl) return;
+	if (!ContextoDePresentacion)
+	{
+		// No thread for it: the copy and the swap here, with the window's context.
+		if (Copiar) Copiar();
+		Presentar();
+		return;
+	}
 	if (!Presentacion)
 	{
 		Presentacion = std::make_unique<FHiloDePresentacion>();

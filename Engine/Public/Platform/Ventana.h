@@ -54,7 +54,8 @@ public:
 	// pictures on screen while the calling thread goes on drawing the next.
 	bool PresentaEnSuHilo() const { return ContextoDePresentacion != nullptr; }
 	// On that thread, with its context current: Copiar (the picture into the back buffer), then the
-	// swap. Waits first for the one handed before to be shown: one picture at most on its way.
+	// swap. Waits first for the one handed before to be shown: one picture at most on its way. Without
+	// the second context both are done here, with the window's context.
 	void PresentarEnSuHilo(std::function<void()> Copiar);
 	// Returns once that thread has shown everything handed to it.
 	void EsperarPresentacion();
