@@ -135,6 +135,7 @@ struct FRenderizador::FImpl
 	double Milisegundos = 0; // of the last picture
 	double MsHastaLaLectura = 0; // of the last picture read back: from the end of its walk to the read's
 	double MsDelLienzo = 0; // the canvas over the last picture
+	double MsEsperandoLaAnterior = 0; // before the last window picture's walk, for the one before (AtenderLaAnterior)
 	float DistanciaVista = CVarDistanciaDeSombra.GetDefault();
 	int32 ResolucionVista = CVarResolucionDeSombra.GetDefault(), LucesVistas = CVarLucesLocales.GetDefault();
 	int32 MuestrasVistas = CVarMuestrasDeSombra.GetDefault(), GuardarVisto = CVarGuardarSombra.GetDefault();
@@ -600,7 +601,9 @@ bool FRenderizador::DibujarEnLaVentana(const UWorld* Mundo, const FVistaDeCamara
 	const auto T0 = std::chrono::steady_clock::now();
 	if (!(Impl->bEmpezado && Impl->AnchoEmpezado == Ancho && Impl->AltoEmpezado == Alto) && !Impl->EmpezarDestino(Mundo, Vista, Ancho, Alto, false))
 		return false;
+	const auto TE = std::chrono::steady_clock::now();
 	Impl->AtenderLaAnterior(true);
+	Impl->MsEsperandoLaAnterior = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - TE).count();
 	Impl->AcabarDestino(Lienzo, Ancho, Alto);
 	if (Impl->EnOtroHilo())
 	{
@@ -754,6 +757,7 @@ FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
 	E.MsDelMapa = Impl->Mundo.MsDelMapa;
 	E.bMapaConLaImagen = Impl->bMapaConLaImagen;
 	E.MsDelLienzo = Impl->MsDelLienzo;
+	E.MsEsperandoLaAnterior = Impl->MsEsperandoLaAnterior;
 	E.TexturasDeMallas = Impl->Mundo.TexturasDeMallas().Num();
 	E.SubidasDeTexturas = Impl->Mundo.TexturasDeMallas().Subidas;
 	E.FilasSubidasDeTexturas = Impl->Mundo.TexturasDeMallas().FilasSubidas;

@@ -192,6 +192,9 @@ public:
 		// Of the time before the walk: the sun's map walked for its casters' digests, the still casters'
 		// map drawn again, the frame's map; after the walk, the canvas drawn over the picture.
 		double MsDeLaHuella = 0, MsDeLoQuieto = 0, MsDelMapa = 0, MsDelLienzo = 0;
+		// A window's last frame, with its pictures shown from the window's thread: the wait for the picture
+		// before to be filled in, before the walk (it was the copy's, before).
+		double MsEsperandoLaAnterior = 0;
 		bool bMapaConLaImagen = false; // the window's last frame drew those three after the copy, with the picture
 		// Since start: uploads of changed meshes a window's frame put off to a later one (its bound on the
 		// work it does itself), and mesh programs made at a draw after the warm-up (a wait each).

@@ -267,6 +267,7 @@ namespace mulvo::arranque
 		// What the frames' pictures cost, summed: draw calls, instances, triangles, and the sun's map's calls.
 		int64 SumaDeLlamadas = 0, SumaDeInstancias = 0, SumaDeTriangulos = 0, SumaDeLlamadasDeSombra = 0, FotogramasContados = 0;
 		std::array<double, FEtapasDeVentana::NumEtapas> FilaAnterior{};
+		double EsperaAnterior = 0; // the last frame's wait for the picture before it, in its copy's stage
 		std::array<double, 4> CpuAnterior{};
 		const auto CpuDelHilo = FEtapasDelFotograma::CpuDelHiloEnMs;
 		auto MsEntre = [](std::chrono::steady_clock::time_point A, std::chrono::steady_clock::time_point B) {
@@ -432,10 +433,12 @@ namespace mulvo::arranque
 					M[EE::Mapa] = DelMapa.MsDelMapa;
 					const double MsDelMapa = M[EE::Huella] + M[EE::Quieto] + M[EE::Mapa];
 					M[EE::Reunir] = EmpiezoMs - (E.bMapaConLaImagen ? 0.0 : MsDelMapa);
-					M[EE::Copia] = MsEntre(TE, T1);
+					// The copy's: handing the picture over, and the wait for it to be filled in (before this one's walk,
+					// where it is shown from the window's thread).
+					M[EE::Copia] = MsEntre(TE, T1) + E.MsEsperandoLaAnterior;
 					M[EE::Imagen] = E.MsDeLaImagen;
 					M[EE::Lienzo] = E.MsDelLienzo;
-					M[EE::Resto] = MsEntre(T1, T2) - E.MsDeLaImagen - E.MsDelLienzo - (E.bMapaConLaImagen ? MsDelMapa : 0.0);
+					M[EE::Resto] = MsEntre(T1, T2) - E.MsDeLaImagen - E.MsDelLienzo - E.MsEsperandoLaAnterior - (E.bMapaConLaImagen ? MsDelMapa : 0.0);
 					const std::array<double, 4> C = {Cpu0 - CpuDePasos, CpuE - Cpu0, Cpu1 - CpuE, CpuDelHilo() - Cpu1};
 					Etapas.Anotar(M, C);
 					if (HuecoMs >= 0)
@@ -443,10 +446,12 @@ namespace mulvo::arranque
 						// The gap ran from the last frame's showing: its picture, canvas and rest, then this frame's steps, start and copy.
 						EE::FHueco H{HuecoMs, HuecoS, Fotograma, Pasos, M, C};
 						for (const int32 Etapa : {EE::Imagen, EE::Lienzo, EE::Resto}) H.Etapas[size_t(Etapa)] = FilaAnterior[size_t(Etapa)];
+						H.Etapas[EE::Copia] += EsperaAnterior - E.MsEsperandoLaAnterior;
 						H.Cpu[3] = CpuAnterior[3];
 						Etapas.AnotarHueco(H);
 					}
 					FilaAnterior = M;
+					EsperaAnterior = E.MsEsperandoLaAnterior;
 					CpuAnterior = C;
 				}
 				UltimoFotograma.Draws = E.Llamadas;
