@@ -273,7 +273,8 @@ namespace mulvo::arranque
 		auto MsEntre = [](std::chrono::steady_clock::time_point A, std::chrono::steady_clock::time_point B) {
 			return std::chrono::duration<double, std::milli>(B - A).count();
 		};
-		// A window's picture is handed over at the end of a frame and shown after the next frame's steps.
+		// A window's picture is handed over at the end of a frame and shown after the next frame's steps (from
+		// the window's thread, as soon as it is filled in, while they run); the frame counts it shown there.
 		bool bPorPresentar = false;
 		double EnvioMs = 0;
 		const auto Inicio = std::chrono::steady_clock::now();
@@ -398,8 +399,7 @@ namespace mulvo::arranque
 				const FRenderizador::FEstadisticas DelEmpiezo = FRenderizador::Get().Estadisticas();
 				if (bPorPresentar)
 				{
-					if (FRenderizador::Get().PresentaDesdeOtroHilo()) Ventana->PresentarEnSuHilo(FRenderizador::Get().EntregarALaVentana());
-					else
+					if (!FRenderizador::Get().PresentaDesdeOtroHilo())
 					{
 						FRenderizador::Get().CopiarALaVentana();
 						Ventana->Presentar();
@@ -417,6 +417,9 @@ namespace mulvo::arranque
 				const auto T1 = std::chrono::steady_clock::now();
 				const double Cpu1 = CpuDelHilo();
 				bPorPresentar = FRenderizador::Get().DibujarEnLaVentana(Mundo, Vista, Lienzo, Ventana->Ancho(), Ventana->Alto());
+				// Shown from the window's thread, the picture goes there at once: it is copied as soon as it is
+				// filled in, while this thread runs the next frame's steps.
+				if (bPorPresentar && FRenderizador::Get().PresentaDesdeOtroHilo()) Ventana->PresentarEnSuHilo(FRenderizador::Get().EntregarALaVentana());
 				const auto T2 = std::chrono::steady_clock::now();
 				EnvioMs = EmpiezoMs + MsEntre(T1, T2);
 				Tiempos.MsEnvio += EnvioMs;
