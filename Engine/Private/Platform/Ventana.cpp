@@ -2,13 +2,62 @@
 
 #include <SDL2/SDL.h>
 
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <thread>
 
 namespace
 {
 	SDL_Window* VentanaSDL(void* P) { return static_cast<SDL_Window*>(P); }
+	// Adaptive sync where the driver has it, else plain vertical sync; or none. For the context current here.
+	void PonerSincronia(bool bSincronia)
+	{
+		if (!bSincronia) SDL_GL_SetSwapInterval(0);
+		else if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+	}
 }
+
+// The thread that shows the pictures, with the second context current: one job at a time (a copy
+// into the back buffer, then the swap); the vertical sync asked for is set on its context before a swap.
+struct FVentana::FHiloDePresentacion
+{
+	std::mutex Mutex;
+	std::condition_variable Cambio;
+	std::function<void()> Copia;
+	bool bOcupado = false; // a job handed and not shown yet
+	bool bParar = false;
+	bool bSincronia = true;
+	uint32 SincroniaPedida = 1, SincroniaPuesta = 0;
+	std::thread Hilo;
+
+	void Correr(SDL_Window* V, SDL_GLContext C)
+	{
+		SDL_GL_MakeCurrent(V, C);
+		std::unique_lock<std::mutex> Cerrojo(Mutex);
+		for (;;)
+		{
+			Cambio.wait(Cerrojo, [this] { return bOcupado || bParar; });
+			if (!bOcupado) break;
+			std::function<void()> Trabajo = std::move(Copia);
+			const bool bConSincronia = bSincronia;
+			const bool bPonerSincronia = SincroniaPuesta != SincroniaPedida;
+			SincroniaPuesta = SincroniaPedida;
+			Cerrojo.unlock();
+			if (bPonerSincronia) PonerSincronia(bConSincronia);
+			Trabajo();
+			SDL_GL_SwapWindow(V);
+			Cerrojo.lock();
+			bOcupado = false;
+			Cambio.notify_all();
+		}
+		SDL_GL_MakeCurrent(V, nullptr);
+	}
+};
+
+FVentana::FVentana() = default;
+FVentana::~FVentana() { Cerrar(); }
 
 bool FVentana::Abrir(const char* Titulo, int32 Ancho, int32 Alto, FString& Motivo)
 {
@@ -63,9 +112,12 @@ bool FVentana::Abrir(const char* Titulo, int32 Ancho, int32 Alto, FString& Motiv
 	}
 	Sdl = V;
 	Contexto = C;
+	// The second context, for the thread that shows the pictures; without it they are shown from the drawing thread.
+	SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+	ContextoDePresentacion = SDL_GL_CreateContext(V);
+	SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
 	SDL_GL_MakeCurrent(V, C);
-	// Adaptive sync where the driver has it, else plain vertical sync.
-	if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+	PonerSincronia(true);
 	SDL_GL_GetDrawableSize(V, &AnchoActual, &AltoActual);
 	SDL_StartTextInput();
 	bCierrePedido = false;
@@ -83,14 +135,21 @@ void FVentana::AplicarPantalla(int32 Modo, int32 Ancho, int32 Alto, bool bSincro
 {
 	if (!Sdl) return;
 	SDL_Window* V = VentanaSDL(Sdl);
+	// Nothing on its way to the screen while the window changes.
+	EsperarPresentacion();
 	if (Modo == 2)
 	{
 		SDL_SetWindowFullscreen(V, 0);
 		if (Ancho > 0 && Alto > 0) SDL_SetWindowSize(V, Ancho, Alto);
 	}
 	else SDL_SetWindowFullscreen(V, Modo == 0 ? SDL_WINDOW_FULLSCREEN : SDL_WINDOW_FULLSCREEN_DESKTOP);
-	if (!bSincronia) SDL_GL_SetSwapInterval(0);
-	else if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+	PonerSincronia(bSincronia);
+	if (Presentacion)
+	{
+		const std::lock_guard<std::mutex> Cerrojo(Presentacion->Mutex);
+		Presentacion->bSincronia = bSincronia;
+		++Presentacion->SincroniaPedida;
+	}
 	SDL_GL_GetDrawableSize(V, &AnchoActual, &AltoActual);
 }
 
@@ -106,7 +165,10 @@ void FVentana::Cerrar()
 	if (!Sdl) return;
 	CapturarRaton(false);
 	SDL_StopTextInput();
+	PararPresentacion();
 	SDL_GL_MakeCurrent(VentanaSDL(Sdl), nullptr);
+	if (ContextoDePresentacion) SDL_GL_DeleteContext(ContextoDePresentacion);
+	ContextoDePresentacion = nullptr;
 	SDL_GL_DeleteContext(Contexto);
 	SDL_DestroyWindow(VentanaSDL(Sdl));
 	SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -251,6 +313,51 @@ bool FVentana::SacarEventoDeEntrada(FEventoDeEntrada& Evento)
 void FVentana::Presentar()
 {
 	if (Sdl) SDL_GL_SwapWindow(VentanaSDL(Sdl));
+}
+
+void FVentana::PresentarEnSuHilo(std::function<void()> Copiar)
+{
+	if (!Sdl) return;
+	if (!ContextoDePresentacion)
+	{
+		// No thread for it: the copy and the swap here, with the window's context.
+		if (Copiar) Copiar();
+		Presentar();
+		return;
+	}
+	if (!Presentacion)
+	{
+		Presentacion = std::make_unique<FHiloDePresentacion>();
+		Presentacion->Hilo = std::thread([P = Presentacion.get(), V = VentanaSDL(Sdl), C = static_cast<SDL_GLContext>(ContextoDePresentacion)] {
+			P->Correr(V, C);
+		});
+	}
+	FHiloDePresentacion& P = *Presentacion;
+	std::unique_lock<std::mutex> Cerrojo(P.Mutex);
+	P.Cambio.wait(Cerrojo, [&P] { return !P.bOcupado; });
+	P.Copia = std::move(Copiar);
+	P.bOcupado = true;
+	P.Cambio.notify_all();
+}
+
+void FVentana::EsperarPresentacion()
+{
+	if (!Presentacion) return;
+	std::unique_lock<std::mutex> Cerrojo(Presentacion->Mutex);
+	Presentacion->Cambio.wait(Cerrojo, [this] { return !Presentacion->bOcupado; });
+}
+
+void FVentana::PararPresentacion()
+{
+	if (!Presentacion) return;
+	{
+		// What was handed is shown first: its copy gives its target back to the drawing thread.
+		const std::lock_guard<std::mutex> Cerrojo(Presentacion->Mutex);
+		Presentacion->bParar = true;
+		Presentacion->Cambio.notify_all();
+	}
+	Presentacion->Hilo.join();
+	Presentacion.reset();
 }
 
 void FVentana::CapturarRaton(bool bCapturar)

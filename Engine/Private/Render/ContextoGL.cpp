@@ -241,25 +241,33 @@ void FContextoGL::Terminar()
 	if (bAjeno)
 	{
 		// The window tears its own context down; our targets go with it.
-		Fbo = Color = Profundidad = 0;
-		AnchoDestino = AltoDestino = 0;
-		MaximoDeDestino = 0;
+		OlvidarDestinos();
 		return;
 	}
 	if (!Pantalla) return;
 	if (Contexto)
 	{
-		if (Fbo) glDeleteFramebuffers(1, &Fbo);
-		if (Color) glDeleteRenderbuffers(1, &Color);
+		for (FDestino& D : Destinos)
+		{
+			if (D.Fbo) glDeleteFramebuffers(1, &D.Fbo);
+			if (D.Color) glDeleteRenderbuffers(1, &D.Color);
+		}
 		if (Profundidad) glDeleteRenderbuffers(1, &Profundidad);
-		Fbo = Color = Profundidad = 0;
 	}
 	eglMakeCurrent(Pantalla, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
 	if (Superficie) eglDestroySurface(Pantalla, Superficie);
 	if (Contexto) eglDestroyContext(Pantalla, Contexto);
 	if (!bPantallaCompartida) eglTerminate(Pantalla);
 	Pantalla = Contexto = Superficie = nullptr;
-	AnchoDestino = AltoDestino = 0;
+	OlvidarDestinos();
+}
+
+void FContextoGL::OlvidarDestinos()
+{
+	for (FDestino& D : Destinos) D = FDestino();
+	EnUso = 0;
+	Profundidad = 0;
+	AnchoDeProfundidad = AltoDeProfundidad = 0;
 	MaximoDeDestino = 0;
 }
 
@@ -273,43 +281,67 @@ bool FContextoGL::PrepararDestino(int32 W, int32 H, FString& Motivo)
 		Motivo = FString::Printf("tamano de imagen %d x %d fuera de 1 a %d", W, H, int32(Maximo));
 		return false;
 	}
-	if (W != AnchoDestino || H != AltoDestino)
+	FDestino& D = Destinos[EnUso];
+	if (W != D.Ancho || H != D.Alto || W != AnchoDeProfundidad || H != AltoDeProfundidad)
 	{
-		if (!Fbo) glGenFramebuffers(1, &Fbo);
-		if (!Color) glGenRenderbuffers(1, &Color);
+		if (!D.Fbo) glGenFramebuffers(1, &D.Fbo);
+		if (!D.Color) glGenRenderbuffers(1, &D.Color);
 		if (!Profundidad) glGenRenderbuffers(1, &Profundidad);
-		glBindRenderbuffer(GL_RENDERBUFFER, Color);
-		glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, W, H);
-		glBindRenderbuffer(GL_RENDERBUFFER, Profundidad);
-		// Stencil beside the depth: a draw drawn into depth first marks and shades its pixels with it.
-		glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH32F_STENCIL8, W, H);
-		glBindFramebuffer(GL_FRAMEBUFFER, Fbo);
-		glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, Color);
+		if (W != D.Ancho || H != D.Alto)
+		{
+			glBindRenderbuffer(GL_RENDERBUFFER, D.Color);
+			glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, W, H);
+		}
+		if (W != AnchoDeProfundidad || H != AltoDeProfundidad)
+		{
+			glBindRenderbuffer(GL_RENDERBUFFER, Profundidad);
+			// Stencil beside the depth: a draw drawn into depth first marks and shades its pixels with it.
+			glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH32F_STENCIL8, W, H);
+			AnchoDeProfundidad = W;
+			AltoDeProfundidad = H;
+		}
+		glBindFramebuffer(GL_FRAMEBUFFER, D.Fbo);
+		glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, D.Color);
 		glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, Profundidad);
 		if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
 		{
 			Motivo = "framebuffer incompleto";
-			AnchoDestino = AltoDestino = 0;
+			D.Ancho = D.Alto = 0;
+			AnchoDeProfundidad = AltoDeProfundidad = 0;
 			return false;
 		}
-		AnchoDestino = W;
-		AltoDestino = H;
+		D.Ancho = W;
+		D.Alto = H;
 	}
-	glBindFramebuffer(GL_FRAMEBUFFER, Fbo);
+	glBindFramebuffer(GL_FRAMEBUFFER, D.Fbo);
 	glViewport(0, 0, W, H);
 	return true;
 }
 
 void FContextoGL::CopiarALaVentana() const
 {
-	glBindFramebuffer(GL_READ_FRAMEBUFFER, Fbo);
+	const FDestino& D = Destinos[EnUso];
+	glBindFramebuffer(GL_READ_FRAMEBUFFER, D.Fbo);
 	glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-	glBlitFramebuffer(0, 0, AnchoDestino, AltoDestino, 0, 0, AnchoDestino, AltoDestino, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-	glBindFramebuffer(GL_FRAMEBUFFER, Fbo);
+	glBlitFramebuffer(0, 0, D.Ancho, D.Alto, 0, 0, D.Ancho, D.Alto, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+	glBindFramebuffer(GL_FRAMEBUFFER, D.Fbo);
+}
+
+void FContextoGL::CopiarColorALaVentana(GLuint Color, int32 Ancho, int32 Alto)
+{
+	GLuint Lectura = 0;
+	glGenFramebuffers(1, &Lectura);
+	glBindFramebuffer(GL_READ_FRAMEBUFFER, Lectura);
+	glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, Color);
+	glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+	glBlitFramebuffer(0, 0, Ancho, Alto, 0, 0, Ancho, Alto, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+	glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+	glDeleteFramebuffers(1, &Lectura);
 }
 
 void FContextoGL::LeerPixeles(TArray<uint8>& BGRA) const
 {
+	const int32 AnchoDestino = Destinos[EnUso].Ancho, AltoDestino = Destinos[EnUso].Alto;
 	const size_t Fila = size_t(AnchoDestino) * 4;
 	// Straight into the caller's buffer (a picture of the same size as the last one is not
 	// allocated again), then turned over in place: GL rows run bottom to top. Read in the

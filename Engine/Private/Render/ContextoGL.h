@@ -20,8 +20,17 @@ public:
 	// An offscreen context made on one thread is let go there and taken by another.
 	void Soltar();
 	bool HacerActual();
-	// Colour and depth targets of the size, bound for drawing.
+	// Colour and depth targets of the size, bound for drawing. There are two colour targets over one
+	// depth target: the one in use is drawn into, the other may hold a picture being shown meanwhile.
 	bool PrepararDestino(int32 Ancho, int32 Alto, FString& Motivo);
+	// Drawing goes on into the other colour target (prepared at the next PrepararDestino); the one in use
+	// is left as it is.
+	void OtroDestino() { EnUso = 1 - EnUso; }
+	int32 DestinoEnUso() const { return EnUso; }
+	// A colour target's renderbuffer (a name every context of the share group knows) and its size.
+	GLuint ColorDe(int32 Destino) const { return Destinos[Destino].Color; }
+	int32 AnchoDe(int32 Destino) const { return Destinos[Destino].Ancho; }
+	int32 AltoDe(int32 Destino) const { return Destinos[Destino].Alto; }
 	// The drawn picture as BGRA rows, top to bottom.
 	void LeerPixeles(TArray<uint8>& BGRA) const;
 	// Depth maps to [0, 1] (reversed, so far away keeps its precision); false on drivers without it.
@@ -31,11 +40,14 @@ public:
 	// A window's context whose calls Mesa runs on a driver thread of its own (glthread: the
 	// environment's mesa_glthread=true when the context was made, as Mesa reads it).
 	bool bHiloDelControlador = false;
-	int32 Ancho() const { return AnchoDestino; }
-	int32 Alto() const { return AltoDestino; }
+	int32 Ancho() const { return Destinos[EnUso].Ancho; }
+	int32 Alto() const { return Destinos[EnUso].Alto; }
 	// Copies the drawn picture to the current window's back buffer, same size. The software
 	// rasteriser waits here for the picture to be filled in.
 	void CopiarALaVentana() const;
+	// The same from another context of the share group, current on this thread (framebuffers are not
+	// shared: one is made for the copy): a colour renderbuffer of that size to its window's back buffer.
+	static void CopiarColorALaVentana(GLuint Color, int32 Ancho, int32 Alto);
 
 private:
 	bool ComprobarVersion(FString& Motivo);
@@ -43,8 +55,16 @@ private:
 	void* Pantalla = nullptr; // EGLDisplay
 	void* Contexto = nullptr; // EGLContext
 	void* Superficie = nullptr; // EGLSurface, only when the driver cannot go without one
-	GLuint Fbo = 0, Color = 0, Profundidad = 0;
-	int32 AnchoDestino = 0, AltoDestino = 0;
+	struct FDestino
+	{
+		GLuint Fbo = 0, Color = 0;
+		int32 Ancho = 0, Alto = 0;
+	};
+	FDestino Destinos[2];
+	int32 EnUso = 0;
+	GLuint Profundidad = 0;
+	int32 AnchoDeProfundidad = 0, AltoDeProfundidad = 0;
+	void OlvidarDestinos();
 	GLint MaximoDeDestino = 0; // the driver's largest target side
 };
 

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -134,6 +135,7 @@ struct FRenderizador::FImpl
 	double Milisegundos = 0; // of the last picture
 	double MsHastaLaLectura = 0; // of the last picture read back: from the end of its walk to the read's
 	double MsDelLienzo = 0; // the canvas over the last picture
+	double MsEsperandoLaAnterior = 0; // before the last window picture's walk, for the one before (AtenderLaAnterior)
 	float DistanciaVista = CVarDistanciaDeSombra.GetDefault();
 	int32 ResolucionVista = CVarResolucionDeSombra.GetDefault(), LucesVistas = CVarLucesLocales.GetDefault();
 	int32 MuestrasVistas = CVarMuestrasDeSombra.GetDefault(), GuardarVisto = CVarGuardarSombra.GetDefault();
@@ -248,7 +250,7 @@ struct FRenderizador::FImpl
 	bool DibujarSoloElLienzo(const TArray<FLlamadaDeCanvas>& Llamadas, int32 TamanoX, int32 TamanoY, int32 Ancho, int32 Alto)
 	{
 		FString Motivo;
-		if (!Contexto.PrepararDestino(Ancho, Alto, Motivo))
+		if (!Preparar(Ancho, Alto, Motivo))
 		{
 			UE_LOG(LogTemp, Warning, "No se puede dibujar la imagen: %s", *Motivo);
 			return false;
@@ -305,9 +307,54 @@ struct FRenderizador::FImpl
 		return true;
 	}
 	bool bCopiaPendiente = false; // the target holds a window's picture not yet copied to its back buffer
+	// A window's pictures shown from the window's own presenting thread (PresentarDesdeOtroHilo): each is
+	// drawn into one of the two colour targets with a fence after it, and the next into the other one;
+	// a target handed over (EntregarALaVentana) is not drawn into again until its copy there is done.
+	bool bDesdeOtroHilo = false;
+	bool EnOtroHilo() const { return bDesdeOtroHilo && bVentana && !Contexto.bHiloDelControlador; }
+	int32 Pendiente = 0; // the target of the picture bCopiaPendiente says, shown from the other thread
+	GLsync Vallas[2] = {}; // after the last window picture drawn into each target
+	GLsync UltimaValla = nullptr; // after the last window picture drawn
+	bool bAnteriorAtendida = true; // what waits for the last window picture to be done was done
+	std::mutex MutexDeDestinos;
+	std::condition_variable DestinoDevuelto;
+	bool bFuera[2] = {}; // the target is with the presenting thread
+	// The target in use back from the presenting thread, before anything is drawn into it.
+	void EsperarDestino()
+	{
+		const int32 D = Contexto.DestinoEnUso();
+		{
+			std::unique_lock<std::mutex> Cerrojo(MutexDeDestinos);
+			DestinoDevuelto.wait(Cerrojo, [this, D] { return !bFuera[D]; });
+		}
+		if (!Vallas[D]) return;
+		if (UltimaValla == Vallas[D]) UltimaValla = nullptr, bAnteriorAtendida = true;
+		glDeleteSync(Vallas[D]);
+		Vallas[D] = nullptr;
+	}
+	bool Preparar(int32 Ancho, int32 Alto, FString& Motivo)
+	{
+		EsperarDestino();
+		return Contexto.PrepararDestino(Ancho, Alto, Motivo);
+	}
+	// Once the last window picture is filled in (asked without waiting, or waited for): the canvas's
+	// vertices are written from the start again, the name reserves filled, and the sun's still map
+	// copied ahead for the next frame. Call it after the frame's start (the map the last picture read is
+	// the free one) and before its canvas is drawn. The picture is waited for before the next one's
+	// walk: that reads which components the last one's depth hid, as it did after the last one's copy.
+	void AtenderLaAnterior(bool bEsperar)
+	{
+		if (bAnteriorAtendida || !UltimaValla) return;
+		const GLenum R = glClientWaitSync(UltimaValla, 0, bEsperar ? GL_TIMEOUT_IGNORED : 0);
+		if (R != GL_ALREADY_SIGNALED && R != GL_CONDITION_SATISFIED) return;
+		bAnteriorAtendida = true;
+		Lienzo.TodoHecho();
+		RellenarNombres();
+		Mundo.AdelantarCopiaDeLaSombra(true);
+	}
 	void CopiarPendiente()
 	{
-		if (!bCopiaPendiente) return;
+		if (!bCopiaPendiente || EnOtroHilo()) return;
 		bCopiaPendiente = false;
 		Contexto.CopiarALaVentana();
 		Mundo.AdelantarCopiaDeLaSombra(true);
@@ -327,7 +374,7 @@ struct FRenderizador::FImpl
 	{
 		bEmpezado = false;
 		FString Motivo;
-		if (!Contexto.PrepararDestino(Ancho, Alto, Motivo))
+		if (!Preparar(Ancho, Alto, Motivo))
 		{
 			UE_LOG(LogTemp, Warning, "No se puede dibujar la imagen: %s", *Motivo);
 			return false;
@@ -558,8 +605,21 @@ bool FRenderizador::DibujarEnLaVentana(const UWorld* Mundo, const FVistaDeCamara
 	if (!Impl->bVentana || !Disponible()) return false;
 	Impl->CopiarPendiente();
 	const auto T0 = std::chrono::steady_clock::now();
-	if (Impl->bEmpezado && Impl->AnchoEmpezado == Ancho && Impl->AltoEmpezado == Alto) Impl->AcabarDestino(Lienzo, Ancho, Alto);
-	else if (!Impl->DibujarDestino(Mundo, Vista, Lienzo, Ancho, Alto, false)) return false;
+	if (!(Impl->bEmpezado && Impl->AnchoEmpezado == Ancho && Impl->AltoEmpezado == Alto) && !Impl->EmpezarDestino(Mundo, Vista, Ancho, Alto, false))
+		return false;
+	const auto TE = std::chrono::steady_clock::now();
+	Impl->AtenderLaAnterior(true);
+	Impl->MsEsperandoLaAnterior = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - TE).count();
+	Impl->AcabarDestino(Lienzo, Ancho, Alto);
+	if (Impl->EnOtroHilo())
+	{
+		// The presenting thread waits for the fence; this one goes on into the other target.
+		const int32 D = Impl->Contexto.DestinoEnUso();
+		Impl->Vallas[D] = Impl->UltimaValla = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+		Impl->bAnteriorAtendida = false;
+		Impl->Pendiente = D;
+		Impl->Contexto.OtroDestino();
+	}
 	// Sent to the rasteriser's threads now, not at the copy.
 	glFlush();
 	Impl->bCopiaPendiente = true;
@@ -570,6 +630,31 @@ bool FRenderizador::DibujarEnLaVentana(const UWorld* Mundo, const FVistaDeCamara
 void FRenderizador::CopiarALaVentana()
 {
 	if (Impl->bVentana && Impl->Estado == FImpl::EEstado::Listo) Impl->CopiarPendiente();
+}
+
+void FRenderizador::PresentarDesdeOtroHilo() { Impl->bDesdeOtroHilo = true; }
+
+bool FRenderizador::PresentaDesdeOtroHilo() const { return Impl->Estado == FImpl::EEstado::Listo && Impl->EnOtroHilo(); }
+
+std::function<void()> FRenderizador::EntregarALaVentana()
+{
+	if (!PresentaDesdeOtroHilo() || !Impl->bCopiaPendiente) return {};
+	Impl->bCopiaPendiente = false;
+	const int32 D = Impl->Pendiente;
+	{
+		const std::lock_guard<std::mutex> Cerrojo(Impl->MutexDeDestinos);
+		Impl->bFuera[D] = true;
+	}
+	Impl->AtenderLaAnterior(false);
+	return [I = Impl, D, Valla = Impl->Vallas[D], Color = Impl->Contexto.ColorDe(D), Ancho = Impl->Contexto.AnchoDe(D), Alto = Impl->Contexto.AltoDe(D)] {
+		glClientWaitSync(Valla, 0, GL_TIMEOUT_IGNORED);
+		FContextoGL::CopiarColorALaVentana(Color, Ancho, Alto);
+		// Copied for good before the target goes back to be drawn into.
+		glFinish();
+		const std::lock_guard<std::mutex> Cerrojo(I->MutexDeDestinos);
+		I->bFuera[D] = false;
+		I->DestinoDevuelto.notify_all();
+	};
 }
 
 void FRenderizador::Mostrada()
@@ -678,6 +763,7 @@ FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
 	E.MsDelMapa = Impl->Mundo.MsDelMapa;
 	E.bMapaConLaImagen = Impl->bMapaConLaImagen;
 	E.MsDelLienzo = Impl->MsDelLienzo;
+	E.MsEsperandoLaAnterior = Impl->MsEsperandoLaAnterior;
 	E.TexturasDeMallas = Impl->Mundo.TexturasDeMallas().Num();
 	E.SubidasDeTexturas = Impl->Mundo.TexturasDeMallas().Subidas;
 	E.FilasSubidasDeTexturas = Impl->Mundo.TexturasDeMallas().FilasSubidas;

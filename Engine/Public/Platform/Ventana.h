@@ -5,6 +5,8 @@
 #include "CoreMinimal.h"
 
 #include <deque>
+#include <functional>
+#include <memory>
 #include <string>
 
 // One thing the player did, in engine terms: keys by engine name ("W", "SpaceBar",
@@ -28,10 +30,10 @@ FName NombreDeBotonSDL(int32 BotonSDL);
 class FVentana
 {
 public:
-	FVentana() = default;
+	FVentana();
 	FVentana(const FVentana&) = delete;
 	FVentana& operator=(const FVentana&) = delete;
-	~FVentana() { Cerrar(); }
+	~FVentana();
 
 	// Opens a resizable window of that size with its GL context current on this thread and
 	// vertical sync on. False with the reason (no display, no GL 3.3) when it cannot.
@@ -48,6 +50,15 @@ public:
 
 	// Shows the back buffer (waits for the vertical blank when sync is on).
 	void Presentar();
+	// The window has a second GL context sharing the first's objects, for a thread of its own that puts
+	// pictures on screen while the calling thread goes on drawing the next.
+	bool PresentaEnSuHilo() const { return ContextoDePresentacion != nullptr; }
+	// On that thread, with its context current: Copiar (the picture into the back buffer), then the
+	// swap. Waits first for the one handed before to be shown: one picture at most on its way. Without
+	// the second context both are done here, with the window's context.
+	void PresentarEnSuHilo(std::function<void()> Copiar);
+	// Returns once that thread has shown everything handed to it.
+	void EsperarPresentacion();
 	// The window's GL context let go on this thread, and made current on the calling one: another
 	// thread may use it in between (nothing here draws or swaps until it is taken back).
 	void SoltarContexto();
@@ -78,6 +89,10 @@ private:
 
 	void* Sdl = nullptr;     // SDL_Window*
 	void* Contexto = nullptr; // SDL_GLContext
+	void* ContextoDePresentacion = nullptr; // SDL_GLContext, shared with Contexto
+	struct FHiloDePresentacion;
+	std::unique_ptr<FHiloDePresentacion> Presentacion; // started at the first picture handed to it
+	void PararPresentacion();
 	int32 AnchoActual = 0, AltoActual = 0;
 	bool bCierrePedido = false;
 	bool bRatonCapturado = false;

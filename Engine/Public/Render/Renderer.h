@@ -146,6 +146,16 @@ public:
 	void CopiarALaVentana();
 	// The window's swap after it returned: the driver has run every command sent before it.
 	void Mostrada();
+	// The window's pictures go on screen from a thread of the window's own, with a context of its own
+	// sharing this one's objects (FVentana::PresentarEnSuHilo); call before the first picture. Where the
+	// driver runs the calls on a thread of its own they are still copied and shown from this thread.
+	void PresentarDesdeOtroHilo();
+	bool PresentaDesdeOtroHilo() const;
+	// The last picture of DibujarEnLaVentana handed to that thread: what it runs with its context current
+	// before the swap (it waits for the picture to be filled in and copies it into the back buffer). Empty
+	// when no picture is pending. The next picture is drawn into another target meanwhile; the picture's
+	// own is drawn into again once that has run.
+	std::function<void()> EntregarALaVentana();
 
 	// The canvas's recorded calls alone, over black, scaled to the picture (a loading screen).
 	bool DibujarInterfaz(const UCanvas& Lienzo, int32 Ancho, int32 Alto, FImagenBGRA& Imagen);
@@ -188,6 +198,9 @@ public:
 		// Of the time before the walk: the sun's map walked for its casters' digests, the still casters'
 		// map drawn again, the frame's map; after the walk, the canvas drawn over the picture.
 		double MsDeLaHuella = 0, MsDeLoQuieto = 0, MsDelMapa = 0, MsDelLienzo = 0;
+		// A window's last frame, with its pictures shown from the window's thread: the wait for the picture
+		// before to be filled in, before the walk (it was the copy's, before).
+		double MsEsperandoLaAnterior = 0;
 		bool bMapaConLaImagen = false; // the window's last frame drew those three after the copy, with the picture
 		// Since start: uploads of changed meshes a window's frame put off to a later one (its bound on the
 		// work it does itself), and mesh programs made at a draw after the warm-up (a wait each).

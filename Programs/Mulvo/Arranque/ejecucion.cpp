@@ -193,6 +193,8 @@ namespace mulvo::arranque
 			FLog::CerrarFichero();
 			return 2;
 		}
+		// The pictures go on screen from the window's own thread where it has a second context.
+		if (Ventana && Ventana->PresentaEnSuHilo()) FRenderizador::Get().PresentarDesdeOtroHilo();
 		const auto Abierta = std::chrono::steady_clock::now();
 		const bool bTiempoReal = Opciones.bTiempoReal || Ventana;
 		// Each run starts with the engine's settings of a fresh process (they live in memory only);
@@ -265,12 +267,14 @@ namespace mulvo::arranque
 		// What the frames' pictures cost, summed: draw calls, instances, triangles, and the sun's map's calls.
 		int64 SumaDeLlamadas = 0, SumaDeInstancias = 0, SumaDeTriangulos = 0, SumaDeLlamadasDeSombra = 0, FotogramasContados = 0;
 		std::array<double, FEtapasDeVentana::NumEtapas> FilaAnterior{};
+		double EsperaAnterior = 0; // the last frame's wait for the picture before it, in its copy's stage
 		std::array<double, 4> CpuAnterior{};
 		const auto CpuDelHilo = FEtapasDelFotograma::CpuDelHiloEnMs;
 		auto MsEntre = [](std::chrono::steady_clock::time_point A, std::chrono::steady_clock::time_point B) {
 			return std::chrono::duration<double, std::milli>(B - A).count();
 		};
-		// A window's picture is handed over at the end of a frame and shown after the next frame's steps.
+		// A window's picture is handed over at the end of a frame and shown after the next frame's steps (from
+		// the window's thread, as soon as it is filled in, while they run); the frame counts it shown there.
 		bool bPorPresentar = false;
 		double EnvioMs = 0;
 		const auto Inicio = std::chrono::steady_clock::now();
@@ -395,9 +399,12 @@ namespace mulvo::arranque
 				const FRenderizador::FEstadisticas DelEmpiezo = FRenderizador::Get().Estadisticas();
 				if (bPorPresentar)
 				{
-					FRenderizador::Get().CopiarALaVentana();
-					Ventana->Presentar();
-					FRenderizador::Get().Mostrada();
+					if (!FRenderizador::Get().PresentaDesdeOtroHilo())
+					{
+						FRenderizador::Get().CopiarALaVentana();
+						Ventana->Presentar();
+						FRenderizador::Get().Mostrada();
+					}
 					bPorPresentar = false;
 					const auto T1 = std::chrono::steady_clock::now();
 					const double Presentar = MsEntre(TE, T1);
@@ -410,6 +417,9 @@ namespace mulvo::arranque
 				const auto T1 = std::chrono::steady_clock::now();
 				const double Cpu1 = CpuDelHilo();
 				bPorPresentar = FRenderizador::Get().DibujarEnLaVentana(Mundo, Vista, Lienzo, Ventana->Ancho(), Ventana->Alto());
+				// Shown from the window's thread, the picture goes there at once: it is copied as soon as it is
+				// filled in, while this thread runs the next frame's steps.
+				if (bPorPresentar && FRenderizador::Get().PresentaDesdeOtroHilo()) Ventana->PresentarEnSuHilo(FRenderizador::Get().EntregarALaVentana());
 				const auto T2 = std::chrono::steady_clock::now();
 				EnvioMs = EmpiezoMs + MsEntre(T1, T2);
 				Tiempos.MsEnvio += EnvioMs;
@@ -426,10 +436,12 @@ namespace mulvo::arranque
 					M[EE::Mapa] = DelMapa.MsDelMapa;
 					const double MsDelMapa = M[EE::Huella] + M[EE::Quieto] + M[EE::Mapa];
 					M[EE::Reunir] = EmpiezoMs - (E.bMapaConLaImagen ? 0.0 : MsDelMapa);
-					M[EE::Copia] = MsEntre(TE, T1);
+					// The copy's: handing the picture over, and the wait for it to be filled in (before this one's walk,
+					// where it is shown from the window's thread).
+					M[EE::Copia] = MsEntre(TE, T1) + E.MsEsperandoLaAnterior;
 					M[EE::Imagen] = E.MsDeLaImagen;
 					M[EE::Lienzo] = E.MsDelLienzo;
-					M[EE::Resto] = MsEntre(T1, T2) - E.MsDeLaImagen - E.MsDelLienzo - (E.bMapaConLaImagen ? MsDelMapa : 0.0);
+					M[EE::Resto] = MsEntre(T1, T2) - E.MsDeLaImagen - E.MsDelLienzo - E.MsEsperandoLaAnterior - (E.bMapaConLaImagen ? MsDelMapa : 0.0);
 					const std::array<double, 4> C = {Cpu0 - CpuDePasos, CpuE - Cpu0, Cpu1 - CpuE, CpuDelHilo() - Cpu1};
 					Etapas.Anotar(M, C);
 					if (HuecoMs >= 0)
@@ -437,10 +449,12 @@ namespace mulvo::arranque
 						// The gap ran from the last frame's showing: its picture, canvas and rest, then this frame's steps, start and copy.
 						EE::FHueco H{HuecoMs, HuecoS, Fotograma, Pasos, M, C};
 						for (const int32 Etapa : {EE::Imagen, EE::Lienzo, EE::Resto}) H.Etapas[size_t(Etapa)] = FilaAnterior[size_t(Etapa)];
+						H.Etapas[EE::Copia] += EsperaAnterior - E.MsEsperandoLaAnterior;
 						H.Cpu[3] = CpuAnterior[3];
 						Etapas.AnotarHueco(H);
 					}
 					FilaAnterior = M;
+					EsperaAnterior = E.MsEsperandoLaAnterior;
 					CpuAnterior = C;
 				}
 				UltimoFotograma.Draws = E.Llamadas;

@@ -208,6 +208,55 @@ class Juego:
         self.p.stdin.flush()
 
 
+def comparar_con_captura(j, v, ancho_v, alto_v, nombre):
+    """What the window shows against what mulvo.Captura writes of that frame. The run goes on in real
+    time and a frame lasts well under a tenth of a second, so the window is read at once and again over
+    the next half second, and the closest of those readings is the one compared."""
+    captura = os.path.join(trabajo, nombre + ".png")
+    j.linea("mulvo.Captura 0 " + captura)
+    patron = re.compile(r"^Captura guardada en .*%s\.png \(%d x %d\)" % (nombre, ancho_v, alto_v), re.M)
+    fin = time.time() + 240
+    while time.time() < fin and not patron.search(j.texto()) and j.p.poll() is None:
+        time.sleep(0.005)
+    if not patron.search(j.texto()):
+        fallo("no aparece la captura de %d x %d" % (ancho_v, alto_v))
+        return
+    lecturas = []
+    for _ in range(12):
+        img = ctypes.cast(X.XGetImage(d, v, 0, 0, ancho_v, alto_v, ctypes.c_ulong(-1).value, 2), ctypes.POINTER(XImage)).contents
+        lecturas.append((img.bytes_per_line, ctypes.string_at(img.data, img.bytes_per_line * alto_v)))
+        time.sleep(0.04)
+    ancho, alto, bpp, filas = leer_png(captura)
+    colores = set()
+    mejor, total = None, 0
+    # Compared by the mean of 8 x 8 blocks, one in 20 allowed to differ: even the closest
+    # reading may be a later frame, where swaying grass and the textured ground's grain have
+    # moved; a wrong picture or a missing part changes far more blocks.
+    for bpl, datos in lecturas:
+        distintos, total = 0, 0
+        for y0 in range(0, alto - 7, 8):
+            for x0 in range(0, ancho - 7, 8):
+                suma_p, suma_c = [0, 0, 0], [0, 0, 0]
+                for y in range(y0, y0 + 8):
+                    fila = filas[y]
+                    for x in range(x0, x0 + 8):
+                        q = y * bpl + x * 4  # 24-bit visuals hold BGRX
+                        png_rgb = tuple(fila[x * bpp:x * bpp + 3])
+                        colores.add(png_rgb)
+                        suma_p[0] += datos[q + 2]; suma_p[1] += datos[q + 1]; suma_p[2] += datos[q]
+                        suma_c[0] += png_rgb[0]; suma_c[1] += png_rgb[1]; suma_c[2] += png_rgb[2]
+                total += 1
+                if max(abs(a - b) for a, b in zip(suma_p, suma_c)) > 12 * 64: distintos += 1
+        mejor = distintos if mejor is None else min(mejor, distintos)
+        if mejor == 0: break
+    if len(colores) < 16:
+        fallo("la captura de %d x %d no muestra el mundo: %d colores" % (ancho_v, alto_v, len(colores)))
+    elif mejor > total // 20:
+        fallo("la ventana y la captura de %d x %d difieren en %d de %d bloques" % (ancho_v, alto_v, mejor, total))
+    else:
+        print("ventana y captura de %d x %d: %d de %d bloques difieren" % (ancho_v, alto_v, mejor, total))
+
+
 XK_w, XK_d = 0x77, 0x64
 # The pointer waits where the window's centre will be (no window manager: centred on the screen),
 # so the window's first mouse reading is not a jump that turns the view.
@@ -330,59 +379,13 @@ try:
                     fallo("con W pulsada y sin foco el peon no se para")
             tecla(XK_w, False)
 
-            # What the window shows is what mulvo.Captura writes of that frame. The run goes on in real
-            # time and a frame lasts well under a tenth of a second, so the window is read at once and
-            # again over the next half second, and the closest of those readings is the one compared.
-            captura = os.path.join(trabajo, "captura.png")
-            j.linea("mulvo.Captura 0 " + captura)
-            patron = re.compile(r"^Captura guardada en .*captura\.png \(640 x 360\)", re.M)
-            fin = time.time() + 240
-            while time.time() < fin and not patron.search(j.texto()) and j.p.poll() is None:
-                time.sleep(0.005)
-            if not patron.search(j.texto()):
-                fallo("no aparece la captura de 640 x 360")
-            else:
-                lecturas = []
-                for _ in range(12):
-                    img = ctypes.cast(X.XGetImage(d, v, 0, 0, 640, 360, ctypes.c_ulong(-1).value, 2), ctypes.POINTER(XImage)).contents
-                    lecturas.append((img.bytes_per_line, ctypes.string_at(img.data, img.bytes_per_line * 360)))
-                    time.sleep(0.04)
-                ancho, alto, bpp, filas = leer_png(captura)
-                colores = set()
-                mejor, total = None, 0
-                # Compared by the mean of 8 x 8 blocks, one in 20 allowed to differ: even the closest
-                # reading may be a later frame, where swaying grass and the textured ground's grain have
-                # moved; a wrong picture or a missing part changes far more blocks.
-                for bpl, datos in lecturas:
-                    distintos, total = 0, 0
-                    for y0 in range(0, alto - 7, 8):
-                        for x0 in range(0, ancho - 7, 8):
-                            suma_p, suma_c = [0, 0, 0], [0, 0, 0]
-                            for y in range(y0, y0 + 8):
-                                fila = filas[y]
-                                for x in range(x0, x0 + 8):
-                                    q = y * bpl + x * 4  # 24-bit visuals hold BGRX
-                                    png_rgb = tuple(fila[x * bpp:x * bpp + 3])
-                                    colores.add(png_rgb)
-                                    suma_p[0] += datos[q + 2]; suma_p[1] += datos[q + 1]; suma_p[2] += datos[q]
-                                    suma_c[0] += png_rgb[0]; suma_c[1] += png_rgb[1]; suma_c[2] += png_rgb[2]
-                            total += 1
-                            if max(abs(a - b) for a, b in zip(suma_p, suma_c)) > 12 * 64: distintos += 1
-                    mejor = distintos if mejor is None else min(mejor, distintos)
-                    if mejor == 0: break
-                if len(colores) < 16:
-                    fallo("la captura no muestra el mundo: %d colores" % len(colores))
-                elif mejor > total // 20:
-                    fallo("la ventana y la captura difieren en %d de %d bloques" % (mejor, total))
-                else:
-                    print("ventana y captura: %d de %d bloques difieren" % (mejor, total))
-
-            # A resized window is the new viewport of the view and the HUD.
+            # What the window shows is what mulvo.Captura writes of that frame, before and after a resize
+            # (the picture of the old size may be on its way to the screen as the window changes).
+            comparar_con_captura(j, v, 640, 360, "captura")
             X.XResizeWindow(d, v, 800, 450)
             X.XFlush(d)
             time.sleep(1.0)
-            j.linea("mulvo.Captura 0 " + os.path.join(trabajo, "grande.png"))
-            j.esperar(r"^Captura guardada en .*grande\.png \(800 x 450\)")
+            comparar_con_captura(j, v, 800, 450, "grande")
 
             # The end of standard input does not end a window run.
             j.p.stdin.close()
