@@ -213,7 +213,8 @@ void AnadirVersionesLejanas(const TArray<FVector>& Posiciones, TArray<uint32>& I
 			}
 			// How far the piece's corners went: each to the vertex its cell kept (cells hold whole cells of
 			// the level before, so that is where the levels before took it too). A corner whose cell lost
-			// all its triangles is counted at the cell's diagonal, the farthest it could have gone.
+			// all its triangles (the surface round it gone) is counted at the cell's diagonal, the bound
+			// levels were chosen by before they kept this.
 			double Movido = 0;
 			const FTramoLejano& Pieza = Piezas[P];
 			for (int32 I = Pieza.PrimerIndice; I < Pieza.PrimerIndice + Pieza.NumIndices; ++I)
