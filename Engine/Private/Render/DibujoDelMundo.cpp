@@ -2603,7 +2603,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			// Far ground keeps one section per cell in one component: each is culled on its own,
 			// and in the picture a far piece is sent as the far version its distance allows.
 			const double Escala = std::max({std::abs(T.Scale3D.X), std::abs(T.Scale3D.Y), std::abs(T.Scale3D.Z), 1e-6});
-			const double CeldaPorDistancia = Pase.bSombra ? 0.0 : ToleranciaLejana * Cam.Pixel / (std::sqrt(3.0) * Escala);
+			const double MovidoPorDistancia = Pase.bSombra ? 0.0 : ToleranciaLejana * Cam.Pixel / Escala;
 			// In the picture, each piece of a mesh of many is also left out while the last frame hid it.
 			const bool bPiezasOcultables = bOclusion && !Pase.bSombra && E.Secciones.Num() > 1;
 			// The pieces of a section that follow one another in the walk, drawn with the same lights and
@@ -2665,8 +2665,8 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 					// Each section and piece by its own box: the component's may be far larger.
 					if (Calidad.PixelesPorTrianguloDelPrepaso > 0.f) Pantalla = ParteDePantalla(Relativa, Cam) * PixelesDeLaImagen;
 				}
-				const int32 Nivel = CeldaPorDistancia > 0 && Caja.IsValid
-				                        ? NivelLejano(CeldaPorDistancia * DistanciaAlOrigen(FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion)))
+				const int32 Nivel = MovidoPorDistancia > 0 && Caja.IsValid
+				                        ? NivelLejano(S.Lejanas, MovidoPorDistancia * DistanciaAlOrigen(FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion)))
 				                        : -1;
 				const bool bEntera = Nivel < 0 || S.Lejanas[Nivel].NumIndices == S.NumIndices;
 				FSeccionGL Lejana = S;

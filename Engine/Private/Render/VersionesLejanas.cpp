@@ -47,9 +47,24 @@ namespace
 			Huecos.assign(P, FHueco());
 			Mascara = P - 1;
 		}
+		// The vertex the cell kept; -1: none of its vertices is named.
+		int32 Buscar(int64 X, int64 Y, int64 Z) const
+		{
+			uint32 H = Hueco(X, Y, Z);
+			for (;; H = (H + 1) & Mascara)
+			{
+				const FHueco& C = Huecos[H];
+				if (C.Vertice < 0) return -1;
+				if (C.X == X && C.Y == Y && C.Z == Z) return C.Vertice;
+			}
+		}
+		uint32 Hueco(int64 X, int64 Y, int64 Z) const
+		{
+			return uint32(Mezclar(uint64(X) * 0x9e3779b97f4a7c15ull ^ uint64(Y) * 0xc2b2ae3d27d4eb4full ^ uint64(Z) * 0x165667b19e3779f9ull)) & Mascara;
+		}
 		int32 Representante(int64 X, int64 Y, int64 Z, int32 Vertice)
 		{
-			uint32 H = uint32(Mezclar(uint64(X) * 0x9e3779b97f4a7c15ull ^ uint64(Y) * 0xc2b2ae3d27d4eb4full ^ uint64(Z) * 0x165667b19e3779f9ull)) & Mascara;
+			uint32 H = Hueco(X, Y, Z);
 			for (;; H = (H + 1) & Mascara)
 			{
 				FHueco& C = Huecos[H];
@@ -103,15 +118,11 @@ float ToleranciaDeVersionesLejanas() { return CVarVersionesLejanas.GetValueOnGam
 
 void RegistrarVersionesLejanas() { CVarVersionesLejanas.Registrar(); }
 
-int32 NivelLejano(double CeldaPermitida)
+int32 NivelLejano(const FTramoLejano (&Lejanas)[NivelesLejanos], double Permitido)
 {
 	int32 Nivel = -1;
-	double Celda = CeldaLejanaMinima;
-	while (Nivel + 1 < NivelesLejanos && Celda <= CeldaPermitida)
-	{
-		++Nivel;
-		Celda *= 2;
-	}
+	for (int32 L = 0; L < NivelesLejanos; ++L)
+		if (double(Lejanas[L].Movido) <= Permitido) Nivel = L;
 	return Nivel;
 }
 
@@ -198,8 +209,21 @@ void AnadirVersionesLejanas(const TArray<FVector>& Posiciones, TArray<uint32>& I
 			{
 				Indices.SetNum(Inicio);
 				Lejanos[P * NivelesLejanos + L] = F;
+				continue;
 			}
-			else Lejanos[P * NivelesLejanos + L] = {Inicio, Numero};
+			// How far the piece's corners went: each to the vertex its cell kept (cells hold whole cells of
+			// the level before, so that is where the levels before took it too). A corner whose cell lost
+			// all its triangles (the surface round it gone) is counted at the cell's diagonal, the bound
+			// levels were chosen by before they kept this.
+			double Movido = 0;
+			const FTramoLejano& Pieza = Piezas[P];
+			for (int32 I = Pieza.PrimerIndice; I < Pieza.PrimerIndice + Pieza.NumIndices; ++I)
+			{
+				const FVector& X = Posiciones[Indices[I]];
+				const int32 R = Celdas.Buscar(int64(std::floor(X.X * Inversa)), int64(std::floor(X.Y * Inversa)), int64(std::floor(X.Z * Inversa)));
+				Movido = std::max(Movido, R < 0 ? Celda * std::sqrt(3.0) : (Posiciones[R] - X).Size());
+			}
+			Lejanos[P * NivelesLejanos + L] = {Inicio, Numero, float(Movido)};
 		}
 	}
 }

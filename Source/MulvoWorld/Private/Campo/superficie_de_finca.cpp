@@ -3,6 +3,7 @@
 #include "Campo/cultivos.h"
 #include "Campo/pasadas.h"
 #include "Geo/splitmix.h"
+#include "Geo/tramos_rectos.h"
 
 #include <algorithm>
 #include <cmath>
@@ -246,19 +247,37 @@ namespace mulvo::escena::geo
 	void caballon(MallaGeo& M, const RejillaDeFinca& R, float Y, float X0, float X1, float Ancho, float Alto, const ColorLineal& Color, float Paso)
 	{
 		const std::int32_t N = std::max(1, std::int32_t(std::ceil((X1 - X0) / Paso)));
-		const std::uint32_t Base = M.NumVertices();
+		// The ridge's three lines (its foot on either side and its crest) at every step, and which steps are field.
+		std::vector<float> Xs(std::size_t(N) + 1);
+		std::vector<std::vector<float>> Lineas(3, std::vector<float>(std::size_t(N) + 1));
+		std::vector<std::uint8_t> DelCampo(static_cast<std::size_t>(N)), Cortes(std::size_t(N) + 1, 0);
 		for (std::int32_t I = 0; I <= N; ++I)
 		{
 			const float X = X0 + float(I) * (X1 - X0) / float(N);
-			M.Vertice({X, Y - Ancho / 2.f, R.AlturaEn(X, Y - Ancho / 2.f)}, {0.01f * X, 0.f}, Color);
-			M.Vertice({X, Y, R.AlturaEn(X, Y) + Alto}, {0.01f * X, 0.5f}, Color);
-			M.Vertice({X, Y + Ancho / 2.f, R.AlturaEn(X, Y + Ancho / 2.f)}, {0.01f * X, 1.f}, Color);
+			Xs[std::size_t(I)] = X;
+			Lineas[0][std::size_t(I)] = R.AlturaEn(X, Y - Ancho / 2.f);
+			Lineas[1][std::size_t(I)] = R.AlturaEn(X, Y) + Alto;
+			Lineas[2][std::size_t(I)] = R.AlturaEn(X, Y + Ancho / 2.f);
 		}
 		for (std::int32_t I = 0; I < N; ++I)
 		{
-			const float Medio = X0 + (float(I) + 0.5f) * (X1 - X0) / float(N);
-			if (!R.EnElCampo(Medio, Y)) continue;
-			const std::uint32_t A = Base + std::uint32_t(3 * I), B = A + 3;
+			DelCampo[std::size_t(I)] = R.EnElCampo(X0 + (float(I) + 0.5f) * (X1 - X0) / float(N), Y) ? 1 : 0;
+			if (I > 0 && DelCampo[std::size_t(I)] != DelCampo[std::size_t(I) - 1]) Cortes[std::size_t(I)] = 1;
+		}
+		// Where the ground runs straight under the ridge, one long stretch instead of a step each.
+		const std::vector<std::int32_t> Muestras = muestras_en_tramos_rectos(Xs, Lineas, ToleranciaDeTramosSobreElSuelo, Cortes);
+		const std::uint32_t Base = M.NumVertices();
+		for (const std::int32_t I : Muestras)
+		{
+			const float X = Xs[std::size_t(I)];
+			M.Vertice({X, Y - Ancho / 2.f, Lineas[0][std::size_t(I)]}, {0.01f * X, 0.f}, Color);
+			M.Vertice({X, Y, Lineas[1][std::size_t(I)]}, {0.01f * X, 0.5f}, Color);
+			M.Vertice({X, Y + Ancho / 2.f, Lineas[2][std::size_t(I)]}, {0.01f * X, 1.f}, Color);
+		}
+		for (std::size_t K = 0; K + 1 < Muestras.size(); ++K)
+		{
+			if (!DelCampo[std::size_t(Muestras[K])]) continue;
+			const std::uint32_t A = Base + std::uint32_t(3 * K), B = A + 3;
 			M.Triangulo(A, B, B + 1, {0, -1, 1});
 			M.Triangulo(A, B + 1, A + 1, {0, -1, 1});
 			M.Triangulo(A + 1, B + 1, B + 2, {0, 1, 1});

@@ -4,6 +4,7 @@
 #include "RedVial/flecha_de_direccion.h"
 #include "Geo/malla_geo.h"
 #include "Geo/azar.h"
+#include "Geo/tramos_rectos.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,12 +80,37 @@ namespace mulvo::escena
 		Solidos.Caja({std::min(P.X, Q.X), std::min(P.Y, Q.Y), Z0}, {std::max(P.X, Q.X), std::max(P.Y, Q.Y), Z1}, Color);
 	}
 
+	std::vector<float> estaciones_de_franja(const ConstructorDePintura& P, float Desde, float Hasta, const std::vector<float>& Lineas)
+	{
+		const float Paso = 500.f * P.FactorDePaso;
+		std::vector<float> Estaciones{Desde};
+		for (float A = Desde; A < Hasta - 1.f;)
+		{
+			A = std::min(A + Paso, Hasta);
+			Estaciones.push_back(A);
+		}
+		if (Lineas.empty()) return Estaciones;
+		std::vector<std::vector<float>> Alturas(Lineas.size());
+		for (size_t L = 0; L < Lineas.size(); ++L)
+			for (const float A : Estaciones) Alturas[L].push_back(P.Altura(A, Lineas[L]));
+		std::vector<float> Rectas;
+		for (const int32_t I : geo::muestras_en_tramos_rectos(Estaciones, Alturas, geo::ToleranciaDeTramosSobreElSuelo)) Rectas.push_back(Estaciones[size_t(I)]);
+		return Rectas;
+	}
+
 	void franja_sobre_el_terreno(const ConstructorDePintura& P, float Desde, float Hasta, float C0, float C1, const geo::ColorLineal& Color,
-	                             float Elevacion, bool EnElAsfalto)
+	                             float Elevacion, bool EnElAsfalto, const std::vector<float>* Estaciones)
 	{
 		if (Desde >= Hasta - 1.f) return;
 		geo::MallaGeo& M = EnElAsfalto ? P.Asfalto : P.Pintura;
-		const float Paso = 500.f * P.FactorDePaso;
+		// The asphalt's texture follows the world, so a long quad over straight ground shows what its steps
+		// showed; paint stretches its texture over each quad, which keeps its steps.
+		std::vector<float> Propias;
+		if (!Estaciones)
+		{
+			Propias = estaciones_de_franja(P, Desde, Hasta, EnElAsfalto ? std::vector<float>{C0, C1} : std::vector<float>{});
+			Estaciones = &Propias;
+		}
 		const geo::Vector2f Primera = P.Punto(Desde, C0);
 		const float U0 = std::floor(Primera.X / 175.f), V0 = std::floor(Primera.Y / 175.f);
 		// Each corner is sampled once: a quad's far edge is the next quad's near edge.
@@ -93,9 +119,9 @@ namespace mulvo::escena
 			return geo::Vector3f{Q.X, Q.Y, P.Suelo(Q.X, Q.Y) + Elevacion};
 		};
 		geo::Vector3f Cerca0 = esquina(Desde, C0), Cerca1 = esquina(Desde, C1);
-		for (float A = Desde; A < Hasta - 1.f;)
+		for (size_t K = 1; K < Estaciones->size(); ++K)
 		{
-			const float Siguiente = std::min(A + Paso, Hasta);
+			const float Siguiente = (*Estaciones)[K];
 			const geo::Vector3f Lejos0 = esquina(Siguiente, C0), Lejos1 = esquina(Siguiente, C1);
 			const geo::Vector3f Esquinas[4] = {Cerca0, Lejos0, Lejos1, Cerca1};
 			static constexpr geo::Vector2f UVsDePintura[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
@@ -109,7 +135,6 @@ namespace mulvo::escena
 			M.Triangulo(V[0], V[2], V[3], Arriba);
 			Cerca0 = Lejos0;
 			Cerca1 = Lejos1;
-			A = Siguiente;
 		}
 	}
 
@@ -117,8 +142,12 @@ namespace mulvo::escena
 	{
 		if (Hasta - Desde <= 1.f) return;
 		const ColorLineal Asfalto = color_lineal(82, 82, 84);
-		if (P.PavimentarNegativa) franja_sobre_el_terreno(P, Desde, Hasta, -MedioAncho, 0.f, Asfalto, 12.f, &P.Asfalto != &P.Pintura);
-		if (P.PavimentarPositiva) franja_sobre_el_terreno(P, Desde, Hasta, 0.f, MedioAncho, Asfalto, 12.f, &P.Asfalto != &P.Pintura);
+		const bool EnElAsfalto = &P.Asfalto != &P.Pintura;
+		// Both halves on the same stations, so that they meet along the middle corner to corner.
+		const std::vector<float> Estaciones =
+		    estaciones_de_franja(P, Desde, Hasta, EnElAsfalto ? std::vector<float>{-MedioAncho, 0.f, MedioAncho} : std::vector<float>{});
+		if (P.PavimentarNegativa) franja_sobre_el_terreno(P, Desde, Hasta, -MedioAncho, 0.f, Asfalto, 12.f, EnElAsfalto, &Estaciones);
+		if (P.PavimentarPositiva) franja_sobre_el_terreno(P, Desde, Hasta, 0.f, MedioAncho, Asfalto, 12.f, EnElAsfalto, &Estaciones);
 	}
 
 	void ConstructorDePintura::Bordillo(float C0, float C1, float Alto, const geo::ColorLineal& Color) const

@@ -75,7 +75,8 @@ namespace mulvo::escena::geo
 	// The station step for Filas ridges from X0 to X1 nominally Paso apart, lengthened so that one
 	// layer of a rectangle stays within about 150,000 vertices (a large near plot would need millions).
 	float paso_de_filas(float Paso, float X0, float X1, std::int64_t Filas);
-	// A ridge of triangular section along x at Y, stations about Paso apart.
+	// A ridge of triangular section along x at Y, stations about Paso apart; where the ground runs straight
+	// under it (within ToleranciaDeTramosSobreElSuelo) the stations in between are left out.
 	void caballon(MallaGeo& M, const RejillaDeFinca& R, float Y, float X0, float X1, float Ancho, float Alto, const ColorLineal& Color, float Paso);
 	// The marks of the last labour: furrows, stubble rows, harrow and drill lines (near plots).
 	void surcos_de_finca(MallaGeo& M, const CultivoDeFinca& Estado, const RejillaDeFinca& R, GeneradorDeSuperficie& G, float X0, float Y0, float X1,

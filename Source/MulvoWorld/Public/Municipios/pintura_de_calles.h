@@ -44,12 +44,16 @@ namespace mulvo::escena
 		void PasoDeCebra(float En, int32_t Sentido, float MedioAncho, CuentasDeCalles& Cuentas) const;
 	};
 
+	// The stations along Desde..Hasta of a strip over the ground: every 500 x the step factor and Hasta;
+	// given lines across (C values), only those where the ground under one of them leaves the straight
+	// line between the stations kept by more than ToleranciaDeTramosSobreElSuelo.
+	std::vector<float> estaciones_de_franja(const ConstructorDePintura& P, float Desde, float Hasta, const std::vector<float>& Lineas);
 	// A strip laid over the ground from Desde to Hasta along and C0 to C1 across, Elevacion
-	// above it: quads of 500 x the step factor along, each corner on the ground. Into the
-	// asphalt mesh it is white with world-tiled texture coordinates; into the paint mesh
-	// it carries the colour.
+	// above it: a quad between each two stations, each corner on the ground. Into the asphalt
+	// mesh it is white with world-tiled texture coordinates, its stations those of its two edges
+	// (or the given ones); into the paint mesh it carries the colour, a quad every step.
 	void franja_sobre_el_terreno(const ConstructorDePintura& P, float Desde, float Hasta, float C0, float C1, const geo::ColorLineal& Color,
-	                             float Elevacion, bool EnElAsfalto);
+	                             float Elevacion, bool EnElAsfalto, const std::vector<float>* Estaciones = nullptr);
 	// The asphalt of Desde..Hasta on the halves of the piece that are paved.
 	void franjas_a_los_lados(const ConstructorDePintura& P, float Desde, float Hasta, float MedioAncho);
 

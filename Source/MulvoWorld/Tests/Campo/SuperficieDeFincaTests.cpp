@@ -1,6 +1,7 @@
 #include "Campo/cultivos.h"
 #include "Campo/pasadas.h"
 #include "Campo/superficie_de_finca.h"
+#include "Geo/tramos_rectos.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include <cmath>
 #include <cstring>
 #include <set>
+#include <utility>
+#include <vector>
 
 using namespace mulvo::escena;
 using mulvo::escena::geo::MallaGeo;
@@ -362,4 +365,52 @@ TEST(SuperficieDeFincaTest, WhichPointsOfTheGroundGridAreField)
 	for (const Caso& C : {Caso{100.f, 100.f, false}, Caso{600.f, 100.f, true}, Caso{5000.f, 100.f, true}, Caso{5000.f, 9000.f, true},
 	                      Caso{-300.f, 300.f, false}, Caso{400.f, 9000.f, false}})
 		EXPECT_EQ(R.EnElCampo(C.X, C.Y), C.Campo) << C.X << " " << C.Y;
+}
+
+TEST(SuperficieDeFincaTest, RidgesGoStraightWhereTheGroundDoes)
+{
+	// 50 m of ground rising 10 cm a node to x = 25 m and level beyond, with the ridge's row out of the
+	// field from 10 to 15 m.
+	RejillaDeFinca R = llano(5000.f, 1000.f, 250.f);
+	for (std::int32_t J = 0; J < R.Ny; ++J)
+		for (std::int32_t I = 0; I < R.Nx; ++I) R.Alturas[size_t(J * R.Nx + I)] = float(std::min(I, 10)) * 10.f;
+	R.Dentro.assign(size_t((R.Nx - 1) * (R.Ny - 1)), 1);
+	for (const std::int32_t C : {4, 5}) R.Dentro[size_t(2 * (R.Nx - 1) + C)] = 0;
+	const float Y = 500.f, Alto = 14.f;
+	MallaGeo M;
+	geo::caballon(M, R, Y, 0.f, 5000.f, 38.f, Alto, geo::color_lineal(88, 62, 42), 250.f);
+
+	// One stretch for each run of straight ground in the field: 12 triangles where a station every 2.5 m made 72.
+	EXPECT_EQ(M.NumTriangulos(), 12u);
+	// The ridge covers the field's stretches of its row and nothing else.
+	std::vector<std::pair<float, float>> Tramos;
+	for (size_t T = 0; T + 2 < M.Indices.size(); T += 3)
+	{
+		float A = 1e30f, B = -1e30f;
+		for (size_t K = 0; K < 3; ++K) A = std::min(A, M.Posiciones[M.Indices[T + K]].X), B = std::max(B, M.Posiciones[M.Indices[T + K]].X);
+		Tramos.push_back({A, B});
+	}
+	std::sort(Tramos.begin(), Tramos.end());
+	std::vector<std::pair<float, float>> Cubierto;
+	for (const auto& T : Tramos)
+		if (!Cubierto.empty() && T.first <= Cubierto.back().second) Cubierto.back().second = std::max(Cubierto.back().second, T.second);
+		else Cubierto.push_back(T);
+	EXPECT_EQ(Cubierto, (std::vector<std::pair<float, float>>{{0.f, 1000.f}, {1500.f, 5000.f}}));
+	// At every station of the field its crest and feet stand where the ground puts them.
+	for (const float Desvio : {-19.f, 0.f, 19.f})
+	{
+		std::vector<std::pair<float, float>> Linea; // (x, z) of the ridge's line at that offset
+		for (const geo::Vector3f& P : M.Posiciones)
+			if (P.Y == Y + Desvio) Linea.push_back({P.X, P.Z});
+		std::sort(Linea.begin(), Linea.end());
+		for (float X = 0.f; X <= 5000.f; X += 250.f)
+		{
+			if (X > 1000.f && X < 1500.f) continue;
+			const auto B = std::lower_bound(Linea.begin(), Linea.end(), std::pair<float, float>{X, -1e30f});
+			ASSERT_NE(B, Linea.end()) << X;
+			const auto A = B->first == X || B == Linea.begin() ? B : B - 1;
+			const float Z = A == B ? B->second : A->second + (B->second - A->second) * (X - A->first) / (B->first - A->first);
+			EXPECT_NEAR(Z, R.AlturaEn(X, Y + Desvio) + (Desvio == 0.f ? Alto : 0.f), geo::ToleranciaDeTramosSobreElSuelo + 1e-3f) << X << " " << Desvio;
+		}
+	}
 }

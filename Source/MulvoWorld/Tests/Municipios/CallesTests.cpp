@@ -4,11 +4,13 @@
 #include "Geo/malla_geo.h"
 #include "Terreno/municipio.h"
 #include "Municipios/pintura_de_calles.h"
+#include "Geo/tramos_rectos.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
+#include <set>
 
 using namespace mulvo::escena;
 
@@ -160,8 +162,9 @@ TEST(PavimentarCalleTest, SpansBaysZebrasAndBareJunctions)
 		}
 		EXPECT_FLOAT_EQ(Min, 0.f);
 		EXPECT_FLOAT_EQ(Max, 10000.f);
-		// Far detail: strips of 5,000, so two quads for each half of asphalt and one surface of two.
-		EXPECT_EQ(C.Asfalto.NumTriangulos(), 8u);
+		// Far detail: strips of 5,000, which over this planar ground go in one quad for each half of
+		// asphalt, and one surface of two.
+		EXPECT_EQ(C.Asfalto.NumTriangulos(), 4u);
 		EXPECT_EQ(C.Pintura.NumTriangulos(), 4u);
 	}
 	// Spans of 300 or less are bare; under 1,700 there are no bays; zebras only over 2,000, never on 0 and 7.
@@ -206,6 +209,78 @@ TEST(PavimentarCalleTest, SpansBaysZebrasAndBareJunctions)
 		pavimentar_calle(M, P, Suelo, C.Pintura, C.Solidos, C.Cuentas, &C.Asfalto, nullptr);
 		EXPECT_EQ(C.Cuentas[8], 0);
 		EXPECT_TRUE(C.Pintura.Posiciones.empty());
+	}
+}
+
+TEST(PavimentarCalleTest, AsphaltGoesStraightWhereTheGroundDoesAndKeepsItsOutline)
+{
+	// Level to x = 40 m and rising 5 % beyond, with a 2 cm hump at 75 m along the street's middle only,
+	// and on the positive side's edge alone a rise of 1 % from 20 m on.
+	const MuestreoDelSuelo Quebrado = [](float X, float Y) {
+		const float Hump = std::abs(X - 7500.f) < 400.f && std::abs(Y - 10000.f) < 100.f ? 2.f * (1.f - std::abs(X - 7500.f) / 400.f) : 0.f;
+		const float Borde = Y > 10300.f && X > 2000.f ? 0.01f * (X - 2000.f) : 0.f;
+		return (X < 4000.f ? 0.f : 0.05f * (X - 4000.f)) + Hump + Borde;
+	};
+	struct Caso
+	{
+		const char* Que;
+		const MuestreoDelSuelo* Suelo;
+		float FactorDePaso;
+		size_t Triangulos; // a quad every step made 80 near, 8 far
+	};
+	const Caso Casos[] = {
+	    {"bent ground, near", &Quebrado, 1.f, 24u}, // stations at 0, 20, 40, 70, 75, 80 and 100 m
+	    {"planar ground, near", &Suelo, 1.f, 4u},
+	    {"planar ground, far", &Suelo, 10.f, 4u},
+	};
+	for (const Caso& K : Casos)
+	{
+		geo::MallaGeo Pintura, Solidos, Asfalto;
+		const ConstructorDePintura P{Pintura, Solidos, Asfalto, *K.Suelo, 1, 0, 0, 1, 1, 1, {}, 0, 0, 0, 0.f, 10000.f, 10000.f, K.FactorDePaso};
+		franjas_a_los_lados(P, 0.f, 10000.f, 400.f);
+		EXPECT_EQ(Asfalto.NumTriangulos(), K.Triangulos) << K.Que;
+		EXPECT_EQ(Pintura.NumTriangulos(), 0u) << K.Que;
+		// Its outline: the street's 100 x 8 m, once over.
+		double Area = 0;
+		float MinX = 1e30f, MaxX = -1e30f, MinY = 1e30f, MaxY = -1e30f;
+		std::map<bool, std::set<float>> EnElMedio; // by half, the stations where its triangles meet the middle line
+		for (size_t T = 0; T + 2 < Asfalto.Indices.size(); T += 3)
+		{
+			const geo::Vector3f A = Asfalto.Posiciones[Asfalto.Indices[T]], B = Asfalto.Posiciones[Asfalto.Indices[T + 1]],
+			                    C = Asfalto.Posiciones[Asfalto.Indices[T + 2]];
+			Area += 0.5 * std::abs(double(B.X - A.X) * double(C.Y - A.Y) - double(C.X - A.X) * double(B.Y - A.Y));
+			for (const geo::Vector3f& Q : {A, B, C})
+			{
+				MinX = std::min(MinX, Q.X), MaxX = std::max(MaxX, Q.X), MinY = std::min(MinY, Q.Y), MaxY = std::max(MaxY, Q.Y);
+				if (Q.Y == 10000.f) EnElMedio[A.Y + B.Y + C.Y < 30000.f].insert(Q.X);
+			}
+		}
+		EXPECT_NEAR(Area, 10000.0 * 800.0, 1.0) << K.Que;
+		EXPECT_EQ(MinX, 0.f);
+		EXPECT_EQ(MaxX, 10000.f);
+		EXPECT_EQ(MinY, 9600.f);
+		EXPECT_EQ(MaxY, 10400.f);
+		// The halves meet corner to corner along the middle.
+		EXPECT_EQ(EnElMedio[true], EnElMedio[false]) << K.Que;
+		// At every step's station, on both edges and the middle, it stands 12 cm over the ground.
+		for (float X = 0.f; X <= 10000.f; X += 500.f * K.FactorDePaso)
+			for (const float Y : {9600.f, 10000.f, 10400.f})
+			{
+				bool Hallado = false;
+				for (size_t T = 0; T + 2 < Asfalto.Indices.size() && !Hallado; T += 3)
+				{
+					const geo::Vector3f A = Asfalto.Posiciones[Asfalto.Indices[T]], B = Asfalto.Posiciones[Asfalto.Indices[T + 1]],
+					                    C = Asfalto.Posiciones[Asfalto.Indices[T + 2]];
+					const double D = double(B.X - A.X) * double(C.Y - A.Y) - double(C.X - A.X) * double(B.Y - A.Y);
+					const double U = (double(X - A.X) * double(C.Y - A.Y) - double(C.X - A.X) * double(Y - A.Y)) / D;
+					const double V = (double(B.X - A.X) * double(Y - A.Y) - double(X - A.X) * double(B.Y - A.Y)) / D;
+					if (U < -1e-6 || V < -1e-6 || U + V > 1 + 1e-6) continue;
+					Hallado = true;
+					const double Z = A.Z + U * (B.Z - A.Z) + V * (C.Z - A.Z);
+					EXPECT_NEAR(Z, (*K.Suelo)(X, Y) + 12.f, geo::ToleranciaDeTramosSobreElSuelo + 1e-3) << K.Que << " " << X << " " << Y;
+				}
+				EXPECT_TRUE(Hallado) << K.Que << " " << X << " " << Y;
+			}
 	}
 }
 
