@@ -475,11 +475,11 @@ TEST(RenderTest, AWindowsStepOfTheSunKeepsItsMapSplit)
 				if (ADirectionalLight* Sol = Cast<ADirectionalLight>(A)) Sol->SetActorRotation(R);
 		};
 		for (int32 F = 0; F < 60; ++F) ASSERT_TRUE(Ventana(Img));
-		// A map kept as it was has its casters join the still ones at the next one drawn: a step before.
+		// A map kept as it was has its casters join the still ones with a step of the sun: one before.
 		if (!K.bMovil)
 		{
 			Girar(FRotator(-55, 10, 0));
-			for (int32 F = 0; F < 5; ++F) ASSERT_TRUE(Ventana(Img));
+			for (int32 F = 0; F < 10; ++F) ASSERT_TRUE(Ventana(Img));
 		}
 		ASSERT_TRUE(K.bMovil ? Stats().bSombraPartida : Stats().bSombraGuardada);
 		const int32 Enteras = Stats().SombrasEnteras, Quietas = Stats().SombrasQuietas;
@@ -509,4 +509,40 @@ TEST(RenderTest, AWindowsStepOfTheSunKeepsItsMapSplit)
 		EXPECT_EQ(Img.Pixeles, Fresca.Pixeles);
 	}
 	PorFotograma.Set(PorDefecto);
+}
+
+// A caster that stopped moving joins the still ones with a step of the sun: steps closer together than the
+// wait between two batches of casters joining kept it drawn over the still map, as a mover, for good.
+TEST(RenderTest, ACasterThatStoppedJoinsTheStillOnesWithAStepOfTheSun)
+{
+	NECESITA_DIBUJO();
+	RegistrarVariablesDeDibujo();
+	FQuietoYMovil Q;
+	auto Ventana = [&](FImagenBGRA& Img) { return FRenderizador::Get().Dibujar(Q.E.Mundo, Q.E.Vista, nullptr, Ancho, Alto, Img, false); };
+	FImagenBGRA Img, Fresca;
+	for (int32 F = 0; F < 60; ++F)
+	{
+		Q.Mover();
+		ASSERT_TRUE(Ventana(Img));
+	}
+	ASSERT_TRUE(Stats().bSombraPartida);
+	ASSERT_GT(Stats().TriangulosDeSombraMoviles, 0);
+	// It stops; the sun steps every 20 frames, past the frames it counts as moving. The frame that takes the
+	// last step draws no mover over the copy of the still map, and the map is kept after it.
+	int64 Moviles = -1;
+	for (int32 F = 0; F < 400; ++F)
+	{
+		if (F % 20 == 0)
+			for (AActor* A : Q.E.Mundo->GetActors())
+				if (ADirectionalLight* Sol = Cast<ADirectionalLight>(A)) Sol->SetActorRotation(FRotator(-50 - F / 20.0, 20, 0));
+		ASSERT_TRUE(Ventana(Img));
+		if (F > 380 && Moviles < 0 && Stats().bSombraPartida) Moviles = Stats().TriangulosDeSombraMoviles;
+	}
+	EXPECT_EQ(Moviles, 0);
+	EXPECT_TRUE(Stats().bSombraGuardada);
+	IConsoleVariable& Guardar = *IConsoleManager::Get().FindConsoleVariable("r.Sombras.Guardar");
+	Guardar.Set(0);
+	ASSERT_TRUE(Ventana(Fresca));
+	Guardar.Set(1);
+	EXPECT_EQ(Img.Pixeles, Fresca.Pixeles);
 }

@@ -3364,6 +3364,10 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 		L.Huella = Propia;
 		L.Subidas = Subidas;
 		L.Visto = Fotograma;
+		// The frame that takes a step of the sun: one the new still map holds as it draws now joins the still ones.
+		if (bPasoTomado && !L.bQuieto && Fotograma >= L.Desde)
+			if (const auto Es = MiembrosQuietos.find(Clave(O.Primitiva->Componente)); Es != MiembrosQuietos.end() && Es->second == Propia)
+				L.bQuieto = true;
 		if (!bDibuja) return;
 		if (L.bQuieto)
 		{
@@ -3677,6 +3681,7 @@ FVector FDibujoDelMundo::SolDelFotograma(const FVector& HaciaSol, bool bAlDia)
 	const FVector Antes = SolDeLaSombra;
 	const FVector Sol = SolParaLaSombra(HaciaSol, bAlDia);
 	V.bPorDibujar = false;
+	bPasoTomado = false;
 	if (V.bActivo)
 	{
 		// A picture read back takes the sun as it is, and the new still map is drawn again for it.
@@ -3697,6 +3702,7 @@ FVector FDibujoDelMundo::SolDelFotograma(const FVector& HaciaSol, bool bAlDia)
 		constexpr uint64 EsperaMaxima = 3;
 		if (Sombra.CopiaLista(true) || Fotograma >= V.Desde + EsperaMaxima)
 		{
+			bPasoTomado = true;
 			SolDeLaSombra = V.Sol;
 			HuellaQuieta = V.Huella;
 			MiembrosQuietos = std::move(V.Miembros);
@@ -3797,10 +3803,12 @@ void FDibujoDelMundo::DibujarQuietoPorVenir(const FCamaraDeDibujo& Cam)
 		FPase Pase;
 		Pase.bSombra = Pase.bSoloHuella = true;
 		int64 Vistos = 0;
+		// With those that may join the still ones now: they join as the step is taken, while each draws as it did.
 		Pase.Lanzador = [&](const FEnOrden& O, uint64 Propia, uint64, bool bDibuja) {
 			const int64 Suyos = Pase.TriangulosDeSombra - Vistos;
 			Vistos = Pase.TriangulosDeSombra;
-			if (!bDibuja || !LanzadorDe(*O.Primitiva).bQuieto) return;
+			const FLanzador& L = LanzadorDe(*O.Primitiva);
+			if (!bDibuja || !(L.bQuieto || Fotograma >= L.Desde)) return;
 			Quietos.Add(O);
 			Huellas.Add(Propia);
 			Triangulos.Add(Suyos);

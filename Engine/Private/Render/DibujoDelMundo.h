@@ -569,6 +569,9 @@ private:
 		bool bEnUna = false; // a later part found its casters changed: drawn again in one frame
 	};
 	FSolPorVenir SolPorVenir;
+	// This frame takes the step: the casters that could join the still ones were drawn into its still map,
+	// and join them now (steps every half second or so kept them from ever joining in a batch of their own).
+	bool bPasoTomado = false;
 	bool bPartidaAntes = false; // the last frame's map was split, or kept as it was
 	// This frame's direction of the sun's map, SolParaLaSombra's held back while a step waits.
 	FVector SolDelFotograma(const FVector& HaciaSol, bool bAlDia);
