@@ -3759,7 +3759,7 @@ void FDibujoDelMundo::DibujarQuietoPorVenir(const FCamaraDeDibujo& Cam)
 		Cuenta.LlamadasDeSombra = Antes.LlamadasDeSombra;
 		Cuenta.TriangulosDeSombra = Antes.TriangulosDeSombra;
 		V.Desde = Fotograma;
-		if (++V.Hechas == V.Partes) ++SombrasQuietasDibujadas;
+		++V.Hechas;
 	};
 	if (V.Hechas > 0)
 	{
@@ -3790,6 +3790,7 @@ void FDibujoDelMundo::DibujarQuietoPorVenir(const FCamaraDeDibujo& Cam)
 			V.Miembros.clear();
 			V.ParteDe.clear();
 		}
+		else if (V.Hechas == V.Partes) ++SombrasQuietasDibujadas;
 		Preparar(Ahora);
 		return;
 	}
@@ -3849,6 +3850,7 @@ void FDibujoDelMundo::DibujarQuietoPorVenir(const FCamaraDeDibujo& Cam)
 	}
 	FPase Pase;
 	DibujarParte(Primera, Pase);
+	if (V.Hechas == V.Partes) ++SombrasQuietasDibujadas;
 	Preparar(Ahora);
 }
 
