@@ -429,54 +429,120 @@ TEST(RenderTest, AWindowsFrameUsesTheStillMapOnlyOnceItsCopyIsMadeAhead)
 	}
 }
 
-// A window's step of the sun, its map split: the still map of the new direction is drawn ahead into the
-// other one, the frame keeping the direction before, and the next frame takes the new one over a copy
-// of it; no frame draws its map whole, and the picture is the whole map's. A still caster that moves
-// meanwhile draws the still map again, and the step comes after it, still without a map drawn whole.
+// A window's step of the sun, its map split or kept: the still map of the new direction is drawn ahead
+// into the other one (in parts, one a frame, where it is large), the frames keeping the direction before,
+// and the frame after its last part takes the new one over a copy of it; no frame draws its map whole, and
+// the picture is the whole map's. A still caster that moves meanwhile draws the still map again, and the
+// step comes after it, still without a map drawn whole.
 TEST(RenderTest, AWindowsStepOfTheSunKeepsItsMapSplit)
 {
 	NECESITA_DIBUJO();
 	RegistrarVariablesDeDibujo();
 	IConsoleVariable& Guardar = *IConsoleManager::Get().FindConsoleVariable("r.Sombras.Guardar");
+	IConsoleVariable& PorFotograma = *IConsoleManager::Get().FindConsoleVariable("r.Sombras.QuietoPorFotograma");
+	const int32 PorDefecto = PorFotograma.GetInt();
+	auto Nada = [](FQuietoYMovil&) {};
+	auto MoverLaQuieta = [](FQuietoYMovil& Q) { Q.Quieto->SetWorldLocation(FVector(-150, 60, 50)); };
 	struct FCaso
 	{
 		const char* Nombre;
 		void (*Cambiar)(FQuietoYMovil&);
-		int32 Fotogramas; // drawn after the step before the picture compared
+		bool bMovil;         // one box moves every frame: the map is split; else it is kept
+		int32 Triangulos;    // of the still map a frame (1: each of the two casters in a part of its own)
+		int32 Fotogramas;    // drawn after the step before the picture compared
 	};
 	const FCaso Casos[] = {
-		{"nada mas cambia", [](FQuietoYMovil&) {}, 2},
-		{"la caja quieta se mueve con el paso", [](FQuietoYMovil& Q) { Q.Quieto->SetWorldLocation(FVector(-150, 60, 50)); }, 12},
+		{"nada mas cambia", Nada, true, PorDefecto, 2},
+		{"la caja quieta se mueve con el paso", MoverLaQuieta, true, PorDefecto, 12},
+		{"en partes", Nada, true, 1, 7},
+		{"en partes, la caja quieta se mueve con el paso", MoverLaQuieta, true, 1, 20},
+		{"nada se mueve", Nada, false, PorDefecto, 2},
+		{"nada se mueve, en partes", Nada, false, 1, 7},
 	};
 	for (const FCaso& K : Casos)
 	{
 		SCOPED_TRACE(K.Nombre);
 		FQuietoYMovil Q;
 		ASSERT_EQ(Guardar.GetInt(), 1);
-		auto Ventana = [&](FImagenBGRA& Img) { return FRenderizador::Get().Dibujar(Q.E.Mundo, Q.E.Vista, nullptr, Ancho, Alto, Img, false); };
+		PorFotograma.Set(K.Triangulos);
+		auto Ventana = [&](FImagenBGRA& Img) {
+			if (K.bMovil) Q.Mover();
+			return FRenderizador::Get().Dibujar(Q.E.Mundo, Q.E.Vista, nullptr, Ancho, Alto, Img, false);
+		};
 		FImagenBGRA Img, Fresca;
-		for (int32 F = 0; F < 60; ++F)
+		auto Girar = [&](const FRotator& R) {
+			for (AActor* A : Q.E.Mundo->GetActors())
+				if (ADirectionalLight* Sol = Cast<ADirectionalLight>(A)) Sol->SetActorRotation(R);
+		};
+		for (int32 F = 0; F < 60; ++F) ASSERT_TRUE(Ventana(Img));
+		// A map kept as it was has its casters join the still ones with a step of the sun: one before.
+		if (!K.bMovil)
 		{
-			Q.Mover();
-			ASSERT_TRUE(Ventana(Img));
+			Girar(FRotator(-55, 10, 0));
+			for (int32 F = 0; F < 10; ++F) ASSERT_TRUE(Ventana(Img));
 		}
-		ASSERT_TRUE(Stats().bSombraPartida);
+		ASSERT_TRUE(K.bMovil ? Stats().bSombraPartida : Stats().bSombraGuardada);
 		const int32 Enteras = Stats().SombrasEnteras, Quietas = Stats().SombrasQuietas;
-		for (AActor* A : Q.E.Mundo->GetActors())
-			if (ADirectionalLight* Sol = Cast<ADirectionalLight>(A)) Sol->SetActorRotation(FRotator(-50, 20, 0));
+		Girar(FRotator(-50, 20, 0));
 		K.Cambiar(Q);
 		for (int32 F = 0; F < K.Fotogramas; ++F)
 		{
 			SCOPED_TRACE(F);
-			Q.Mover();
 			ASSERT_TRUE(Ventana(Img));
-			EXPECT_TRUE(Stats().bSombraPartida);
+			EXPECT_TRUE(Stats().bSombraPartida || Stats().bSombraGuardada);
 			EXPECT_EQ(Stats().SombrasEnteras, Enteras);
+			// In six parts, one a frame: not all in while a map in one would have been taken already.
+			if (K.Triangulos == 1 && K.Cambiar == +Nada && F < 5) EXPECT_EQ(Stats().SombrasQuietas, Quietas);
 		}
 		EXPECT_GT(Stats().SombrasQuietas, Quietas);
+		// Nothing moving, the map is kept from then on.
+		if (!K.bMovil)
+		{
+			const FImagenBGRA Tomada = Img;
+			ASSERT_TRUE(Ventana(Img));
+			EXPECT_TRUE(Stats().bSombraGuardada);
+			EXPECT_EQ(Img.Pixeles, Tomada.Pixeles);
+		}
 		Guardar.Set(0);
-		ASSERT_TRUE(Ventana(Fresca));
+		ASSERT_TRUE(FRenderizador::Get().Dibujar(Q.E.Mundo, Q.E.Vista, nullptr, Ancho, Alto, Fresca, false));
 		Guardar.Set(1);
 		EXPECT_EQ(Img.Pixeles, Fresca.Pixeles);
 	}
+	PorFotograma.Set(PorDefecto);
+}
+
+// A caster that stopped moving joins the still ones with a step of the sun: steps closer together than the
+// wait between two batches of casters joining kept it drawn over the still map, as a mover, for good.
+TEST(RenderTest, ACasterThatStoppedJoinsTheStillOnesWithAStepOfTheSun)
+{
+	NECESITA_DIBUJO();
+	RegistrarVariablesDeDibujo();
+	FQuietoYMovil Q;
+	auto Ventana = [&](FImagenBGRA& Img) { return FRenderizador::Get().Dibujar(Q.E.Mundo, Q.E.Vista, nullptr, Ancho, Alto, Img, false); };
+	FImagenBGRA Img, Fresca;
+	for (int32 F = 0; F < 60; ++F)
+	{
+		Q.Mover();
+		ASSERT_TRUE(Ventana(Img));
+	}
+	ASSERT_TRUE(Stats().bSombraPartida);
+	ASSERT_GT(Stats().TriangulosDeSombraMoviles, 0);
+	// It stops; the sun steps every 20 frames, past the frames it counts as moving. The frame that takes the
+	// last step draws no mover over the copy of the still map, and the map is kept after it.
+	int64 Moviles = -1;
+	for (int32 F = 0; F < 400; ++F)
+	{
+		if (F % 20 == 0)
+			for (AActor* A : Q.E.Mundo->GetActors())
+				if (ADirectionalLight* Sol = Cast<ADirectionalLight>(A)) Sol->SetActorRotation(FRotator(-50 - F / 20.0, 20, 0));
+		ASSERT_TRUE(Ventana(Img));
+		if (F > 380 && Moviles < 0 && Stats().bSombraPartida) Moviles = Stats().TriangulosDeSombraMoviles;
+	}
+	EXPECT_EQ(Moviles, 0);
+	EXPECT_TRUE(Stats().bSombraGuardada);
+	IConsoleVariable& Guardar = *IConsoleManager::Get().FindConsoleVariable("r.Sombras.Guardar");
+	Guardar.Set(0);
+	ASSERT_TRUE(Ventana(Fresca));
+	Guardar.Set(1);
+	EXPECT_EQ(Img.Pixeles, Fresca.Pixeles);
 }

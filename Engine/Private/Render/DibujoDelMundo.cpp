@@ -18,6 +18,7 @@
 #include "Platform/Tasks.h"
 
 #include <algorithm>
+#include <numeric>
 #include <bit>
 #include <chrono>
 #include <cstring>
@@ -912,6 +913,7 @@ struct FDibujoDelMundo::FPase : FUbicacionesDeMalla
 	uint64 Serie = 0;
 	int32 DibujosDeSombra = 0;
 	uint64 HuellaDeSubidas = 0; // of the uploads alone
+	int64 TriangulosDeSombra = 0; // of the draws into it so far, made or (for the digests alone) not
 	// Told after each caster: its own digest (the same for the same draws) and whether it drew into the map.
 	std::function<void(const FEnOrden&, uint64, uint64, bool)> Lanzador;
 	// The frame's local lights, and which of them what is drawn next takes: a component beyond a
@@ -2143,6 +2145,13 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 		Mezclar(H, Pase.Modelo);
 		Mezclar(Pase.HuellaDeSubidas, Pase.Serie);
 		++Pase.DibujosDeSombra;
+		int64 Indices = S.NumIndices;
+		if (Rangos)
+		{
+			Indices = 0;
+			for (const FTramoLejano& R : *Rangos) Indices += R.NumIndices;
+		}
+		Pase.TriangulosDeSombra += Indices / 3 * std::max(Instancias, 1);
 		if (Pase.bSoloHuella) return;
 		// A solid caster's depth is its triangles' wherever they fall: the program without fragment work.
 		// The map keeps the nearest depth whatever the order, so the draws need not be sorted by program.
@@ -3355,6 +3364,10 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 		L.Huella = Propia;
 		L.Subidas = Subidas;
 		L.Visto = Fotograma;
+		// The frame that takes a step of the sun: one the new still map holds as it draws now joins the still ones.
+		if (bPasoTomado && !L.bQuieto && Fotograma >= L.Desde)
+			if (const auto Es = MiembrosQuietos.find(Clave(O.Primitiva->Componente)); Es != MiembrosQuietos.end() && Es->second == Propia)
+				L.bQuieto = true;
 		if (!bDibuja) return;
 		if (L.bQuieto)
 		{
@@ -3440,7 +3453,9 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 			Moviles = std::move(Siguen);
 			Quieta = HuellaDeLoQuieto();
 		}
-		if (bDividir && !Quietos.IsEmpty() && !Moviles.IsEmpty())
+		// With nothing moving, over a copy of a still map that holds them all as they are (a step of the sun
+		// drawn ahead), which is the map drawn whole; else the map is drawn whole.
+		if (bDividir && !Quietos.IsEmpty() && (!Moviles.IsEmpty() || Quieta == HuellaQuieta))
 		{
 			const FCuenta AntesDelMapa = Cuenta;
 			if (Quieta != HuellaQuieta)
@@ -3666,7 +3681,7 @@ void FDibujoDelMundo::EmpezarElMapa()
 		VistaEnUso = SobreLaAnteriorDesde = 0;
 		SolPorVenir = FSolPorVenir();
 	}
-	bPartidaAntes = bSombraPartida;
+	bPartidaAntes = bSombraPartida || bSombraGuardada;
 }
 
 FVector FDibujoDelMundo::SolDelFotograma(const FVector& HaciaSol, bool bAlDia)
@@ -3675,6 +3690,7 @@ FVector FDibujoDelMundo::SolDelFotograma(const FVector& HaciaSol, bool bAlDia)
 	const FVector Antes = SolDeLaSombra;
 	const FVector Sol = SolParaLaSombra(HaciaSol, bAlDia);
 	V.bPorDibujar = false;
+	bPasoTomado = false;
 	if (V.bActivo)
 	{
 		// A picture read back takes the sun as it is, and the new still map is drawn again for it.
@@ -3683,11 +3699,19 @@ FVector FDibujoDelMundo::SolDelFotograma(const FVector& HaciaSol, bool bAlDia)
 			V = FSolPorVenir();
 			return Sol;
 		}
+		// Its still map not all drawn yet: the next part this frame.
+		if (V.Hechas < V.Partes)
+		{
+			V.bPorDibujar = true;
+			SolDeLaSombra = Antes;
+			return Antes;
+		}
 		// Its copy made ahead (or waited for long enough: then the map as without the wait), the new
 		// direction and what its still map holds.
 		constexpr uint64 EsperaMaxima = 3;
 		if (Sombra.CopiaLista(true) || Fotograma >= V.Desde + EsperaMaxima)
 		{
+			bPasoTomado = true;
 			SolDeLaSombra = V.Sol;
 			HuellaQuieta = V.Huella;
 			MiembrosQuietos = std::move(V.Miembros);
@@ -3705,7 +3729,7 @@ FVector FDibujoDelMundo::SolDelFotograma(const FVector& HaciaSol, bool bAlDia)
 	// one of no moving caster, has nothing to gain. While a new still map waits for its copy (a few frames),
 	// the step waits for it to be in use.
 	const bool bPodria = !bAlDia && Sol != Antes && !Antes.IsZero() && bPartidaAntes && !bVistaNuevaAntes && Calidad.bGuardarSombra &&
-	                     Calidad.bPartirSombra && HuellaQuieta != 0;
+	                     Calidad.bPartirSombra && Sombra.HayQuieto();
 	constexpr uint64 EsperaAlNuevo = 6;
 	if (!bPodria || !Sombra.HayNuevo()) V.RetenidoDesde = 0;
 	else if (!V.RetenidoDesde) V.RetenidoDesde = Fotograma;
@@ -3733,18 +3757,71 @@ void FDibujoDelMundo::DibujarQuietoPorVenir(const FCamaraDeDibujo& Cam)
 	const auto Preparar = [&](const FVector& Sol) {
 		return Sombra.Preparar(Sol, Cam, Calidad.DistanciaDeSombra, Calidad.ResolucionDeSombra, bProfundidadDeCeroAUno);
 	};
+	FCuenta& Cuenta = UltimoFotograma;
+	const FCuenta Antes = Cuenta;
+	// The casters of this part, drawn into the still map not in use (cleared for the first).
+	auto DibujarParte = [&](const TArray<FEnOrden>& Lista, FPase& Pase) {
+		DibujarEnLaSombra(Cam, true, V.Hechas == 0, &Lista, false, &Pase);
+		V.Llamadas += Cuenta.LlamadasDeSombra - Antes.LlamadasDeSombra;
+		V.Triangulos += Cuenta.TriangulosDeSombra - Antes.TriangulosDeSombra;
+		// Not this frame's map: its counts are the one drawn with the direction before.
+		Cuenta.LlamadasDeSombra = Antes.LlamadasDeSombra;
+		Cuenta.TriangulosDeSombra = Antes.TriangulosDeSombra;
+		V.Desde = Fotograma;
+		++V.Hechas;
+	};
+	if (V.Hechas > 0)
+	{
+		// A later part: its casters by their keys, each drawing what it drew in the first walk. One that
+		// changed or left since draws the still map again, whole, in the next frame.
+		TArray<FEnOrden> Parte;
+		int32 Esperados = 0;
+		for (const auto& [ClaveDeLanzador, Suya] : V.ParteDe) Esperados += Suya == V.Hechas;
+		for (const FDelMundo::FPrimitiva& K : DelMundo.Primitivas)
+			if (K.Componente->CastShadow)
+				if (const auto Es = V.ParteDe.find(Clave(K.Componente)); Es != V.ParteDe.end() && Es->second == V.Hechas)
+					Parte.Add(FEnOrden{&K});
+		bool bComoEra = Parte.Num() == Esperados && Preparar(V.Sol);
+		if (bComoEra)
+		{
+			FPase Pase;
+			Pase.Lanzador = [&](const FEnOrden& O, uint64 Propia, uint64, bool bDibuja) {
+				bComoEra = bComoEra && bDibuja && V.Miembros[Clave(O.Primitiva->Componente)] == Propia;
+			};
+			DibujarParte(Parte, Pase);
+		}
+		if (!bComoEra)
+		{
+			V.bEnUna = true;
+			V.Hechas = 0;
+			V.Llamadas = 0;
+			V.Triangulos = 0;
+			V.Miembros.clear();
+			V.ParteDe.clear();
+		}
+		else if (V.Hechas == V.Partes) ++SombrasQuietasDibujadas;
+		Preparar(Ahora);
+		return;
+	}
 	// The still casters as the walk under the new direction meets them, with their digests: the still map
 	// and its digest as the frame that takes the new direction would draw them.
 	TArray<FEnOrden> Quietos;
 	TArray<uint64> Huellas;
+	TArray<int64> Triangulos; // each one's, in the walk
 	if (Preparar(V.Sol))
 	{
 		FPase Pase;
 		Pase.bSombra = Pase.bSoloHuella = true;
+		int64 Vistos = 0;
+		// With those that may join the still ones now: they join as the step is taken, while each draws as it did.
 		Pase.Lanzador = [&](const FEnOrden& O, uint64 Propia, uint64, bool bDibuja) {
-			if (!bDibuja || !LanzadorDe(*O.Primitiva).bQuieto) return;
+			const int64 Suyos = Pase.TriangulosDeSombra - Vistos;
+			Vistos = Pase.TriangulosDeSombra;
+			const FLanzador& L = LanzadorDe(*O.Primitiva);
+			if (!bDibuja || !(L.bQuieto || Fotograma >= L.Desde)) return;
 			Quietos.Add(O);
 			Huellas.Add(Propia);
+			Triangulos.Add(Suyos);
 			V.Miembros[Clave(O.Primitiva->Componente)] = Propia;
 		};
 		Recorrer(Cam, Pase);
@@ -3764,15 +3841,25 @@ void FDibujoDelMundo::DibujarQuietoPorVenir(const FCamaraDeDibujo& Cam)
 	V.Huella = H | 1;
 	V.Vista = 0;
 	DigerirVistaDeSombra(V.Vista);
-	FCuenta& Cuenta = UltimoFotograma;
-	const FCuenta Antes = Cuenta;
-	DibujarEnLaSombra(Cam, true, true, &Quietos, false);
-	V.Llamadas = Cuenta.LlamadasDeSombra - Antes.LlamadasDeSombra;
-	V.Triangulos = Cuenta.TriangulosDeSombra - Antes.TriangulosDeSombra;
-	// Not this frame's map: its counts are the one drawn with the direction before.
-	Cuenta.LlamadasDeSombra = Antes.LlamadasDeSombra;
-	Cuenta.TriangulosDeSombra = Antes.TriangulosDeSombra;
-	++SombrasQuietasDibujadas;
+	V.Llamadas = 0;
+	V.Triangulos = 0;
+	// Parts only where the frames between draw into the other still map: they read the one in use.
+	const int64 Todos = std::accumulate(Triangulos.begin(), Triangulos.end(), int64(0));
+	constexpr int32 PartesComoMucho = 6;
+	const int64 PorParte = Calidad.TriangulosQuietosPorFotograma;
+	V.Partes = PorParte > 0 && !V.bEnUna && Sombra.HayOtroQuieto() ? int32(std::clamp<int64>((Todos + PorParte - 1) / PorParte, 1, PartesComoMucho)) : 1;
+	TArray<FEnOrden> Primera;
+	int64 Delante = 0;
+	for (int32 I = 0; I < Quietos.Num(); ++I)
+	{
+		const int32 Suya = Todos > 0 ? int32(std::min<int64>(Delante * V.Partes / Todos, V.Partes - 1)) : 0;
+		Delante += Triangulos[I];
+		V.ParteDe[Clave(Quietos[I].Primitiva->Componente)] = Suya;
+		if (Suya == 0) Primera.Add(Quietos[I]);
+	}
+	FPase Pase;
+	DibujarParte(Primera, Pase);
+	if (V.Hechas == V.Partes) ++SombrasQuietasDibujadas;
 	Preparar(Ahora);
 }
 

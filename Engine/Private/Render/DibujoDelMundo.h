@@ -96,9 +96,12 @@ public:
 	void AcabarFotograma(); // nothing without a frame started
 	// After the last frame's map was split, the still map copied ahead into the next frame's
 	// (FSombraDelSol::AdelantarCopia): for a window, once the picture before is handed over for the screen.
+	// A step of the sun drawing its still map in parts has the one in use copied until the last part is in,
+	// then its own, which a map kept as it was waits for as well.
 	void AdelantarCopiaDeLaSombra(bool bTrasLaVentana = false)
 	{
-		if (bSombraPartida || bCopiaDeLoQuietoPorHacer) Sombra.AdelantarCopia(bTrasLaVentana);
+		const bool bAMedias = SolPorVenir.bActivo && SolPorVenir.Hechas < SolPorVenir.Partes;
+		if (bSombraPartida || bCopiaDeLoQuietoPorHacer || (SolPorVenir.bActivo && !bAMedias)) Sombra.AdelantarCopia(bTrasLaVentana, bAMedias);
 	}
 	int32 NumMallas() const { return Procedurales.Num() + Estaticas.Num() + Instanciadas.Num(); }
 	FCalidadDeDibujo Calidad;
@@ -549,7 +552,8 @@ private:
 	// A step of the sun in a window whose map is split: the still map of the new direction is drawn into
 	// the one not in use, and the frames keep the direction before (split over the copy of the one in use)
 	// until a copy of the new one is made ahead; then the new direction, and the still map it holds. Else
-	// the step drew the frame's map whole twice, the new still map having no copy yet.
+	// the step drew the frame's map whole twice, the new still map having no copy yet. A map kept as it was
+	// takes a step so too: drawn whole (a town where nothing moves) it cost the frame the whole map.
 	struct FSolPorVenir
 	{
 		bool bActivo = false;      // a step waits for its still map's copy
@@ -561,9 +565,17 @@ private:
 		std::unordered_map<uint64, uint64> Miembros;
 		int32 Llamadas = 0;
 		int64 Triangulos = 0;
+		// A large still map is drawn in parts, one a frame, each caster in the part given it by its
+		// key: its triangles before it in the walk's order, of all of them, as the parts share them.
+		std::unordered_map<uint64, int32> ParteDe;
+		int32 Partes = 0, Hechas = 0; // how many, and how many drawn (all drawn: its copy is waited for)
+		bool bEnUna = false; // a later part found its casters changed: drawn again in one frame
 	};
 	FSolPorVenir SolPorVenir;
-	bool bPartidaAntes = false; // the last frame's map was split
+	// This frame takes the step: the casters that could join the still ones were drawn into its still map,
+	// and join them now (steps every half second or so kept them from ever joining in a batch of their own).
+	bool bPasoTomado = false;
+	bool bPartidaAntes = false; // the last frame's map was split, or kept as it was
 	// This frame's direction of the sun's map, SolParaLaSombra's held back while a step waits.
 	FVector SolDelFotograma(const FVector& HaciaSol, bool bAlDia);
 	void DibujarQuietoPorVenir(const FCamaraDeDibujo& Cam); // the new direction's still map, the map prepared with it meanwhile

@@ -40,6 +40,9 @@ namespace
 	constinit TDeferredConsoleVariable<float> CVarRetenerSol(
 		"r.Sombras.Retener", 0.5f,
 		"En la ventana, el mapa de sombra guarda la direccion del sol con que se dibujo hasta que una sombra echada desde 8 m se moveria estos texeles (0: sigue cada paso del sol)");
+	constinit TDeferredConsoleVariable<int32> CVarQuietoPorFotograma(
+		"r.Sombras.QuietoPorFotograma", 40000,
+		"En la ventana, con un paso del sol el mapa de sombra de lo quieto se dibuja por partes de unos estos triangulos, una por fotograma (0: entero en uno)");
 	constinit TDeferredConsoleVariable<int32> CVarPartesDeLaImagen(
 		"r.PartesDeLaImagen", 4, "En cuantas partes se entrega la imagen al rasterizador (1: entera al final); cada una se rellena mientras se envia la siguiente");
 	constinit TDeferredConsoleVariable<float> CVarPrepaso(
@@ -120,6 +123,7 @@ void RegistrarVariablesDeDibujo()
 	CVarGuardarSombra.Registrar();
 	CVarPartirSombra.Registrar();
 	CVarRetenerSol.Registrar();
+	CVarQuietoPorFotograma.Registrar();
 	CVarLucesLocales.Registrar();
 	CVarPartesDeLaImagen.Registrar();
 	CVarPrepaso.Registrar();
@@ -141,6 +145,7 @@ struct FRenderizador::FImpl
 	int32 MuestrasVistas = CVarMuestrasDeSombra.GetDefault(), GuardarVisto = CVarGuardarSombra.GetDefault();
 	int32 PartesVistas = CVarPartesDeLaImagen.GetDefault(), PartirVisto = CVarPartirSombra.GetDefault();
 	float PrepasoVisto = CVarPrepaso.GetDefault(), RetenerVisto = CVarRetenerSol.GetDefault();
+	int32 QuietoPorFotogramaVisto = CVarQuietoPorFotograma.GetDefault();
 	int32 JuntarVisto = CVarJuntarFijos.GetDefault();
 	bool bVentana = false;   // the context is the window's
 	std::thread Preparacion; // making the offscreen context ready on a worker
@@ -388,6 +393,7 @@ struct FRenderizador::FImpl
 		Aplicar(CVarGuardarSombra, GuardarVisto, Mundo.Calidad.bGuardarSombra);
 		Aplicar(CVarPartirSombra, PartirVisto, Mundo.Calidad.bPartirSombra);
 		Aplicar(CVarRetenerSol, RetenerVisto, Mundo.Calidad.TexelesDelSolRetenido);
+		Aplicar(CVarQuietoPorFotograma, QuietoPorFotogramaVisto, Mundo.Calidad.TriangulosQuietosPorFotograma);
 		Aplicar(CVarPartesDeLaImagen, PartesVistas, Mundo.Calidad.PartesDeLaImagen);
 		Aplicar(CVarPrepaso, PrepasoVisto, Mundo.Calidad.PixelesPorTrianguloDelPrepaso);
 		Aplicar(CVarJuntarFijos, JuntarVisto, Mundo.Calidad.bJuntarFijos);

@@ -178,7 +178,7 @@ void FSombraDelSol::UsarNuevo()
 	EnUso = 1 - EnUso;
 }
 
-void FSombraDelSol::AdelantarCopia(bool bTrasLaVentana)
+void FSombraDelSol::AdelantarCopia(bool bTrasLaVentana, bool bSoloElEnUso)
 {
 	if (!FboQuieto[0] || !FboOtro || !bCopiaDeTexturas) return;
 	bool bRecien[2];
@@ -188,7 +188,7 @@ void FSombraDelSol::AdelantarCopia(bool bTrasLaVentana)
 		DibujoVistoAlAdelantar[Q] = DibujosQuietos[Q];
 	}
 	const int32 Nuevo = 1 - EnUso;
-	const int32 Fuente = bNuevo && (!bRecien[Nuevo] || !bTrasLaVentana) ? Nuevo : EnUso;
+	const int32 Fuente = bNuevo && !bSoloElEnUso && (!bRecien[Nuevo] || !bTrasLaVentana) ? Nuevo : EnUso;
 	if (bRecien[Fuente] && bTrasLaVentana) return;
 	glCopyImageSubData(TexturaQuieta[Fuente], GL_TEXTURE_2D, 0, 0, 0, 0, TexturaOtra, GL_TEXTURE_2D, 0, 0, 0, 0, Resolucion, Resolucion, 1);
 	CopiaAdelantada = TexturaOtra;

@@ -27,6 +27,7 @@ public:
 	void Empezar(const GLint Vista[4], bool bQuieto = false, bool bLimpiar = true);
 	void Acabar();
 	void CopiarQuieto();
+	bool HayOtroQuieto() const { return FboQuieto[0] && FboQuieto[1]; } // a new still map is drawn into the one not in use
 	bool HayNuevo() const { return bNuevo; } // the other still map holds a newer one, not in use yet
 	void UsarNuevo();
 	void CopiarAlNuevo(); // the one in use into the other, to draw over it
@@ -36,8 +37,8 @@ public:
 	// queue to be filled in, which the window waits for there anyway, and not in the next frame's map.
 	// With bTrasLaVentana (a window's hand-over), a still map drawn since the last call is copied only
 	// at the next: its scene may still be queued behind the picture, which the copy would wait for. The
-	// new still map is copied once it may be, the one in use until then.
-	void AdelantarCopia(bool bTrasLaVentana = false);
+	// new still map is copied once it may be (and not while bSoloElEnUso: it is not all drawn), the one in use until then.
+	void AdelantarCopia(bool bTrasLaVentana = false, bool bSoloElEnUso = false);
 	// The map the next Empezar binds holds a copy of the still map in use (or of the new one) as it is now.
 	bool CopiaLista(bool bDelNuevo = false) const
 	{

@@ -43,6 +43,9 @@ struct FCalidadDeDibujo
 	// its texels (0: it follows every step of the sun). The sky steps the sun every half second by about
 	// a tenth of a degree, and each step drew the whole still map again.
 	float TexelesDelSolRetenido = 0.5f;
+	// A window's step of the sun draws the still map of the new direction ahead in parts of about this many
+	// triangles, one a frame (at most six; 0: all in one frame), the step shown once all are in.
+	int32 TriangulosQuietosPorFotograma = 40000;
 	int32 PartesDeLaImagen = 4;
 	// A draw of few triangles over much of the screen is drawn into depth alone first, so its own
 	// surfaces behind its nearest are never shaded: when the rectangle round its box holds at least
