@@ -260,7 +260,9 @@ namespace
 		Escritos.Add(Caso);
 		FImagenBGRA Img;
 		FRenderizador::Get().DesglosarPorClase(true);
-		FRenderizador::Get().Dibujar(Mundo, Vista, nullptr, 1280, 720, Img);
+		// Counting each draw's pixels makes the driver build its code for every program and state anew:
+		// the first such picture pays that to the first kinds it draws, the second is the one written.
+		for (int32 Vez = 0; Vez < 2; ++Vez) FRenderizador::Get().Dibujar(Mundo, Vista, nullptr, 1280, 720, Img);
 		FRenderizador::Get().DesglosarPorClase(false);
 		std::fprintf(stderr, "%s, por clase (ms, ms de CPU de todos los hilos, llamadas, instancias, tarjetas, triangulos, pixeles sombreados):\n", Caso);
 		for (const FRenderizador::FCosteDeClase& K : FRenderizador::Get().Desglose())
