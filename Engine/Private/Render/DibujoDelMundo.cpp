@@ -28,6 +28,7 @@
 #include <unordered_map>
 #include <vector>
 
+
 // The far versions of a procedural mesh's sections while a worker builds them: its own copy of
 // what it reads, and what it writes, read by the game thread once the task is over.
 struct FLejanasEnCurso
@@ -474,6 +475,15 @@ uniform float uTexelSombra;
 	}
 
 	uint64 Clave(const UObject* O) { return (uint64(uint32(O->IndiceDeObjeto())) << 32) | O->SerieDeObjeto(); }
+
+	// The walks over the world's components are bound by fetching each one from memory: the ones a few
+	// places ahead are asked for meanwhile (what lies past an object's end is only read from, never used).
+	constexpr int32 PasosAdelantados = 6;
+	void Adelantar(const void* P, int32 Bytes)
+	{
+		const char* B = static_cast<const char*>(P);
+		for (int32 D = 0; D < Bytes; D += 64) __builtin_prefetch(B + D);
+	}
 
 	// The same bits: what was worked out from one holds for the other to the last bit.
 	bool MismaTransformada(const FTransform& A, const FTransform& B)
@@ -1216,12 +1226,20 @@ void FDibujoDelMundo::Reunir(const UWorld* Mundo)
 	M.Niebla = nullptr;
 	const UClass* Primitiva = UPrimitiveComponent::StaticClass();
 	const UClass* Luz = ULightComponentBase::StaticClass();
-	for (const AActor* Actor : ActoresDe(Mundo))
+	const TArray<AActor*>& Actores = ActoresDe(Mundo);
+	for (int32 A = 0; A < Actores.Num(); ++A)
 	{
+		const AActor* Actor = Actores[A];
+		if (A + PasosAdelantados < Actores.Num()) Adelantar(Actores[A + PasosAdelantados], 256);
 		if (Actor->IsPendingKill() || Actor->IsHidden()) continue;
 		if (const APostProcessVolume* V = Cast<APostProcessVolume>(Actor); V && V->bEnabled && V->bUnbound) M.Volumenes.Add(V);
-		for (const UActorComponent* Componente : Actor->GetComponents())
+		const TArray<UActorComponent*>& Componentes = Actor->GetComponents();
+		for (int32 J = 0; J < PasosAdelantados && J < Componentes.Num(); ++J)
+			if (Componentes[J]) Adelantar(Componentes[J], 384);
+		for (int32 J = 0; J < Componentes.Num(); ++J)
 		{
+			const UActorComponent* Componente = Componentes[J];
+			if (J + PasosAdelantados < Componentes.Num() && Componentes[J + PasosAdelantados]) Adelantar(Componentes[J + PasosAdelantados], 384);
 			if (!Componente) continue;
 			// The class asked once: most components are drawn, the rest mostly neither drawn nor lights.
 			const UClass* K = Componente->GetClass();
@@ -1282,16 +1300,15 @@ void FDibujoDelMundo::AsignarMedidas()
 		{
 			if (!bLugaresAntes)
 			{
-				LugarAntes.clear();
-				LugarAntes.reserve(size_t(RanurasAntes.Num()));
-				for (int32 J = 0; J < RanurasAntes.Num(); ++J) LugarAntes.emplace(Medidas[RanurasAntes[J]].Clave, J);
+				LugarAntes.Vaciar(RanurasAntes.Num());
+				for (int32 J = 0; J < RanurasAntes.Num(); ++J) LugarAntes.Poner(Medidas[RanurasAntes[J]].Clave, J);
 				bLugaresAntes = true;
 			}
-			const auto It = LugarAntes.find(K);
-			if (It != LugarAntes.end() && Es(It->second, K))
+			const int32 Antes = LugarAntes.Buscar(K);
+			if (Antes >= 0 && Es(Antes, K))
 			{
-				Desfase = It->second - I;
-				Ranura = RanurasAntes[It->second];
+				Desfase = Antes - I;
+				Ranura = RanurasAntes[Antes];
 			}
 		}
 		if (Ranura < 0)
@@ -1314,6 +1331,12 @@ void FDibujoDelMundo::AsignarMedidas()
 				MedidasLibres.Add(R);
 			}
 	}
+}
+
+void FDibujoDelMundo::AdelantarPrimitiva(const FDelMundo::FPrimitiva& K) const
+{
+	Adelantar(K.Componente, 512);
+	if (Medidas.IsValidIndex(K.Medida)) Adelantar(&Medidas[K.Medida], 256);
 }
 
 uint8 FDibujoDelMundo::TipoDe(const UClass* K)
@@ -1373,8 +1396,11 @@ FDibujoDelMundo::FLeido& FDibujoDelMundo::LeidoDe(const UMaterialInterface* M)
 void FDibujoDelMundo::OlvidarMaterialesLeidos()
 {
 	// Records of materials gone (or no longer drawn) would pile up: kept while they are not many more
-	// than a half-frame reads.
-	if (MaterialesLeidos.size() > 2 * size_t(LeidosEnLaMitad) + 256) MaterialesLeidos.clear();
+	// than the half-frames read of late. A half that read nothing (between the frame's two halves) says
+	// nothing of what is drawn: the frame's records stay for the next frame's reads, made in place.
+	if (LeidosEnLaMitad == 0) return;
+	if (MaterialesLeidos.size() > 2 * size_t(std::max(LeidosEnLaMitad, LeidosAntes)) + 256) MaterialesLeidos.clear();
+	LeidosAntes = LeidosEnLaMitad;
 	++MitadDeLectura;
 	LeidosEnLaMitad = 0;
 }
@@ -1578,6 +1604,8 @@ void FDibujoDelMundo::HacerLoteFijo(FLoteFijo& L, const TArray<const FDelMundo::
 			Base += N;
 		}
 	Subir(L.Vao, L.Vbo, L.Ibo, V, Indices.GetData(), Indices.Num());
+	L.PorClave.Vaciar(L.Miembros.Num());
+	for (int32 K = 0; K < L.Miembros.Num(); ++K) L.PorClave.Poner(L.Miembros[K].Clave, K);
 	L.Serie = ++SerieDeSubidas;
 	L.HechoEn = Fotograma;
 	++Subidas;
@@ -1589,14 +1617,9 @@ void FDibujoDelMundo::AgruparFijos()
 {
 	if (!Calidad.bJuntarFijos) return;
 	TArray<FDelMundo::FPrimitiva>& Primitivas = DelMundo.Primitivas;
-	// The candidates, by their square and kind, in the order they were gathered.
-	struct FCandidato
-	{
-		uint64 Grupo = 0, Huella = 0;
-		int32 Indice = 0, Vertices = 0;
-		bool bEntero = false;
-	};
-	TArray<FCandidato> Candidatos;
+	using FCandidato = FCandidatoFijo;
+	TArray<FCandidato>& Candidatos = CandidatosFijos;
+	Candidatos.Reset();
 	// A material as it draws and its digest, from one lookup.
 	auto LeerConHuella = [this](const UMaterialInterface* M) {
 		FLeido& L = LeidoDe(M);
@@ -1604,6 +1627,8 @@ void FDibujoDelMundo::AgruparFijos()
 	};
 	for (int32 I = 0; I < Primitivas.Num(); ++I)
 	{
+		if (I + PasosAdelantados < Primitivas.Num() && Primitivas[I + PasosAdelantados].Tipo == FDelMundo::Procedural)
+			AdelantarPrimitiva(Primitivas[I + PasosAdelantados]);
 		const UProceduralMeshComponent* P =
 		    Primitivas[I].Tipo == FDelMundo::Procedural ? static_cast<const UProceduralMeshComponent*>(Primitivas[I].Componente) : nullptr;
 		FCandidato K;
@@ -1636,11 +1661,11 @@ void FDibujoDelMundo::AgruparFijos()
 		Vertices += Candidatos[A].Vertices;
 		if (Parte) Mezclar(Candidatos[A].Grupo, uint64(Parte));
 	}
-	TArray<bool> Fuera;
-	Fuera.SetNum(Primitivas.Num());
-	TArray<const FDelMundo::FPrimitiva*> Miembros;
-	TArray<uint64> Huellas;
-	std::unordered_map<uint64, int32> Donde;
+	TArray<bool>& Fuera = FueraDelLote;
+	Fuera.Reset();
+	Fuera.resize(size_t(Primitivas.Num()), false);
+	TArray<const FDelMundo::FPrimitiva*>& Miembros = MiembrosDelLote;
+	TArray<uint64>& Huellas = HuellasDelLote;
 	for (int32 A = 0; A < Candidatos.Num();)
 	{
 		int32 B = A;
@@ -1653,13 +1678,11 @@ void FDibujoDelMundo::AgruparFijos()
 		}
 		FLoteFijo& L = LotesFijos.FindOrAdd(Candidatos[A].Grupo);
 		L.Uso = Fotograma;
-		Donde.clear();
-		for (int32 K = 0; K < L.Miembros.Num(); ++K) Donde[L.Miembros[K].Clave] = K;
 		bool bAlDia = L.Vao != 0;
 		for (int32 K = A; K < B && bAlDia; ++K)
 		{
-			const auto It = Donde.find(Clave(Primitivas[Candidatos[K].Indice].Componente));
-			bAlDia = It != Donde.end() && L.Miembros[It->second].Huella == Candidatos[K].Huella;
+			const int32 Es = L.PorClave.Buscar(Clave(Primitivas[Candidatos[K].Indice].Componente));
+			bAlDia = Es >= 0 && L.Miembros[Es].Huella == Candidatos[K].Huella;
 		}
 		// Made again when a member changed or joined, within a window's frame's bound on the vertices laid out.
 		if (!bAlDia && (bLejanasAlDia || (VerticesHechosAqui < Calidad.VerticesAquiPorFotograma && (!L.Vao || Fotograma >= L.HechoEn + FotogramasEntreLotes))))
@@ -1672,8 +1695,6 @@ void FDibujoDelMundo::AgruparFijos()
 				Huellas.Add(Candidatos[K].Huella);
 			}
 			HacerLoteFijo(L, Miembros, Huellas);
-			Donde.clear();
-			for (int32 K = 0; K < L.Miembros.Num(); ++K) Donde[L.Miembros[K].Clave] = K;
 		}
 		for (FLoteFijo::FMiembro& M : L.Miembros) M.bPresente = false;
 		int32 Representante = -1;
@@ -1682,9 +1703,9 @@ void FDibujoDelMundo::AgruparFijos()
 			for (int32 K = A; K < B; ++K)
 			{
 				const int32 I = Candidatos[K].Indice;
-				const auto It = Donde.find(Clave(Primitivas[I].Componente));
-				if (It == Donde.end() || L.Miembros[It->second].Huella != Candidatos[K].Huella) continue; // drawn on its own
-				L.Miembros[It->second].bPresente = true;
+				const int32 Es = L.PorClave.Buscar(Clave(Primitivas[I].Componente));
+				if (Es < 0 || L.Miembros[Es].Huella != Candidatos[K].Huella) continue; // drawn on its own
+				L.Miembros[Es].bPresente = true;
 				// One that draws some sections itself stays in the walk for them; the batch is met at the
 				// first member that draws nothing else, if any.
 				if (!Candidatos[K].bEntero)
@@ -2905,7 +2926,11 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 	};
 	if (Lista)
 	{
-		for (const FEnOrden& O : *Lista) Lanzar(O);
+		for (int32 I = 0; I < Lista->Num(); ++I)
+		{
+			if (I + PasosAdelantados < Lista->Num()) AdelantarPrimitiva(*(*Lista)[I + PasosAdelantados].Primitiva);
+			Lanzar((*Lista)[I]);
+		}
 		glBindVertexArray(0);
 		return;
 	}
@@ -2914,8 +2939,11 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 	// the ground cell it stands on), so that what stands in front hides the rest before it is
 	// shaded: the picture is the same, the depth test only rejects sooner. The sun's map keeps the walk's order.
 	Orden.Reset();
-	for (const FDelMundo::FPrimitiva& K : DelMundo.Primitivas)
+	const TArray<FDelMundo::FPrimitiva>& Primitivas = DelMundo.Primitivas;
+	for (int32 I = 0; I < Primitivas.Num(); ++I)
 	{
+		const FDelMundo::FPrimitiva& K = Primitivas[I];
+		if (I + PasosAdelantados < Primitivas.Num()) AdelantarPrimitiva(Primitivas[I + PasosAdelantados]);
 		const UPrimitiveComponent* C = K.Componente;
 		if (Pase.bSombra && !C->CastShadow) continue;
 		if (Pase.bSombra)
@@ -2938,8 +2966,10 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 	std::sort(Orden.begin(), Orden.end(), [](const FEnOrden& A, const FEnOrden& B) {
 		return A.Cerca != B.Cerca ? A.Cerca < B.Cerca : A.Tamano != B.Tamano ? A.Tamano < B.Tamano : A.Indice < B.Indice;
 	});
-	for (const FEnOrden& O : Orden)
+	for (int32 I = 0; I < Orden.Num(); ++I)
 	{
+		const FEnOrden& O = Orden[I];
+		if (I + PasosAdelantados < Orden.Num() && !Orden[I + PasosAdelantados].bOmitido) AdelantarPrimitiva(*Orden[I + PasosAdelantados].Primitiva);
 		if (!O.bOmitido) DibujarComponente(*O.Primitiva);
 		else
 		{
@@ -3349,8 +3379,12 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 	const bool bPartir = bMismaVista || (Calidad.bGuardarSombra && Calidad.bPartirSombra && HuellaQuieta != 0 && !bVistaNuevaAntes);
 	bVistaNuevaAntes = !bMismaVista;
 	// Each caster walked, against what it drew the frames before (a change only counts under the same view).
-	TArray<FEnOrden> Quietos, Moviles;
-	TArray<uint64> HuellasQuietas; // each still one's digest, in the list's order
+	TArray<FEnOrden>& Quietos = QuietosDelMapa;
+	TArray<FEnOrden>& Moviles = MovilesDelMapa;
+	TArray<uint64>& HuellasQuietas = HuellasQuietasDelMapa; // each still one's digest, in the list's order
+	Quietos.Reset();
+	Moviles.Reset();
+	HuellasQuietas.Reset();
 	int32 Promovibles = 0;
 	auto Anotar = [&](const FEnOrden& O, uint64 Propia, uint64 Subidas, bool bDibuja) {
 		FLanzador& L = LanzadorDe(*O.Primitiva);
@@ -3421,7 +3455,7 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 		// when the last time was a while ago.
 		// Whatever their order: the map keeps the nearest depth of all (the walk meets them in another order
 		// after a view new the frame before, and the map would be drawn again the same).
-		TArray<uint64> EnOrden;
+		TArray<uint64>& EnOrden = HuellasEnOrden;
 		auto HuellaDeLoQuieto = [&] {
 			EnOrden = HuellasQuietas;
 			std::sort(EnOrden.begin(), EnOrden.end());

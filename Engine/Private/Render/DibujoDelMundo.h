@@ -12,6 +12,7 @@
 #include "VersionesLejanas.h"
 #include "VistaDelMundo.h"
 #include "MaterialDeDibujo.h"
+#include "LugaresLibres.h"
 
 #include <atomic>
 #include <memory>
@@ -280,7 +281,7 @@ private:
 	// The records stay from one half to the next, read again when first met in it: none is made a frame.
 	std::unordered_map<const UMaterialInterface*, FLeido> MaterialesLeidos;
 	uint64 MitadDeLectura = 1;
-	int32 LeidosEnLaMitad = 0;
+	int32 LeidosEnLaMitad = 0, LeidosAntes = 0; // this half's reads, and the last half's that read any
 	// Every material is read again when next met; the records of those not met lately are let go.
 	void OlvidarMaterialesLeidos();
 	const FMaterialDeDibujo& Leer(const UMaterialInterface* M) { return LeidoDe(M).Material; }
@@ -394,6 +395,7 @@ private:
 		GLuint Vao = 0, Vbo = 0, Ibo = 0;
 		uint64 Uso = 0, Serie = 0, HechoEn = 0; // HechoEn: the frame it was made
 		bool bSRGB = false;
+		FLugaresPorClave PorClave; // each member's place in Miembros, by its key
 	};
 	TMapaPorClave<FLoteFijo> LotesFijos;
 	TArray<uint8> Vistas; // of a batch being drawn, each member's: not asked yet, in view and not hidden, or not
@@ -408,6 +410,18 @@ private:
 	// After Reunir: the frame's members of batches taken out of the gathered components, but for each
 	// batch's representative; the batches made again where a member changed.
 	void AgruparFijos();
+	// What AgruparFijos works with, kept from frame to frame: the candidates, by their square and kind, in
+	// the order they were gathered; those the walk leaves out (met at their batch); a batch's members as made.
+	struct FCandidatoFijo
+	{
+		uint64 Grupo = 0, Huella = 0;
+		int32 Indice = 0, Vertices = 0;
+		bool bEntero = false;
+	};
+	TArray<FCandidatoFijo> CandidatosFijos;
+	TArray<bool> FueraDelLote;
+	TArray<const FDelMundo::FPrimitiva*> MiembrosDelLote;
+	TArray<uint64> HuellasDelLote;
 	void HacerLoteFijo(FLoteFijo& L, const TArray<const FDelMundo::FPrimitiva*>& Miembros, const TArray<uint64>& Huellas);
 	static void BorrarLoteFijo(FLoteFijo& L);
 	FImpostores Impostores;
@@ -481,6 +495,10 @@ private:
 		bool bQuieto = false; // in the still map
 	};
 	uint64 LanzadoresRepasados = 0; // the last frame the casters not walked were let go
+	// A frame's casters as its map's walk finds them, still and moving, the still ones' digests in the
+	// walk's order and in order of their value: kept from frame to frame, refilled by each.
+	TArray<FEnOrden> QuietosDelMapa, MovilesDelMapa;
+	TArray<uint64> HuellasQuietasDelMapa, HuellasEnOrden;
 	// Each component's record of those (free ones too): the one its Visto says is still there, else a fresh one.
 	FFijoVisto& FijoDe(const FDelMundo::FPrimitiva& K);
 	FLanzador& LanzadorDe(const FDelMundo::FPrimitiva& K);
@@ -523,8 +541,9 @@ private:
 	uint8 TipoDe(const UClass* K);
 	TArray<FMedida> Medidas;
 	TArray<int32> MedidasLibres, RanurasAntes, Ranuras; // free records; each gathered component's record, last frame and this one
-	std::unordered_map<uint64, int32> LugarAntes; // a component's place in the last frame's list, made when one is not near where it was
+	FLugaresPorClave LugarAntes; // a component's place in the last frame's list, made when one is not near where it was
 	void AsignarMedidas(); // after Reunir: each component gathered to its record
+	void AdelantarPrimitiva(const FDelMundo::FPrimitiva& K) const; // its component and record asked from memory ahead of their use
 
 	uint64 HuellaQuieta = 0;  // what the still map holds (0: nothing)
 	std::unordered_map<uint64, uint64> MiembrosQuietos; // its casters by key, with their digests
