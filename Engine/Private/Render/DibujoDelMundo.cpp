@@ -1248,8 +1248,13 @@ void FDibujoDelMundo::Reunir(const UWorld* Mundo)
 				const UPrimitiveComponent* C = static_cast<const UPrimitiveComponent*>(Componente);
 				if (SeDibuja(C) && C->bRenderInMainPass)
 				{
-					M.Primitivas.Add({Actor, C, C->GetComponentTransform()});
-					M.Primitivas.Last().Tipo = TipoDe(K);
+					FDelMundo::FPrimitiva& Nueva = M.Primitivas.Emplace_GetRef();
+					Nueva.Actor = Actor;
+					Nueva.Componente = C;
+					Nueva.Transformada = C->GetComponentTransform();
+					Nueva.Tipo = TipoDe(K);
+					if (Nueva.Tipo == FDelMundo::Procedural) Nueva.Version = static_cast<const UProceduralMeshComponent*>(C)->GetVersion();
+					else if (Nueva.Tipo != FDelMundo::Otro) Nueva.Malla = static_cast<const UStaticMeshComponent*>(C)->GetStaticMesh();
 				}
 			}
 			else if (K->IsChildOf(Luz))
@@ -2025,13 +2030,14 @@ void FDibujoDelMundo::MedirComponente(const FDelMundo::FPrimitiva& K, const FVec
 	if (K.Tipo == FDelMundo::Procedural)
 	{
 		const UProceduralMeshComponent* P = static_cast<const UProceduralMeshComponent*>(C);
-		// Its sections' bounds change only with their version.
-		if (!R.bLocal || R.Version != P->GetVersion())
+		// Its sections' bounds change only with their version (as Reunir found it: the component itself is
+		// not fetched again while it stays).
+		if (!R.bLocal || R.Version != K.Version)
 		{
 			FBox Suma;
 			for (int32 I = 0; I < P->GetNumSections(); ++I)
 				if (const FProcMeshSection* S = P->GetProcMeshSection(I); S && S->bVisible && !S->Indices.IsEmpty()) Suma += S->Limites;
-			R.Version = P->GetVersion();
+			R.Version = K.Version;
 			R.bLocal = true;
 			R.bHecha = R.bHecha && MismaCaja(Suma, R.Local);
 			R.Local = R.DeLaCaja = Suma;
@@ -2041,8 +2047,8 @@ void FDibujoDelMundo::MedirComponente(const FDelMundo::FPrimitiva& K, const FVec
 	else if (K.Tipo == FDelMundo::Instanciado)
 	{
 		const UInstancedStaticMeshComponent* I = static_cast<const UInstancedStaticMeshComponent*>(C);
-		if (!I->GetGrupos().Nodos.IsEmpty()) Local = I->GetGrupos().Nodos[0].Limites;
-		const UStaticMesh* M = I->GetStaticMesh();
+		if (const FGruposDeInstancias& Grupos = I->GetGrupos(); !Grupos.Nodos.IsEmpty()) Local = Grupos.Nodos[0].Limites;
+		const UStaticMesh* M = K.Malla;
 		if (Caja && M && Local.IsValid)
 		{
 			DeLaCaja = Local;
@@ -2057,7 +2063,7 @@ void FDibujoDelMundo::MedirComponente(const FDelMundo::FPrimitiva& K, const FVec
 	}
 	else if (K.Tipo == FDelMundo::Estatico)
 	{
-		if (const UStaticMesh* M = static_cast<const UStaticMeshComponent*>(C)->GetStaticMesh())
+		if (const UStaticMesh* M = K.Malla)
 		{
 			Local = M->GetBoundingBox();
 			DeLaCaja = M->LimitesDeTodosLosLOD();
@@ -2960,7 +2966,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			FBox Caja;
 			MedirComponente(K, Cam.Posicion, O.Cerca, O.Tamano, bOclusion ? &Caja : nullptr);
 			// Only a box in view is tested: one out of it draws nothing either way.
-			if (bOclusion) O.bOmitido = Caja.IsValid && !FueraDeVista(Caja, Cam) && Oclusion.Omitir(Clave(C), Caja);
+			if (bOclusion) O.bOmitido = Caja.IsValid && !FueraDeVista(Caja, Cam) && Oclusion.Omitir(Medidas[K.Medida].Clave, Caja);
 		}
 	}
 	std::sort(Orden.begin(), Orden.end(), [](const FEnOrden& A, const FEnOrden& B) {

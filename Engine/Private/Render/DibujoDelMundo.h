@@ -226,6 +226,10 @@ public:
 			FLoteFijo* Lote = nullptr;
 			bool bEnParteEnLote = false;
 			uint8 Tipo = 0; // ETipo: what kind of mesh it draws, asked once
+			// As gathered, for the walks that need no more of the component: a procedural one's sections'
+			// version, a static or instanced one's mesh.
+			uint64 Version = 0;
+			const UStaticMesh* Malla = nullptr;
 		};
 		enum ETipo : uint8 { Otro, Procedural, Instanciado, Estatico }; // an instanced one is not Estatico
 		TArray<FPrimitiva> Primitivas; // shown and drawn in the main pass
