@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <span>
 #include <bit>
 #include <chrono>
 #include <cstring>
@@ -1213,6 +1214,9 @@ void FDibujoDelMundo::Terminar()
 	VaoVacio = FilasSueltas = VboSueltas = 0;
 	CapacidadSueltas = 0;
 	Lotes.Reset();
+	LotesEnUso = 0;
+	TarjetasPendientes.Reset();
+	PendientesEnUso = 0;
 }
 
 void FDibujoDelMundo::Reunir(const UWorld* Mundo)
@@ -1853,11 +1857,13 @@ void FDibujoDelMundo::AnadirTarjetaSuelta(const UStaticMesh* Estatica, const UPr
 	const UMaterialInterface* M0 = C->GetMaterial(0);
 	const UMaterialInterface* M1 = C->GetMaterial(1);
 	FLoteDeTarjetas* Lote = nullptr;
-	for (FLoteDeTarjetas& L : Lotes)
-		if (L.Malla == Estatica && L.Materiales[0] == M0 && L.Materiales[1] == M1 && L.bSRGB == bSRGB) Lote = &L;
+	for (int32 I = 0; I < LotesEnUso; ++I)
+		if (FLoteDeTarjetas& L = Lotes[I]; L.Malla == Estatica && L.Materiales[0] == M0 && L.Materiales[1] == M1 && L.bSRGB == bSRGB) Lote = &L;
 	if (!Lote)
 	{
-		Lote = &Lotes.Emplace_GetRef();
+		if (LotesEnUso == Lotes.Num()) Lotes.Emplace_GetRef();
+		Lote = &Lotes[LotesEnUso++];
+		Lote->Filas.Reset();
 		Lote->Malla = Estatica;
 		Lote->Materiales[0] = M0;
 		Lote->Materiales[1] = M1;
@@ -1869,11 +1875,13 @@ void FDibujoDelMundo::AnadirTarjetaSuelta(const UStaticMesh* Estatica, const UPr
 
 void FDibujoDelMundo::DibujarTarjetasSueltas()
 {
-	if (Lotes.IsEmpty()) return;
+	if (LotesEnUso == 0) return;
+	// The walk's batches; those after them are kept with their rows' room for the next walk.
+	const std::span<const FLoteDeTarjetas> DelRecorrido(Lotes.GetData(), size_t(LotesEnUso));
 	CortarCaras(false);
 	// Every batch's rows in one buffer, read by the cards as a component's instance buffer is.
 	int64 Total = 0;
-	for (const FLoteDeTarjetas& L : Lotes) Total += L.Filas.Num();
+	for (const FLoteDeTarjetas& L : DelRecorrido) Total += L.Filas.Num();
 	if (!VboSueltas) VboSueltas = NuevoBufer();
 	glBindBuffer(GL_ARRAY_BUFFER, VboSueltas);
 	if (Total > CapacidadSueltas)
@@ -1882,7 +1890,7 @@ void FDibujoDelMundo::DibujarTarjetasSueltas()
 		glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(CapacidadSueltas * sizeof(float)), nullptr, GL_STREAM_DRAW);
 	}
 	int64 Desde = 0;
-	for (const FLoteDeTarjetas& L : Lotes)
+	for (const FLoteDeTarjetas& L : DelRecorrido)
 	{
 		ParteDeBufer(GL_ARRAY_BUFFER, GLintptr(Desde * sizeof(float)), GLsizeiptr(L.Filas.Num() * sizeof(float)), L.Filas.GetData());
 		Desde += L.Filas.Num();
@@ -1894,7 +1902,7 @@ void FDibujoDelMundo::DibujarTarjetasSueltas()
 	FMatrizGL Identidad;
 	for (int32 I = 0; I < 4; ++I) Identidad(I, I) = 1.f;
 	int32 Primera = 0;
-	for (const FLoteDeTarjetas& L : Lotes)
+	for (const FLoteDeTarjetas& L : DelRecorrido)
 	{
 		const int32 Numero = L.Filas.Num() / 12;
 		const FEntrada* Malla = MallaEstatica(L.Malla);
@@ -1918,7 +1926,7 @@ void FDibujoDelMundo::DibujarTarjetasSueltas()
 		Cuenta.Triangulos += 2 * int64(Numero);
 		if (bDesglosar) Anotar(L.Malla->GetName() + " (tarjetas sueltas)", Antes, Inicio);
 	}
-	Lotes.Reset();
+	LotesEnUso = 0;
 	glUseProgram(ProgramaActivo);
 	glActiveTexture(GL_TEXTURE1);
 	glBindTexture(GL_TEXTURE_2D, Sombra.Textura);
@@ -1988,10 +1996,13 @@ void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveD
 
 void FDibujoDelMundo::DibujarTarjetasPendientes()
 {
-	if (TarjetasPendientes.IsEmpty()) return;
-	for (const FTarjetasPendientes& P : TarjetasPendientes)
+	if (PendientesEnUso == 0) return;
+	for (int32 I = 0; I < PendientesEnUso; ++I)
+	{
+		const FTarjetasPendientes& P = TarjetasPendientes[I];
 		DibujarTarjetas(*P.Estatica, P.ClaveDeMalla, *P.Malla, *P.Entrada, P.Componente, P.Modelo, P.Corte, P.Tramos, UltimoFotograma, false);
-	TarjetasPendientes.Reset();
+	}
+	PendientesEnUso = 0;
 	glUseProgram(ProgramaActivo);
 	glActiveTexture(GL_TEXTURE1);
 	glBindTexture(GL_TEXTURE_2D, Sombra.Textura);
@@ -2885,7 +2896,19 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			}
 			// While the frame is broken down, each component's cards are drawn with it and counted apart from it.
 			if (bHayTarjetas && bDesglosar) DibujarTarjetas(*Estatica, ClaveDeMalla, *Malla, E, C, Pase.Modelo, float(Corte), Tramos, Cuenta);
-			else if (bHayTarjetas) TarjetasPendientes.Add({Estatica, ClaveDeMalla, Malla, &E, C, Pase.Modelo, float(Corte), Tramos});
+			else if (bHayTarjetas)
+			{
+				if (PendientesEnUso == TarjetasPendientes.Num()) TarjetasPendientes.Emplace_GetRef();
+				FTarjetasPendientes& P = TarjetasPendientes[PendientesEnUso++];
+				P.Estatica = Estatica;
+				P.ClaveDeMalla = ClaveDeMalla;
+				P.Malla = Malla;
+				P.Entrada = &E;
+				P.Componente = C;
+				P.Modelo = Pase.Modelo;
+				P.Corte = float(Corte);
+				P.Tramos = Tramos; // into the room its runs had in an earlier walk
+			}
 		}
 		else if (K.Tipo == FDelMundo::Estatico)
 		{

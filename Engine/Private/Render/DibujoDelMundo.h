@@ -332,6 +332,7 @@ private:
 		TArray<FTramoDeInstancias> Tramos;
 	};
 	TArray<FTarjetasPendientes> TarjetasPendientes;
+	int32 PendientesEnUso = 0; // the walk's, the first of TarjetasPendientes (the others keep their runs' room for a later walk)
 	void DibujarTarjetasPendientes();
 	// The mesh's atlas, baked from its coarsest LOD at its first use.
 	const FImpostores::FAtlas* AtlasDeMalla(const UStaticMesh& Estatica, uint64 ClaveDeMalla, const FEntrada& Malla);
@@ -349,6 +350,7 @@ private:
 	// The base colours and vertex-colour switches a card takes from its two material slots.
 	void ColoresDeTarjeta(const UMaterialInterface* const Materiales[2], FLinearColor Base[2], bool bVertice[2]);
 	TArray<FLoteDeTarjetas> Lotes;
+	int32 LotesEnUso = 0; // the walk's, the first of Lotes (the others wait with their rows' room for a later walk)
 	GLuint VboSueltas = 0, FilasSueltas = 0;
 	int64 CapacidadSueltas = 0;
 	void AnotarComponente(const AActor* Actor, const UPrimitiveComponent* C, const FCuenta& Antes, FInstante Desde);
