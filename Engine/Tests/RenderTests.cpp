@@ -716,13 +716,24 @@ TEST(RenderTest, StillComponentsAreDrawnMergedAndShowEveryChange)
 		{"recoloured", [&] { Cajas[2]->SetMaterial(0, MaterialDeColor(FLinearColor(0.9f, 0.05f, 0.05f))); }},
 		{"hidden", [&] { Cajas[5]->SetVisibility(false); }},
 		{"rebuilt", [&] { Cajas[6]->CrearSeccion(0, Caja(FVector(30, 80, 70), FLinearColor(1, 1, 1))); }},
+		// The same material object, read again each frame: nothing tells the renderer it changed.
+		{"its material's colour set", [&] {
+			 static_cast<UMaterialInstanceDynamic*>(Cajas[3]->GetMaterial(0))->SetVectorParameterValue(FName("Color"), FLinearColor(0.05f, 0.05f, 0.9f));
+		 }},
+		{"nearer than its cull distance no more", [&] { Cajas[0]->SetCullDistance(100.f); }},
+		{"removed", [&] {
+			 Cajas[7]->GetOwner()->Destroy();
+			 Cajas.Pop();
+		 }},
 	};
+	FImagenBGRA Antes = Juntas;
 	for (const FCambio& C : Cambios)
 	{
 		C.Hacer();
 		const FImagenBGRA Ahora = Dibujo(true);
-		EXPECT_FALSE(Ahora.Pixeles == Juntas.Pixeles) << C.Que;
+		EXPECT_FALSE(Ahora.Pixeles == Antes.Pixeles) << C.Que;
 		EXPECT_TRUE(Ahora.Pixeles == Dibujo(false).Pixeles) << C.Que;
+		Antes = Ahora;
 	}
 }
 

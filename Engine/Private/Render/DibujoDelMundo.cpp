@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <span>
 #include <bit>
 #include <chrono>
 #include <cstring>
@@ -27,6 +28,7 @@
 #include <thread>
 #include <unordered_map>
 #include <vector>
+
 
 // The far versions of a procedural mesh's sections while a worker builds them: its own copy of
 // what it reads, and what it writes, read by the game thread once the task is over.
@@ -474,6 +476,15 @@ uniform float uTexelSombra;
 	}
 
 	uint64 Clave(const UObject* O) { return (uint64(uint32(O->IndiceDeObjeto())) << 32) | O->SerieDeObjeto(); }
+
+	// The walks over the world's components are bound by fetching each one from memory: the ones a few
+	// places ahead are asked for meanwhile (what lies past an object's end is only read from, never used).
+	constexpr int32 PasosAdelantados = 6;
+	void Adelantar(const void* P, int32 Bytes)
+	{
+		const char* B = static_cast<const char*>(P);
+		for (int32 D = 0; D < Bytes; D += 64) __builtin_prefetch(B + D);
+	}
 
 	// The same bits: what was worked out from one holds for the other to the last bit.
 	bool MismaTransformada(const FTransform& A, const FTransform& B)
@@ -1203,6 +1214,9 @@ void FDibujoDelMundo::Terminar()
 	VaoVacio = FilasSueltas = VboSueltas = 0;
 	CapacidadSueltas = 0;
 	Lotes.Reset();
+	LotesEnUso = 0;
+	TarjetasPendientes.Reset();
+	PendientesEnUso = 0;
 }
 
 void FDibujoDelMundo::Reunir(const UWorld* Mundo)
@@ -1216,12 +1230,20 @@ void FDibujoDelMundo::Reunir(const UWorld* Mundo)
 	M.Niebla = nullptr;
 	const UClass* Primitiva = UPrimitiveComponent::StaticClass();
 	const UClass* Luz = ULightComponentBase::StaticClass();
-	for (const AActor* Actor : ActoresDe(Mundo))
+	const TArray<AActor*>& Actores = ActoresDe(Mundo);
+	for (int32 A = 0; A < Actores.Num(); ++A)
 	{
+		const AActor* Actor = Actores[A];
+		if (A + PasosAdelantados < Actores.Num()) Adelantar(Actores[A + PasosAdelantados], 256);
 		if (Actor->IsPendingKill() || Actor->IsHidden()) continue;
 		if (const APostProcessVolume* V = Cast<APostProcessVolume>(Actor); V && V->bEnabled && V->bUnbound) M.Volumenes.Add(V);
-		for (const UActorComponent* Componente : Actor->GetComponents())
+		const TArray<UActorComponent*>& Componentes = Actor->GetComponents();
+		for (int32 J = 0; J < PasosAdelantados && J < Componentes.Num(); ++J)
+			if (Componentes[J]) Adelantar(Componentes[J], 384);
+		for (int32 J = 0; J < Componentes.Num(); ++J)
 		{
+			const UActorComponent* Componente = Componentes[J];
+			if (J + PasosAdelantados < Componentes.Num() && Componentes[J + PasosAdelantados]) Adelantar(Componentes[J + PasosAdelantados], 384);
 			if (!Componente) continue;
 			// The class asked once: most components are drawn, the rest mostly neither drawn nor lights.
 			const UClass* K = Componente->GetClass();
@@ -1230,8 +1252,13 @@ void FDibujoDelMundo::Reunir(const UWorld* Mundo)
 				const UPrimitiveComponent* C = static_cast<const UPrimitiveComponent*>(Componente);
 				if (SeDibuja(C) && C->bRenderInMainPass)
 				{
-					M.Primitivas.Add({Actor, C, C->GetComponentTransform()});
-					M.Primitivas.Last().Tipo = TipoDe(K);
+					FDelMundo::FPrimitiva& Nueva = M.Primitivas.Emplace_GetRef();
+					Nueva.Actor = Actor;
+					Nueva.Componente = C;
+					Nueva.Transformada = C->GetComponentTransform();
+					Nueva.Tipo = TipoDe(K);
+					if (Nueva.Tipo == FDelMundo::Procedural) Nueva.Version = static_cast<const UProceduralMeshComponent*>(C)->GetVersion();
+					else if (Nueva.Tipo != FDelMundo::Otro) Nueva.Malla = static_cast<const UStaticMeshComponent*>(C)->GetStaticMesh();
 				}
 			}
 			else if (K->IsChildOf(Luz))
@@ -1282,16 +1309,15 @@ void FDibujoDelMundo::AsignarMedidas()
 		{
 			if (!bLugaresAntes)
 			{
-				LugarAntes.clear();
-				LugarAntes.reserve(size_t(RanurasAntes.Num()));
-				for (int32 J = 0; J < RanurasAntes.Num(); ++J) LugarAntes.emplace(Medidas[RanurasAntes[J]].Clave, J);
+				LugarAntes.Vaciar(RanurasAntes.Num());
+				for (int32 J = 0; J < RanurasAntes.Num(); ++J) LugarAntes.Poner(Medidas[RanurasAntes[J]].Clave, J);
 				bLugaresAntes = true;
 			}
-			const auto It = LugarAntes.find(K);
-			if (It != LugarAntes.end() && Es(It->second, K))
+			const int32 Antes = LugarAntes.Buscar(K);
+			if (Antes >= 0 && Es(Antes, K))
 			{
-				Desfase = It->second - I;
-				Ranura = RanurasAntes[It->second];
+				Desfase = Antes - I;
+				Ranura = RanurasAntes[Antes];
 			}
 		}
 		if (Ranura < 0)
@@ -1314,6 +1340,12 @@ void FDibujoDelMundo::AsignarMedidas()
 				MedidasLibres.Add(R);
 			}
 	}
+}
+
+void FDibujoDelMundo::AdelantarPrimitiva(const FDelMundo::FPrimitiva& K) const
+{
+	Adelantar(K.Componente, 512);
+	if (Medidas.IsValidIndex(K.Medida)) Adelantar(&Medidas[K.Medida], 256);
 }
 
 uint8 FDibujoDelMundo::TipoDe(const UClass* K)
@@ -1373,8 +1405,11 @@ FDibujoDelMundo::FLeido& FDibujoDelMundo::LeidoDe(const UMaterialInterface* M)
 void FDibujoDelMundo::OlvidarMaterialesLeidos()
 {
 	// Records of materials gone (or no longer drawn) would pile up: kept while they are not many more
-	// than a half-frame reads.
-	if (MaterialesLeidos.size() > 2 * size_t(LeidosEnLaMitad) + 256) MaterialesLeidos.clear();
+	// than the half-frames read of late. A half that read nothing (between the frame's two halves) says
+	// nothing of what is drawn: the frame's records stay for the next frame's reads, made in place.
+	if (LeidosEnLaMitad == 0) return;
+	if (MaterialesLeidos.size() > 2 * size_t(std::max(LeidosEnLaMitad, LeidosAntes)) + 256) MaterialesLeidos.clear();
+	LeidosAntes = LeidosEnLaMitad;
 	++MitadDeLectura;
 	LeidosEnLaMitad = 0;
 }
@@ -1578,6 +1613,8 @@ void FDibujoDelMundo::HacerLoteFijo(FLoteFijo& L, const TArray<const FDelMundo::
 			Base += N;
 		}
 	Subir(L.Vao, L.Vbo, L.Ibo, V, Indices.GetData(), Indices.Num());
+	L.PorClave.Vaciar(L.Miembros.Num());
+	for (int32 K = 0; K < L.Miembros.Num(); ++K) L.PorClave.Poner(L.Miembros[K].Clave, K);
 	L.Serie = ++SerieDeSubidas;
 	L.HechoEn = Fotograma;
 	++Subidas;
@@ -1589,14 +1626,9 @@ void FDibujoDelMundo::AgruparFijos()
 {
 	if (!Calidad.bJuntarFijos) return;
 	TArray<FDelMundo::FPrimitiva>& Primitivas = DelMundo.Primitivas;
-	// The candidates, by their square and kind, in the order they were gathered.
-	struct FCandidato
-	{
-		uint64 Grupo = 0, Huella = 0;
-		int32 Indice = 0, Vertices = 0;
-		bool bEntero = false;
-	};
-	TArray<FCandidato> Candidatos;
+	using FCandidato = FCandidatoFijo;
+	TArray<FCandidato>& Candidatos = CandidatosFijos;
+	Candidatos.Reset();
 	// A material as it draws and its digest, from one lookup.
 	auto LeerConHuella = [this](const UMaterialInterface* M) {
 		FLeido& L = LeidoDe(M);
@@ -1604,6 +1636,8 @@ void FDibujoDelMundo::AgruparFijos()
 	};
 	for (int32 I = 0; I < Primitivas.Num(); ++I)
 	{
+		if (I + PasosAdelantados < Primitivas.Num() && Primitivas[I + PasosAdelantados].Tipo == FDelMundo::Procedural)
+			AdelantarPrimitiva(Primitivas[I + PasosAdelantados]);
 		const UProceduralMeshComponent* P =
 		    Primitivas[I].Tipo == FDelMundo::Procedural ? static_cast<const UProceduralMeshComponent*>(Primitivas[I].Componente) : nullptr;
 		FCandidato K;
@@ -1636,11 +1670,11 @@ void FDibujoDelMundo::AgruparFijos()
 		Vertices += Candidatos[A].Vertices;
 		if (Parte) Mezclar(Candidatos[A].Grupo, uint64(Parte));
 	}
-	TArray<bool> Fuera;
-	Fuera.SetNum(Primitivas.Num());
-	TArray<const FDelMundo::FPrimitiva*> Miembros;
-	TArray<uint64> Huellas;
-	std::unordered_map<uint64, int32> Donde;
+	TArray<bool>& Fuera = FueraDelLote;
+	Fuera.Reset();
+	Fuera.resize(size_t(Primitivas.Num()), false);
+	TArray<const FDelMundo::FPrimitiva*>& Miembros = MiembrosDelLote;
+	TArray<uint64>& Huellas = HuellasDelLote;
 	for (int32 A = 0; A < Candidatos.Num();)
 	{
 		int32 B = A;
@@ -1653,13 +1687,11 @@ void FDibujoDelMundo::AgruparFijos()
 		}
 		FLoteFijo& L = LotesFijos.FindOrAdd(Candidatos[A].Grupo);
 		L.Uso = Fotograma;
-		Donde.clear();
-		for (int32 K = 0; K < L.Miembros.Num(); ++K) Donde[L.Miembros[K].Clave] = K;
 		bool bAlDia = L.Vao != 0;
 		for (int32 K = A; K < B && bAlDia; ++K)
 		{
-			const auto It = Donde.find(Clave(Primitivas[Candidatos[K].Indice].Componente));
-			bAlDia = It != Donde.end() && L.Miembros[It->second].Huella == Candidatos[K].Huella;
+			const int32 Es = L.PorClave.Buscar(Clave(Primitivas[Candidatos[K].Indice].Componente));
+			bAlDia = Es >= 0 && L.Miembros[Es].Huella == Candidatos[K].Huella;
 		}
 		// Made again when a member changed or joined, within a window's frame's bound on the vertices laid out.
 		if (!bAlDia && (bLejanasAlDia || (VerticesHechosAqui < Calidad.VerticesAquiPorFotograma && (!L.Vao || Fotograma >= L.HechoEn + FotogramasEntreLotes))))
@@ -1672,8 +1704,6 @@ void FDibujoDelMundo::AgruparFijos()
 				Huellas.Add(Candidatos[K].Huella);
 			}
 			HacerLoteFijo(L, Miembros, Huellas);
-			Donde.clear();
-			for (int32 K = 0; K < L.Miembros.Num(); ++K) Donde[L.Miembros[K].Clave] = K;
 		}
 		for (FLoteFijo::FMiembro& M : L.Miembros) M.bPresente = false;
 		int32 Representante = -1;
@@ -1682,9 +1712,9 @@ void FDibujoDelMundo::AgruparFijos()
 			for (int32 K = A; K < B; ++K)
 			{
 				const int32 I = Candidatos[K].Indice;
-				const auto It = Donde.find(Clave(Primitivas[I].Componente));
-				if (It == Donde.end() || L.Miembros[It->second].Huella != Candidatos[K].Huella) continue; // drawn on its own
-				L.Miembros[It->second].bPresente = true;
+				const int32 Es = L.PorClave.Buscar(Clave(Primitivas[I].Componente));
+				if (Es < 0 || L.Miembros[Es].Huella != Candidatos[K].Huella) continue; // drawn on its own
+				L.Miembros[Es].bPresente = true;
 				// One that draws some sections itself stays in the walk for them; the batch is met at the
 				// first member that draws nothing else, if any.
 				if (!Candidatos[K].bEntero)
@@ -1827,11 +1857,13 @@ void FDibujoDelMundo::AnadirTarjetaSuelta(const UStaticMesh* Estatica, const UPr
 	const UMaterialInterface* M0 = C->GetMaterial(0);
 	const UMaterialInterface* M1 = C->GetMaterial(1);
 	FLoteDeTarjetas* Lote = nullptr;
-	for (FLoteDeTarjetas& L : Lotes)
-		if (L.Malla == Estatica && L.Materiales[0] == M0 && L.Materiales[1] == M1 && L.bSRGB == bSRGB) Lote = &L;
+	for (int32 I = 0; I < LotesEnUso; ++I)
+		if (FLoteDeTarjetas& L = Lotes[I]; L.Malla == Estatica && L.Materiales[0] == M0 && L.Materiales[1] == M1 && L.bSRGB == bSRGB) Lote = &L;
 	if (!Lote)
 	{
-		Lote = &Lotes.Emplace_GetRef();
+		if (LotesEnUso == Lotes.Num()) Lotes.Emplace_GetRef();
+		Lote = &Lotes[LotesEnUso++];
+		Lote->Filas.Reset();
 		Lote->Malla = Estatica;
 		Lote->Materiales[0] = M0;
 		Lote->Materiales[1] = M1;
@@ -1843,11 +1875,13 @@ void FDibujoDelMundo::AnadirTarjetaSuelta(const UStaticMesh* Estatica, const UPr
 
 void FDibujoDelMundo::DibujarTarjetasSueltas()
 {
-	if (Lotes.IsEmpty()) return;
+	if (LotesEnUso == 0) return;
+	// The walk's batches; those after them are kept with their rows' room for the next walk.
+	const std::span<const FLoteDeTarjetas> DelRecorrido(Lotes.GetData(), size_t(LotesEnUso));
 	CortarCaras(false);
 	// Every batch's rows in one buffer, read by the cards as a component's instance buffer is.
 	int64 Total = 0;
-	for (const FLoteDeTarjetas& L : Lotes) Total += L.Filas.Num();
+	for (const FLoteDeTarjetas& L : DelRecorrido) Total += L.Filas.Num();
 	if (!VboSueltas) VboSueltas = NuevoBufer();
 	glBindBuffer(GL_ARRAY_BUFFER, VboSueltas);
 	if (Total > CapacidadSueltas)
@@ -1856,7 +1890,7 @@ void FDibujoDelMundo::DibujarTarjetasSueltas()
 		glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(CapacidadSueltas * sizeof(float)), nullptr, GL_STREAM_DRAW);
 	}
 	int64 Desde = 0;
-	for (const FLoteDeTarjetas& L : Lotes)
+	for (const FLoteDeTarjetas& L : DelRecorrido)
 	{
 		ParteDeBufer(GL_ARRAY_BUFFER, GLintptr(Desde * sizeof(float)), GLsizeiptr(L.Filas.Num() * sizeof(float)), L.Filas.GetData());
 		Desde += L.Filas.Num();
@@ -1868,7 +1902,7 @@ void FDibujoDelMundo::DibujarTarjetasSueltas()
 	FMatrizGL Identidad;
 	for (int32 I = 0; I < 4; ++I) Identidad(I, I) = 1.f;
 	int32 Primera = 0;
-	for (const FLoteDeTarjetas& L : Lotes)
+	for (const FLoteDeTarjetas& L : DelRecorrido)
 	{
 		const int32 Numero = L.Filas.Num() / 12;
 		const FEntrada* Malla = MallaEstatica(L.Malla);
@@ -1892,7 +1926,7 @@ void FDibujoDelMundo::DibujarTarjetasSueltas()
 		Cuenta.Triangulos += 2 * int64(Numero);
 		if (bDesglosar) Anotar(L.Malla->GetName() + " (tarjetas sueltas)", Antes, Inicio);
 	}
-	Lotes.Reset();
+	LotesEnUso = 0;
 	glUseProgram(ProgramaActivo);
 	glActiveTexture(GL_TEXTURE1);
 	glBindTexture(GL_TEXTURE_2D, Sombra.Textura);
@@ -1962,10 +1996,13 @@ void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveD
 
 void FDibujoDelMundo::DibujarTarjetasPendientes()
 {
-	if (TarjetasPendientes.IsEmpty()) return;
-	for (const FTarjetasPendientes& P : TarjetasPendientes)
+	if (PendientesEnUso == 0) return;
+	for (int32 I = 0; I < PendientesEnUso; ++I)
+	{
+		const FTarjetasPendientes& P = TarjetasPendientes[I];
 		DibujarTarjetas(*P.Estatica, P.ClaveDeMalla, *P.Malla, *P.Entrada, P.Componente, P.Modelo, P.Corte, P.Tramos, UltimoFotograma, false);
-	TarjetasPendientes.Reset();
+	}
+	PendientesEnUso = 0;
 	glUseProgram(ProgramaActivo);
 	glActiveTexture(GL_TEXTURE1);
 	glBindTexture(GL_TEXTURE_2D, Sombra.Textura);
@@ -2004,13 +2041,14 @@ void FDibujoDelMundo::MedirComponente(const FDelMundo::FPrimitiva& K, const FVec
 	if (K.Tipo == FDelMundo::Procedural)
 	{
 		const UProceduralMeshComponent* P = static_cast<const UProceduralMeshComponent*>(C);
-		// Its sections' bounds change only with their version.
-		if (!R.bLocal || R.Version != P->GetVersion())
+		// Its sections' bounds change only with their version (as Reunir found it: the component itself is
+		// not fetched again while it stays).
+		if (!R.bLocal || R.Version != K.Version)
 		{
 			FBox Suma;
 			for (int32 I = 0; I < P->GetNumSections(); ++I)
 				if (const FProcMeshSection* S = P->GetProcMeshSection(I); S && S->bVisible && !S->Indices.IsEmpty()) Suma += S->Limites;
-			R.Version = P->GetVersion();
+			R.Version = K.Version;
 			R.bLocal = true;
 			R.bHecha = R.bHecha && MismaCaja(Suma, R.Local);
 			R.Local = R.DeLaCaja = Suma;
@@ -2020,8 +2058,8 @@ void FDibujoDelMundo::MedirComponente(const FDelMundo::FPrimitiva& K, const FVec
 	else if (K.Tipo == FDelMundo::Instanciado)
 	{
 		const UInstancedStaticMeshComponent* I = static_cast<const UInstancedStaticMeshComponent*>(C);
-		if (!I->GetGrupos().Nodos.IsEmpty()) Local = I->GetGrupos().Nodos[0].Limites;
-		const UStaticMesh* M = I->GetStaticMesh();
+		if (const FGruposDeInstancias& Grupos = I->GetGrupos(); !Grupos.Nodos.IsEmpty()) Local = Grupos.Nodos[0].Limites;
+		const UStaticMesh* M = K.Malla;
 		if (Caja && M && Local.IsValid)
 		{
 			DeLaCaja = Local;
@@ -2036,7 +2074,7 @@ void FDibujoDelMundo::MedirComponente(const FDelMundo::FPrimitiva& K, const FVec
 	}
 	else if (K.Tipo == FDelMundo::Estatico)
 	{
-		if (const UStaticMesh* M = static_cast<const UStaticMeshComponent*>(C)->GetStaticMesh())
+		if (const UStaticMesh* M = K.Malla)
 		{
 			Local = M->GetBoundingBox();
 			DeLaCaja = M->LimitesDeTodosLosLOD();
@@ -2858,7 +2896,19 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			}
 			// While the frame is broken down, each component's cards are drawn with it and counted apart from it.
 			if (bHayTarjetas && bDesglosar) DibujarTarjetas(*Estatica, ClaveDeMalla, *Malla, E, C, Pase.Modelo, float(Corte), Tramos, Cuenta);
-			else if (bHayTarjetas) TarjetasPendientes.Add({Estatica, ClaveDeMalla, Malla, &E, C, Pase.Modelo, float(Corte), Tramos});
+			else if (bHayTarjetas)
+			{
+				if (PendientesEnUso == TarjetasPendientes.Num()) TarjetasPendientes.Emplace_GetRef();
+				FTarjetasPendientes& P = TarjetasPendientes[PendientesEnUso++];
+				P.Estatica = Estatica;
+				P.ClaveDeMalla = ClaveDeMalla;
+				P.Malla = Malla;
+				P.Entrada = &E;
+				P.Componente = C;
+				P.Modelo = Pase.Modelo;
+				P.Corte = float(Corte);
+				P.Tramos = Tramos; // into the room its runs had in an earlier walk
+			}
 		}
 		else if (K.Tipo == FDelMundo::Estatico)
 		{
@@ -2905,7 +2955,11 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 	};
 	if (Lista)
 	{
-		for (const FEnOrden& O : *Lista) Lanzar(O);
+		for (int32 I = 0; I < Lista->Num(); ++I)
+		{
+			if (I + PasosAdelantados < Lista->Num()) AdelantarPrimitiva(*(*Lista)[I + PasosAdelantados].Primitiva);
+			Lanzar((*Lista)[I]);
+		}
 		glBindVertexArray(0);
 		return;
 	}
@@ -2914,8 +2968,11 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 	// the ground cell it stands on), so that what stands in front hides the rest before it is
 	// shaded: the picture is the same, the depth test only rejects sooner. The sun's map keeps the walk's order.
 	Orden.Reset();
-	for (const FDelMundo::FPrimitiva& K : DelMundo.Primitivas)
+	const TArray<FDelMundo::FPrimitiva>& Primitivas = DelMundo.Primitivas;
+	for (int32 I = 0; I < Primitivas.Num(); ++I)
 	{
+		const FDelMundo::FPrimitiva& K = Primitivas[I];
+		if (I + PasosAdelantados < Primitivas.Num()) AdelantarPrimitiva(Primitivas[I + PasosAdelantados]);
 		const UPrimitiveComponent* C = K.Componente;
 		if (Pase.bSombra && !C->CastShadow) continue;
 		if (Pase.bSombra)
@@ -2932,14 +2989,16 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			FBox Caja;
 			MedirComponente(K, Cam.Posicion, O.Cerca, O.Tamano, bOclusion ? &Caja : nullptr);
 			// Only a box in view is tested: one out of it draws nothing either way.
-			if (bOclusion) O.bOmitido = Caja.IsValid && !FueraDeVista(Caja, Cam) && Oclusion.Omitir(Clave(C), Caja);
+			if (bOclusion) O.bOmitido = Caja.IsValid && !FueraDeVista(Caja, Cam) && Oclusion.Omitir(Medidas[K.Medida].Clave, Caja);
 		}
 	}
 	std::sort(Orden.begin(), Orden.end(), [](const FEnOrden& A, const FEnOrden& B) {
 		return A.Cerca != B.Cerca ? A.Cerca < B.Cerca : A.Tamano != B.Tamano ? A.Tamano < B.Tamano : A.Indice < B.Indice;
 	});
-	for (const FEnOrden& O : Orden)
+	for (int32 I = 0; I < Orden.Num(); ++I)
 	{
+		const FEnOrden& O = Orden[I];
+		if (I + PasosAdelantados < Orden.Num() && !Orden[I + PasosAdelantados].bOmitido) AdelantarPrimitiva(*Orden[I + PasosAdelantados].Primitiva);
 		if (!O.bOmitido) DibujarComponente(*O.Primitiva);
 		else
 		{
@@ -3349,8 +3408,12 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 	const bool bPartir = bMismaVista || (Calidad.bGuardarSombra && Calidad.bPartirSombra && HuellaQuieta != 0 && !bVistaNuevaAntes);
 	bVistaNuevaAntes = !bMismaVista;
 	// Each caster walked, against what it drew the frames before (a change only counts under the same view).
-	TArray<FEnOrden> Quietos, Moviles;
-	TArray<uint64> HuellasQuietas; // each still one's digest, in the list's order
+	TArray<FEnOrden>& Quietos = QuietosDelMapa;
+	TArray<FEnOrden>& Moviles = MovilesDelMapa;
+	TArray<uint64>& HuellasQuietas = HuellasQuietasDelMapa; // each still one's digest, in the list's order
+	Quietos.Reset();
+	Moviles.Reset();
+	HuellasQuietas.Reset();
 	int32 Promovibles = 0;
 	auto Anotar = [&](const FEnOrden& O, uint64 Propia, uint64 Subidas, bool bDibuja) {
 		FLanzador& L = LanzadorDe(*O.Primitiva);
@@ -3421,7 +3484,7 @@ void FDibujoDelMundo::DibujarSombra(const FCamaraDeDibujo& Cam)
 		// when the last time was a while ago.
 		// Whatever their order: the map keeps the nearest depth of all (the walk meets them in another order
 		// after a view new the frame before, and the map would be drawn again the same).
-		TArray<uint64> EnOrden;
+		TArray<uint64>& EnOrden = HuellasEnOrden;
 		auto HuellaDeLoQuieto = [&] {
 			EnOrden = HuellasQuietas;
 			std::sort(EnOrden.begin(), EnOrden.end());

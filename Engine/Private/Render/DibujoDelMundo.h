@@ -12,6 +12,7 @@
 #include "VersionesLejanas.h"
 #include "VistaDelMundo.h"
 #include "MaterialDeDibujo.h"
+#include "LugaresLibres.h"
 
 #include <atomic>
 #include <memory>
@@ -225,6 +226,10 @@ public:
 			FLoteFijo* Lote = nullptr;
 			bool bEnParteEnLote = false;
 			uint8 Tipo = 0; // ETipo: what kind of mesh it draws, asked once
+			// As gathered, for the walks that need no more of the component: a procedural one's sections'
+			// version, a static or instanced one's mesh.
+			uint64 Version = 0;
+			const UStaticMesh* Malla = nullptr;
 		};
 		enum ETipo : uint8 { Otro, Procedural, Instanciado, Estatico }; // an instanced one is not Estatico
 		TArray<FPrimitiva> Primitivas; // shown and drawn in the main pass
@@ -280,7 +285,7 @@ private:
 	// The records stay from one half to the next, read again when first met in it: none is made a frame.
 	std::unordered_map<const UMaterialInterface*, FLeido> MaterialesLeidos;
 	uint64 MitadDeLectura = 1;
-	int32 LeidosEnLaMitad = 0;
+	int32 LeidosEnLaMitad = 0, LeidosAntes = 0; // this half's reads, and the last half's that read any
 	// Every material is read again when next met; the records of those not met lately are let go.
 	void OlvidarMaterialesLeidos();
 	const FMaterialDeDibujo& Leer(const UMaterialInterface* M) { return LeidoDe(M).Material; }
@@ -327,6 +332,7 @@ private:
 		TArray<FTramoDeInstancias> Tramos;
 	};
 	TArray<FTarjetasPendientes> TarjetasPendientes;
+	int32 PendientesEnUso = 0; // the walk's, the first of TarjetasPendientes (the others keep their runs' room for a later walk)
 	void DibujarTarjetasPendientes();
 	// The mesh's atlas, baked from its coarsest LOD at its first use.
 	const FImpostores::FAtlas* AtlasDeMalla(const UStaticMesh& Estatica, uint64 ClaveDeMalla, const FEntrada& Malla);
@@ -344,6 +350,7 @@ private:
 	// The base colours and vertex-colour switches a card takes from its two material slots.
 	void ColoresDeTarjeta(const UMaterialInterface* const Materiales[2], FLinearColor Base[2], bool bVertice[2]);
 	TArray<FLoteDeTarjetas> Lotes;
+	int32 LotesEnUso = 0; // the walk's, the first of Lotes (the others wait with their rows' room for a later walk)
 	GLuint VboSueltas = 0, FilasSueltas = 0;
 	int64 CapacidadSueltas = 0;
 	void AnotarComponente(const AActor* Actor, const UPrimitiveComponent* C, const FCuenta& Antes, FInstante Desde);
@@ -394,6 +401,7 @@ private:
 		GLuint Vao = 0, Vbo = 0, Ibo = 0;
 		uint64 Uso = 0, Serie = 0, HechoEn = 0; // HechoEn: the frame it was made
 		bool bSRGB = false;
+		FLugaresPorClave PorClave; // each member's place in Miembros, by its key
 	};
 	TMapaPorClave<FLoteFijo> LotesFijos;
 	TArray<uint8> Vistas; // of a batch being drawn, each member's: not asked yet, in view and not hidden, or not
@@ -408,6 +416,18 @@ private:
 	// After Reunir: the frame's members of batches taken out of the gathered components, but for each
 	// batch's representative; the batches made again where a member changed.
 	void AgruparFijos();
+	// What AgruparFijos works with, kept from frame to frame: the candidates, by their square and kind, in
+	// the order they were gathered; those the walk leaves out (met at their batch); a batch's members as made.
+	struct FCandidatoFijo
+	{
+		uint64 Grupo = 0, Huella = 0;
+		int32 Indice = 0, Vertices = 0;
+		bool bEntero = false;
+	};
+	TArray<FCandidatoFijo> CandidatosFijos;
+	TArray<bool> FueraDelLote;
+	TArray<const FDelMundo::FPrimitiva*> MiembrosDelLote;
+	TArray<uint64> HuellasDelLote;
 	void HacerLoteFijo(FLoteFijo& L, const TArray<const FDelMundo::FPrimitiva*>& Miembros, const TArray<uint64>& Huellas);
 	static void BorrarLoteFijo(FLoteFijo& L);
 	FImpostores Impostores;
@@ -481,6 +501,10 @@ private:
 		bool bQuieto = false; // in the still map
 	};
 	uint64 LanzadoresRepasados = 0; // the last frame the casters not walked were let go
+	// A frame's casters as its map's walk finds them, still and moving, the still ones' digests in the
+	// walk's order and in order of their value: kept from frame to frame, refilled by each.
+	TArray<FEnOrden> QuietosDelMapa, MovilesDelMapa;
+	TArray<uint64> HuellasQuietasDelMapa, HuellasEnOrden;
 	// Each component's record of those (free ones too): the one its Visto says is still there, else a fresh one.
 	FFijoVisto& FijoDe(const FDelMundo::FPrimitiva& K);
 	FLanzador& LanzadorDe(const FDelMundo::FPrimitiva& K);
@@ -523,8 +547,9 @@ private:
 	uint8 TipoDe(const UClass* K);
 	TArray<FMedida> Medidas;
 	TArray<int32> MedidasLibres, RanurasAntes, Ranuras; // free records; each gathered component's record, last frame and this one
-	std::unordered_map<uint64, int32> LugarAntes; // a component's place in the last frame's list, made when one is not near where it was
+	FLugaresPorClave LugarAntes; // a component's place in the last frame's list, made when one is not near where it was
 	void AsignarMedidas(); // after Reunir: each component gathered to its record
+	void AdelantarPrimitiva(const FDelMundo::FPrimitiva& K) const; // its component and record asked from memory ahead of their use
 
 	uint64 HuellaQuieta = 0;  // what the still map holds (0: nothing)
 	std::unordered_map<uint64, uint64> MiembrosQuietos; // its casters by key, with their digests
