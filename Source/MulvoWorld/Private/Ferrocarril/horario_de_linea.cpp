@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <optional>
 
 namespace mulvo::escena
 {
@@ -42,6 +43,7 @@ namespace mulvo::escena
 		if (!L.en_servicio || Domingo) return Salida;
 		const HorarioDeLinea H = horario_de_linea(L);
 		const int32_t T = L.MinutosDeViaje();
+		std::optional<TramosDePolilinea> Tramos; // measured for the first vehicle running
 		std::vector<double> Paradas[2] = {L.Paradas, L.Paradas};
 		for (double& F : Paradas[1]) F = 1.0 - F;
 		for (std::vector<double>& P : Paradas) std::sort(P.begin(), P.end());
@@ -106,7 +108,8 @@ namespace mulvo::escena
 					V.fraccion_siguiente = 1.0 - V.fraccion_siguiente;
 				}
 				double Rumbo = 0.0;
-				const PuntoPlano P = punto_a_fraccion(L.Trazado, Posicion, &Rumbo);
+				if (!Tramos) Tramos = tramos_de_polilinea(L.Trazado);
+				const PuntoPlano P = punto_a_fraccion(L.Trazado, *Tramos, Posicion, &Rumbo);
 				V.x = P.X;
 				V.y = P.Y;
 				V.rumbo = Ida ? Rumbo : Rumbo + std::numbers::pi;
