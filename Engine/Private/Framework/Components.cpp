@@ -3,6 +3,7 @@
 #include "Physics/IndiceDeConsultas.h"
 #include "Platform/EtapasDelFotograma.h"
 
+#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -83,7 +84,11 @@ USceneComponent::~USceneComponent()
 void USceneComponent::AvisarMovimiento()
 {
 	if (IndiceDeConsultas) IndiceDeConsultas->Marcar(RanuraDeConsulta);
-	for (USceneComponent* H : Hijos) H->AvisarMovimiento();
+	for (USceneComponent* H : Hijos)
+	{
+		H->bMundoAlDia = false;
+		H->AvisarMovimiento();
+	}
 }
 
 void USceneComponent::LimitesCambiados() const
@@ -108,9 +113,23 @@ void USceneComponent::DetachFromComponent()
 	Movido();
 }
 
+namespace
+{
+	// The thread that starts the program runs the world; others (workers) work the transform out afresh
+	// and leave the kept one alone.
+	const std::thread::id HiloPrincipal = std::this_thread::get_id();
+}
+
 FTransform USceneComponent::GetComponentTransform() const
 {
-	return Padre ? Relativa * Padre->GetComponentTransform() : Relativa;
+	if (!Padre) return Relativa;
+	if (std::this_thread::get_id() != HiloPrincipal) return Relativa * Padre->GetComponentTransform();
+	if (!bMundoAlDia)
+	{
+		Mundo = Relativa * Padre->GetComponentTransform();
+		bMundoAlDia = true;
+	}
+	return Mundo;
 }
 
 void USceneComponent::SetWorldTransform(const FTransform& T)

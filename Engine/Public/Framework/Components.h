@@ -86,6 +86,7 @@ private:
 	// It or what hangs from it moved: the world's query index looks again at their bounds.
 	void Movido()
 	{
+		bMundoAlDia = false;
 		if (IndiceDeConsultas || !Hijos.IsEmpty()) AvisarMovimiento();
 	}
 	void AvisarMovimiento();
@@ -94,6 +95,10 @@ private:
 	USceneComponent* Padre = nullptr;
 	TArray<USceneComponent*> Hijos;
 	FTransform Relativa;
+	// The world transform of an attached component, kept from when it was last worked out on the main
+	// thread until it or a parent moves (every move tells what hangs from it).
+	mutable FTransform Mundo;
+	mutable bool bMundoAlDia = false;
 	EComponentMobility Movilidad = EComponentMobility::Movable;
 	bool bVisible = true;
 };
