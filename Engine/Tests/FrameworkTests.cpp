@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -220,7 +222,8 @@ namespace
 	{
 		const double X[] = {A.Rotation.X, A.Rotation.Y, A.Rotation.Z, A.Rotation.W, A.Translation.X, A.Translation.Y, A.Translation.Z, A.Scale3D.X, A.Scale3D.Y, A.Scale3D.Z};
 		const double Y[] = {B.Rotation.X, B.Rotation.Y, B.Rotation.Z, B.Rotation.W, B.Translation.X, B.Translation.Y, B.Translation.Z, B.Scale3D.X, B.Scale3D.Y, B.Scale3D.Z};
-		for (size_t I = 0; I < std::size(X); ++I) EXPECT_EQ(X[I], Y[I]) << Caso << ", component " << Indice << ", value " << I;
+		for (size_t I = 0; I < std::size(X); ++I)
+			EXPECT_EQ(std::bit_cast<uint64>(X[I]), std::bit_cast<uint64>(Y[I])) << Caso << ", component " << Indice << ", value " << I << ": " << X[I] << " vs " << Y[I];
 	}
 }
 
@@ -256,6 +259,16 @@ TEST(WorldTest, WorldTransformsFollowEveryMoveUpTheChain)
 		{"the arm scaled", [&] { Brazo->SetRelativeScale3D(FVector(2, 1, 1)); }},
 		{"the hand placed in the world", [&] { Mano->SetWorldLocationAndRotation(FVector(400, 10, 90), FRotator(0, -20, 0)); }},
 		{"the finger moved", [&] { Dedo->SetRelativeLocation(FVector(9, 1, 1)); }},
+		{"the arm and the actor set where they are", [&] {
+			 Brazo->SetRelativeTransform(Brazo->GetRelativeTransform());
+			 Actor->SetActorLocationAndRotation(Actor->GetActorLocation(), Actor->GetActorRotation());
+		 }},
+		{"the finger's zero made negative", [&] {
+			 Dedo->SetRelativeLocation(FVector(9, 1, 0));
+			 (void)Dedo->GetComponentTransform();
+			 Dedo->SetRelativeLocation(FVector(9, 1, -0.0));
+			 EXPECT_TRUE(std::signbit(Dedo->GetRelativeLocation().Z));
+		 }},
 		{"the hand moved to the other actor", [&] { Mano->SetupAttachment(Otro->GetRootComponent()); }},
 		{"the other actor moved", [&] { Otro->SetActorLocationAndRotation(FVector(-520, 260, 0), FRotator(0, 180, 0)); }},
 		{"the hand let go", [&] { Mano->DetachFromComponent(); }},

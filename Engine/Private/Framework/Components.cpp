@@ -2,8 +2,9 @@
 #include "Framework/Actor.h"
 #include "Physics/IndiceDeConsultas.h"
 #include "Platform/EtapasDelFotograma.h"
+#include "Platform/Tasks.h"
 
-#include <thread>
+#include <cstring>
 #include <unordered_set>
 #include <vector>
 
@@ -113,17 +114,11 @@ void USceneComponent::DetachFromComponent()
 	Movido();
 }
 
-namespace
-{
-	// The thread that starts the program runs the world; others (workers) work the transform out afresh
-	// and leave the kept one alone.
-	const std::thread::id HiloPrincipal = std::this_thread::get_id();
-}
-
 FTransform USceneComponent::GetComponentTransform() const
 {
 	if (!Padre) return Relativa;
-	if (std::this_thread::get_id() != HiloPrincipal) return Relativa * Padre->GetComponentTransform();
+	// The main thread runs the world; others (workers) work the transform out afresh and leave the kept one alone.
+	if (!EnElHiloPrincipal()) return Relativa * Padre->GetComponentTransform();
 	if (!bMundoAlDia)
 	{
 		Mundo = Relativa * Padre->GetComponentTransform();
@@ -132,11 +127,16 @@ FTransform USceneComponent::GetComponentTransform() const
 	return Mundo;
 }
 
-void USceneComponent::SetWorldTransform(const FTransform& T)
+void USceneComponent::PonerRelativa(const FTransform& T)
 {
-	Relativa = Padre ? T * Padre->GetComponentTransform().Inverse() : T;
+	// Compared bit for bit: a zero's sign or a NaN's bits make it another transform.
+	static_assert(sizeof(FTransform) == 10 * sizeof(double));
+	if (std::memcmp(&T, &Relativa, sizeof(FTransform)) == 0) return;
+	Relativa = T;
 	Movido();
 }
+
+void USceneComponent::SetWorldTransform(const FTransform& T) { PonerRelativa(Padre ? T * Padre->GetComponentTransform().Inverse() : T); }
 
 void USceneComponent::SetWorldLocation(const FVector& V)
 {
