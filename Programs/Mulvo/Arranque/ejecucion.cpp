@@ -285,6 +285,7 @@ namespace mulvo::arranque
 		int64 Hechos = 0, UltimoInforme = -1;
 		FEstadisticasDeFotograma UltimoFotograma;
 		size_t Inyectada = 0; // the next of --teclas
+		int32 PasosSinLienzo = 0; // steps run since the canvas was last drawn
 		auto InformarDelPeon = [&] {
 			if (!Opciones.Peon || UltimoInforme == Hechos) return;
 			UltimoInforme = Hechos;
@@ -357,8 +358,13 @@ namespace mulvo::arranque
 			bool bLienzoAlDia = true; // the canvas holds the HUD of the last step run
 			const auto DibujarLienzo = [&] {
 				AHUD* Hud = Mundo->GetFirstPlayerController() ? Mundo->GetFirstPlayerController()->GetHUD() : nullptr;
-				if (Hud) Hud->DibujarFotograma(Lienzo);
+				if (Hud)
+				{
+					Hud->PasosDelDibujo = std::max(PasosSinLienzo, 1);
+					Hud->DibujarFotograma(Lienzo);
+				}
 				else Lienzo->EmpezarFotograma();
+				PasosSinLienzo = 0;
 				// The viewport's widgets (the console box) are drawn over the HUD.
 				if (UGameViewportClient* Vista = Mundo->GetGameViewport()) Vista->PintarWidgets(*Lienzo, Mundo->GetRealTimeSeconds());
 				bLienzoAlDia = true;
@@ -379,6 +385,7 @@ namespace mulvo::arranque
 				// A window shows the canvas of a frame's last step only: the steps before it draw none, unless a
 				// screenshot taken at one of them needs it.
 				bLienzoAlDia = false;
+				++PasosSinLienzo;
 				if (!Ventana || Paso + 1 >= Pasos) DibujarLienzo();
 				// A screenshot asked for during the frame is written at its end.
 				FPeticionDeCaptura Captura;
