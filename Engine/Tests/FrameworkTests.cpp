@@ -9,8 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -204,6 +207,92 @@ TEST(WorldTest, AComponentDeletedWithItsActorLeavesNoAttachmentBehind)
 	W->Tick(0.1f);
 	EXPECT_FALSE(Portador->GetRootComponent()->GetAttachChildren().Contains(Suelta));
 	EXPECT_EQ(Base->GetRootComponent()->GetAttachParent(), nullptr);
+	delete W;
+}
+
+namespace
+{
+	// A component's world transform worked out afresh from the relative ones up its chain.
+	FTransform TransformAfresco(const USceneComponent* C)
+	{
+		return C->GetAttachParent() ? C->GetRelativeTransform() * TransformAfresco(C->GetAttachParent()) : C->GetRelativeTransform();
+	}
+
+	void EsperarMismoTransform(const FTransform& A, const FTransform& B, const char* Caso, int32 Indice)
+	{
+		const double X[] = {A.Rotation.X, A.Rotation.Y, A.Rotation.Z, A.Rotation.W, A.Translation.X, A.Translation.Y, A.Translation.Z, A.Scale3D.X, A.Scale3D.Y, A.Scale3D.Z};
+		const double Y[] = {B.Rotation.X, B.Rotation.Y, B.Rotation.Z, B.Rotation.W, B.Translation.X, B.Translation.Y, B.Translation.Z, B.Scale3D.X, B.Scale3D.Y, B.Scale3D.Z};
+		for (size_t I = 0; I < std::size(X); ++I)
+			EXPECT_EQ(std::bit_cast<uint64>(X[I]), std::bit_cast<uint64>(Y[I])) << Caso << ", component " << Indice << ", value " << I << ": " << X[I] << " vs " << Y[I];
+	}
+}
+
+// A world transform kept between reads is the one the chain gives now: after each kind of move of a
+// parent, a grandparent or the component itself, read on the main thread and on a worker.
+TEST(WorldTest, WorldTransformsFollowEveryMoveUpTheChain)
+{
+	UWorld* W = NewObject<UWorld>();
+	W->IniciarJuego(AGameModeBase::StaticClass());
+	AContador* Actor = W->SpawnActor<AContador>(FVector(100, 0, 0), FRotator(0, 30, 0));
+	AContador* Otro = W->SpawnActor<AContador>(FVector(-500, 200, 10), FRotator(10, 0, 0));
+	USceneComponent* Raiz = Actor->GetRootComponent();
+	USceneComponent* Brazo = NewObject<USceneComponent>(Actor, "Brazo");
+	USceneComponent* Mano = NewObject<USceneComponent>(Actor, "Mano");
+	USceneComponent* Dedo = NewObject<USceneComponent>(Actor, "Dedo");
+	USceneComponent* Codo = NewObject<USceneComponent>(Actor, "Codo");
+	Brazo->SetupAttachment(Raiz);
+	Mano->SetupAttachment(Brazo);
+	Dedo->SetupAttachment(Mano);
+	Codo->SetupAttachment(Brazo);
+	Brazo->SetRelativeTransform(FTransform(FRotator(0, 0, 20), FVector(30, 0, 150), FVector(1, 1, 1.5)));
+	Mano->SetRelativeLocation(FVector(60, 5, 0));
+	Dedo->SetRelativeLocation(FVector(8, 0, 1));
+	Codo->SetRelativeRotation(FRotator(45, 0, 0));
+	const std::vector<USceneComponent*> Todos = {Raiz, Brazo, Mano, Dedo, Codo, Otro->GetRootComponent()};
+
+	struct Caso { const char* Nombre; std::function<void()> Mover; };
+	const Caso Casos[] = {
+		{"as built", [] {}},
+		{"the actor moved", [&] { Actor->SetActorLocation(FVector(250, -40, 12)); }},
+		{"the actor turned", [&] { Actor->SetActorRotation(FRotator(0, 75, 5)); }},
+		{"the arm rotated", [&] { Brazo->SetRelativeRotation(FRotator(5, 10, 15)); }},
+		{"the arm scaled", [&] { Brazo->SetRelativeScale3D(FVector(2, 1, 1)); }},
+		{"the hand placed in the world", [&] { Mano->SetWorldLocationAndRotation(FVector(400, 10, 90), FRotator(0, -20, 0)); }},
+		{"the finger moved", [&] { Dedo->SetRelativeLocation(FVector(9, 1, 1)); }},
+		{"the arm and the actor set where they are", [&] {
+			 Brazo->SetRelativeTransform(Brazo->GetRelativeTransform());
+			 Actor->SetActorLocationAndRotation(Actor->GetActorLocation(), Actor->GetActorRotation());
+		 }},
+		{"the finger's zero made negative", [&] {
+			 Dedo->SetRelativeLocation(FVector(9, 1, 0));
+			 (void)Dedo->GetComponentTransform();
+			 Dedo->SetRelativeLocation(FVector(9, 1, -0.0));
+			 EXPECT_TRUE(std::signbit(Dedo->GetRelativeLocation().Z));
+		 }},
+		{"the hand moved to the other actor", [&] { Mano->SetupAttachment(Otro->GetRootComponent()); }},
+		{"the other actor moved", [&] { Otro->SetActorLocationAndRotation(FVector(-520, 260, 0), FRotator(0, 180, 0)); }},
+		{"the hand let go", [&] { Mano->DetachFromComponent(); }},
+		{"the hand back on the arm", [&] { Mano->AttachToComponent(Brazo); }},
+		{"the root placed by its world transform", [&] { Raiz->SetWorldTransform(FTransform(FRotator(3, 4, 5), FVector(1, 2, 3), FVector(1, 1, 1))); }},
+	};
+	for (const Caso& C : Casos)
+	{
+		// Every transform is read (and kept) before the move, then compared after it.
+		for (USceneComponent* S : Todos) (void)S->GetComponentTransform();
+		C.Mover();
+		for (size_t I = 0; I < Todos.size(); ++I)
+		{
+			EsperarMismoTransform(Todos[I]->GetComponentTransform(), TransformAfresco(Todos[I]), C.Nombre, int32(I));
+			FTransform EnOtroHilo;
+			std::thread([&] { EnOtroHilo = Todos[I]->GetComponentTransform(); }).join();
+			EsperarMismoTransform(EnOtroHilo, TransformAfresco(Todos[I]), C.Nombre, int32(I));
+		}
+	}
+	// The arm goes: what hung from it keeps its relative transform, now from the world.
+	for (USceneComponent* S : Todos) (void)S->GetComponentTransform();
+	Brazo->DestroyComponent();
+	for (USceneComponent* S : {Mano, Codo}) EsperarMismoTransform(S->GetComponentTransform(), S->GetRelativeTransform(), "the arm destroyed", 0);
+	EsperarMismoTransform(Dedo->GetComponentTransform(), TransformAfresco(Dedo), "the arm destroyed", 1);
 	delete W;
 }
 

@@ -97,6 +97,7 @@ namespace
 		UCapsuleComponent* Persona = nullptr;
 		UStaticMeshComponent* Mueble = nullptr;
 		UStaticMeshComponent* Vacio = nullptr; // no mesh until a step gives it one
+		AActor* Campo = nullptr; // a ground of many cells, one component each, meeting at their borders
 		UInstancedStaticMeshComponent* Bosque = nullptr;
 		UStaticMesh* Malla = MallaConFormas();
 		std::mt19937 Azar{7};
@@ -146,6 +147,15 @@ namespace
 			Bosque = Componente<UInstancedStaticMeshComponent>(Arboleda, "Bosque", nullptr, FTransform(FRotator(), FVector(6000, 6000, 0)));
 			Bosque->SetStaticMesh(Malla);
 			for (int32 I = 0; I < 20; ++I) Bosque->AddInstance(FTransform(FRotator(0, I * 17.0, 0), FVector(I % 5 * 700.0, I / 5 * 900.0, 0)));
+			Campo = W->SpawnActor<AActor>();
+			USceneComponent* Base = nullptr;
+			for (int32 I = 0; I < 20; ++I)
+			{
+				auto* Parcela = Componente<UProceduralMeshComponent>(Campo, "Parcela", Base, FTransform(FVector(0, 1600, -150)));
+				if (!Base) Base = Parcela;
+				else Parcela->SetRelativeLocation(FVector(I % 5 * 800.0, I / 5 * 800.0, 0));
+				Rejilla(Parcela, 0, 10, 80.0, 0.0);
+			}
 		}
 
 		// Points on every piece of every component where it is now (a procedural mesh's read from
@@ -205,6 +215,11 @@ namespace
 				const ECollisionChannel Canal = K % 4 == 0 ? ECollisionChannel::Pawn : ECollisionChannel::Visibility;
 				Probar("trace", [=](FHitResult& G) { return Mundo->LineTraceSingleByChannel(G, A, B, Canal, *P); });
 				Probar("trace on a border", [=](FHitResult& G) { return Mundo->LineTraceSingleByChannel(G, Borde, Borde + FVector(0, 2500, -200), Canal, *P); });
+				// One actor's components alone: a height search over the field's cells, on their borders, and any trace.
+				const AActor* Campo = this->Campo;
+				const FVector Linde(800.0 * (K % 6), 1600.0 + 80.0 * (K % 40), 300.0);
+				Probar("actor trace", [=](FHitResult& G) { return Campo->ActorLineTraceSingle(G, A, B, Canal, *P); });
+				Probar("actor trace on a border", [=](FHitResult& G) { return Campo->ActorLineTraceSingle(G, Linde, Linde - FVector(0, 0, 900), Canal, *P); });
 				if (K % 4 == 0)
 				{
 					const FQuat Giro = FRotator(0, R(0, 360), 0).Quaternion();
@@ -307,6 +322,17 @@ TEST(IndiceDeConsultasTest, AnswersAsTestingEveryActorWhateverChanged)
 			 for (int32 I = 0; I < M.Cajas.Num(); I += 4) M.Cajas[I]->Destroy();
 		 }},
 		{"destroyed actors gone", [&] { W->RecogerDestruidos(); }},
+		{"a cell of the field raised, one destroyed, one added after the others", [&] {
+			 const TArray<UActorComponent*> Parcelas = M.Campo->GetComponents();
+			 Cast<USceneComponent>(Parcelas[7])->SetRelativeLocation(FVector(1600, 800, 40));
+			 Parcelas[12]->DestroyComponent();
+			 auto* Nueva = NewObject<UProceduralMeshComponent>(M.Campo, "Nueva");
+			 Nueva->SetCollisionProfileName("BlockAll");
+			 Nueva->SetupAttachment(M.Campo->GetRootComponent());
+			 Nueva->SetRelativeLocation(FVector(800, 800, 0));
+			 Rejilla(Nueva, 0, 10, 80.0, 0.0);
+			 Nueva->RegisterComponent();
+		 }},
 		{"a component destroyed, collision off on an actor", [&] {
 			 M.Rueda->DestroyComponent();
 			 M.Cajas[2]->SetActorEnableCollision(false);

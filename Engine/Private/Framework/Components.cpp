@@ -2,7 +2,9 @@
 #include "Framework/Actor.h"
 #include "Physics/IndiceDeConsultas.h"
 #include "Platform/EtapasDelFotograma.h"
+#include "Platform/Tasks.h"
 
+#include <cstring>
 #include <unordered_set>
 #include <vector>
 
@@ -83,7 +85,11 @@ USceneComponent::~USceneComponent()
 void USceneComponent::AvisarMovimiento()
 {
 	if (IndiceDeConsultas) IndiceDeConsultas->Marcar(RanuraDeConsulta);
-	for (USceneComponent* H : Hijos) H->AvisarMovimiento();
+	for (USceneComponent* H : Hijos)
+	{
+		H->bMundoAlDia = false;
+		H->AvisarMovimiento();
+	}
 }
 
 void USceneComponent::LimitesCambiados() const
@@ -110,14 +116,27 @@ void USceneComponent::DetachFromComponent()
 
 FTransform USceneComponent::GetComponentTransform() const
 {
-	return Padre ? Relativa * Padre->GetComponentTransform() : Relativa;
+	if (!Padre) return Relativa;
+	// The main thread runs the world; others (workers) work the transform out afresh and leave the kept one alone.
+	if (!EnElHiloPrincipal()) return Relativa * Padre->GetComponentTransform();
+	if (!bMundoAlDia)
+	{
+		Mundo = Relativa * Padre->GetComponentTransform();
+		bMundoAlDia = true;
+	}
+	return Mundo;
 }
 
-void USceneComponent::SetWorldTransform(const FTransform& T)
+void USceneComponent::PonerRelativa(const FTransform& T)
 {
-	Relativa = Padre ? T * Padre->GetComponentTransform().Inverse() : T;
+	// Compared bit for bit: a zero's sign or a NaN's bits make it another transform.
+	static_assert(sizeof(FTransform) == 10 * sizeof(double));
+	if (std::memcmp(&T, &Relativa, sizeof(FTransform)) == 0) return;
+	Relativa = T;
 	Movido();
 }
+
+void USceneComponent::SetWorldTransform(const FTransform& T) { PonerRelativa(Padre ? T * Padre->GetComponentTransform().Inverse() : T); }
 
 void USceneComponent::SetWorldLocation(const FVector& V)
 {

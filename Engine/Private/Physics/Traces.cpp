@@ -1,6 +1,7 @@
 #include "Framework/World.h"
 #include "Physics/Collision.h"
 #include "Physics/IndiceDeConsultas.h"
+#include "Platform/Tasks.h"
 
 namespace
 {
@@ -44,7 +45,17 @@ bool AActor::ActorLineTraceSingle(FHitResult& Golpe, const FVector& Inicio, cons
 	Golpe = FHitResult();
 	Golpe.TraceStart = Inicio;
 	Golpe.TraceEnd = Fin;
-	return TrazarActor(this, Inicio, Fin, Canal, Params, Golpe, false);
+	// An actor of many components in the world (the ground, one a cell) has the world's index give the
+	// few whose bounds the segment may touch, in its own order: the same tests, minus those that could not hit.
+	constexpr int32 ComponentesParaElIndice = 16;
+	const UWorld* W = GetWorld();
+	FIndiceDeConsultas* Indice = W && W->bUsarIndiceDeConsultas && GetOrdenEnElMundo() && EnElHiloPrincipal() ? W->GetIndiceDeConsultas() : nullptr;
+	if (!Indice || GetComponents().Num() < ComponentesParaElIndice) return TrazarActor(this, Inicio, Fin, Canal, Params, Golpe, false);
+	TArray<FIndiceDeConsultas::FCandidato> Candidatos;
+	Indice->DelSegmento(Inicio, Fin, Candidatos);
+	std::erase_if(Candidatos, [this](const FIndiceDeConsultas::FCandidato& C) { return C.Actor != this; });
+	return TrazarActor(this, Candidatos.begin(), Candidatos.end(), [](const FIndiceDeConsultas::FCandidato& X) { return X.Componente; }, Inicio, Fin, Canal, Params,
+	                   Golpe, false);
 }
 
 bool UWorld::LineTraceSingleByChannel(FHitResult& Golpe, const FVector& Inicio, const FVector& Fin, ECollisionChannel Canal, const FCollisionQueryParams& Params) const

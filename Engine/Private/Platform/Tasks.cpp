@@ -180,6 +180,14 @@ FPoolDeTareas::~FPoolDeTareas()
 	delete Impl;
 }
 
+namespace
+{
+	// Set as the program starts, on the thread that starts it.
+	const std::thread::id HiloPrincipal = std::this_thread::get_id();
+}
+
+bool EnElHiloPrincipal() { return std::this_thread::get_id() == HiloPrincipal; }
+
 FPoolDeTareas& FPoolDeTareas::Get()
 {
 	static FPoolDeTareas P;

@@ -154,6 +154,9 @@ public:
 	FVector Project(const FVector& Lugar) const;
 	// Draws one frame into the canvas.
 	void DibujarFotograma(UCanvas* Lienzo);
+	// The world's steps this drawing stands for (a window draws at a frame's last step only): what the
+	// HUD eases over time moves on by all of them.
+	int32 PasosDelDibujo = 1;
 
 private:
 	TArray<const FHUDHitBox*> CajasBajo(const FVector2D& P) const;

@@ -48,12 +48,12 @@ public:
 	FVector GetRelativeLocation() const { return Relativa.Translation; }
 	FRotator GetRelativeRotation() const { return Relativa.Rotator(); }
 	FVector GetRelativeScale3D() const { return Relativa.Scale3D; }
-	void SetRelativeTransform(const FTransform& T) { Relativa = T; Movido(); }
-	void SetRelativeLocation(const FVector& V) { Relativa.Translation = V; Movido(); }
-	void SetRelativeRotation(const FRotator& R) { Relativa.Rotation = R.Quaternion(); Movido(); }
-	void SetRelativeRotation(const FQuat& Q) { Relativa.Rotation = Q; Movido(); }
-	void SetRelativeScale3D(const FVector& S) { Relativa.Scale3D = S; Movido(); }
-	void SetRelativeLocationAndRotation(const FVector& V, const FRotator& R) { Relativa.Translation = V; Relativa.Rotation = R.Quaternion(); Movido(); }
+	void SetRelativeTransform(const FTransform& T) { PonerRelativa(T); }
+	void SetRelativeLocation(const FVector& V) { PonerRelativa(FTransform(Relativa.Rotation, V, Relativa.Scale3D)); }
+	void SetRelativeRotation(const FRotator& R) { PonerRelativa(FTransform(R.Quaternion(), Relativa.Translation, Relativa.Scale3D)); }
+	void SetRelativeRotation(const FQuat& Q) { PonerRelativa(FTransform(Q, Relativa.Translation, Relativa.Scale3D)); }
+	void SetRelativeScale3D(const FVector& S) { PonerRelativa(FTransform(Relativa.Rotation, Relativa.Translation, S)); }
+	void SetRelativeLocationAndRotation(const FVector& V, const FRotator& R) { PonerRelativa(FTransform(R.Quaternion(), V, Relativa.Scale3D)); }
 
 	FTransform GetComponentTransform() const;
 	FVector GetComponentLocation() const { return GetComponentTransform().Translation; }
@@ -86,14 +86,21 @@ private:
 	// It or what hangs from it moved: the world's query index looks again at their bounds.
 	void Movido()
 	{
+		bMundoAlDia = false;
 		if (IndiceDeConsultas || !Hijos.IsEmpty()) AvisarMovimiento();
 	}
 	void AvisarMovimiento();
+	// The relative transform becomes T; set to the very one it has (a body standing still), it has not moved.
+	void PonerRelativa(const FTransform& T);
 	FIndiceDeConsultas* IndiceDeConsultas = nullptr; // set while the world's index holds it
 	int32 RanuraDeConsulta = -1;
 	USceneComponent* Padre = nullptr;
 	TArray<USceneComponent*> Hijos;
 	FTransform Relativa;
+	// The world transform of an attached component, kept from when it was last worked out on the main
+	// thread until it or a parent moves (every move tells what hangs from it).
+	mutable FTransform Mundo;
+	mutable bool bMundoAlDia = false;
 	EComponentMobility Movilidad = EComponentMobility::Movable;
 	bool bVisible = true;
 };

@@ -29,6 +29,9 @@ namespace UE::Tasks
 	FTask Launch(const char* NombreDeDepuracion, std::function<void()> Trabajo);
 }
 
+// Whether the calling thread is the one that started the program, the one that runs the world.
+bool EnElHiloPrincipal();
+
 // Runs Cuerpo for every index 0 .. N - 1, once each, on the pool and the calling thread together,
 // and returns when all are done; with the pool inline they run here, in order. Each index must
 // write only what is its own.

@@ -285,6 +285,7 @@ namespace mulvo::arranque
 		int64 Hechos = 0, UltimoInforme = -1;
 		FEstadisticasDeFotograma UltimoFotograma;
 		size_t Inyectada = 0; // the next of --teclas
+		int32 PasosSinLienzo = 0; // steps run since the canvas was last drawn
 		auto InformarDelPeon = [&] {
 			if (!Opciones.Peon || UltimoInforme == Hechos) return;
 			UltimoInforme = Hechos;
@@ -354,6 +355,20 @@ namespace mulvo::arranque
 			if (Ventana) FEstadisticasDelMotor::SetResolucionDePantalla(Ventana->Ancho(), Ventana->Alto());
 			const auto InicioDePasos = std::chrono::steady_clock::now();
 			const double CpuDePasos = Ventana ? CpuDelHilo() : 0.0;
+			bool bLienzoAlDia = true; // the canvas holds the HUD of the last step run
+			const auto DibujarLienzo = [&] {
+				AHUD* Hud = Mundo->GetFirstPlayerController() ? Mundo->GetFirstPlayerController()->GetHUD() : nullptr;
+				if (Hud)
+				{
+					Hud->PasosDelDibujo = std::max(PasosSinLienzo, 1);
+					Hud->DibujarFotograma(Lienzo);
+				}
+				else Lienzo->EmpezarFotograma();
+				PasosSinLienzo = 0;
+				// The viewport's widgets (the console box) are drawn over the HUD.
+				if (UGameViewportClient* Vista = Mundo->GetGameViewport()) Vista->PintarWidgets(*Lienzo, Mundo->GetRealTimeSeconds());
+				bLienzoAlDia = true;
+			};
 			for (int32 Paso = 0; Paso < Pasos && !Mundo->SalidaPedida(); ++Paso)
 			{
 				const auto InicioDelPaso = std::chrono::steady_clock::now();
@@ -367,14 +382,18 @@ namespace mulvo::arranque
 				Mundo->Tick(float(Delta));
 				FTickableGameObject::TickObjects(float(Delta));
 				FTSTicker::GetCoreTicker().Tick(float(Delta));
-				AHUD* Hud = Mundo->GetFirstPlayerController() ? Mundo->GetFirstPlayerController()->GetHUD() : nullptr;
-				if (Hud) Hud->DibujarFotograma(Lienzo);
-				else Lienzo->EmpezarFotograma();
-				// The viewport's widgets (the console box) are drawn over the HUD.
-				if (UGameViewportClient* Vista = Mundo->GetGameViewport()) Vista->PintarWidgets(*Lienzo, Mundo->GetRealTimeSeconds());
+				// A window shows the canvas of a frame's last step only: the steps before it draw none, unless a
+				// screenshot taken at one of them needs it.
+				bLienzoAlDia = false;
+				++PasosSinLienzo;
+				if (!Ventana || Paso + 1 >= Pasos) DibujarLienzo();
 				// A screenshot asked for during the frame is written at its end.
 				FPeticionDeCaptura Captura;
-				if (FScreenshotRequest::Tomar(Captura)) FRenderizador::Get().Capturar(Mundo, Lienzo, Captura);
+				if (FScreenshotRequest::Tomar(Captura))
+				{
+					if (!bLienzoAlDia) DibujarLienzo();
+					FRenderizador::Get().Capturar(Mundo, Lienzo, Captura);
+				}
 				UltimoFotograma.JuegoMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - InicioDelPaso).count();
 				UltimoFotograma.RenderMs = 0.0;
 				UltimoFotograma.Draws = UltimoFotograma.Triangulos = 0;
@@ -382,6 +401,8 @@ namespace mulvo::arranque
 				++Hechos;
 				if (Opciones.Peon && Hechos % *Opciones.Peon == 0) InformarDelPeon();
 			}
+			// The steps ended early (the game asked to quit): the canvas still shows the last one run.
+			if (!bLienzoAlDia) DibujarLienzo();
 			if (Ventana)
 			{
 				// This frame's picture starts (the sun's map) behind the last one, which was being filled in while

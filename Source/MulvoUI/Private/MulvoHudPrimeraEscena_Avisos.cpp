@@ -27,7 +27,7 @@ void AMulvoHudPrimeraEscena::DibujarAvisos(float W, float H, AMulvoPlayerControl
 	const double Ahora = PC.TiempoDelMundo();
 	const float C = PC.EscalaDeAvisos();
 	const UWorld* Mundo = GetWorld();
-	const float Dt = std::min(Mundo ? Mundo->GetDeltaSeconds() : 0.f, 0.1f);
+	const float Dt = std::min(Mundo ? Mundo->GetDeltaSeconds() * float(PasosDelDibujo) : 0.f, 0.1f);
 	const std::vector<VistaDeAviso> Lista = Feed.Visibles(Ahora);
 	const float AnchoMaximo = std::min(W * 0.34f, C * 400.f);
 	std::unordered_set<int64> Vistos;

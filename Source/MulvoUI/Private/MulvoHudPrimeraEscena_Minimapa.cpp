@@ -198,7 +198,7 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 	// The speedometer's reading; 0 when not driving.
 	const double V = double(PC.LeerSalpicadero().Velocidad);
 	const int64_t T = rango_objetivo_del_minimapa(Perfil, D, V, mulvo::consola::CVarMapaRadio.GetValueOnGameThread());
-	E.Rango = suavizar_rango_del_minimapa(E.Rango, T, Mundo->GetDeltaSeconds());
+	E.Rango = suavizar_rango_del_minimapa(E.Rango, T, double(Mundo->GetDeltaSeconds()) * double(PasosDelDibujo));
 	const double Rango = std::max(1.0, std::trunc(E.Rango));
 	const bool bNorte = mulvo::consola::CVarMapaNorte.GetValueOnGameThread() != 0 || Perfil.NorteArriba;
 	const ProyeccionDelMinimapa Pr{double(P.XMm), double(P.YMm), (R - 6) / Rango, bNorte ? std::numbers::pi / 2 : double(Yaw * 0.017453292f), C.X, C.Y};

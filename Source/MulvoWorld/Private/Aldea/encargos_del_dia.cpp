@@ -5,6 +5,7 @@
 #include "Aldea/obras_de_la_aldea.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace mulvo::escena
@@ -34,7 +35,23 @@ namespace mulvo::escena
 
 	std::vector<Encargo> encargos_del_dia(uint64_t Semilla, int32_t Dia, int32_t DiaDelAno)
 	{
-		return encargos_con_tiempo(Semilla, Dia, tiempo_del_dia(Semilla, Dia - 1, en_el_ano(DiaDelAno - 1)), tiempo_del_dia(Semilla, Dia, en_el_ano(DiaDelAno)));
+		// A day's jobs are the same every time they are asked for, and the HUD asks for the same few days
+		// every frame (each replays three weeks of weather): the last days asked for are kept, per thread.
+		struct DiaGuardado
+		{
+			bool bLleno = false;
+			uint64_t Semilla = 0;
+			int32_t Dia = 0, DiaDelAno = 0;
+			std::vector<Encargo> Encargos;
+		};
+		thread_local std::array<DiaGuardado, 8> Guardados;
+		thread_local size_t Siguiente = 0;
+		for (const DiaGuardado& G : Guardados)
+			if (G.bLleno && G.DiaDelAno == DiaDelAno && G.Dia == Dia && G.Semilla == Semilla) return G.Encargos;
+		DiaGuardado& G = Guardados[Siguiente++ % Guardados.size()];
+		G = {true, Semilla, Dia, DiaDelAno,
+			encargos_con_tiempo(Semilla, Dia, tiempo_del_dia(Semilla, Dia - 1, en_el_ano(DiaDelAno - 1)), tiempo_del_dia(Semilla, Dia, en_el_ano(DiaDelAno)))};
+		return G.Encargos;
 	}
 
 	std::vector<Encargo> encargos_con_tiempo(uint64_t Semilla, int32_t Dia, const TiempoDelDia& Ayer, const TiempoDelDia& Hoy)

@@ -94,7 +94,22 @@ namespace mulvo::escena
 		return Salida;
 	}
 
-	PuntoPlano punto_a_fraccion(const std::vector<PuntoPlano>& L, double T, double* Rumbo)
+	TramosDePolilinea tramos_de_polilinea(const std::vector<PuntoPlano>& L)
+	{
+		TramosDePolilinea T;
+		if (L.size() < 2) return T;
+		T.Largos.reserve(L.size() - 1);
+		for (size_t I = 1; I < L.size(); ++I)
+		{
+			T.Largos.push_back(std::hypot(L[I].X - L[I - 1].X, L[I].Y - L[I - 1].Y));
+			T.Total += T.Largos.back();
+		}
+		return T;
+	}
+
+	PuntoPlano punto_a_fraccion(const std::vector<PuntoPlano>& L, double T, double* Rumbo) { return punto_a_fraccion(L, tramos_de_polilinea(L), T, Rumbo); }
+
+	PuntoPlano punto_a_fraccion(const std::vector<PuntoPlano>& L, const TramosDePolilinea& Tramos, double T, double* Rumbo)
 	{
 		if (L.empty()) return {};
 		const auto Rumbo_de = [&](size_t I) {
@@ -105,12 +120,10 @@ namespace mulvo::escena
 			if (Rumbo) *Rumbo = 0.0;
 			return L[0];
 		}
-		double Total = 0.0;
-		for (size_t I = 1; I < L.size(); ++I) Total += std::hypot(L[I].X - L[I - 1].X, L[I].Y - L[I - 1].Y);
-		double Resta = std::clamp(T, 0.0, 1.0) * Total;
+		double Resta = std::clamp(T, 0.0, 1.0) * Tramos.Total;
 		for (size_t I = 0; I + 1 < L.size(); ++I)
 		{
-			const double Tramo = std::hypot(L[I + 1].X - L[I].X, L[I + 1].Y - L[I].Y);
+			const double Tramo = Tramos.Largos[I];
 			if (Resta <= Tramo && Tramo > 0.0)
 			{
 				Rumbo_de(I);

@@ -4,10 +4,37 @@
 #include "Ferrocarril/lineas_de_viaje.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numbers>
+#include <unordered_map>
 
 namespace mulvo::escena
 {
+	namespace
+	{
+		// The lengths of a line's route. The running vehicles are placed along it every step and a route
+		// changes at most once a year: each thread keeps the route it measured for each line, and measures
+		// again when the line's route is no longer that one, point for point.
+		const TramosDePolilinea& tramos_de_la_ruta(const LineaDeTransporte& L)
+		{
+			struct Medida
+			{
+				std::vector<PuntoPlano> Trazado;
+				TramosDePolilinea Tramos;
+			};
+			thread_local std::unordered_map<uint64_t, Medida> Medidas;
+			if (auto It = Medidas.find(L.Id); It != Medidas.end() && It->second.Trazado.size() == L.Trazado.size() &&
+			                                  (L.Trazado.empty() || std::memcmp(It->second.Trazado.data(), L.Trazado.data(), L.Trazado.size() * sizeof(PuntoPlano)) == 0))
+				return It->second.Tramos;
+			// Lines come and go over the years: a thread that has seen many lets the old ones go.
+			if (Medidas.size() >= 4096) Medidas.clear();
+			Medida& M = Medidas[L.Id];
+			M.Trazado = L.Trazado;
+			M.Tramos = tramos_de_polilinea(L.Trazado);
+			return M.Tramos;
+		}
+	}
+
 	HorarioDeLinea horario_de_linea(const LineaDeTransporte& L)
 	{
 		HorarioDeLinea H;
@@ -42,6 +69,7 @@ namespace mulvo::escena
 		if (!L.en_servicio || Domingo) return Salida;
 		const HorarioDeLinea H = horario_de_linea(L);
 		const int32_t T = L.MinutosDeViaje();
+		const TramosDePolilinea* Tramos = nullptr; // looked up for the first vehicle running
 		std::vector<double> Paradas[2] = {L.Paradas, L.Paradas};
 		for (double& F : Paradas[1]) F = 1.0 - F;
 		for (std::vector<double>& P : Paradas) std::sort(P.begin(), P.end());
@@ -106,7 +134,8 @@ namespace mulvo::escena
 					V.fraccion_siguiente = 1.0 - V.fraccion_siguiente;
 				}
 				double Rumbo = 0.0;
-				const PuntoPlano P = punto_a_fraccion(L.Trazado, Posicion, &Rumbo);
+				if (!Tramos) Tramos = &tramos_de_la_ruta(L);
+				const PuntoPlano P = punto_a_fraccion(L.Trazado, *Tramos, Posicion, &Rumbo);
 				V.x = P.X;
 				V.y = P.Y;
 				V.rumbo = Ida ? Rumbo : Rumbo + std::numbers::pi;

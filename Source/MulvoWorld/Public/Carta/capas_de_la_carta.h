@@ -97,6 +97,16 @@ namespace mulvo::escena
 	// The point at fraction t (clamped 0..1) of a polyline's length, and the heading there in radians.
 	PuntoPlano punto_a_fraccion(const std::vector<PuntoPlano>& Polilinea, double T, double* Rumbo = nullptr);
 
+	// The lengths of a polyline's pieces, in order, and their sum: measured once for many points along it.
+	struct TramosDePolilinea
+	{
+		std::vector<double> Largos;
+		double Total = 0.0;
+	};
+	TramosDePolilinea tramos_de_polilinea(const std::vector<PuntoPlano>& Polilinea);
+	// The same point and heading as above, from the polyline's lengths measured ahead.
+	PuntoPlano punto_a_fraccion(const std::vector<PuntoPlano>& Polilinea, const TramosDePolilinea& Tramos, double T, double* Rumbo = nullptr);
+
 	// Appends the stop at fraction t of the line's route; a stop without a name adds nothing.
 	void parada_en_la_carta(std::vector<ParadaEnLaCarta>& Paradas, uint8_t TipoDeLinea, const std::vector<PuntoPlano>& Ruta,
 		const VistaDeCarta& Vista, double T, const std::string& Nombre);

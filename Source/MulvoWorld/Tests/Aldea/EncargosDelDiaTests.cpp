@@ -1,6 +1,9 @@
 #include "Aldea/encargos_del_dia.h"
 
+#include "Terreno/tiempo_del_dia.h"
+
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace mulvo::escena;
 
@@ -67,4 +70,36 @@ TEST(EncargosDelDiaTest, WeatherMakesTheJobs)
 	const std::vector<Encargo> A = encargos_del_dia(7, 500, 30), B = encargos_del_dia(7, 500, 30);
 	ASSERT_EQ(A.size(), B.size());
 	for (size_t I = 0; I < A.size(); ++I) EXPECT_EQ(A[I].x, B[I].x);
+}
+
+// The days kept for the next asking give what the day's weather gives, whatever was asked in between:
+// other seeds, other days of the year for the same day count, and more days than are kept.
+TEST(EncargosDelDiaTest, KeptDaysGiveTheJobsOfTheirWeather)
+{
+	const auto calculados = [](uint64_t Semilla, int32_t Dia, int32_t DiaDelAno) {
+		return encargos_con_tiempo(Semilla, Dia, tiempo_del_dia(Semilla, Dia - 1, (DiaDelAno + 364) % 365), tiempo_del_dia(Semilla, Dia, DiaDelAno));
+	};
+	const auto texto = [](const std::vector<Encargo>& E) {
+		std::string T;
+		for (const Encargo& X : E)
+			T += std::to_string(X.id) + "," + std::to_string(X.hasta) + "," + std::to_string(X.quien) + "," + std::to_string(X.x) + "," + std::to_string(X.y) + "," +
+			     std::to_string(X.cantidad) + "," + std::to_string(X.pago) + "," + std::to_string(X.lena) + "," + std::string(X.peticion) + ";";
+		return T;
+	};
+	int32_t ConEncargos = 0;
+	for (int32_t Dia = 0; Dia < 400; ++Dia)
+	{
+		struct Pregunta { uint64_t Semilla; int32_t Dia, DiaDelAno; };
+		const Pregunta Preguntas[] = {
+			{42, Dia, Dia % 365}, {43, Dia, Dia % 365}, {42, Dia, (Dia + 180) % 365}, {42, Dia - 5, (Dia + 360) % 365}, {42, Dia, Dia % 365},
+		};
+		for (const Pregunta& P : Preguntas)
+		{
+			const std::vector<Encargo> E = encargos_del_dia(P.Semilla, P.Dia, P.DiaDelAno);
+			ASSERT_EQ(texto(E), texto(calculados(P.Semilla, P.Dia, P.DiaDelAno))) << P.Semilla << " " << P.Dia << " " << P.DiaDelAno;
+			ConEncargos += !E.empty();
+		}
+	}
+	// The days asked for include days with jobs, so the comparison sees some.
+	EXPECT_GT(ConEncargos, 20);
 }

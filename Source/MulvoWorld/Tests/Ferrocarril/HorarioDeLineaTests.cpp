@@ -196,6 +196,43 @@ TEST(VehiculosDeLinea, ListedFromThreeMinutesBeforeDepartureToTheEndOfTheTrip)
 	EXPECT_NEAR(Vuelta[0].rumbo, std::numbers::pi, 1e-9);
 }
 
+// A line's vehicles stand where its route is now: asked again after the route changed (a point moved,
+// points added or taken away, the old route back), they are placed as on a line never asked about.
+TEST(VehiculosDeLinea, PlacedOnTheRouteAsItIsNow)
+{
+	LineaDeTransporte L = linea(3, 55.0, 6);
+	L.Paradas = {0.3, 0.7};
+	const std::vector<std::vector<PuntoPlano>> Rutas = {
+		{{0.0, 0.0}, {55e6, 0.0}},
+		{{0.0, 0.0}, {20e6, 10e6}, {55e6, 0.0}},
+		{{0.0, 0.0}, {20e6, 10e6}, {55e6, 0.0}},
+		{{0.0, 0.0}, {20e6, -4e6}, {55e6, 0.0}},
+		{{0.0, 0.0}, {5e6, 1e6}, {20e6, -4e6}, {40e6, 3e6}, {55e6, 0.0}},
+		{{0.0, 0.0}, {55e6, 0.0}},
+		{{3e6, 0.0}},
+	};
+	const int32_t D = horario_de_linea(L).ida[1];
+	uint64_t Nueva = 90000;
+	for (size_t I = 0; I < Rutas.size(); ++I)
+	{
+		L.Trazado = Rutas[I];
+		LineaDeTransporte Fresca = L;
+		for (const double M : {double(D) + 12.5, double(D) + 40.0})
+		{
+			Fresca.Id = Nueva++;
+			const std::vector<VehiculoDeLinea> A = vehiculos_de_linea_en(L, M, false), B = vehiculos_de_linea_en(Fresca, M, false);
+			ASSERT_FALSE(A.empty());
+			ASSERT_EQ(A.size(), B.size()) << I;
+			for (size_t K = 0; K < A.size(); ++K)
+			{
+				EXPECT_EQ(A[K].x, B[K].x) << I << " " << M;
+				EXPECT_EQ(A[K].y, B[K].y) << I << " " << M;
+				EXPECT_EQ(A[K].rumbo, B[K].rumbo) << I << " " << M;
+			}
+		}
+	}
+}
+
 TEST(MarchaDelTren, StopsTimedAlongTheRunAndTheTerminusLast)
 {
 	LineaDeTransporte L = linea(1, 85.0, 2); // 60 + 3 moving minutes
