@@ -8,6 +8,26 @@
 namespace
 {
 	bool Verdoso(const FColor& C) { return C.G > 60 && C.G > C.R + 30 && C.G > C.B + 30; }
+
+	// 8 x 4 quads across a 2 m square facing the camera: enough triangles to take cards far away, and
+	// for each instance of it to be tested on its own.
+	FStaticMeshLOD LODDetallado()
+	{
+		FProcMeshSection S;
+		for (int32 Z = 0; Z <= 4; ++Z)
+			for (int32 Y = 0; Y <= 8; ++Y)
+			{
+				S.Posiciones.Add(FVector(0, -100 + Y * 25, -100 + Z * 50));
+				S.Normales.Add(FVector(-1, 0, 0));
+			}
+		for (int32 Z = 0; Z < 4; ++Z)
+			for (int32 Y = 0; Y < 8; ++Y)
+			{
+				const int32 A = Z * 9 + Y, B = A + 1, C = A + 9, D = C + 1;
+				for (int32 I : {A, B, D, A, D, C}) S.Indices.Add(I);
+			}
+		return LODDeSeccion(S);
+	}
 }
 
 TEST(RenderTest, AMeshTheLastFrameHidWholeIsLeftOutUntilItShows)
@@ -318,24 +338,7 @@ TEST(RenderTest, AMeshLeftOutKeepsWhatItUploadedUntilItShowsAgain)
 	// A green mesh that casts no shadow (nothing else uses it in the frame) hidden by a red wall,
 	// as a procedural mesh, a static mesh and instances of a mesh detailed enough for cards. Left
 	// out frame after frame, it is never uploaded again, nor once the wall goes and it shows.
-	FStaticMeshLOD Detallada;
-	{
-		// 8 x 4 quads across a 2 m square: enough triangles to take cards far away.
-		FProcMeshSection S;
-		for (int32 Z = 0; Z <= 4; ++Z)
-			for (int32 Y = 0; Y <= 8; ++Y)
-			{
-				S.Posiciones.Add(FVector(0, -100 + Y * 25, -100 + Z * 50));
-				S.Normales.Add(FVector(-1, 0, 0));
-			}
-		for (int32 Z = 0; Z < 4; ++Z)
-			for (int32 Y = 0; Y < 8; ++Y)
-			{
-				const int32 A = Z * 9 + Y, B = A + 1, C = A + 9, D = C + 1;
-				for (int32 I : {A, B, D, A, D, C}) S.Indices.Add(I);
-			}
-		Detallada = LODDeSeccion(S);
-	}
+	const FStaticMeshLOD Detallada = LODDetallado();
 	enum class EForma { Procedural, Estatica, Instancias };
 	for (const EForma Forma : {EForma::Procedural, EForma::Estatica, EForma::Instancias})
 	{
@@ -445,4 +448,95 @@ TEST(RenderTest, WhatTheWalkKeepsOfAComponentFollowsItsChanges)
 	for (int32 I = 12; I < 15; ++I) Poner(E.Mundo, EnLaFila(I), DeLaFila(I));
 	for (int32 K = 0; K < 3; ++K) ASSERT_TRUE(E.Dibujar(Img));
 	EXPECT_EQ(Img.Pixeles, SinLasPrimeras);
+}
+
+// Something passes in front of the whole view for one round and goes: the picture after it lacks what
+// it hid (that round's test found it all hidden), and the tests of that picture see what the red wall
+// hides, as nothing drawn stands in front. The round after, the wall and what shows of the instances
+// are drawn, and what the wall hides is still left out: the instances of a cluster as they were before
+// it was hidden, and the clusters the wall hid for long until a test against the wall says so. When
+// the wall goes with it, what it hid is drawn within a few window frames, and in a picture read back
+// at once.
+TEST(RenderTest, WhatPassesInFrontForARoundBringsBackWhatItHidAsItWas)
+{
+	NECESITA_DIBUJO();
+	FRenderizador::RegistrarVariables();
+	IConsoleVariable& Ajuste = *IConsoleManager::Get().FindConsoleVariable("r.Oclusion");
+	// The instances drawn as meshes, each tested on its own, however small they are on the screen.
+	IConsoleVariable& Tarjetas = *IConsoleManager::Get().FindConsoleVariable("r.Impostores");
+	const float TarjetasAntes = Tarjetas.GetFloat();
+	Tarjetas.Set(0.f);
+	struct FCaso
+	{
+		const char* Nombre;
+		bool bSeVaElMuro, bLeida;
+	};
+	const FCaso Casos[] = {
+		{"pasa algo delante", false, false},
+		{"pasa algo delante y se va el muro", true, false},
+		{"pasa algo delante, leida", false, true},
+		{"pasa algo delante y se va el muro, leida", true, true},
+	};
+	UStaticMesh* Malla = NewObject<UStaticMesh>();
+	Malla->AnadirLOD(LODDetallado());
+	for (const FCaso& K : Casos)
+	{
+		SCOPED_TRACE(K.Nombre);
+		FEscena E;
+		UProceduralMeshComponent* Muro = CajaDeColorEn(E.Mundo, FVector(1000, -650, 0), FVector(10, 750, 1000), FLinearColor(0.8f, 0.01f, 0.01f));
+		UProceduralMeshComponent* Pasa = CajaDeColorEn(E.Mundo, FVector(500, 0, 0), FVector(10, 2000, 2000), FLinearColor(0.1f, 0.1f, 0.8f));
+		Pasa->SetVisibility(false);
+		CajaDeColorEn(E.Mundo, FVector(3000, -1500, 0), FVector(100, 100, 100), FLinearColor(0.1f, 0.8f, 0.1f)); // wholly behind the wall
+		TArray<FTransform> Instancias;
+		for (int32 Z = 0; Z < 6; ++Z)
+			for (int32 Y = 0; Y < 12; ++Y) Instancias.Add(FTransform(FVector(2000, -1375 + Y * 250, -625 + Z * 250)));
+		UHierarchicalInstancedStaticMeshComponent* Grupos = ComponenteEn<UHierarchicalInstancedStaticMeshComponent>(E.Mundo, FVector());
+		Grupos->SetStaticMesh(Malla);
+		Grupos->SetMaterial(0, MaterialDeColor(FLinearColor(0.1f, 0.8f, 0.1f)));
+		Grupos->AddInstances(Instancias, false, true);
+		auto Stats = [] { return FRenderizador::Get().Estadisticas(); };
+		auto ComoLaVentana = [&](FImagenBGRA& Salida) { return FRenderizador::Get().Dibujar(E.Mundo, E.Vista, nullptr, Ancho, Alto, Salida, false); };
+		auto Entera = [&](FImagenBGRA& Salida) {
+			Ajuste.Set(0);
+			const bool bHecha = E.Dibujar(Salida);
+			Ajuste.Set(1);
+			return bHecha;
+		};
+
+		FImagenBGRA ConMuro, SinMuro, Img;
+		Muro->SetVisibility(false);
+		ASSERT_TRUE(Entera(SinMuro));
+		Muro->SetVisibility(true);
+		ASSERT_TRUE(Entera(ConMuro));
+		const int64 Todos = Stats().Triangulos;
+		for (int32 F = 0; F < 8; ++F) ASSERT_TRUE(ComoLaVentana(Img));
+		const int64 Asentados = Stats().Triangulos;
+		const int32 Ocultos = Stats().Ocultos;
+		ASSERT_LT(Asentados, Todos * 3 / 4) << "what the wall hides is left out";
+		EXPECT_EQ(Img.Pixeles, ConMuro.Pixeles);
+
+		Pasa->SetVisibility(true);
+		ASSERT_TRUE(ComoLaVentana(Img));
+		Pasa->SetVisibility(false);
+		if (K.bSeVaElMuro) Muro->SetVisibility(false);
+		const FImagenBGRA& Despues = K.bSeVaElMuro ? SinMuro : ConMuro;
+		if (K.bLeida)
+		{
+			ASSERT_TRUE(E.Dibujar(Img));
+			EXPECT_EQ(Img.Pixeles, Despues.Pixeles);
+			continue;
+		}
+		ASSERT_TRUE(ComoLaVentana(Img)); // without what the last round's test found hidden
+		ASSERT_TRUE(ComoLaVentana(Img));
+		if (!K.bSeVaElMuro)
+		{
+			EXPECT_EQ(Stats().Triangulos, Asentados);
+			EXPECT_EQ(Stats().Ocultos, Ocultos);
+			EXPECT_EQ(Img.Pixeles, ConMuro.Pixeles);
+			continue;
+		}
+		for (int32 F = 0; F < 2 && Img.Pixeles != Despues.Pixeles; ++F) ASSERT_TRUE(ComoLaVentana(Img));
+		EXPECT_EQ(Img.Pixeles, Despues.Pixeles);
+	}
+	Tarjetas.Set(TarjetasAntes);
 }

@@ -2654,7 +2654,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 						continue;
 				const FBox Caja = S.Limites.IsValid ? CajaEnMundo(I) : FBox();
 				if (bPiezasOcultables && Caja.IsValid &&
-				    Oclusion.Omitir(ClaveDePieza(Clave(C), Proc->GetVersion(), I, 1), FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion), true))
+				    Oclusion.Omitir(ClaveDePieza(Clave(C), Proc->GetVersion(), I, 1), FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion), FOclusion::EPieza::ConPartes))
 				{
 					++Cuenta.Ocultos;
 					continue;
@@ -2695,6 +2695,8 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				if (DeTramos[1] > 0 && (Pase.bSombra || M.Modo == BLEND_Opaque))
 				{
 					const uint64 ClaveDeTramos = ClaveDePieza(Clave(C), Proc->GetVersion(), I, 3 + uint64(bEntera ? 0 : Nivel + 1));
+					// The runs of a piece asked about on its own are its parts.
+					const FOclusion::EPieza DeLaPieza = bPiezasOcultables && Caja.IsValid ? FOclusion::EPieza::Parte : FOclusion::EPieza::Sola;
 					for (int32 K = 0; K < DeTramos[1]; ++K)
 					{
 						const FTrozoDeSeccion& Z = E.Tramos[DeTramos[0] + K];
@@ -2702,7 +2704,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 						const FBox W = Z.Limites.TransformBy(T);
 						const FBox Relativa(W.Min - Cam.Posicion, W.Max - Cam.Posicion);
 						if (Pase.bSombra ? !Sombra.Toca(Relativa, &Cam) : FueraDeVista(Relativa, Cam)) continue;
-						if (!Pase.bSombra && bOclusion && Oclusion.Omitir(ClaveDePieza(ClaveDeTramos, 0, K, 4), Relativa))
+						if (!Pase.bSombra && bOclusion && Oclusion.Omitir(ClaveDePieza(ClaveDeTramos, 0, K, 4), Relativa, DeLaPieza))
 						{
 							++Cuenta.Ocultos;
 							continue;
@@ -2807,7 +2809,8 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				if (bOclusion)
 					// A cluster's instances are asked about right after it (their keys follow the nodes').
 					OmitirNodo = [&, ClaveDeC = Clave(C), Version = Inst->GetVersion()](int32 Nodo, const FBox& Caja) {
-						const bool bOmitido = Oclusion.Omitir(ClaveDePieza(ClaveDeC, Version, Nodo, 2), Caja, Nodo < Grupos.Nodos.Num());
+						const bool bOmitido = Oclusion.Omitir(ClaveDePieza(ClaveDeC, Version, Nodo, 2), Caja,
+						                                      Nodo < Grupos.Nodos.Num() ? FOclusion::EPieza::ConPartes : FOclusion::EPieza::Parte);
 						Cuenta.Ocultos += bOmitido;
 						return bOmitido;
 					};
@@ -2940,13 +2943,18 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 	});
 	for (const FEnOrden& O : Orden)
 	{
-		if (!O.bOmitido) DibujarComponente(*O.Primitiva);
+		if (!O.bOmitido)
+		{
+			if (bOclusion) Oclusion.EntrarEn(Clave(O.Primitiva->Componente));
+			DibujarComponente(*O.Primitiva);
+		}
 		else
 		{
 			++Cuenta.Ocultos;
 			Conservar(*O.Primitiva);
 		}
 	}
+	if (bOclusion) Oclusion.Salir();
 	glBindVertexArray(0);
 }
 
@@ -3911,17 +3919,19 @@ void FDibujoDelMundo::AcabarFotograma()
 	if (bOclusion)
 	{
 		Oclusion.Probar(Cam.VistaProy);
-		// A picture read back is the one the world settles to: if something left out shows after all
-		// (the view or the world changed), the picture is drawn again with it.
-		if (bAlDia && Oclusion.Recoger(true))
-		{
-			++RedibujadasPorOclusion;
-			UltimoFotograma = DeLaSombra;
-			Desglose.Reset();
-			DibujarImagen(Cam, Luz, bSombra);
-			Oclusion.Probar(Cam.VistaProy);
-			Oclusion.Recoger(true);
-		}
+		// A picture read back is the one the world settles to: while something left out shows after all
+		// (the view or the world changed), the picture is drawn again with it. The parts of what comes
+		// back go as they were, and what may have shown only for the lack of it waits a drawing: it
+		// settles within a few (the bound only keeps a fault from holding the frame).
+		if (bAlDia)
+			for (int32 Vez = 0; Oclusion.Recoger(true) && Vez < 8; ++Vez)
+			{
+				++RedibujadasPorOclusion;
+				UltimoFotograma = DeLaSombra;
+				Desglose.Reset();
+				DibujarImagen(Cam, Luz, bSombra);
+				Oclusion.Probar(Cam.VistaProy);
+			}
 	}
 
 	SoltarSubidasPreparadas();
