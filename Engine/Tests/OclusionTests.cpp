@@ -9,6 +9,42 @@ namespace
 {
 	bool Verdoso(const FColor& C) { return C.G > 60 && C.G > C.R + 30 && C.G > C.B + 30; }
 
+	// A window's frame: it does not wait for the tests.
+	bool DeLaVentana(FEscena& E, FImagenBGRA& Img) { return FRenderizador::Get().Dibujar(E.Mundo, E.Vista, nullptr, Ancho, Alto, Img, false); }
+
+	// The picture read back with every component in view drawn (what occlusion knew is forgotten).
+	bool SinOclusion(FEscena& E, FImagenBGRA& Img)
+	{
+		FRenderizador::RegistrarVariables();
+		IConsoleVariable& Ajuste = *IConsoleManager::Get().FindConsoleVariable("r.Oclusion");
+		Ajuste.Set(0);
+		const bool bHecha = E.Dibujar(Img);
+		Ajuste.Set(1);
+		return bHecha;
+	}
+
+	// A green wall of NY x NZ quads 60 m wide and 50 m high facing the camera, its triangles in rows
+	// (or columns): enough of them to be drawn in pieces.
+	FProcMeshSection MuroDeCuadros(int32 NY, int32 NZ, bool bPorColumnas)
+	{
+		FProcMeshSection S;
+		for (int32 Z = 0; Z <= NZ; ++Z)
+			for (int32 Y = 0; Y <= NY; ++Y)
+			{
+				S.Posiciones.Add(FVector(0, -3000 + Y * 6000.0 / NY, -2500 + Z * 5000.0 / NZ));
+				S.Normales.Add(FVector(-1, 0, 0));
+				S.Colores.Add(FLinearColor(0.1f, 0.8f, 0.1f));
+			}
+		for (int32 Fuera = 0; Fuera < (bPorColumnas ? NY : NZ); ++Fuera)
+			for (int32 Dentro = 0; Dentro < (bPorColumnas ? NZ : NY); ++Dentro)
+			{
+				const int32 Z = bPorColumnas ? Dentro : Fuera, Y = bPorColumnas ? Fuera : Dentro;
+				const int32 A = Z * (NY + 1) + Y, B = A + 1, C = A + NY + 1, D = C + 1;
+				for (int32 I : {A, B, D, A, D, C}) S.Indices.Add(I);
+			}
+		return S;
+	}
+
 	// 8 x 4 quads across a 2 m square facing the camera: enough triangles to take cards far away, and
 	// for each instance of it to be tested on its own.
 	FStaticMeshLOD LODDetallado()
@@ -232,25 +268,8 @@ TEST(RenderTest, HiddenPiecesOfALargeMeshAndHiddenClustersOfInstancesAreLeftOut)
 		Cubo->AnadirLOD(LODDeCaja(FVector(20, 20, 20)));
 		if (Forma == EForma::Piezas)
 		{
-			// A wall of NY x NZ quads: enough triangles to be drawn in pieces.
-			FProcMeshSection S;
-			const int32 NY = K.NY, NZ = K.NZ;
-			for (int32 Z = 0; Z <= NZ; ++Z)
-				for (int32 Y = 0; Y <= NY; ++Y)
-				{
-					S.Posiciones.Add(FVector(0, -3000 + Y * 6000.0 / NY, -2500 + Z * 5000.0 / NZ));
-					S.Normales.Add(FVector(-1, 0, 0));
-					S.Colores.Add(FLinearColor(0.1f, 0.8f, 0.1f));
-				}
-			for (int32 Fuera = 0; Fuera < (K.bPorColumnas ? NY : NZ); ++Fuera)
-				for (int32 Dentro = 0; Dentro < (K.bPorColumnas ? NZ : NY); ++Dentro)
-				{
-					const int32 Z = K.bPorColumnas ? Dentro : Fuera, Y = K.bPorColumnas ? Fuera : Dentro;
-					const int32 A = Z * (NY + 1) + Y, B = A + 1, C = A + NY + 1, D = C + 1;
-					for (int32 I : {A, B, D, A, D, C}) S.Indices.Add(I);
-				}
 			UProceduralMeshComponent* Fondo = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(3000, 0, 0));
-			Fondo->CrearSeccion(0, std::move(S));
+			Fondo->CrearSeccion(0, MuroDeCuadros(K.NY, K.NZ, K.bPorColumnas));
 			Fondo->SetMaterial(0, UMaterial::GetVertexColorMaterial());
 		}
 		else
@@ -461,7 +480,6 @@ TEST(RenderTest, WhatPassesInFrontForARoundBringsBackWhatItHidAsItWas)
 {
 	NECESITA_DIBUJO();
 	FRenderizador::RegistrarVariables();
-	IConsoleVariable& Ajuste = *IConsoleManager::Get().FindConsoleVariable("r.Oclusion");
 	// The instances drawn as meshes, each tested on its own, however small they are on the screen.
 	IConsoleVariable& Tarjetas = *IConsoleManager::Get().FindConsoleVariable("r.Impostores");
 	const float TarjetasAntes = Tarjetas.GetFloat();
@@ -495,13 +513,8 @@ TEST(RenderTest, WhatPassesInFrontForARoundBringsBackWhatItHidAsItWas)
 		Grupos->SetMaterial(0, MaterialDeColor(FLinearColor(0.1f, 0.8f, 0.1f)));
 		Grupos->AddInstances(Instancias, false, true);
 		auto Stats = [] { return FRenderizador::Get().Estadisticas(); };
-		auto ComoLaVentana = [&](FImagenBGRA& Salida) { return FRenderizador::Get().Dibujar(E.Mundo, E.Vista, nullptr, Ancho, Alto, Salida, false); };
-		auto Entera = [&](FImagenBGRA& Salida) {
-			Ajuste.Set(0);
-			const bool bHecha = E.Dibujar(Salida);
-			Ajuste.Set(1);
-			return bHecha;
-		};
+		auto ComoLaVentana = [&](FImagenBGRA& Salida) { return DeLaVentana(E, Salida); };
+		auto Entera = [&](FImagenBGRA& Salida) { return SinOclusion(E, Salida); };
 
 		FImagenBGRA ConMuro, SinMuro, Img;
 		Muro->SetVisibility(false);
@@ -539,4 +552,61 @@ TEST(RenderTest, WhatPassesInFrontForARoundBringsBackWhatItHidAsItWas)
 		EXPECT_EQ(Img.Pixeles, Despues.Pixeles);
 	}
 	Tarjetas.Set(TarjetasAntes);
+}
+
+// Still components of one square are drawn as one batch, met at one of them, whose box then holds the
+// batch's. The first of the square stands behind the wall, hidden while each is drawn alone: once they
+// join, the batch is left out only as a test of its own box says, and every window frame is the whole picture.
+TEST(RenderTest, ABatchOfStillComponentsIsLeftOutOnlyAsItsOwnBoxSays)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	// Within one square of the ground the batches are made by.
+	const FVector Medio(0, 12500, 0);
+	E.Vista.Posicion = Medio;
+	UProceduralMeshComponent* Oculta = CajaDeColorEn(E.Mundo, Medio + FVector(3000, -1500, 0), FVector(100, 100, 100), FLinearColor(0.1f, 0.8f, 0.1f));
+	UProceduralMeshComponent* Vista = CajaDeColorEn(E.Mundo, Medio + FVector(3000, 1500, 0), FVector(100, 100, 100), FLinearColor(0.1f, 0.1f, 0.8f));
+	for (UProceduralMeshComponent* P : {Oculta, Vista}) P->SetMobility(EComponentMobility::Static);
+	CajaDeColorEn(E.Mundo, Medio + FVector(1000, -650, 0), FVector(10, 750, 1000), FLinearColor(0.8f, 0.01f, 0.01f))->SetMobility(EComponentMobility::Movable);
+	TArray<FImagenBGRA> Fotogramas;
+	// Alone, then the frames a member waits still before it joins, and some after.
+	for (int32 F = 0; F < 45; ++F) ASSERT_TRUE(DeLaVentana(E, Fotogramas.Emplace_GetRef()));
+	EXPECT_GT(FRenderizador::Get().Estadisticas().Ocultos, 0);
+	FImagenBGRA Todo;
+	ASSERT_TRUE(SinOclusion(E, Todo));
+	for (int32 F = 0; F < Fotogramas.Num(); ++F) EXPECT_EQ(Fotogramas[F].Pixeles, Todo.Pixeles) << F;
+}
+
+// A mesh drawn in pieces, half behind the wall, made again with the same triangles (its version is new):
+// a window's next frame leaves out what it left out before, as the pieces' boxes are where they were.
+// Made again elsewhere, its pieces start afresh and the picture is the whole one.
+TEST(RenderTest, AMeshMadeAgainKeepsWhatItsPiecesLeftOutWhereTheirBoxesStayed)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	CajaDeColorEn(E.Mundo, FVector(1000, -650, 0), FVector(10, 750, 1000), FLinearColor(0.8f, 0.01f, 0.01f));
+	UProceduralMeshComponent* Fondo = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(3000, 0, 0));
+	Fondo->CrearSeccion(0, MuroDeCuadros(96, 48, false));
+	Fondo->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+	auto Stats = [] { return FRenderizador::Get().Estadisticas(); };
+	auto ComoLaVentana = [&](FImagenBGRA& Salida) { return DeLaVentana(E, Salida); };
+	auto Entera = [&](FImagenBGRA& Salida) { return SinOclusion(E, Salida); };
+	FImagenBGRA Todo, Img;
+	ASSERT_TRUE(Entera(Todo));
+	for (int32 F = 0; F < 6; ++F) ASSERT_TRUE(ComoLaVentana(Img));
+	const int64 Triangulos = Stats().Triangulos;
+	const int32 Ocultos = Stats().Ocultos;
+	ASSERT_GT(Ocultos, 0);
+	Fondo->CrearSeccion(0, MuroDeCuadros(96, 48, false));
+	ASSERT_TRUE(ComoLaVentana(Img));
+	EXPECT_EQ(Stats().Ocultos, Ocultos);
+	EXPECT_EQ(Stats().Triangulos, Triangulos);
+	EXPECT_EQ(Img.Pixeles, Todo.Pixeles);
+
+	Fondo->SetRelativeLocation(FVector(3500, 300, 0));
+	Fondo->CrearSeccion(0, MuroDeCuadros(96, 48, false));
+	FImagenBGRA Fotogramas[3], Movido;
+	for (FImagenBGRA& F : Fotogramas) ASSERT_TRUE(ComoLaVentana(F));
+	ASSERT_TRUE(Entera(Movido));
+	for (const FImagenBGRA& F : Fotogramas) EXPECT_EQ(F.Pixeles, Movido.Pixeles);
 }

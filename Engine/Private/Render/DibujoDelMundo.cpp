@@ -494,12 +494,28 @@ uniform float uTexelSombra;
 		H = (H ^ (H >> 27)) * 0x94D049BB133111EBull;
 		H ^= H >> 31;
 	}
-	// The occlusion key of one piece of a component (a section piece, an instance cluster) as the
-	// component's mesh stands now: a changed mesh starts its pieces afresh.
+	// The occlusion key of one piece of a component (a section piece, an instance cluster) as it stands
+	// now (Version: the mesh's version, or the piece's box): a changed one starts afresh.
 	uint64 ClaveDePieza(uint64 Componente, uint64 Version, int32 Pieza, uint64 Clase)
 	{
 		uint64 H = Componente;
 		for (const uint64 V : {Version, uint64(uint32(Pieza)), Clase}) Mezclar(H, V);
+		return H;
+	}
+	// A box's digest, of the bits of its corners. A piece keyed by its box in the world keeps its
+	// occlusion results across a change of its mesh that leaves the box as it was: what hid the box
+	// hides whatever stands in it.
+	uint64 HuellaDeCaja(const FBox& Caja)
+	{
+		uint64 H = 0;
+		for (const FVector& P : {Caja.Min, Caja.Max})
+			for (int32 K = 0; K < 3; ++K)
+			{
+				const double V = P[K];
+				uint64 Bits;
+				std::memcpy(&Bits, &V, sizeof(Bits));
+				Mezclar(H, Bits);
+			}
 		return H;
 	}
 	void Mezclar(uint64& H, const FMatrizGL& M)
@@ -2654,7 +2670,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 						continue;
 				const FBox Caja = S.Limites.IsValid ? CajaEnMundo(I) : FBox();
 				if (bPiezasOcultables && Caja.IsValid &&
-				    Oclusion.Omitir(ClaveDePieza(Clave(C), Proc->GetVersion(), I, 1), FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion), FOclusion::EPieza::ConPartes))
+				    Oclusion.Omitir(ClaveDePieza(Clave(C), HuellaDeCaja(Caja), I, 1), FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion), FOclusion::EPieza::ConPartes))
 				{
 					++Cuenta.Ocultos;
 					continue;
@@ -2694,7 +2710,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				const int32* DeTramos = S.Tramos[bEntera ? 0 : Nivel + 1];
 				if (DeTramos[1] > 0 && (Pase.bSombra || M.Modo == BLEND_Opaque))
 				{
-					const uint64 ClaveDeTramos = ClaveDePieza(Clave(C), Proc->GetVersion(), I, 3 + uint64(bEntera ? 0 : Nivel + 1));
+					const uint64 ClaveDeTramos = ClaveDePieza(Clave(C), 0, I, 3 + uint64(bEntera ? 0 : Nivel + 1));
 					// The runs of a piece asked about on its own are its parts.
 					const FOclusion::EPieza DeLaPieza = bPiezasOcultables && Caja.IsValid ? FOclusion::EPieza::Parte : FOclusion::EPieza::Sola;
 					for (int32 K = 0; K < DeTramos[1]; ++K)
@@ -2704,7 +2720,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 						const FBox W = Z.Limites.TransformBy(T);
 						const FBox Relativa(W.Min - Cam.Posicion, W.Max - Cam.Posicion);
 						if (Pase.bSombra ? !Sombra.Toca(Relativa, &Cam) : FueraDeVista(Relativa, Cam)) continue;
-						if (!Pase.bSombra && bOclusion && Oclusion.Omitir(ClaveDePieza(ClaveDeTramos, 0, K, 4), Relativa, DeLaPieza))
+						if (!Pase.bSombra && bOclusion && Oclusion.Omitir(ClaveDePieza(ClaveDeTramos, HuellaDeCaja(W), K, 4), Relativa, DeLaPieza))
 						{
 							++Cuenta.Ocultos;
 							continue;
@@ -2916,6 +2932,11 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 	// Nearest first, and of those as near the smaller first (a house the camera stands in before
 	// the ground cell it stands on), so that what stands in front hides the rest before it is
 	// shaded: the picture is the same, the depth test only rejects sooner. The sun's map keeps the walk's order.
+	// A component's own occlusion key; one that stands for a batch (its box holds the batch's) under a
+	// key of the batch as made: what its box said alone, or another batch's, says nothing of this one.
+	auto ClaveDeOclusion = [](const FDelMundo::FPrimitiva& K) {
+		return K.Lote ? ClaveDePieza(Clave(K.Componente), K.Lote->Serie, 0, 8) : Clave(K.Componente);
+	};
 	Orden.Reset();
 	for (const FDelMundo::FPrimitiva& K : DelMundo.Primitivas)
 	{
@@ -2935,7 +2956,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			FBox Caja;
 			MedirComponente(K, Cam.Posicion, O.Cerca, O.Tamano, bOclusion ? &Caja : nullptr);
 			// Only a box in view is tested: one out of it draws nothing either way.
-			if (bOclusion) O.bOmitido = Caja.IsValid && !FueraDeVista(Caja, Cam) && Oclusion.Omitir(Clave(C), Caja);
+			if (bOclusion) O.bOmitido = Caja.IsValid && !FueraDeVista(Caja, Cam) && Oclusion.Omitir(ClaveDeOclusion(K), Caja);
 		}
 	}
 	std::sort(Orden.begin(), Orden.end(), [](const FEnOrden& A, const FEnOrden& B) {
@@ -2945,7 +2966,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 	{
 		if (!O.bOmitido)
 		{
-			if (bOclusion) Oclusion.EntrarEn(Clave(O.Primitiva->Componente));
+			if (bOclusion) Oclusion.EntrarEn(ClaveDeOclusion(*O.Primitiva));
 			DibujarComponente(*O.Primitiva);
 		}
 		else
