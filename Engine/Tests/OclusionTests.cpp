@@ -556,7 +556,8 @@ TEST(RenderTest, WhatPassesInFrontForARoundBringsBackWhatItHidAsItWas)
 
 // Still components of one square are drawn as one batch, met at one of them, whose box then holds the
 // batch's. The first of the square stands behind the wall, hidden while each is drawn alone: once they
-// join, the batch is left out only as a test of its own box says, and every window frame is the whole picture.
+// join, the batch is left out only as a test of its own box says, and every window frame is the whole
+// picture; the hidden one, a member now, is left out as it was alone.
 TEST(RenderTest, ABatchOfStillComponentsIsLeftOutOnlyAsItsOwnBoxSays)
 {
 	NECESITA_DIBUJO();
@@ -570,8 +571,11 @@ TEST(RenderTest, ABatchOfStillComponentsIsLeftOutOnlyAsItsOwnBoxSays)
 	CajaDeColorEn(E.Mundo, Medio + FVector(1000, -650, 0), FVector(10, 750, 1000), FLinearColor(0.8f, 0.01f, 0.01f))->SetMobility(EComponentMobility::Movable);
 	TArray<FImagenBGRA> Fotogramas;
 	// Alone, then the frames a member waits still before it joins, and some after.
-	for (int32 F = 0; F < 45; ++F) ASSERT_TRUE(DeLaVentana(E, Fotogramas.Emplace_GetRef()));
-	EXPECT_GT(FRenderizador::Get().Estadisticas().Ocultos, 0);
+	for (int32 F = 0; F < 45; ++F)
+	{
+		ASSERT_TRUE(DeLaVentana(E, Fotogramas.Emplace_GetRef()));
+		if (F > 0) EXPECT_EQ(FRenderizador::Get().Estadisticas().Ocultos, 1) << F;
+	}
 	FImagenBGRA Todo;
 	ASSERT_TRUE(SinOclusion(E, Todo));
 	for (int32 F = 0; F < Fotogramas.Num(); ++F) EXPECT_EQ(Fotogramas[F].Pixeles, Todo.Pixeles) << F;

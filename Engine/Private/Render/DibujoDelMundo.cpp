@@ -2429,7 +2429,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				const FBox Caja(M.Caja.Min + Desde, M.Caja.Max + Desde);
 				V = 1;
 				if (!Caja.IsValid || FueraDeVista(Caja, Cam)) V = 2;
-				else if (bOclusion && Oclusion.Omitir(ClaveDePieza(M.Clave, 0, 0, 6), Caja))
+				else if (bOclusion && Oclusion.Omitir(ClaveDePieza(M.Clave, 0, 0, 6), Caja, FOclusion::EPieza::Sola, M.Clave))
 				{
 					++Cuenta.Ocultos;
 					V = 2;

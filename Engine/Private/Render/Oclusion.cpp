@@ -154,8 +154,18 @@ namespace
 	uint32 CasaDe(uint64 Clave, uint32 Mascara) { return uint32((Clave * 0x9E3779B97F4A7C15ull) >> 32) & Mascara; }
 }
 
-int32 FOclusion::Lugar(uint64 Clave)
+int32 FOclusion::Buscar(uint64 Clave) const
 {
+	if (Tabla.IsEmpty()) return -1;
+	const uint32 M = uint32(Tabla.Num() - 1);
+	for (uint32 P = CasaDe(Clave, M); Tabla[P] >= 0; P = (P + 1) & M)
+		if (Estados[Tabla[P]].Clave == Clave) return Tabla[P];
+	return -1;
+}
+
+int32 FOclusion::Lugar(uint64 Clave, bool& bNuevo)
+{
+	bNuevo = false;
 	if (2 * (Vivos + 1) > Tabla.Num())
 	{
 		// A larger table, the states put into it again.
@@ -174,6 +184,7 @@ int32 FOclusion::Lugar(uint64 Clave)
 	uint32 P = CasaDe(Clave, M);
 	for (; Tabla[P] >= 0; P = (P + 1) & M)
 		if (Estados[Tabla[P]].Clave == Clave) return Tabla[P];
+	bNuevo = true;
 	const int32 Nuevo = TomarLugar(Estados, Libres);
 	Estados[Nuevo].Clave = Clave;
 	Tabla[P] = Nuevo;
@@ -205,19 +216,12 @@ void FOclusion::Quitar(int32 Estado)
 
 void FOclusion::EntrarEn(uint64 Clave)
 {
-	Dueno = -1;
-	if (Tabla.IsEmpty()) return;
-	const uint32 M = uint32(Tabla.Num() - 1);
-	for (uint32 P = CasaDe(Clave, M); Tabla[P] >= 0; P = (P + 1) & M)
-		if (Estados[Tabla[P]].Clave == Clave)
-		{
-			// Only one asked about this round.
-			if (Estados[Tabla[P]].Fotograma == Fotograma) Dueno = Tabla[P];
-			return;
-		}
+	// Only one asked about this round.
+	const int32 Este = Buscar(Clave);
+	Dueno = Este >= 0 && Estados[Este].Fotograma == Fotograma ? Este : -1;
 }
 
-bool FOclusion::Omitir(uint64 Clave, const FBox& Caja, EPieza Pieza)
+bool FOclusion::Omitir(uint64 Clave, const FBox& Caja, EPieza Pieza, uint64 Antes)
 {
 	const bool bConHijos = Pieza == EPieza::ConPartes;
 	if (!Programa || !Caja.IsValid || DistanciaAlOrigen(Caja) < CercaDeLaCamara)
@@ -226,7 +230,19 @@ bool FOclusion::Omitir(uint64 Clave, const FBox& Caja, EPieza Pieza)
 		if (bConHijos) Padre = -1;
 		return false;
 	}
-	const int32 Este = Lugar(Clave);
+	bool bNuevo = false;
+	const int32 Este = Lugar(Clave, bNuevo);
+	if (bNuevo && Antes != 0)
+		if (const int32 De = Buscar(Antes); De >= 0 && Estados[De].Fotograma + 1 == Fotograma)
+		{
+			const FEstado& D = Estados[De];
+			FEstado& E = Estados[Este];
+			E.bOculto = D.bOculto;
+			E.Ocultas = D.Ocultas;
+			E.bProbado = D.bProbado;
+			E.ProbadoEn = D.ProbadoEn;
+			E.Fotograma = D.Fotograma;
+		}
 	const int32 DeQuien = Pieza == EPieza::Parte ? Padre : bConHijos ? Dueno : -1;
 	FEstado& E = Estados[Este];
 	// Only the last test holds: a piece of a mesh left out then was not tested (nor asked about), and

@@ -32,7 +32,10 @@ public:
 		ConPartes,
 		Parte, // of the last one asked about ConPartes
 	};
-	bool Omitir(uint64 Clave, const FBox& Caja, EPieza Pieza = EPieza::Sola);
+	// Antes, where not 0: the key it was asked about under until now, whose box held this one's (a
+	// component that joined a batch, asked about as its member): new under Clave, it starts from what
+	// that one's test said in the last round.
+	bool Omitir(uint64 Clave, const FBox& Caja, EPieza Pieza = EPieza::Sola, uint64 Antes = 0);
 	// The component asked about this round (Sola) whose pieces are asked about next, ConPartes, until
 	// Salir: their results are kept while it is left out, as their parts' while they are.
 	void EntrarEn(uint64 Clave);
@@ -86,7 +89,8 @@ private:
 	TArray<FEstado> Estados;
 	TArray<int32> Libres, Tabla;
 	int32 Vivos = 0;
-	int32 Lugar(uint64 Clave); // the key's state, made if new
+	int32 Lugar(uint64 Clave, bool& bNuevo); // the key's state, made if new
+	int32 Buscar(uint64 Clave) const;         // the key's state, -1 if none
 	void Quitar(int32 Estado);
 	TArray<FPrueba> Pruebas;
 	int32 Padre = -1; // the last one asked about with its parts
