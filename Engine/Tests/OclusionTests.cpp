@@ -8,6 +8,62 @@
 namespace
 {
 	bool Verdoso(const FColor& C) { return C.G > 60 && C.G > C.R + 30 && C.G > C.B + 30; }
+
+	// A window's frame: it does not wait for the tests.
+	bool DeLaVentana(FEscena& E, FImagenBGRA& Img) { return FRenderizador::Get().Dibujar(E.Mundo, E.Vista, nullptr, Ancho, Alto, Img, false); }
+
+	// The picture read back with every component in view drawn (what occlusion knew is forgotten).
+	bool SinOclusion(FEscena& E, FImagenBGRA& Img)
+	{
+		FRenderizador::RegistrarVariables();
+		IConsoleVariable& Ajuste = *IConsoleManager::Get().FindConsoleVariable("r.Oclusion");
+		Ajuste.Set(0);
+		const bool bHecha = E.Dibujar(Img);
+		Ajuste.Set(1);
+		return bHecha;
+	}
+
+	// A green wall of NY x NZ quads 60 m wide and 50 m high facing the camera, its triangles in rows
+	// (or columns): enough of them to be drawn in pieces.
+	FProcMeshSection MuroDeCuadros(int32 NY, int32 NZ, bool bPorColumnas)
+	{
+		FProcMeshSection S;
+		for (int32 Z = 0; Z <= NZ; ++Z)
+			for (int32 Y = 0; Y <= NY; ++Y)
+			{
+				S.Posiciones.Add(FVector(0, -3000 + Y * 6000.0 / NY, -2500 + Z * 5000.0 / NZ));
+				S.Normales.Add(FVector(-1, 0, 0));
+				S.Colores.Add(FLinearColor(0.1f, 0.8f, 0.1f));
+			}
+		for (int32 Fuera = 0; Fuera < (bPorColumnas ? NY : NZ); ++Fuera)
+			for (int32 Dentro = 0; Dentro < (bPorColumnas ? NZ : NY); ++Dentro)
+			{
+				const int32 Z = bPorColumnas ? Dentro : Fuera, Y = bPorColumnas ? Fuera : Dentro;
+				const int32 A = Z * (NY + 1) + Y, B = A + 1, C = A + NY + 1, D = C + 1;
+				for (int32 I : {A, B, D, A, D, C}) S.Indices.Add(I);
+			}
+		return S;
+	}
+
+	// 8 x 4 quads across a 2 m square facing the camera: enough triangles to take cards far away, and
+	// for each instance of it to be tested on its own.
+	FStaticMeshLOD LODDetallado()
+	{
+		FProcMeshSection S;
+		for (int32 Z = 0; Z <= 4; ++Z)
+			for (int32 Y = 0; Y <= 8; ++Y)
+			{
+				S.Posiciones.Add(FVector(0, -100 + Y * 25, -100 + Z * 50));
+				S.Normales.Add(FVector(-1, 0, 0));
+			}
+		for (int32 Z = 0; Z < 4; ++Z)
+			for (int32 Y = 0; Y < 8; ++Y)
+			{
+				const int32 A = Z * 9 + Y, B = A + 1, C = A + 9, D = C + 1;
+				for (int32 I : {A, B, D, A, D, C}) S.Indices.Add(I);
+			}
+		return LODDeSeccion(S);
+	}
 }
 
 TEST(RenderTest, AMeshTheLastFrameHidWholeIsLeftOutUntilItShows)
@@ -212,25 +268,8 @@ TEST(RenderTest, HiddenPiecesOfALargeMeshAndHiddenClustersOfInstancesAreLeftOut)
 		Cubo->AnadirLOD(LODDeCaja(FVector(20, 20, 20)));
 		if (Forma == EForma::Piezas)
 		{
-			// A wall of NY x NZ quads: enough triangles to be drawn in pieces.
-			FProcMeshSection S;
-			const int32 NY = K.NY, NZ = K.NZ;
-			for (int32 Z = 0; Z <= NZ; ++Z)
-				for (int32 Y = 0; Y <= NY; ++Y)
-				{
-					S.Posiciones.Add(FVector(0, -3000 + Y * 6000.0 / NY, -2500 + Z * 5000.0 / NZ));
-					S.Normales.Add(FVector(-1, 0, 0));
-					S.Colores.Add(FLinearColor(0.1f, 0.8f, 0.1f));
-				}
-			for (int32 Fuera = 0; Fuera < (K.bPorColumnas ? NY : NZ); ++Fuera)
-				for (int32 Dentro = 0; Dentro < (K.bPorColumnas ? NZ : NY); ++Dentro)
-				{
-					const int32 Z = K.bPorColumnas ? Dentro : Fuera, Y = K.bPorColumnas ? Fuera : Dentro;
-					const int32 A = Z * (NY + 1) + Y, B = A + 1, C = A + NY + 1, D = C + 1;
-					for (int32 I : {A, B, D, A, D, C}) S.Indices.Add(I);
-				}
 			UProceduralMeshComponent* Fondo = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(3000, 0, 0));
-			Fondo->CrearSeccion(0, std::move(S));
+			Fondo->CrearSeccion(0, MuroDeCuadros(K.NY, K.NZ, K.bPorColumnas));
 			Fondo->SetMaterial(0, UMaterial::GetVertexColorMaterial());
 		}
 		else
@@ -318,24 +357,7 @@ TEST(RenderTest, AMeshLeftOutKeepsWhatItUploadedUntilItShowsAgain)
 	// A green mesh that casts no shadow (nothing else uses it in the frame) hidden by a red wall,
 	// as a procedural mesh, a static mesh and instances of a mesh detailed enough for cards. Left
 	// out frame after frame, it is never uploaded again, nor once the wall goes and it shows.
-	FStaticMeshLOD Detallada;
-	{
-		// 8 x 4 quads across a 2 m square: enough triangles to take cards far away.
-		FProcMeshSection S;
-		for (int32 Z = 0; Z <= 4; ++Z)
-			for (int32 Y = 0; Y <= 8; ++Y)
-			{
-				S.Posiciones.Add(FVector(0, -100 + Y * 25, -100 + Z * 50));
-				S.Normales.Add(FVector(-1, 0, 0));
-			}
-		for (int32 Z = 0; Z < 4; ++Z)
-			for (int32 Y = 0; Y < 8; ++Y)
-			{
-				const int32 A = Z * 9 + Y, B = A + 1, C = A + 9, D = C + 1;
-				for (int32 I : {A, B, D, A, D, C}) S.Indices.Add(I);
-			}
-		Detallada = LODDeSeccion(S);
-	}
+	const FStaticMeshLOD Detallada = LODDetallado();
 	enum class EForma { Procedural, Estatica, Instancias };
 	for (const EForma Forma : {EForma::Procedural, EForma::Estatica, EForma::Instancias})
 	{
@@ -445,4 +467,150 @@ TEST(RenderTest, WhatTheWalkKeepsOfAComponentFollowsItsChanges)
 	for (int32 I = 12; I < 15; ++I) Poner(E.Mundo, EnLaFila(I), DeLaFila(I));
 	for (int32 K = 0; K < 3; ++K) ASSERT_TRUE(E.Dibujar(Img));
 	EXPECT_EQ(Img.Pixeles, SinLasPrimeras);
+}
+
+// Something passes in front of the whole view for one round and goes: the picture after it lacks what
+// it hid (that round's test found it all hidden), and the tests of that picture see what the red wall
+// hides, as nothing drawn stands in front. The round after, the wall and what shows of the instances
+// are drawn, and what the wall hides is still left out: the instances of a cluster as they were before
+// it was hidden, and the clusters the wall hid for long until a test against the wall says so. When
+// the wall goes with it, what it hid is drawn within a few window frames, and in a picture read back
+// at once.
+TEST(RenderTest, WhatPassesInFrontForARoundBringsBackWhatItHidAsItWas)
+{
+	NECESITA_DIBUJO();
+	FRenderizador::RegistrarVariables();
+	// The instances drawn as meshes, each tested on its own, however small they are on the screen.
+	IConsoleVariable& Tarjetas = *IConsoleManager::Get().FindConsoleVariable("r.Impostores");
+	const float TarjetasAntes = Tarjetas.GetFloat();
+	Tarjetas.Set(0.f);
+	struct FCaso
+	{
+		const char* Nombre;
+		bool bSeVaElMuro, bLeida;
+	};
+	const FCaso Casos[] = {
+		{"pasa algo delante", false, false},
+		{"pasa algo delante y se va el muro", true, false},
+		{"pasa algo delante, leida", false, true},
+		{"pasa algo delante y se va el muro, leida", true, true},
+	};
+	UStaticMesh* Malla = NewObject<UStaticMesh>();
+	Malla->AnadirLOD(LODDetallado());
+	for (const FCaso& K : Casos)
+	{
+		SCOPED_TRACE(K.Nombre);
+		FEscena E;
+		UProceduralMeshComponent* Muro = CajaDeColorEn(E.Mundo, FVector(1000, -650, 0), FVector(10, 750, 1000), FLinearColor(0.8f, 0.01f, 0.01f));
+		UProceduralMeshComponent* Pasa = CajaDeColorEn(E.Mundo, FVector(500, 0, 0), FVector(10, 2000, 2000), FLinearColor(0.1f, 0.1f, 0.8f));
+		Pasa->SetVisibility(false);
+		CajaDeColorEn(E.Mundo, FVector(3000, -1500, 0), FVector(100, 100, 100), FLinearColor(0.1f, 0.8f, 0.1f)); // wholly behind the wall
+		TArray<FTransform> Instancias;
+		for (int32 Z = 0; Z < 6; ++Z)
+			for (int32 Y = 0; Y < 12; ++Y) Instancias.Add(FTransform(FVector(2000, -1375 + Y * 250, -625 + Z * 250)));
+		UHierarchicalInstancedStaticMeshComponent* Grupos = ComponenteEn<UHierarchicalInstancedStaticMeshComponent>(E.Mundo, FVector());
+		Grupos->SetStaticMesh(Malla);
+		Grupos->SetMaterial(0, MaterialDeColor(FLinearColor(0.1f, 0.8f, 0.1f)));
+		Grupos->AddInstances(Instancias, false, true);
+		auto Stats = [] { return FRenderizador::Get().Estadisticas(); };
+		auto ComoLaVentana = [&](FImagenBGRA& Salida) { return DeLaVentana(E, Salida); };
+		auto Entera = [&](FImagenBGRA& Salida) { return SinOclusion(E, Salida); };
+
+		FImagenBGRA ConMuro, SinMuro, Img;
+		Muro->SetVisibility(false);
+		ASSERT_TRUE(Entera(SinMuro));
+		Muro->SetVisibility(true);
+		ASSERT_TRUE(Entera(ConMuro));
+		const int64 Todos = Stats().Triangulos;
+		for (int32 F = 0; F < 8; ++F) ASSERT_TRUE(ComoLaVentana(Img));
+		const int64 Asentados = Stats().Triangulos;
+		const int32 Ocultos = Stats().Ocultos;
+		ASSERT_LT(Asentados, Todos * 3 / 4) << "what the wall hides is left out";
+		EXPECT_EQ(Img.Pixeles, ConMuro.Pixeles);
+
+		Pasa->SetVisibility(true);
+		ASSERT_TRUE(ComoLaVentana(Img));
+		Pasa->SetVisibility(false);
+		if (K.bSeVaElMuro) Muro->SetVisibility(false);
+		const FImagenBGRA& Despues = K.bSeVaElMuro ? SinMuro : ConMuro;
+		if (K.bLeida)
+		{
+			ASSERT_TRUE(E.Dibujar(Img));
+			EXPECT_EQ(Img.Pixeles, Despues.Pixeles);
+			continue;
+		}
+		ASSERT_TRUE(ComoLaVentana(Img)); // without what the last round's test found hidden
+		ASSERT_TRUE(ComoLaVentana(Img));
+		if (!K.bSeVaElMuro)
+		{
+			EXPECT_EQ(Stats().Triangulos, Asentados);
+			EXPECT_EQ(Stats().Ocultos, Ocultos);
+			EXPECT_EQ(Img.Pixeles, ConMuro.Pixeles);
+			continue;
+		}
+		for (int32 F = 0; F < 2 && Img.Pixeles != Despues.Pixeles; ++F) ASSERT_TRUE(ComoLaVentana(Img));
+		EXPECT_EQ(Img.Pixeles, Despues.Pixeles);
+	}
+	Tarjetas.Set(TarjetasAntes);
+}
+
+// Still components of one square are drawn as one batch, met at one of them, whose box then holds the
+// batch's. The first of the square stands behind the wall, hidden while each is drawn alone: once they
+// join, the batch is left out only as a test of its own box says, and every window frame is the whole
+// picture; the hidden one, a member now, is left out as it was alone.
+TEST(RenderTest, ABatchOfStillComponentsIsLeftOutOnlyAsItsOwnBoxSays)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	// Within one square of the ground the batches are made by.
+	const FVector Medio(0, 12500, 0);
+	E.Vista.Posicion = Medio;
+	UProceduralMeshComponent* Oculta = CajaDeColorEn(E.Mundo, Medio + FVector(3000, -1500, 0), FVector(100, 100, 100), FLinearColor(0.1f, 0.8f, 0.1f));
+	UProceduralMeshComponent* Vista = CajaDeColorEn(E.Mundo, Medio + FVector(3000, 1500, 0), FVector(100, 100, 100), FLinearColor(0.1f, 0.1f, 0.8f));
+	for (UProceduralMeshComponent* P : {Oculta, Vista}) P->SetMobility(EComponentMobility::Static);
+	CajaDeColorEn(E.Mundo, Medio + FVector(1000, -650, 0), FVector(10, 750, 1000), FLinearColor(0.8f, 0.01f, 0.01f))->SetMobility(EComponentMobility::Movable);
+	TArray<FImagenBGRA> Fotogramas;
+	// Alone, then the frames a member waits still before it joins, and some after.
+	for (int32 F = 0; F < 45; ++F)
+	{
+		ASSERT_TRUE(DeLaVentana(E, Fotogramas.Emplace_GetRef()));
+		if (F > 0) EXPECT_EQ(FRenderizador::Get().Estadisticas().Ocultos, 1) << F;
+	}
+	FImagenBGRA Todo;
+	ASSERT_TRUE(SinOclusion(E, Todo));
+	for (int32 F = 0; F < Fotogramas.Num(); ++F) EXPECT_EQ(Fotogramas[F].Pixeles, Todo.Pixeles) << F;
+}
+
+// A mesh drawn in pieces, half behind the wall, made again with the same triangles (its version is new):
+// a window's next frame leaves out what it left out before, as the pieces' boxes are where they were.
+// Made again elsewhere, its pieces start afresh and the picture is the whole one.
+TEST(RenderTest, AMeshMadeAgainKeepsWhatItsPiecesLeftOutWhereTheirBoxesStayed)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	CajaDeColorEn(E.Mundo, FVector(1000, -650, 0), FVector(10, 750, 1000), FLinearColor(0.8f, 0.01f, 0.01f));
+	UProceduralMeshComponent* Fondo = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(3000, 0, 0));
+	Fondo->CrearSeccion(0, MuroDeCuadros(96, 48, false));
+	Fondo->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+	auto Stats = [] { return FRenderizador::Get().Estadisticas(); };
+	auto ComoLaVentana = [&](FImagenBGRA& Salida) { return DeLaVentana(E, Salida); };
+	auto Entera = [&](FImagenBGRA& Salida) { return SinOclusion(E, Salida); };
+	FImagenBGRA Todo, Img;
+	ASSERT_TRUE(Entera(Todo));
+	for (int32 F = 0; F < 6; ++F) ASSERT_TRUE(ComoLaVentana(Img));
+	const int64 Triangulos = Stats().Triangulos;
+	const int32 Ocultos = Stats().Ocultos;
+	ASSERT_GT(Ocultos, 0);
+	Fondo->CrearSeccion(0, MuroDeCuadros(96, 48, false));
+	ASSERT_TRUE(ComoLaVentana(Img));
+	EXPECT_EQ(Stats().Ocultos, Ocultos);
+	EXPECT_EQ(Stats().Triangulos, Triangulos);
+	EXPECT_EQ(Img.Pixeles, Todo.Pixeles);
+
+	Fondo->SetRelativeLocation(FVector(3500, 300, 0));
+	Fondo->CrearSeccion(0, MuroDeCuadros(96, 48, false));
+	FImagenBGRA Fotogramas[3], Movido;
+	for (FImagenBGRA& F : Fotogramas) ASSERT_TRUE(ComoLaVentana(F));
+	ASSERT_TRUE(Entera(Movido));
+	for (const FImagenBGRA& F : Fotogramas) EXPECT_EQ(F.Pixeles, Movido.Pixeles);
 }

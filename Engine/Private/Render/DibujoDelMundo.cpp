@@ -505,12 +505,28 @@ uniform float uTexelSombra;
 		H = (H ^ (H >> 27)) * 0x94D049BB133111EBull;
 		H ^= H >> 31;
 	}
-	// The occlusion key of one piece of a component (a section piece, an instance cluster) as the
-	// component's mesh stands now: a changed mesh starts its pieces afresh.
+	// The occlusion key of one piece of a component (a section piece, an instance cluster) as it stands
+	// now (Version: the mesh's version, or the piece's box): a changed one starts afresh.
 	uint64 ClaveDePieza(uint64 Componente, uint64 Version, int32 Pieza, uint64 Clase)
 	{
 		uint64 H = Componente;
 		for (const uint64 V : {Version, uint64(uint32(Pieza)), Clase}) Mezclar(H, V);
+		return H;
+	}
+	// A box's digest, of the bits of its corners. A piece keyed by its box in the world keeps its
+	// occlusion results across a change of its mesh that leaves the box as it was: what hid the box
+	// hides whatever stands in it.
+	uint64 HuellaDeCaja(const FBox& Caja)
+	{
+		uint64 H = 0;
+		for (const FVector& P : {Caja.Min, Caja.Max})
+			for (int32 K = 0; K < 3; ++K)
+			{
+				const double V = P[K];
+				uint64 Bits;
+				std::memcpy(&Bits, &V, sizeof(Bits));
+				Mezclar(H, Bits);
+			}
 		return H;
 	}
 	void Mezclar(uint64& H, const FMatrizGL& M)
@@ -2451,7 +2467,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				const FBox Caja(M.Caja.Min + Desde, M.Caja.Max + Desde);
 				V = 1;
 				if (!Caja.IsValid || FueraDeVista(Caja, Cam)) V = 2;
-				else if (bOclusion && Oclusion.Omitir(ClaveDePieza(M.Clave, 0, 0, 6), Caja))
+				else if (bOclusion && Oclusion.Omitir(ClaveDePieza(M.Clave, 0, 0, 6), Caja, FOclusion::EPieza::Sola, M.Clave))
 				{
 					++Cuenta.Ocultos;
 					V = 2;
@@ -2692,7 +2708,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 						continue;
 				const FBox Caja = S.Limites.IsValid ? CajaEnMundo(I) : FBox();
 				if (bPiezasOcultables && Caja.IsValid &&
-				    Oclusion.Omitir(ClaveDePieza(Clave(C), Proc->GetVersion(), I, 1), FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion), true))
+				    Oclusion.Omitir(ClaveDePieza(Clave(C), HuellaDeCaja(Caja), I, 1), FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion), FOclusion::EPieza::ConPartes))
 				{
 					++Cuenta.Ocultos;
 					continue;
@@ -2732,7 +2748,9 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				const int32* DeTramos = S.Tramos[bEntera ? 0 : Nivel + 1];
 				if (DeTramos[1] > 0 && (Pase.bSombra || M.Modo == BLEND_Opaque))
 				{
-					const uint64 ClaveDeTramos = ClaveDePieza(Clave(C), Proc->GetVersion(), I, 3 + uint64(bEntera ? 0 : Nivel + 1));
+					const uint64 ClaveDeTramos = ClaveDePieza(Clave(C), 0, I, 3 + uint64(bEntera ? 0 : Nivel + 1));
+					// The runs of a piece asked about on its own are its parts.
+					const FOclusion::EPieza DeLaPieza = bPiezasOcultables && Caja.IsValid ? FOclusion::EPieza::Parte : FOclusion::EPieza::Sola;
 					for (int32 K = 0; K < DeTramos[1]; ++K)
 					{
 						const FTrozoDeSeccion& Z = E.Tramos[DeTramos[0] + K];
@@ -2740,7 +2758,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 						const FBox W = Z.Limites.TransformBy(T);
 						const FBox Relativa(W.Min - Cam.Posicion, W.Max - Cam.Posicion);
 						if (Pase.bSombra ? !Sombra.Toca(Relativa, &Cam) : FueraDeVista(Relativa, Cam)) continue;
-						if (!Pase.bSombra && bOclusion && Oclusion.Omitir(ClaveDePieza(ClaveDeTramos, 0, K, 4), Relativa))
+						if (!Pase.bSombra && bOclusion && Oclusion.Omitir(ClaveDePieza(ClaveDeTramos, HuellaDeCaja(W), K, 4), Relativa, DeLaPieza))
 						{
 							++Cuenta.Ocultos;
 							continue;
@@ -2845,7 +2863,8 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				if (bOclusion)
 					// A cluster's instances are asked about right after it (their keys follow the nodes').
 					OmitirNodo = [&, ClaveDeC = Clave(C), Version = Inst->GetVersion()](int32 Nodo, const FBox& Caja) {
-						const bool bOmitido = Oclusion.Omitir(ClaveDePieza(ClaveDeC, Version, Nodo, 2), Caja, Nodo < Grupos.Nodos.Num());
+						const bool bOmitido = Oclusion.Omitir(ClaveDePieza(ClaveDeC, Version, Nodo, 2), Caja,
+						                                      Nodo < Grupos.Nodos.Num() ? FOclusion::EPieza::ConPartes : FOclusion::EPieza::Parte);
 						Cuenta.Ocultos += bOmitido;
 						return bOmitido;
 					};
@@ -2967,6 +2986,12 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 	// Nearest first, and of those as near the smaller first (a house the camera stands in before
 	// the ground cell it stands on), so that what stands in front hides the rest before it is
 	// shaded: the picture is the same, the depth test only rejects sooner. The sun's map keeps the walk's order.
+	// A component's own occlusion key; one that stands for a batch (its box holds the batch's) under a
+	// key of the batch as made: what its box said alone, or another batch's, says nothing of this one.
+	auto ClaveDeOclusion = [this](const FDelMundo::FPrimitiva& K) {
+		const uint64 Propia = Medidas[K.Medida].Clave;
+		return K.Lote ? ClaveDePieza(Propia, K.Lote->Serie, 0, 8) : Propia;
+	};
 	Orden.Reset();
 	const TArray<FDelMundo::FPrimitiva>& Primitivas = DelMundo.Primitivas;
 	for (int32 I = 0; I < Primitivas.Num(); ++I)
@@ -2989,7 +3014,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			FBox Caja;
 			MedirComponente(K, Cam.Posicion, O.Cerca, O.Tamano, bOclusion ? &Caja : nullptr);
 			// Only a box in view is tested: one out of it draws nothing either way.
-			if (bOclusion) O.bOmitido = Caja.IsValid && !FueraDeVista(Caja, Cam) && Oclusion.Omitir(Medidas[K.Medida].Clave, Caja);
+			if (bOclusion) O.bOmitido = Caja.IsValid && !FueraDeVista(Caja, Cam) && Oclusion.Omitir(ClaveDeOclusion(K), Caja);
 		}
 	}
 	std::sort(Orden.begin(), Orden.end(), [](const FEnOrden& A, const FEnOrden& B) {
@@ -2999,13 +3024,18 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 	{
 		const FEnOrden& O = Orden[I];
 		if (I + PasosAdelantados < Orden.Num() && !Orden[I + PasosAdelantados].bOmitido) AdelantarPrimitiva(*Orden[I + PasosAdelantados].Primitiva);
-		if (!O.bOmitido) DibujarComponente(*O.Primitiva);
+		if (!O.bOmitido)
+		{
+			if (bOclusion) Oclusion.EntrarEn(ClaveDeOclusion(*O.Primitiva));
+			DibujarComponente(*O.Primitiva);
+		}
 		else
 		{
 			++Cuenta.Ocultos;
 			Conservar(*O.Primitiva);
 		}
 	}
+	if (bOclusion) Oclusion.Salir();
 	glBindVertexArray(0);
 }
 
@@ -3974,17 +4004,19 @@ void FDibujoDelMundo::AcabarFotograma()
 	if (bOclusion)
 	{
 		Oclusion.Probar(Cam.VistaProy);
-		// A picture read back is the one the world settles to: if something left out shows after all
-		// (the view or the world changed), the picture is drawn again with it.
-		if (bAlDia && Oclusion.Recoger(true))
-		{
-			++RedibujadasPorOclusion;
-			UltimoFotograma = DeLaSombra;
-			Desglose.Reset();
-			DibujarImagen(Cam, Luz, bSombra);
-			Oclusion.Probar(Cam.VistaProy);
-			Oclusion.Recoger(true);
-		}
+		// A picture read back is the one the world settles to: while something left out shows after all
+		// (the view or the world changed), the picture is drawn again with it. The parts of what comes
+		// back go as they were, and what may have shown only for the lack of it waits a drawing: it
+		// settles within a few (the bound only keeps a fault from holding the frame).
+		if (bAlDia)
+			for (int32 Vez = 0; Oclusion.Recoger(true) && Vez < 8; ++Vez)
+			{
+				++RedibujadasPorOclusion;
+				UltimoFotograma = DeLaSombra;
+				Desglose.Reset();
+				DibujarImagen(Cam, Luz, bSombra);
+				Oclusion.Probar(Cam.VistaProy);
+			}
 	}
 
 	SoltarSubidasPreparadas();

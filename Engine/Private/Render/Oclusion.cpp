@@ -55,6 +55,10 @@ void main() {}
 	constexpr uint64 RondasEntreVistas = 4;
 	uint64 TurnoDe(uint64 Clave) { return (Clave * 0x9E3779B97F4A7C15ull) >> 61; }
 
+	// Beyond this many pairs of a recent box and a long hidden one, every long hidden one that shows
+	// is taken as behind a recent one, without looking.
+	constexpr int64 ParejasQueSeMiran = 1 << 20;
+
 	// A box this near the camera may reach in front of the near plane.
 	constexpr double CercaDeLaCamara = 8.0 * FCamaraDeDibujo::Cerca;
 	// Boxes grow by this share of their size and by this much (cm), against rounding.
@@ -139,7 +143,7 @@ void FOclusion::Olvidar()
 	Libres.Reset();
 	Tabla.Reset();
 	Vivos = 0;
-	Padre = -1;
+	Padre = Dueno = -1;
 	Pruebas.Reset();
 	Grandes.Reset();
 	Probadas = 0;
@@ -150,8 +154,18 @@ namespace
 	uint32 CasaDe(uint64 Clave, uint32 Mascara) { return uint32((Clave * 0x9E3779B97F4A7C15ull) >> 32) & Mascara; }
 }
 
-int32 FOclusion::Lugar(uint64 Clave)
+int32 FOclusion::Buscar(uint64 Clave) const
 {
+	if (Tabla.IsEmpty()) return -1;
+	const uint32 M = uint32(Tabla.Num() - 1);
+	for (uint32 P = CasaDe(Clave, M); Tabla[P] >= 0; P = (P + 1) & M)
+		if (Estados[Tabla[P]].Clave == Clave) return Tabla[P];
+	return -1;
+}
+
+int32 FOclusion::Lugar(uint64 Clave, bool& bNuevo)
+{
+	bNuevo = false;
 	if (2 * (Vivos + 1) > Tabla.Num())
 	{
 		// A larger table, the states put into it again.
@@ -170,6 +184,7 @@ int32 FOclusion::Lugar(uint64 Clave)
 	uint32 P = CasaDe(Clave, M);
 	for (; Tabla[P] >= 0; P = (P + 1) & M)
 		if (Estados[Tabla[P]].Clave == Clave) return Tabla[P];
+	bNuevo = true;
 	const int32 Nuevo = TomarLugar(Estados, Libres);
 	Estados[Nuevo].Clave = Clave;
 	Tabla[P] = Nuevo;
@@ -199,17 +214,53 @@ void FOclusion::Quitar(int32 Estado)
 	--Vivos;
 }
 
-bool FOclusion::Omitir(uint64 Clave, const FBox& Caja, bool bConHijos)
+void FOclusion::EntrarEn(uint64 Clave)
 {
-	if (!Programa || !Caja.IsValid || DistanciaAlOrigen(Caja) < CercaDeLaCamara) return false;
-	const int32 Este = Lugar(Clave);
+	// Only one asked about this round.
+	const int32 Este = Buscar(Clave);
+	Dueno = Este >= 0 && Estados[Este].Fotograma == Fotograma ? Este : -1;
+}
+
+bool FOclusion::Omitir(uint64 Clave, const FBox& Caja, EPieza Pieza, uint64 Antes)
+{
+	const bool bConHijos = Pieza == EPieza::ConPartes;
+	if (!Programa || !Caja.IsValid || DistanciaAlOrigen(Caja) < CercaDeLaCamara)
+	{
+		// Its parts go as pieces of their own.
+		if (bConHijos) Padre = -1;
+		return false;
+	}
+	bool bNuevo = false;
+	const int32 Este = Lugar(Clave, bNuevo);
+	if (bNuevo && Antes != 0)
+		if (const int32 De = Buscar(Antes); De >= 0 && Estados[De].Fotograma + 1 == Fotograma)
+		{
+			const FEstado& D = Estados[De];
+			FEstado& E = Estados[Este];
+			E.bOculto = D.bOculto;
+			E.Ocultas = D.Ocultas;
+			E.bProbado = D.bProbado;
+			E.ProbadoEn = D.ProbadoEn;
+			E.Fotograma = D.Fotograma;
+		}
+	const int32 DeQuien = Pieza == EPieza::Parte ? Padre : bConHijos ? Dueno : -1;
 	FEstado& E = Estados[Este];
 	// Only the last test holds: a piece of a mesh left out then was not tested (nor asked about), and
-	// what it said before is no longer known, as when the mesh shows and the frame is drawn again.
-	const bool bUltima = E.Fotograma + 1 == Fotograma;
-	const bool bOculto = E.bOculto && bUltima;
+	// what it said before is no longer known. A part's last test holds too while what it is a part of
+	// was left out in every round since (or itself was, as a part): nothing of it was drawn or tested
+	// meanwhile.
+	// Of those, one its last test found hidden for the first time was hidden by what hid the whole, as
+	// the whole is not any more: it is drawn.
+	const bool bDeLaRonda = E.Fotograma + 1 == Fotograma;
+	const bool bUltima = bDeLaRonda ||
+	                     (DeQuien >= 0 && E.DePadre == DeQuien && Estados[DeQuien].PartesDe != ~0ull && E.Fotograma == Estados[DeQuien].PartesDe);
+	const bool bOculto = E.bOculto && bUltima && (bDeLaRonda || E.Ocultas > 1);
 	const bool bHijoVisto = E.bHijoVisto && bUltima;
+	// The round its parts' results are from; each round it is left out keeps them.
+	E.PartesDe = bUltima ? E.PartesEn : ~0ull;
+	if (!bOculto) E.PartesEn = Fotograma;
 	E.Fotograma = Fotograma;
+	E.DePadre = DeQuien;
 	if (bConHijos)
 	{
 		// Its parts tell again this round whether one shows. A part that showed lies within this box,
@@ -222,18 +273,18 @@ bool FOclusion::Omitir(uint64 Clave, const FBox& Caja, bool bConHijos)
 			return false;
 		}
 	}
-	const int32 DeQuien = bConHijos ? -1 : Padre;
+	const int32 Avisa = Pieza == EPieza::Parte ? DeQuien : -1;
 	if (bUltima && !bOculto && E.bProbado && E.ProbadoEn + RondasEntreVistas > Fotograma &&
 	    (TurnoDe(Clave) + Fotograma) % RondasEntreVistas != 0)
 	{
-		if (DeQuien >= 0) Estados[DeQuien].bHijoVisto = true;
+		if (Avisa >= 0) Estados[Avisa].bHijoVisto = true;
 		return false;
 	}
 	E.bProbado = true;
 	E.ProbadoEn = Fotograma;
 	FPrueba& P = Pruebas.Emplace_GetRef();
 	P.Estado = Este;
-	P.Padre = DeQuien;
+	P.Padre = Avisa;
 	P.Caja = Caja;
 	P.bOmitido = bOculto;
 	return bOculto;
@@ -270,6 +321,10 @@ void FOclusion::Probar(const FMatrizGL& VistaProy)
 				Distancia2 += D * D;
 			}
 			const bool bTodas = std::sqrt(Distancia2) < float(CercaDeLaCamara);
+			float Lejos2 = 0.f;
+			for (int32 K = 0; K < 3; ++K) Lejos2 += std::max(Bajo[K] * Bajo[K], Alto[K] * Alto[K]);
+			Pruebas[I].Cerca = std::sqrt(Distancia2);
+			Pruebas[I].Lejos = std::sqrt(Lejos2);
 			// Its rectangle on the screen from its corners as drawn; one behind the camera makes it large.
 			double X0 = 1, Y0 = 1, X1 = -1, Y1 = -1;
 			bool bGrande = false, bSale = false;
@@ -293,6 +348,11 @@ void FOclusion::Probar(const FMatrizGL& VistaProy)
 			}
 			if (!bGrande)
 			{
+				FPrueba& Donde = Pruebas[I];
+				Donde.X0 = float(std::max(X0, -1.0));
+				Donde.Y0 = float(std::max(Y0, -1.0));
+				Donde.X1 = float(std::min(X1, 1.0));
+				Donde.Y1 = float(std::min(Y1, 1.0));
 				const double AnchoEnPantalla = std::clamp(X1, -1.0, 1.0) - std::clamp(X0, -1.0, 1.0), AltoEnPantalla = std::clamp(Y1, -1.0, 1.0) - std::clamp(Y0, -1.0, 1.0);
 				bGrande = AnchoEnPantalla > 0 && AltoEnPantalla > 0 && AnchoEnPantalla * AltoEnPantalla >= 4.0 * PantallaDeUnaGrande;
 			}
@@ -357,9 +417,24 @@ void FOclusion::Probar(const FMatrizGL& VistaProy)
 		bFinPendiente = true;
 		Probadas = Pruebas.Num();
 	}
-	// Components not in view for a while are forgotten: back in view, they are drawn first.
+	// Components not in view for a while are forgotten: back in view, they are drawn first. The parts
+	// of one left out this round keep what they were last asked about with it, as do their parts.
+	auto Sostenido = [this](int32 I) {
+		for (int32 Nivel = 0; Nivel < 4; ++Nivel)
+		{
+			const FEstado& E = Estados[I];
+			if (E.DePadre < 0) return false;
+			const FEstado& Del = Estados[E.DePadre];
+			if (Del.bLibre || Del.PartesEn != E.Fotograma) return false;
+			if (Del.Fotograma == Fotograma) return true;
+			I = E.DePadre;
+		}
+		return false;
+	};
+	Quitados.Reset();
 	for (int32 I = 0; I < Estados.Num(); ++I)
-		if (!Estados[I].bLibre && Estados[I].Fotograma + 1 < Fotograma) Quitar(I);
+		if (!Estados[I].bLibre && Estados[I].Fotograma + 1 < Fotograma && !Sostenido(I)) Quitados.Add(I);
+	for (const int32 I : Quitados) Quitar(I);
 	++Fotograma;
 }
 
@@ -479,22 +554,57 @@ bool FOclusion::Recoger(bool bEsperar)
 			if (Grandes[K].Prueba < Probadas) Vistos[Grandes[K].Prueba] = Paso ? 1u : 0u;
 		}
 	}
-	for (int32 I = 0; I < std::min(Probadas, Pruebas.Num()); ++I)
+	const int32 Hechas = std::min(Probadas, Pruebas.Num());
+	// Those left out that show, hidden only in the round before, and those hidden for longer.
+	Recientes.Reset();
+	Antiguas.Reset();
+	for (int32 I = 0; I < Hechas; ++I)
 	{
 		const FPrueba& P = Pruebas[I];
 		const bool bVisto = !bHay || Vistos[I] != 0;
-		Estados[P.Estado].bOculto = !bVisto;
+		if (!P.bOmitido || !bVisto) continue;
+		const FEstado& E = Estados[P.Estado];
+		if (E.Ocultas == 1) Recientes.Add(I);
+		else if (E.Ocultas > 1 && !E.bDudado) Antiguas.Add(I);
+	}
+	// Which of the long hidden ones a recent one stood in front of on the screen.
+	Dudosas.SetNum(Hechas);
+	for (uint8& D : Dudosas) D = 0;
+	if (bHay && !Recientes.IsEmpty() && int64(Recientes.Num()) * Antiguas.Num() > ParejasQueSeMiran)
+		for (const int32 I : Antiguas) Dudosas[I] = 1;
+	else if (bHay && !Recientes.IsEmpty())
+		for (const int32 I : Antiguas)
+		{
+			const FPrueba& P = Pruebas[I];
+			for (const int32 R : Recientes)
+			{
+				const FPrueba& Q = Pruebas[R];
+				if (Q.Cerca < P.Lejos && Q.X0 < P.X1 && P.X0 < Q.X1 && Q.Y0 < P.Y1 && P.Y0 < Q.Y1)
+				{
+					Dudosas[I] = 1;
+					break;
+				}
+			}
+		}
+	for (int32 I = 0; I < Hechas; ++I)
+	{
+		const FPrueba& P = Pruebas[I];
+		FEstado& E = Estados[P.Estado];
+		const bool bVisto = (!bHay || Vistos[I] != 0) && !Dudosas[I];
+		E.bOculto = !bVisto;
+		E.bDudado = Dudosas[I] != 0;
+		E.Ocultas = bVisto ? 0 : E.Ocultas + 1;
 		if (bVisto && P.Padre >= 0) Estados[P.Padre].bHijoVisto = true;
-		bSeVeAlgunOmitido = bSeVeAlgunOmitido || (P.bOmitido && bVisto);
+		bSeVeAlgunOmitido = bSeVeAlgunOmitido || (P.bOmitido && (!bHay || Vistos[I] != 0));
 	}
 	// A box seen in a picture that lacked something which showed after all, or not tested at all, may
 	// be hidden in the full one: it is tested again the next round.
 	if (!bHay || bSeVeAlgunOmitido)
-		for (int32 I = 0; I < std::min(Probadas, Pruebas.Num()); ++I) Estados[Pruebas[I].Estado].bProbado = false;
+		for (int32 I = 0; I < Hechas; ++I) Estados[Pruebas[I].Estado].bProbado = false;
 	bFinPendiente = false;
 	Probadas = 0;
 	Pruebas.Reset();
 	Grandes.Reset();
-	Padre = -1;
+	Padre = Dueno = -1;
 	return bSeVeAlgunOmitido;
 }

@@ -22,13 +22,32 @@ public:
 	// A component in view this frame, its box relative to the camera: whether it is left out, because its
 	// box showed nothing when last tested. Either way its box is tested at the end of the frame. A box the
 	// camera stands in or near is never left out (nor tested): its near faces would be cut by the near plane.
-	// With bConHijos the component's parts are asked about next, each on a box within its own: while
-	// one of them showed in the last round, so did this box, and it is not tested again until none does.
-	bool Omitir(uint64 Clave, const FBox& Caja, bool bConHijos = false);
+	// A component with parts has its parts asked about next (as Parte), each on a box within its own:
+	// while one of them showed in the last round, so did this box, and it is not tested again until none
+	// does. While it is left out its parts are not asked, and what their last tests said is kept: when it
+	// shows again they are left out or drawn as they were then.
+	enum class EPieza : uint8
+	{
+		Sola,
+		ConPartes,
+		Parte, // of the last one asked about ConPartes
+	};
+	// Antes, where not 0: the key it was asked about under until now, whose box held this one's (a
+	// component that joined a batch, asked about as its member): new under Clave, it starts from what
+	// that one's test said in the last round.
+	bool Omitir(uint64 Clave, const FBox& Caja, EPieza Pieza = EPieza::Sola, uint64 Antes = 0);
+	// The component asked about this round (Sola) whose pieces are asked about next, ConPartes, until
+	// Salir: their results are kept while it is left out, as their parts' while they are.
+	void EntrarEn(uint64 Clave);
+	void Salir() { Dueno = -1; }
 	// The boxes of the frame's components, against the depth drawn so far; the picture is left as it was.
 	void Probar(const FMatrizGL& VistaProy);
 	// The results of the last tests. With bEsperar they are waited for; otherwise those not in yet keep
 	// their component drawn. True when a component left out this frame showed after all.
+	// A box that had been hidden for rounds and shows in a picture that lacked something nearer over it
+	// on the screen, itself hidden only in the round before and showing too (something that passed in
+	// front), may show only for the lack of it: it stays left out one round more, to be tested against
+	// the picture with it, and not twice running.
 	bool Recoger(bool bEsperar);
 	// Forgets what was tested, and components not in view since some frames ago.
 	void Olvidar();
@@ -44,8 +63,15 @@ private:
 		bool bOculto = false;
 		bool bHijoVisto = false; // one of its parts showed in the last round
 		bool bProbado = false; // bOculto is what a test said, in the round ProbadoEn
+		bool bDudado = false; // left out one round more by the last results although its test showed it
+		uint32 Ocultas = 0; // the tests running that found it hidden
 		uint64 ProbadoEn = 0;
 		uint64 Fotograma = 0; // last frame it was in view
+		// Of a part: the state of the component it is a part of, when last asked about.
+		int32 DePadre = -1;
+		// Of a component with parts: the last round its parts were asked about, and, in the round it was
+		// last asked about, the round whose results of its parts still hold (none: ~0).
+		uint64 PartesEn = ~0ull, PartesDe = ~0ull;
 	};
 	struct FPrueba
 	{
@@ -53,6 +79,9 @@ private:
 		int32 Padre = -1; // the component it is a part of, told when it shows
 		FBox Caja;
 		bool bOmitido = false;
+		// Where it stood as drawn: its rectangle on the screen (from -1 to 1) and its nearest and farthest
+		// distances from the camera.
+		float X0 = -1, Y0 = -1, X1 = 1, Y1 = 1, Cerca = 0, Lejos = 0;
 	};
 	// Looked up for every box of every frame, walked only to forget: each state stays where it was first
 	// put (a test names it by that place until its result is read), found by its key through a table of
@@ -60,15 +89,20 @@ private:
 	TArray<FEstado> Estados;
 	TArray<int32> Libres, Tabla;
 	int32 Vivos = 0;
-	int32 Lugar(uint64 Clave); // the key's state, made if new
+	int32 Lugar(uint64 Clave, bool& bNuevo); // the key's state, made if new
+	int32 Buscar(uint64 Clave) const;         // the key's state, -1 if none
 	void Quitar(int32 Estado);
 	TArray<FPrueba> Pruebas;
 	int32 Padre = -1; // the last one asked about with its parts
+	int32 Dueno = -1; // the component those are pieces of
+	TArray<int32> Quitados; // the states forgotten at a round's end
 	int32 Probadas = 0; // the tests drawn, whose results the buffer holds once the end query is in
 	TArray<float> Cajas; // each test's eight corners
 	TArray<uint32> Indices; // the triangles of the faces each test draws
 	TArray<uint32> DeLosLados, DeLasGrandes; // those of the boxes out over the screen's sides, and of the large ones, while they are put in order
 	TArray<uint32> Vistos;
+	TArray<int32> Recientes, Antiguas; // of the tests read back: those left out that showed, by how long they had been hidden
+	TArray<uint8> Dudosas;             // of the tests read back: 1 for one that showed but stays left out
 	uint64 Fotograma = 0;
 	GLuint Programa = 0, Vao = 0, VboCajas = 0, IboCajas = 0, BufferDeVistos = 0; // no program: the context cannot test
 	// The large boxes, drawn after the others with the program that writes nothing, each counted by a
