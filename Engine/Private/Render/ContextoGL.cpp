@@ -1,5 +1,6 @@
 #include "ContextoGL.h"
 
+#include "Franjas.h"
 #include "Render/ReservaDeNombres.h"
 
 #include <EGL/egl.h>
@@ -33,6 +34,9 @@ namespace
 			if ((P == Lista || P[-1] == ' ') && (P[N] == ' ' || P[N] == '\0')) return true;
 		return false;
 	}
+
+	constexpr EGLint AtributosDeContexto[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3, EGL_CONTEXT_OPENGL_PROFILE_MASK,
+	                                          EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
 
 	FString ErrorEGL(const char* Paso) { return FString::Printf("%s (EGL 0x%04x)", Paso, unsigned(eglGetError())); }
 
@@ -158,8 +162,7 @@ bool FContextoGL::Iniciar(const FString& CarpetaDeCache, FString& Motivo)
 		Terminar();
 		return false;
 	}
-	const EGLint AtributosDeContexto[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3, EGL_CONTEXT_OPENGL_PROFILE_MASK,
-	                                      EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
+	Configuracion = Config;
 	Contexto = eglCreateContext(D, Config, EGL_NO_CONTEXT, AtributosDeContexto);
 	if (Contexto == EGL_NO_CONTEXT)
 	{
@@ -181,6 +184,53 @@ bool FContextoGL::Iniciar(const FString& CarpetaDeCache, FString& Motivo)
 		}
 	}
 	return ComprobarVersion(Motivo);
+}
+
+namespace
+{
+	class FContextoDeFranjaEGL final : public FContextoDeFranja
+	{
+	public:
+		FContextoDeFranjaEGL(EGLDisplay InPantalla, EGLContext InContexto, EGLSurface InSuperficie)
+		    : Pantalla(InPantalla), Contexto(InContexto), Superficie(InSuperficie)
+		{
+		}
+		~FContextoDeFranjaEGL() override
+		{
+			if (Superficie) eglDestroySurface(Pantalla, Superficie);
+			eglDestroyContext(Pantalla, Contexto);
+		}
+		bool Tomar() override { return eglMakeCurrent(Pantalla, Superficie ? Superficie : EGL_NO_SURFACE, Superficie ? Superficie : EGL_NO_SURFACE, Contexto); }
+		void Soltar() override
+		{
+			OlvidarNombres();
+			eglMakeCurrent(Pantalla, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+		}
+
+	private:
+		EGLDisplay Pantalla;
+		EGLContext Contexto;
+		EGLSurface Superficie;
+	};
+}
+
+std::unique_ptr<FContextoDeFranja> FContextoGL::NuevoContextoDeFranja() const
+{
+	if (bAjeno || !Pantalla || !Contexto) return nullptr;
+	EGLContext C = eglCreateContext(Pantalla, static_cast<EGLConfig>(Configuracion), Contexto, AtributosDeContexto);
+	if (C == EGL_NO_CONTEXT) return nullptr;
+	EGLSurface S = nullptr;
+	if (Superficie)
+	{
+		const EGLint Tam[] = {EGL_WIDTH, 1, EGL_HEIGHT, 1, EGL_NONE};
+		S = eglCreatePbufferSurface(Pantalla, static_cast<EGLConfig>(Configuracion), Tam);
+		if (S == EGL_NO_SURFACE)
+		{
+			eglDestroyContext(Pantalla, C);
+			return nullptr;
+		}
+	}
+	return std::make_unique<FContextoDeFranjaEGL>(Pantalla, C, S);
 }
 
 bool FContextoGL::IniciarSobreElActual(FString& Motivo)
@@ -258,7 +308,7 @@ void FContextoGL::Terminar()
 	if (Superficie) eglDestroySurface(Pantalla, Superficie);
 	if (Contexto) eglDestroyContext(Pantalla, Contexto);
 	if (!bPantallaCompartida) eglTerminate(Pantalla);
-	Pantalla = Contexto = Superficie = nullptr;
+	Pantalla = Contexto = Superficie = Configuracion = nullptr;
 	OlvidarDestinos();
 }
 
@@ -405,6 +455,42 @@ namespace
 	}
 }
 
+namespace
+{
+	// The sources of every program CompilarPrograma made, by name (a name is the share group's), and
+	// which compilation it was.
+	struct FFuentes
+	{
+		std::string Vertices, Fragmentos;
+		uint64 Serie = 0;
+	};
+	std::mutex CerrojoDeFuentes;
+	std::unordered_map<GLuint, FFuentes>& Fuentes()
+	{
+		static auto& F = *new std::unordered_map<GLuint, FFuentes>; // never destroyed: contexts let go at the end still ask
+		return F;
+	}
+	uint64 Compilaciones = 0;
+}
+
+bool FuentesDePrograma(GLuint P, std::string& Vertices, std::string& Fragmentos, uint64& Serie)
+{
+	const std::lock_guard<std::mutex> Cerrojo(CerrojoDeFuentes);
+	const auto It = Fuentes().find(P);
+	if (It == Fuentes().end()) return false;
+	Vertices = It->second.Vertices;
+	Fragmentos = It->second.Fragmentos;
+	Serie = It->second.Serie;
+	return true;
+}
+
+uint64 SerieDePrograma(GLuint P)
+{
+	const std::lock_guard<std::mutex> Cerrojo(CerrojoDeFuentes);
+	const auto It = Fuentes().find(P);
+	return It == Fuentes().end() ? 0 : It->second.Serie;
+}
+
 GLuint CompilarPrograma(const char* Vertices, const char* Fragmentos, FString& Error)
 {
 	GLuint V = Compilar(GL_VERTEX_SHADER, Vertices, Error);
@@ -434,6 +520,10 @@ GLuint CompilarPrograma(const char* Vertices, const char* Fragmentos, FString& E
 		Error = FString::Printf("link: %s", Registro);
 		glDeleteProgram(P);
 		return 0;
+	}
+	{
+		const std::lock_guard<std::mutex> Cerrojo(CerrojoDeFuentes);
+		Fuentes()[P] = FFuentes{Vertices, Fragmentos, ++Compilaciones};
 	}
 	return P;
 }
