@@ -200,7 +200,7 @@ namespace
 			if (Superficie) eglDestroySurface(Pantalla, Superficie);
 			eglDestroyContext(Pantalla, Contexto);
 		}
-		bool Tomar() override { return eglMakeCurrent(Pantalla, Superficie ? Superficie : EGL_NO_SURFACE, Superficie ? Superficie : EGL_NO_SURFACE, Contexto); }
+		bool Tomar() override { return eglBindAPI(EGL_OPENGL_API) && eglMakeCurrent(Pantalla, Superficie ? Superficie : EGL_NO_SURFACE, Superficie ? Superficie : EGL_NO_SURFACE, Contexto); }
 		void Soltar() override
 		{
 			OlvidarNombres();
@@ -217,8 +217,14 @@ namespace
 std::unique_ptr<FContextoDeFranja> FContextoGL::NuevoContextoDeFranja() const
 {
 	if (bAjeno || !Pantalla || !Contexto) return nullptr;
+	// The API contexts are made for is the calling thread's (this one may not be the one Iniciar ran on).
+	eglBindAPI(EGL_OPENGL_API);
 	EGLContext C = eglCreateContext(Pantalla, static_cast<EGLConfig>(Configuracion), Contexto, AtributosDeContexto);
-	if (C == EGL_NO_CONTEXT) return nullptr;
+	if (C == EGL_NO_CONTEXT)
+	{
+		UE_LOG(LogTemp, Warning, "[MulvoRender] %s", *ErrorEGL("no se puede crear un contexto compartido"));
+		return nullptr;
+	}
 	EGLSurface S = nullptr;
 	if (Superficie)
 	{

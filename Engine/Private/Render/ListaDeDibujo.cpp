@@ -187,6 +187,12 @@ void FDisposicionDeVao::Aplicar() const
 	glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
+FListaDeDibujo& FListaDeDibujo::Directa()
+{
+	thread_local FListaDeDibujo D(false);
+	return D;
+}
+
 void FListaDeDibujo::Poner(uint32 Orden, std::initializer_list<uint32> Datos)
 {
 	Ordenes.push_back((Orden << 16) | uint32(Datos.size()));
@@ -319,6 +325,12 @@ void FListaDeDibujo::UniformMatrix4fv(GLint L, GLsizei N, const float* V)
 	PonerFlotantes(OMatrices4f, L, N, 16, V);
 }
 
+void FListaDeDibujo::UniformMatrix4fv(GLint L, GLsizei N, GLboolean bTraspuesta, const float* V)
+{
+	if (!bGrabar || bTraspuesta) return glUniformMatrix4fv(L, N, bTraspuesta, V);
+	PonerFlotantes(OMatrices4f, L, N, 16, V);
+}
+
 void FListaDeDibujo::BindVertexArray(GLuint V)
 {
 	if (!bGrabar) return glBindVertexArray(V);
@@ -330,6 +342,8 @@ void FListaDeDibujo::BindVertexArray(GLuint V)
 		Disposicion = uint32(Disposiciones.size());
 		DisposicionDe.emplace(V, int32(Disposicion));
 		Disposiciones.push_back(FDisposicionDeVao::DelLigado());
+		// Code that makes objects while the list records binds its own array before it changes one.
+		glBindVertexArray(0);
 	}
 	Poner(OVao, {V, Disposicion});
 }
@@ -349,6 +363,12 @@ void FListaDeDibujo::VertexAttribPointer(GLuint I, GLint Tamano, GLenum Tipo, GL
 		return;
 	}
 	Poner(OPuntero, {I, uint32(Tamano), Tipo, bNormalizado, uint32(Paso), uint32(Desde), Bufer});
+}
+
+void FListaDeDibujo::VertexAttribPointer(GLuint I, GLint Tamano, GLenum Tipo, GLboolean bNormalizado, GLsizei Paso, const void* Desde)
+{
+	if (!bGrabar) return glVertexAttribPointer(I, Tamano, Tipo, bNormalizado, Paso, Desde);
+	VertexAttribPointer(I, Tamano, Tipo, bNormalizado, Paso, GLintptr(reinterpret_cast<uintptr_t>(Desde)), GLuint(Entero(GL_ARRAY_BUFFER_BINDING)));
 }
 
 void FListaDeDibujo::EnableVertexAttribArray(GLuint I)
@@ -377,6 +397,11 @@ void FListaDeDibujo::BindBufferRange(GLenum D, GLuint Punto, GLuint Bufer, GLint
 {
 	if (!bGrabar) return glBindBufferRange(D, Punto, Bufer, Inicio, Bytes);
 	Poner(OBuferDePunto, {D, Punto, Bufer, uint32(Inicio), uint32(Bytes)});
+}
+void FListaDeDibujo::BindBufferBase(GLenum D, GLuint Punto, GLuint Bufer)
+{
+	if (!bGrabar) return glBindBufferBase(D, Punto, Bufer);
+	Poner(OBuferDePunto, {D, Punto, Bufer, 0, 0});
 }
 void FListaDeDibujo::Enable(GLenum C)
 {

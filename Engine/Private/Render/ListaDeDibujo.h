@@ -45,6 +45,13 @@ public:
 	// With bGrabar false every call goes straight to the driver, as if there were no list.
 	explicit FListaDeDibujo(bool bInGrabar = true) : bGrabar(bInGrabar) {}
 	bool Grabando() const { return bGrabar; }
+	// One that sends every call straight to the driver, for code drawing outside any list.
+	static FListaDeDibujo& Directa();
+	// An array changed outside the list since the list bound it (by code that makes or fills objects,
+	// which goes to the driver at once): its layout is read again at its next binding.
+	void CambiadoFuera(GLuint Vao) { DisposicionDe.erase(Vao); }
+	// From now on recorded (after Empezar), or straight to the driver.
+	void Grabar(bool bSi) { bGrabar = bSi; }
 	// A new list over the current context's state now (the target, the viewport, what is bound and
 	// enabled): sent elsewhere, it starts from that state.
 	void Empezar();
@@ -60,15 +67,19 @@ public:
 	void Uniform3fv(GLint L, GLsizei N, const float* V);
 	void Uniform4fv(GLint L, GLsizei N, const float* V);
 	void UniformMatrix4fv(GLint L, GLsizei N, const float* V);
+	void UniformMatrix4fv(GLint L, GLsizei N, GLboolean bTraspuesta, const float* V);
 	void BindVertexArray(GLuint V);
 	void VertexAttrib4f(GLuint I, float X, float Y, float Z, float W);
 	// Onto the bound vertex array, from Bufer (bound as the array buffer to point it).
 	void VertexAttribPointer(GLuint I, GLint Tamano, GLenum Tipo, GLboolean bNormalizado, GLsizei Paso, GLintptr Desde, GLuint Bufer);
+	// From the buffer bound as the array buffer now (binding buffers goes to the driver at once).
+	void VertexAttribPointer(GLuint I, GLint Tamano, GLenum Tipo, GLboolean bNormalizado, GLsizei Paso, const void* Desde);
 	void EnableVertexAttribArray(GLuint I);
 	void VertexAttribDivisor(GLuint I, GLuint D);
 	void ActiveTexture(GLenum Unidad);
 	void BindTexture(GLenum Destino, GLuint T);
 	void BindBufferRange(GLenum Destino, GLuint Punto, GLuint Bufer, GLintptr Desde, GLsizeiptr Bytes);
+	void BindBufferBase(GLenum Destino, GLuint Punto, GLuint Bufer);
 	void Enable(GLenum Cap);
 	void Disable(GLenum Cap);
 	void DepthFunc(GLenum F);
