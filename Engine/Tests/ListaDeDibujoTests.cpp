@@ -180,6 +180,12 @@ void main()
 			G.DrawElementsBaseVertex(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 0);
 			G.DepthMask(GL_TRUE);
 			G.Disable(GL_BLEND);
+			// In front of the near plane where depth maps from 0 (clip control), else over everything.
+			G.Uniform1i(U("uModo"), 0);
+			G.Uniform1f(U("uZ"), -0.3f);
+			G.Uniform1f(U("uEscala"), 0.15f);
+			G.VertexAttrib4f(3, 0.8f, 0.8f, 0.f, 0.f);
+			G.DrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
 			G.BindTexture(GL_TEXTURE_2D, 0);
 			G.BindVertexArray(0);
 			G.UseProgram(0);
@@ -216,6 +222,8 @@ void main()
 			const std::string Cache = (std::filesystem::temp_directory_path() / "mulvo_lista_de_dibujo").string();
 			if (!C.Iniciar(FString(Cache.c_str()), Motivo)) GTEST_SKIP() << *Motivo;
 			ASSERT_TRUE(E.Hacer(Motivo)) << *Motivo;
+			// Context state the pictures set once, not in any list: a strip's context takes it too.
+			if (ContextoConFuncion(4, 5, "GL_ARB_clip_control")) glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
 		}
 	};
 

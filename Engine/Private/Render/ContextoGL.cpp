@@ -463,38 +463,21 @@ namespace
 
 namespace
 {
-	// The sources of every program CompilarPrograma made, by name (a name is the share group's), and
-	// which compilation it was.
-	struct FFuentes
+	// Which compilation of CompilarPrograma made each program name in use (one deleted may come back).
+	std::mutex CerrojoDeSeries;
+	std::unordered_map<GLuint, uint64>& Series()
 	{
-		std::string Vertices, Fragmentos;
-		uint64 Serie = 0;
-	};
-	std::mutex CerrojoDeFuentes;
-	std::unordered_map<GLuint, FFuentes>& Fuentes()
-	{
-		static auto& F = *new std::unordered_map<GLuint, FFuentes>; // never destroyed: contexts let go at the end still ask
-		return F;
+		static auto& S = *new std::unordered_map<GLuint, uint64>; // never destroyed: contexts let go at the end still ask
+		return S;
 	}
 	uint64 Compilaciones = 0;
 }
 
-bool FuentesDePrograma(GLuint P, std::string& Vertices, std::string& Fragmentos, uint64& Serie)
-{
-	const std::lock_guard<std::mutex> Cerrojo(CerrojoDeFuentes);
-	const auto It = Fuentes().find(P);
-	if (It == Fuentes().end()) return false;
-	Vertices = It->second.Vertices;
-	Fragmentos = It->second.Fragmentos;
-	Serie = It->second.Serie;
-	return true;
-}
-
 uint64 SerieDePrograma(GLuint P)
 {
-	const std::lock_guard<std::mutex> Cerrojo(CerrojoDeFuentes);
-	const auto It = Fuentes().find(P);
-	return It == Fuentes().end() ? 0 : It->second.Serie;
+	const std::lock_guard<std::mutex> Cerrojo(CerrojoDeSeries);
+	const auto It = Series().find(P);
+	return It == Series().end() ? 0 : It->second;
 }
 
 GLuint CompilarPrograma(const char* Vertices, const char* Fragmentos, FString& Error)
@@ -528,8 +511,8 @@ GLuint CompilarPrograma(const char* Vertices, const char* Fragmentos, FString& E
 		return 0;
 	}
 	{
-		const std::lock_guard<std::mutex> Cerrojo(CerrojoDeFuentes);
-		Fuentes()[P] = FFuentes{Vertices, Fragmentos, ++Compilaciones};
+		const std::lock_guard<std::mutex> Cerrojo(CerrojoDeSeries);
+		Series()[P] = ++Compilaciones;
 	}
 	return P;
 }

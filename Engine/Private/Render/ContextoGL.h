@@ -100,9 +100,9 @@ void UsarCarpetaDeCacheDeShaders(const FString& Carpeta);
 
 // Compiles and links a program; 0 and the driver's message on failure.
 GLuint CompilarPrograma(const char* Vertices, const char* Fragmentos, FString& Error);
-// The sources of a program CompilarPrograma made and which of its compilations it was (the name of
-// one deleted may come back with another); false (0) for one it did not make.
-bool FuentesDePrograma(GLuint Programa, std::string& Vertices, std::string& Fragmentos, uint64& Serie);
+// Which of CompilarPrograma's compilations made the program of that name (one deleted may come back
+// under another's name); contexts of other share groups name theirs from the same numbers, so two
+// programs may share the count. 0 for a name it did not make.
 uint64 SerieDePrograma(GLuint Programa);
 
 // A uniform's location in a program made by CompilarPrograma, asked of the driver once: the

@@ -116,7 +116,7 @@ void FFranjas::Repartir(const FListaDeDibujo& L, bool bSolo)
 
 void FFranjas::Enviar(const FListaDeDibujo& L)
 {
-	if (Hilos.empty() || L.SoloEnElSuyo() || !L.Grabando() || Bordes(L.AnchoDelDestino(), Num()).size() <= 2)
+	if (Hilos.empty() || L.SoloEnElSuyo() || L.Vacia() || Bordes(L.AnchoDelDestino(), Num()).size() <= 2)
 	{
 		L.Enviar(nullptr);
 		return;
@@ -126,5 +126,5 @@ void FFranjas::Enviar(const FListaDeDibujo& L)
 
 void FFranjas::Preparar(const FListaDeDibujo& L)
 {
-	if (!Hilos.empty() && L.Grabando()) Repartir(L, true);
+	if (!Hilos.empty() && !L.Vacia()) Repartir(L, true);
 }

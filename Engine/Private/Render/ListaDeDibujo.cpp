@@ -2,6 +2,7 @@
 
 #include "ContextoGL.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <string>
@@ -14,7 +15,8 @@ namespace
 		OVao, OAtributo4f, OPuntero, OActivarAtributo, ODivisor, OUnidad, OTextura, OBuferDePunto, OActivar, ODesactivar,
 		OFuncionDeProfundidad, OMascaraDeProfundidad, OMascaraDeColor, OFuncionDePlantilla, OOperacionDePlantilla,
 		OMascaraDePlantilla, OMezcla, OCara, OLimpiarProfundidad, OLimpiarPlantilla, OLimpiarColor, OLimpiar, OArrays,
-		OElementos, OElementosDesde, OInstancias, OVarios, OEntregar,
+		OElementos, OElementosDesde, OInstancias, OVarios, OEntregar, ORecorteDelClip, OCaraDelante, OVerticeQueManda, ORangoDeProfundidad,
+		ODesplazamiento,
 	};
 	uint32 B(float F) { return std::bit_cast<uint32>(F); }
 	float F(uint32 U) { return std::bit_cast<float>(U); }
@@ -22,7 +24,7 @@ namespace
 	const void* Desde(uint32 U) { return reinterpret_cast<const void*>(uintptr_t(U)); }
 
 	// What the list starts from: the state it may change, read from the recording context.
-	constexpr GLenum Capacidades[] = {GL_DEPTH_TEST, GL_STENCIL_TEST, GL_BLEND, GL_CULL_FACE};
+	constexpr GLenum Capacidades[] = {GL_DEPTH_TEST, GL_STENCIL_TEST, GL_BLEND, GL_CULL_FACE, GL_DEPTH_CLAMP, GL_POLYGON_OFFSET_FILL, GL_FRAMEBUFFER_SRGB, GL_DITHER};
 	constexpr int32 Unidades = 4;
 	constexpr GLenum DestinosDeTextura[] = {GL_TEXTURE_2D, GL_TEXTURE_2D_ARRAY, GL_TEXTURE_BUFFER};
 	constexpr GLenum EnlacesDeTextura[] = {GL_TEXTURE_BINDING_2D, GL_TEXTURE_BINDING_2D_ARRAY, GL_TEXTURE_BINDING_BUFFER};
@@ -84,6 +86,25 @@ namespace
 		case GL_BOOL_VEC4: return 4;
 		default: return 0;
 		}
+	}
+
+	// The sources of a program's shaders, which stay attached to it (and readable) after CompilarPrograma deleted them.
+	bool FuentesDe(GLuint Programa, std::string& Vertices, std::string& Fragmentos)
+	{
+		GLuint Sombreadores[4] = {};
+		GLsizei N = 0;
+		glGetAttachedShaders(Programa, 4, &N, Sombreadores);
+		for (GLsizei I = 0; I < N; ++I)
+		{
+			GLint Tipo = 0, Largo = 0;
+			glGetShaderiv(Sombreadores[I], GL_SHADER_TYPE, &Tipo);
+			glGetShaderiv(Sombreadores[I], GL_SHADER_SOURCE_LENGTH, &Largo);
+			std::string Fuente(size_t(std::max(Largo, 1)), '\0');
+			glGetShaderSource(Sombreadores[I], Largo, nullptr, Fuente.data());
+			Fuente.resize(std::strlen(Fuente.c_str()));
+			(Tipo == GL_VERTEX_SHADER ? Vertices : Fragmentos) = std::move(Fuente);
+		}
+		return !Vertices.empty() && !Fragmentos.empty();
 	}
 
 	// The values of the original's uniforms into the copy in use, and where each of the original's locations is in it.
@@ -238,6 +259,19 @@ void FListaDeDibujo::Empezar()
 	Poner(OMascaraDePlantilla, {uint32(Entero(GL_STENCIL_WRITEMASK))});
 	Poner(OMezcla, {uint32(Entero(GL_BLEND_SRC_RGB)), uint32(Entero(GL_BLEND_DST_RGB)), uint32(Entero(GL_BLEND_SRC_ALPHA)), uint32(Entero(GL_BLEND_DST_ALPHA))});
 	Poner(OCara, {uint32(Entero(GL_CULL_FACE_MODE))});
+	Poner(OCaraDelante, {uint32(Entero(GL_FRONT_FACE))});
+	Poner(OVerticeQueManda, {uint32(Entero(GL_PROVOKING_VERTEX))});
+	{
+		float R[2] = {};
+		glGetFloatv(GL_DEPTH_RANGE, R);
+		Poner(ORangoDeProfundidad, {B(R[0]), B(R[1])});
+		float Factor = 0.f, Unidades = 0.f;
+		glGetFloatv(GL_POLYGON_OFFSET_FACTOR, &Factor);
+		glGetFloatv(GL_POLYGON_OFFSET_UNITS, &Unidades);
+		Poner(ODesplazamiento, {B(Factor), B(Unidades)});
+	}
+	// Where depth maps (a context that has clip control set it for every picture).
+	if (ContextoConFuncion(4, 5, "GL_ARB_clip_control")) Poner(ORecorteDelClip, {uint32(Entero(GL_CLIP_ORIGIN)), uint32(Entero(GL_CLIP_DEPTH_MODE))});
 	float Fondo[4] = {};
 	glGetFloatv(GL_DEPTH_CLEAR_VALUE, Fondo);
 	Poner(OLimpiarProfundidad, {B(Fondo[0])});
@@ -627,6 +661,11 @@ void FListaDeDibujo::Enviar(FClonesDeContexto* Clones, int32 X0, int32 X1) const
 			break;
 		}
 		case OEntregar: glFlush(); break;
+		case ORecorteDelClip: glClipControl(D[0], D[1]); break;
+		case OCaraDelante: glFrontFace(D[0]); break;
+		case OVerticeQueManda: glProvokingVertex(D[0]); break;
+		case ORangoDeProfundidad: glDepthRange(double(F(D[0])), double(F(D[1]))); break;
+		case ODesplazamiento: glPolygonOffset(F(D[0]), F(D[1])); break;
 		}
 	}
 	if (bTijera)
@@ -664,7 +703,9 @@ GLuint FClonesDeContexto::Programa(GLuint Original)
 		P = FPrograma();
 		std::string V, Fr;
 		FString Error;
-		if (FuentesDePrograma(Original, V, Fr, P.Serie)) P.Copia = CompilarPrograma(V.c_str(), Fr.c_str(), Error);
+		P.Serie = Serie;
+		if (FuentesDe(Original, V, Fr)) P.Copia = CompilarPrograma(V.c_str(), Fr.c_str(), Error);
+		else Error = "sin sus fuentes";
 		if (P.Copia)
 		{
 			glUseProgram(P.Copia);

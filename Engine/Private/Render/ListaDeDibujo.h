@@ -9,8 +9,8 @@
 // the draws. Whatever makes or fills objects (buffers, textures, programs, arrays' layouts) goes to
 // the driver at once, as before: those objects are shared. What is not shared is made again on
 // every strip's context, from the original (FClonesDeContexto): a vertex array from its layout, a
-// framebuffer over the same attachments, a program from the same sources (its uniforms are its
-// own: two contexts setting one program's uniforms would race).
+// framebuffer over the same attachments, a program from the same sources, read from its shaders
+// (its uniforms are its own: two contexts setting one program's uniforms would race).
 #include "CoreMinimal.h"
 #include "GL.h"
 

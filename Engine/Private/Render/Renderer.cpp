@@ -134,6 +134,26 @@ void RegistrarVariablesDeDibujo()
 	CVarJuntarFijos.Registrar();
 }
 
+namespace
+{
+	class FContextoDeFranjaCompartido final : public FContextoDeFranja
+	{
+	public:
+		FContextoDeFranjaCompartido(const FRenderizador::FContextosCompartidos& InDe, void* InC) : De(InDe), C(InC) {}
+		~FContextoDeFranjaCompartido() override { De.Borrar(C); }
+		bool Tomar() override { return De.Tomar(C); }
+		void Soltar() override
+		{
+			OlvidarNombres();
+			De.Soltar();
+		}
+
+	private:
+		FRenderizador::FContextosCompartidos De;
+		void* C;
+	};
+}
+
 struct FRenderizador::FImpl
 {
 	enum class EEstado : uint8 { SinIniciar, Listo, NoDisponible } Estado = EEstado::SinIniciar;
@@ -153,6 +173,7 @@ struct FRenderizador::FImpl
 	int32 QuietoPorFotogramaVisto = CVarQuietoPorFotograma.GetDefault();
 	int32 JuntarVisto = CVarJuntarFijos.GetDefault();
 	bool bVentana = false;   // the context is the window's
+	FRenderizador::FContextosCompartidos Compartidos; // the window's, for the picture's strips
 	std::thread Preparacion; // making the offscreen context ready on a worker
 	// Contexts of their own that take programs of the same list, each made once over them all: what
 	// they compile goes to the driver's shader cache, where the worker's context reads it back
@@ -298,6 +319,13 @@ struct FRenderizador::FImpl
 		MostrarLaEspera();
 		if (!Mundo.Iniciar(Motivo)) return false;
 		if (!bVentana) Mundo.HacerContextoDeFranja = [this] { return Contexto.NuevoContextoDeFranja(); };
+		// Under the driver's own thread every context's calls would queue behind one another's on it.
+		else if (Compartidos.Hacer && !Contexto.bHiloDelControlador)
+			Mundo.HacerContextoDeFranja = [this]() -> std::unique_ptr<FContextoDeFranja> {
+				void* C = Compartidos.Hacer();
+				if (!C) return nullptr;
+				return std::make_unique<FContextoDeFranjaCompartido>(Compartidos, C);
+			};
 		MostrarLaEspera();
 		if (bVentana)
 		{
@@ -595,6 +623,17 @@ bool FRenderizador::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, co
 	Impl->Mundo.AdelantarCopiaDeLaSombra();
 	Impl->Milisegundos = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
 	return true;
+}
+
+void FRenderizador::UsarContextosCompartidos(FContextosCompartidos Contextos)
+{
+	if (!Contextos.Hacer || !Contextos.Tomar || !Contextos.Soltar || !Contextos.Borrar) return;
+	Impl->Compartidos = std::move(Contextos);
+}
+
+void FRenderizador::SoltarFranjas()
+{
+	Impl->Mundo.TerminarFranjas();
 }
 
 void FRenderizador::UsarContextoDeLaVentana()

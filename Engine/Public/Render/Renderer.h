@@ -139,6 +139,18 @@ public:
 	// offscreen one; call before the window's context is made (the driver's shader cache is
 	// set up here) and so before the first drawing. Screenshots then come from that context.
 	void UsarContextoDeLaVentana();
+	// How the window makes contexts of its share group for the picture's strips (r.FranjasDeLaImagen),
+	// takes one on a strip's thread, lets it go there and deletes it; without them a window's picture
+	// is drawn whole. SoltarFranjas ends the strips' threads and contexts: call before the window closes.
+	struct FContextosCompartidos
+	{
+		std::function<void*()> Hacer;
+		std::function<bool(void*)> Tomar;
+		std::function<void()> Soltar;
+		std::function<void(void*)> Borrar;
+	};
+	void UsarContextosCompartidos(FContextosCompartidos Contextos);
+	void SoltarFranjas();
 	// Draws as Dibujar does without bAlDia, for the current window's back buffer. The picture is
 	// handed to the rasteriser and this returns while it is filled in; the copy to the back
 	// buffer waits for it: call CopiarALaVentana before the window swaps its buffers, and do other
