@@ -160,29 +160,6 @@ void FVentana::SoltarContexto()
 
 bool FVentana::TomarContexto() { return Sdl && SDL_GL_MakeCurrent(VentanaSDL(Sdl), static_cast<SDL_GLContext>(Contexto)) == 0; }
 
-void* FVentana::NuevoContextoCompartido()
-{
-	if (!Sdl) return nullptr;
-	SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
-	SDL_GLContext C = SDL_GL_CreateContext(VentanaSDL(Sdl));
-	SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
-	// Making it made it current: the window's own back on this thread.
-	TomarContexto();
-	return C;
-}
-
-bool FVentana::TomarContextoCompartido(void* C) { return Sdl && C && SDL_GL_MakeCurrent(VentanaSDL(Sdl), static_cast<SDL_GLContext>(C)) == 0; }
-
-void FVentana::SoltarContextoCompartido()
-{
-	if (Sdl) SDL_GL_MakeCurrent(VentanaSDL(Sdl), nullptr);
-}
-
-void FVentana::BorrarContextoCompartido(void* C)
-{
-	if (C) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(C));
-}
-
 void FVentana::Cerrar()
 {
 	if (!Sdl) return;

@@ -201,11 +201,7 @@ namespace
 			eglDestroyContext(Pantalla, Contexto);
 		}
 		bool Tomar() override { return eglBindAPI(EGL_OPENGL_API) && eglMakeCurrent(Pantalla, Superficie ? Superficie : EGL_NO_SURFACE, Superficie ? Superficie : EGL_NO_SURFACE, Contexto); }
-		void Soltar() override
-		{
-			OlvidarNombres();
-			eglMakeCurrent(Pantalla, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-		}
+		void Soltar() override { eglMakeCurrent(Pantalla, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT); }
 
 	private:
 		EGLDisplay Pantalla;
@@ -463,20 +459,24 @@ namespace
 
 namespace
 {
-	// Which compilation of CompilarPrograma made each program name in use (one deleted may come back).
+	// Which compilation of CompilarPrograma made each program name in use (one deleted may come back), by
+	// the context current as it was made: contexts of other share groups (the warm-up's) name theirs
+	// from the same numbers.
 	std::mutex CerrojoDeSeries;
-	std::unordered_map<GLuint, uint64>& Series()
+	std::unordered_map<FProgramaDe, uint64, FHashDePrograma>& Series()
 	{
-		static auto& S = *new std::unordered_map<GLuint, uint64>; // never destroyed: contexts let go at the end still ask
+		static auto& S = *new std::unordered_map<FProgramaDe, uint64, FHashDePrograma>; // never destroyed: contexts let go at the end still ask
 		return S;
 	}
 	uint64 Compilaciones = 0;
 }
 
-uint64 SerieDePrograma(GLuint P)
+void* ContextoActual() { return eglGetCurrentContext(); }
+
+uint64 SerieDePrograma(void* Contexto, GLuint P)
 {
 	const std::lock_guard<std::mutex> Cerrojo(CerrojoDeSeries);
-	const auto It = Series().find(P);
+	const auto It = Series().find({static_cast<EGLContext>(Contexto), P});
 	return It == Series().end() ? 0 : It->second;
 }
 
@@ -512,7 +512,7 @@ GLuint CompilarPrograma(const char* Vertices, const char* Fragmentos, FString& E
 	}
 	{
 		const std::lock_guard<std::mutex> Cerrojo(CerrojoDeSeries);
-		Series()[P] = ++Compilaciones;
+		Series()[{eglGetCurrentContext(), P}] = ++Compilaciones;
 	}
 	return P;
 }

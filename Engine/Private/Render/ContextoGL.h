@@ -100,10 +100,12 @@ void UsarCarpetaDeCacheDeShaders(const FString& Carpeta);
 
 // Compiles and links a program; 0 and the driver's message on failure.
 GLuint CompilarPrograma(const char* Vertices, const char* Fragmentos, FString& Error);
-// Which of CompilarPrograma's compilations made the program of that name (one deleted may come back
-// under another's name); contexts of other share groups name theirs from the same numbers, so two
-// programs may share the count. 0 for a name it did not make.
-uint64 SerieDePrograma(GLuint Programa);
+// Which of CompilarPrograma's compilations made the program of that name with that context current
+// (ContextoActual, where it was compiled; one deleted may come back under another's name). 0 for a
+// name it did not make there.
+uint64 SerieDePrograma(void* Contexto, GLuint Programa);
+// The current context as CompilarPrograma tells contexts apart (EGL's; none for a window's of another system).
+void* ContextoActual();
 
 // A uniform's location in a program made by CompilarPrograma, asked of the driver once: the
 // frame asks for hundreds, and each question is a look-up by name there (and a wait for

@@ -246,6 +246,7 @@ void FListaDeDibujo::Empezar()
 		Destino.Plantilla = Adjunto(GL_STENCIL_ATTACHMENT);
 	}
 	glGetIntegerv(GL_VIEWPORT, Vista);
+	Contexto = ContextoActual();
 	VaoAlEmpezar = Entero(GL_VERTEX_ARRAY_BINDING);
 	// The state the list may change, as it is now: another context starts from its own.
 	for (const GLenum C : Capacidades) Poner(glIsEnabled(C) ? OActivar : ODesactivar, {C});
@@ -546,6 +547,7 @@ void FListaDeDibujo::Flush()
 
 void FListaDeDibujo::Preparar(FClonesDeContexto& Clones) const
 {
+	Clones.ContextoDeLosOriginales = Contexto;
 	for (const GLuint P : Programas) Clones.Programa(P);
 	for (const auto& [V, I] : DisposicionDe) Clones.Vao(V, &Disposiciones[size_t(I)]);
 	glBindVertexArray(0);
@@ -696,7 +698,7 @@ void FClonesDeContexto::Terminar()
 GLuint FClonesDeContexto::Programa(GLuint Original)
 {
 	FPrograma& P = Programas[Original];
-	const uint64 Serie = SerieDePrograma(Original);
+	const uint64 Serie = SerieDePrograma(ContextoDeLosOriginales, Original);
 	if (!P.Copia || P.Serie != Serie)
 	{
 		if (P.Copia) glDeleteProgram(P.Copia);

@@ -133,6 +133,7 @@ private:
 	FDestino Destino;
 	GLint Vista[4] = {};
 	GLint VaoAlEmpezar = 0;
+	void* Contexto = nullptr; // the recording one, as CompilarPrograma tells its programs apart
 	void Poner(uint32 Orden, std::initializer_list<uint32> Datos);
 	void PonerFlotantes(uint32 Orden, GLint L, GLsizei N, int32 PorElemento, const float* V);
 };
@@ -148,6 +149,8 @@ public:
 	// The copy of a program (made again when the original's name was compiled again since), its
 	// uniforms' values copied from the original when made; 0 when its sources are unknown.
 	GLuint Programa(GLuint Original);
+	// The context the originals are of (ContextoActual where the list was recorded).
+	void* ContextoDeLosOriginales = nullptr;
 	// A location of the original's in the copy in use (the same where the driver linked them alike).
 	GLint Ubicacion(GLint L) const;
 	// The copy of a vertex array, with that layout unless it holds it already.

@@ -134,26 +134,6 @@ void RegistrarVariablesDeDibujo()
 	CVarJuntarFijos.Registrar();
 }
 
-namespace
-{
-	class FContextoDeFranjaCompartido final : public FContextoDeFranja
-	{
-	public:
-		FContextoDeFranjaCompartido(const FRenderizador::FContextosCompartidos& InDe, void* InC) : De(InDe), C(InC) {}
-		~FContextoDeFranjaCompartido() override { De.Borrar(C); }
-		bool Tomar() override { return De.Tomar(C); }
-		void Soltar() override
-		{
-			OlvidarNombres();
-			De.Soltar();
-		}
-
-	private:
-		FRenderizador::FContextosCompartidos De;
-		void* C;
-	};
-}
-
 struct FRenderizador::FImpl
 {
 	enum class EEstado : uint8 { SinIniciar, Listo, NoDisponible } Estado = EEstado::SinIniciar;
@@ -173,7 +153,6 @@ struct FRenderizador::FImpl
 	int32 QuietoPorFotogramaVisto = CVarQuietoPorFotograma.GetDefault();
 	int32 JuntarVisto = CVarJuntarFijos.GetDefault();
 	bool bVentana = false;   // the context is the window's
-	FRenderizador::FContextosCompartidos Compartidos; // the window's, for the picture's strips
 	std::thread Preparacion; // making the offscreen context ready on a worker
 	// Contexts of their own that take programs of the same list, each made once over them all: what
 	// they compile goes to the driver's shader cache, where the worker's context reads it back
@@ -318,14 +297,10 @@ struct FRenderizador::FImpl
 		if (!bContexto || !Lienzo.Iniciar(Motivo)) return false;
 		MostrarLaEspera();
 		if (!Mundo.Iniciar(Motivo)) return false;
+		// The offscreen context's pictures only: a window's process, with contexts of the window's share
+		// group drawing strips at once, had the driver's memory corrupted within seconds (in its shader
+		// compiler), though not with the strips drawn one after another.
 		if (!bVentana) Mundo.HacerContextoDeFranja = [this] { return Contexto.NuevoContextoDeFranja(); };
-		// Under the driver's own thread every context's calls would queue behind one another's on it.
-		else if (Compartidos.Hacer && !Contexto.bHiloDelControlador)
-			Mundo.HacerContextoDeFranja = [this]() -> std::unique_ptr<FContextoDeFranja> {
-				void* C = Compartidos.Hacer();
-				if (!C) return nullptr;
-				return std::make_unique<FContextoDeFranjaCompartido>(Compartidos, C);
-			};
 		MostrarLaEspera();
 		if (bVentana)
 		{
@@ -623,17 +598,6 @@ bool FRenderizador::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, co
 	Impl->Mundo.AdelantarCopiaDeLaSombra();
 	Impl->Milisegundos = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
 	return true;
-}
-
-void FRenderizador::UsarContextosCompartidos(FContextosCompartidos Contextos)
-{
-	if (!Contextos.Hacer || !Contextos.Tomar || !Contextos.Soltar || !Contextos.Borrar) return;
-	Impl->Compartidos = std::move(Contextos);
-}
-
-void FRenderizador::SoltarFranjas()
-{
-	Impl->Mundo.TerminarFranjas();
 }
 
 void FRenderizador::UsarContextoDeLaVentana()

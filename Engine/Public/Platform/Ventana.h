@@ -63,13 +63,6 @@ public:
 	// thread may use it in between (nothing here draws or swaps until it is taken back).
 	void SoltarContexto();
 	bool TomarContexto();
-	// Another context of the window's share group, made with the window's context current here (and
-	// left current), to be taken by another thread that draws into framebuffers of its own; null
-	// where it cannot be made. Taken with the window's surface, let go there, deleted by its maker.
-	void* NuevoContextoCompartido();
-	bool TomarContextoCompartido(void* C);
-	void SoltarContextoCompartido();
-	void BorrarContextoCompartido(void* C);
 
 	// The drawable's size in pixels: the viewport of the camera and the HUD's canvas.
 	int32 Ancho() const { return AnchoActual; }

@@ -224,8 +224,6 @@ namespace mulvo::arranque
 		{
 			FVentana* V = Ventana.get();
 			V->SoltarContexto();
-			FRenderizador::Get().UsarContextosCompartidos({[V] { return V->NuevoContextoCompartido(); }, [V](void* C) { return V->TomarContextoCompartido(C); },
-			                                               [V] { V->SoltarContextoCompartido(); }, [V](void* C) { V->BorrarContextoCompartido(C); }});
 			FRenderizador::Get().PrepararEnSegundoPlano([V] { return V->TomarContexto(); }, [V] { V->SoltarContexto(); }, [V] { V->Presentar(); });
 		}
 		// The loading screen is set up as the modules start and shown while the map loads.
@@ -509,11 +507,7 @@ namespace mulvo::arranque
 		FModuleManager::Get().DescargarTodos();
 		DestruirReproductorDePeliculas();
 		FLog::CerrarFichero();
-		if (Ventana)
-		{
-			FRenderizador::Get().SoltarFranjas();
-			Ventana->Cerrar();
-		}
+		if (Ventana) Ventana->Cerrar();
 		return 0;
 	}
 }
