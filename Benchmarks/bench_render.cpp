@@ -276,7 +276,8 @@ namespace
 	// map at 2048 texels over 150 m instead of 1024 over 100 m; 4: its edge read with four taps instead of one;
 	// 5: the sun's map drawn afresh every frame, as while the view or anything in the map moves;
 	// 6: the picture handed to the rasteriser whole at its end instead of in parts; 7: no draw drawn
-	// into depth alone first; 8: what never moves drawn component by component, not merged.
+	// into depth alone first; 8: what never moves drawn component by component, not merged; 9: the
+	// picture drawn in four vertical strips at once, on four threads and contexts.
 	void VistaReal(benchmark::State& State, const char* Caso, void (*Ir)(AMulvoPrimeraEscenaGameMode&))
 	{
 		if (!FRenderizador::Get().Disponible())
@@ -294,6 +295,7 @@ namespace
 		if (State.range(0) == 6) Calidad.PartesDeLaImagen = 1;
 		if (State.range(0) == 7) Calidad.PixelesPorTrianguloDelPrepaso = 0.f;
 		if (State.range(0) == 8) Calidad.bJuntarFijos = false;
+		if (State.range(0) == 9) Calidad.FranjasDeLaImagen = 4;
 		mulvo::arranque::RegistrarTodo();
 		FLog::SilenciarSalida(true);
 		const FRelojDeEjecucionFija Reloj;
@@ -378,7 +380,7 @@ namespace
 		VistaReal(State, "Municipio", [](AMulvoPrimeraEscenaGameMode& G) { G.IrAMunicipio(0, 300); });
 	}
 	// A fixed number of frames: the library would otherwise build the world once more only to time one frame.
-	BENCHMARK(BM_VistaDelInicio)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Arg(8)->Iterations(20)->Unit(benchmark::kMillisecond);
-	BENCHMARK(BM_VistaDelEnlace)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Arg(8)->Iterations(20)->Unit(benchmark::kMillisecond);
-	BENCHMARK(BM_VistaDelMunicipio)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Arg(8)->Iterations(20)->Unit(benchmark::kMillisecond);
+	BENCHMARK(BM_VistaDelInicio)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Arg(8)->Arg(9)->Iterations(20)->Unit(benchmark::kMillisecond);
+	BENCHMARK(BM_VistaDelEnlace)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Arg(8)->Arg(9)->Iterations(20)->Unit(benchmark::kMillisecond);
+	BENCHMARK(BM_VistaDelMunicipio)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Arg(8)->Arg(9)->Iterations(20)->Unit(benchmark::kMillisecond);
 }

@@ -1,5 +1,6 @@
 #include "ContextoGL.h"
 
+#include "Franjas.h"
 #include "Render/ReservaDeNombres.h"
 
 #include <EGL/egl.h>
@@ -33,6 +34,9 @@ namespace
 			if ((P == Lista || P[-1] == ' ') && (P[N] == ' ' || P[N] == '\0')) return true;
 		return false;
 	}
+
+	constexpr EGLint AtributosDeContexto[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3, EGL_CONTEXT_OPENGL_PROFILE_MASK,
+	                                          EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
 
 	FString ErrorEGL(const char* Paso) { return FString::Printf("%s (EGL 0x%04x)", Paso, unsigned(eglGetError())); }
 
@@ -158,8 +162,7 @@ bool FContextoGL::Iniciar(const FString& CarpetaDeCache, FString& Motivo)
 		Terminar();
 		return false;
 	}
-	const EGLint AtributosDeContexto[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3, EGL_CONTEXT_OPENGL_PROFILE_MASK,
-	                                      EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
+	Configuracion = Config;
 	Contexto = eglCreateContext(D, Config, EGL_NO_CONTEXT, AtributosDeContexto);
 	if (Contexto == EGL_NO_CONTEXT)
 	{
@@ -181,6 +184,55 @@ bool FContextoGL::Iniciar(const FString& CarpetaDeCache, FString& Motivo)
 		}
 	}
 	return ComprobarVersion(Motivo);
+}
+
+namespace
+{
+	class FContextoDeFranjaEGL final : public FContextoDeFranja
+	{
+	public:
+		FContextoDeFranjaEGL(EGLDisplay InPantalla, EGLContext InContexto, EGLSurface InSuperficie)
+		    : Pantalla(InPantalla), Contexto(InContexto), Superficie(InSuperficie)
+		{
+		}
+		~FContextoDeFranjaEGL() override
+		{
+			if (Superficie) eglDestroySurface(Pantalla, Superficie);
+			eglDestroyContext(Pantalla, Contexto);
+		}
+		bool Tomar() override { return eglBindAPI(EGL_OPENGL_API) && eglMakeCurrent(Pantalla, Superficie ? Superficie : EGL_NO_SURFACE, Superficie ? Superficie : EGL_NO_SURFACE, Contexto); }
+		void Soltar() override { eglMakeCurrent(Pantalla, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT); }
+
+	private:
+		EGLDisplay Pantalla;
+		EGLContext Contexto;
+		EGLSurface Superficie;
+	};
+}
+
+std::unique_ptr<FContextoDeFranja> FContextoGL::NuevoContextoDeFranja() const
+{
+	if (bAjeno || !Pantalla || !Contexto) return nullptr;
+	// The API contexts are made for is the calling thread's (this one may not be the one Iniciar ran on).
+	eglBindAPI(EGL_OPENGL_API);
+	EGLContext C = eglCreateContext(Pantalla, static_cast<EGLConfig>(Configuracion), Contexto, AtributosDeContexto);
+	if (C == EGL_NO_CONTEXT)
+	{
+		UE_LOG(LogTemp, Warning, "[MulvoRender] %s", *ErrorEGL("no se puede crear un contexto compartido"));
+		return nullptr;
+	}
+	EGLSurface S = nullptr;
+	if (Superficie)
+	{
+		const EGLint Tam[] = {EGL_WIDTH, 1, EGL_HEIGHT, 1, EGL_NONE};
+		S = eglCreatePbufferSurface(Pantalla, static_cast<EGLConfig>(Configuracion), Tam);
+		if (S == EGL_NO_SURFACE)
+		{
+			eglDestroyContext(Pantalla, C);
+			return nullptr;
+		}
+	}
+	return std::make_unique<FContextoDeFranjaEGL>(Pantalla, C, S);
 }
 
 bool FContextoGL::IniciarSobreElActual(FString& Motivo)
@@ -258,7 +310,7 @@ void FContextoGL::Terminar()
 	if (Superficie) eglDestroySurface(Pantalla, Superficie);
 	if (Contexto) eglDestroyContext(Pantalla, Contexto);
 	if (!bPantallaCompartida) eglTerminate(Pantalla);
-	Pantalla = Contexto = Superficie = nullptr;
+	Pantalla = Contexto = Superficie = Configuracion = nullptr;
 	OlvidarDestinos();
 }
 
@@ -405,6 +457,29 @@ namespace
 	}
 }
 
+namespace
+{
+	// Which compilation of CompilarPrograma made each program name in use (one deleted may come back), by
+	// the context current as it was made: contexts of other share groups (the warm-up's) name theirs
+	// from the same numbers.
+	std::mutex CerrojoDeSeries;
+	std::unordered_map<FProgramaDe, uint64, FHashDePrograma>& Series()
+	{
+		static auto& S = *new std::unordered_map<FProgramaDe, uint64, FHashDePrograma>; // never destroyed: contexts let go at the end still ask
+		return S;
+	}
+	uint64 Compilaciones = 0;
+}
+
+void* ContextoActual() { return eglGetCurrentContext(); }
+
+uint64 SerieDePrograma(void* Contexto, GLuint P)
+{
+	const std::lock_guard<std::mutex> Cerrojo(CerrojoDeSeries);
+	const auto It = Series().find({static_cast<EGLContext>(Contexto), P});
+	return It == Series().end() ? 0 : It->second;
+}
+
 GLuint CompilarPrograma(const char* Vertices, const char* Fragmentos, FString& Error)
 {
 	GLuint V = Compilar(GL_VERTEX_SHADER, Vertices, Error);
@@ -434,6 +509,10 @@ GLuint CompilarPrograma(const char* Vertices, const char* Fragmentos, FString& E
 		Error = FString::Printf("link: %s", Registro);
 		glDeleteProgram(P);
 		return 0;
+	}
+	{
+		const std::lock_guard<std::mutex> Cerrojo(CerrojoDeSeries);
+		Series()[{eglGetCurrentContext(), P}] = ++Compilaciones;
 	}
 	return P;
 }

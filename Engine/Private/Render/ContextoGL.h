@@ -4,6 +4,9 @@
 #include "CoreMinimal.h"
 #include "GL.h"
 
+#include <memory>
+#include <string>
+
 class FContextoGL
 {
 public:
@@ -16,6 +19,9 @@ public:
 	bool bPantallaCompartida = false;
 	// Takes the context already current on this thread (a window's) instead of making one.
 	bool IniciarSobreElActual(FString& Motivo);
+	// Another context of this one's share group (made by Iniciar), to be made current on another
+	// thread: a strip's (FFranjas). Null where it cannot be made.
+	std::unique_ptr<class FContextoDeFranja> NuevoContextoDeFranja() const;
 	void Terminar();
 	// An offscreen context made on one thread is let go there and taken by another.
 	void Soltar();
@@ -55,6 +61,7 @@ private:
 	void* Pantalla = nullptr; // EGLDisplay
 	void* Contexto = nullptr; // EGLContext
 	void* Superficie = nullptr; // EGLSurface, only when the driver cannot go without one
+	void* Configuracion = nullptr; // EGLConfig
 	struct FDestino
 	{
 		GLuint Fbo = 0, Color = 0;
@@ -93,6 +100,12 @@ void UsarCarpetaDeCacheDeShaders(const FString& Carpeta);
 
 // Compiles and links a program; 0 and the driver's message on failure.
 GLuint CompilarPrograma(const char* Vertices, const char* Fragmentos, FString& Error);
+// Which of CompilarPrograma's compilations made the program of that name with that context current
+// (ContextoActual, where it was compiled; one deleted may come back under another's name). 0 for a
+// name it did not make there.
+uint64 SerieDePrograma(void* Contexto, GLuint Programa);
+// The current context as CompilarPrograma tells contexts apart (EGL's; none for a window's of another system).
+void* ContextoActual();
 
 // A uniform's location in a program made by CompilarPrograma, asked of the driver once: the
 // frame asks for hundreds, and each question is a look-up by name there (and a wait for

@@ -650,25 +650,25 @@ namespace
 	}
 
 	// The view, light and fog uniforms of a program that lights with Iluminar (at U); leaves it in use.
-	void PonerVistaYLuz(GLuint P, const FUbicacionesDelFotograma& U, const FLuz& Luz, const FCamaraDeDibujo& Cam)
+	void PonerVistaYLuz(FListaDeDibujo& G, GLuint P, const FUbicacionesDelFotograma& U, const FLuz& Luz, const FCamaraDeDibujo& Cam)
 	{
-		glUseProgram(P);
-		glUniformMatrix4fv(U.UVistaProy, 1, GL_FALSE, Cam.VistaProy.M);
-		glUniform1i(U.UNumSoles, Luz.NumSoles);
-		glUniform3fv(U.UHaciaSol, MaxSoles, Luz.HaciaSol);
-		glUniform3fv(U.UColorSol, MaxSoles, Luz.ColorSol);
-		glUniform3f(U.UCieloArriba, Luz.Arriba.R, Luz.Arriba.G, Luz.Arriba.B);
-		glUniform3f(U.UCieloAbajo, Luz.Abajo.R, Luz.Abajo.G, Luz.Abajo.B);
-		glUniform1f(U.UExposicion, Luz.Exposicion);
-		glUniform3f(U.UColorNiebla, Luz.Horizonte.R, Luz.Horizonte.G, Luz.Horizonte.B);
+		G.UseProgram(P);
+		G.UniformMatrix4fv(U.UVistaProy, 1, GL_FALSE, Cam.VistaProy.M);
+		G.Uniform1i(U.UNumSoles, Luz.NumSoles);
+		G.Uniform3fv(U.UHaciaSol, MaxSoles, Luz.HaciaSol);
+		G.Uniform3fv(U.UColorSol, MaxSoles, Luz.ColorSol);
+		G.Uniform3f(U.UCieloArriba, Luz.Arriba.R, Luz.Arriba.G, Luz.Arriba.B);
+		G.Uniform3f(U.UCieloAbajo, Luz.Abajo.R, Luz.Abajo.G, Luz.Abajo.B);
+		G.Uniform1f(U.UExposicion, Luz.Exposicion);
+		G.Uniform3f(U.UColorNiebla, Luz.Horizonte.R, Luz.Horizonte.G, Luz.Horizonte.B);
 		if (const UExponentialHeightFogComponent* N = Luz.Niebla)
 		{
-			glUniform1f(U.UDensidad, std::max(N->FogDensity, 0.f));
+			G.Uniform1f(U.UDensidad, std::max(N->FogDensity, 0.f));
 			// The density halves every 10 m / FogHeightFalloff of height.
-			glUniform1f(U.UCaida, std::max(N->FogHeightFalloff, 0.f) * 0.1f * 0.69314718f);
-			glUniform1f(U.USobreNiebla, float((Cam.Posicion.Z - N->GetComponentLocation().Z) * 0.01));
+			G.Uniform1f(U.UCaida, std::max(N->FogHeightFalloff, 0.f) * 0.1f * 0.69314718f);
+			G.Uniform1f(U.USobreNiebla, float((Cam.Posicion.Z - N->GetComponentLocation().Z) * 0.01));
 		}
-		else glUniform1f(U.UDensidad, 0.f);
+		else G.Uniform1f(U.UDensidad, 0.f);
 	}
 
 	void Vertices(TArray<float>& V, int32 I, const FVector3f& P, const FVector3f& N, const FLinearColor& C, const FVector2f& UV)
@@ -892,11 +892,10 @@ namespace
 		return N;
 	}
 
-	void ApuntarInstancias(GLuint VboInstancias, int32 Primera)
+	void ApuntarInstancias(FListaDeDibujo& G, GLuint VboInstancias, int32 Primera)
 	{
-		glBindBuffer(GL_ARRAY_BUFFER, VboInstancias);
 		for (GLuint A = 0; A < 3; ++A)
-			glVertexAttribPointer(3 + A, 4, GL_FLOAT, GL_FALSE, 12 * sizeof(float), reinterpret_cast<void*>((size_t(Primera) * 12 + size_t(A) * 4) * sizeof(float)));
+			G.VertexAttribPointer(3 + A, 4, GL_FLOAT, GL_FALSE, 12 * sizeof(float), GLintptr((size_t(Primera) * 12 + size_t(A) * 4) * sizeof(float)), VboInstancias);
 	}
 
 	// The clock and every thread's CPU of the process (the rasteriser's included), in ms.
@@ -976,9 +975,9 @@ struct FDibujoDelMundo::FPase : FUbicacionesDeMalla
 			Radio[N++] = Luces->Radio[I];
 		}
 		if (N == 0) return;
-		glUniform3fv(UPosLuz, N, Posicion);
-		glUniform3fv(UColorLuz, N, Color);
-		glUniform1fv(URadioLuz, N, Radio);
+		Dueno->Envio.Uniform3fv(UPosLuz, N, Posicion);
+		Dueno->Envio.Uniform3fv(UColorLuz, N, Color);
+		Dueno->Envio.Uniform1fv(URadioLuz, N, Radio);
 	}
 	// The sun's map when the frame has one, and whether what is drawn now reads it: a mesh
 	// wholly off its square would read full sun everywhere, as it does without reading it, so it
@@ -1044,17 +1043,17 @@ struct FDibujoDelMundo::FPase : FUbicacionesDeMalla
 	{
 		Recorte = ConRecorte;
 		const GLuint P = ProgramaDe(ConRecorte, Textura, bTrasElPrepaso);
-		glUseProgram(P);
+		Dueno->Envio.UseProgram(P);
 		if (!Preparados.Contains(P))
 		{
 			if (PrepararPrograma) PrepararPrograma(P);
 			Preparados.Add(P);
-			glUseProgram(P);
+			Dueno->Envio.UseProgram(P);
 		}
 		Ubicar(Dueno->UbicacionesDe(P).Malla);
-		glUniformMatrix4fv(UModelo, 1, GL_FALSE, Modelo.M);
-		glUniform1f(UCorte, Corte);
-		glUniform1f(USRGB, SRGB);
+		Dueno->Envio.UniformMatrix4fv(UModelo, 1, GL_FALSE, Modelo.M);
+		Dueno->Envio.Uniform1f(UCorte, Corte);
+		Dueno->Envio.Uniform1f(USRGB, SRGB);
 		// The program may hold another component's lights: this one's go again.
 		EnviarLuces();
 		return P;
@@ -1184,6 +1183,7 @@ GLuint FDibujoDelMundo::ProgramaDeMalla(int32 Lectura, int32 Recorte, int32 Text
 
 void FDibujoDelMundo::Terminar()
 {
+	Franjas.Terminar();
 	for (auto* Mapa : {&Procedurales, &Estaticas, &Instanciadas})
 	{
 		for (auto& [K, E] : *Mapa) BorrarEntrada(E);
@@ -1805,8 +1805,8 @@ bool FDibujoDelMundo::PonerTextura(const FMaterialDeDibujo& M)
 {
 	const GLuint T = M.Textura ? Texturas.De(M.Textura, true) : 0;
 	if (!T) return false;
-	glActiveTexture(GL_TEXTURE0);
-	glBindTexture(GL_TEXTURE_2D, T);
+	Envio.ActiveTexture(GL_TEXTURE0);
+	Envio.BindTexture(GL_TEXTURE_2D, T);
 	ClaseEnLaUnidad0 = ClaseDeTextura(M.Textura);
 	return true;
 }
@@ -1817,11 +1817,11 @@ void FDibujoDelMundo::CortarCaras(bool bSi)
 	bCarasCortadas = bSi;
 	if (!bSi)
 	{
-		glDisable(GL_CULL_FACE);
+		Envio.Disable(GL_CULL_FACE);
 		return;
 	}
-	glEnable(GL_CULL_FACE);
-	glCullFace(GL_BACK);
+	Envio.Enable(GL_CULL_FACE);
+	Envio.CullFace(GL_BACK);
 }
 
 template <typename F> void FDibujoDelMundo::Contar(F&& Dibujo)
@@ -1933,8 +1933,8 @@ void FDibujoDelMundo::DibujarTarjetasSueltas()
 		FLinearColor Base[2];
 		bool bVertice[2];
 		ColoresDeTarjeta(L.Materiales, Base, bVertice);
-		Impostores.Empezar(*Atlas, FilasSueltas, Identidad.M, 0.f, Base, bVertice, L.bSRGB);
-		Contar([&] { Impostores.DibujarTarjetas(Primera, Numero); });
+		Impostores.Empezar(Envio, *Atlas, FilasSueltas, Identidad.M, 0.f, Base, bVertice, L.bSRGB);
+		Contar([&] { Impostores.DibujarTarjetas(Envio, Primera, Numero); });
 		Primera += Numero;
 		++Cuenta.Llamadas;
 		Cuenta.Instancias += Numero;
@@ -1943,10 +1943,10 @@ void FDibujoDelMundo::DibujarTarjetasSueltas()
 		if (bDesglosar) Anotar(L.Malla->GetName() + " (tarjetas sueltas)", Antes, Inicio);
 	}
 	LotesEnUso = 0;
-	glUseProgram(ProgramaActivo);
-	glActiveTexture(GL_TEXTURE1);
-	glBindTexture(GL_TEXTURE_2D, Sombra.Textura);
-	glActiveTexture(GL_TEXTURE0);
+	Envio.UseProgram(ProgramaActivo);
+	Envio.ActiveTexture(GL_TEXTURE1);
+	Envio.BindTexture(GL_TEXTURE_2D, Sombra.Textura);
+	Envio.ActiveTexture(GL_TEXTURE0);
 	ClaseEnLaUnidad0 = ClasesDeTextura - 1; // the cards' atlas
 }
 
@@ -1975,9 +1975,9 @@ void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveD
 	const UMaterialInterface* const Materiales[2] = {C->GetMaterial(0), C->GetMaterial(1)};
 	ColoresDeTarjeta(Materiales, Base, bVertice);
 	if (!E.FilasDeTarjetas) E.FilasDeTarjetas = FImpostores::TexturaDeFilas(E.VboInstancias);
-	Impostores.Empezar(*Atlas, E.FilasDeTarjetas, Modelo.M, Corte, Base, bVertice);
+	Impostores.Empezar(Envio, *Atlas, E.FilasDeTarjetas, Modelo.M, Corte, Base, bVertice);
 	int32 Dibujadas = 0;
-	Contar([&] { Dibujadas = Impostores.DibujarTarjetas(Tramos, Malla.LODs.Num()); });
+	Contar([&] { Dibujadas = Impostores.DibujarTarjetas(Envio, Tramos, Malla.LODs.Num()); });
 	Cuenta.Llamadas += Dibujadas > 0;
 	for (const FTramoDeInstancias& Tramo : Tramos)
 	{
@@ -1988,11 +1988,11 @@ void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveD
 	}
 	if (bVolver)
 	{
-		glUseProgram(ProgramaActivo);
+		Envio.UseProgram(ProgramaActivo);
 		// The cards' atlas took unit 1: the sun's map goes back.
-		glActiveTexture(GL_TEXTURE1);
-		glBindTexture(GL_TEXTURE_2D, Sombra.Textura);
-		glActiveTexture(GL_TEXTURE0);
+		Envio.ActiveTexture(GL_TEXTURE1);
+		Envio.BindTexture(GL_TEXTURE_2D, Sombra.Textura);
+		Envio.ActiveTexture(GL_TEXTURE0);
 		ClaseEnLaUnidad0 = ClasesDeTextura - 1;
 	}
 	if (bDesglosar)
@@ -2019,10 +2019,10 @@ void FDibujoDelMundo::DibujarTarjetasPendientes()
 		DibujarTarjetas(*P.Estatica, P.ClaveDeMalla, *P.Malla, *P.Entrada, P.Componente, P.Modelo, P.Corte, P.Tramos, UltimoFotograma, false);
 	}
 	PendientesEnUso = 0;
-	glUseProgram(ProgramaActivo);
-	glActiveTexture(GL_TEXTURE1);
-	glBindTexture(GL_TEXTURE_2D, Sombra.Textura);
-	glActiveTexture(GL_TEXTURE0);
+	Envio.UseProgram(ProgramaActivo);
+	Envio.ActiveTexture(GL_TEXTURE1);
+	Envio.BindTexture(GL_TEXTURE_2D, Sombra.Textura);
+	Envio.ActiveTexture(GL_TEXTURE0);
 	ClaseEnLaUnidad0 = ClasesDeTextura - 1;
 }
 
@@ -2211,19 +2211,19 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 		// The map keeps the nearest depth whatever the order, so the draws need not be sorted by program.
 		if (const GLuint P = bRecorte ? ProgramaSombra : ProgramaSombraSolida; P != Pase.ProgramaDeSombra)
 		{
-			glUseProgram(P);
+			Envio.UseProgram(P);
 			Pase.Ubicar(UbicacionesDe(P).Malla);
 			Pase.ProgramaDeSombra = P;
-			glUniformMatrix4fv(Pase.UModelo, 1, GL_FALSE, Pase.Modelo.M);
-			glUniform1f(Pase.UCorte, Pase.Corte);
+			Envio.UniformMatrix4fv(Pase.UModelo, 1, GL_FALSE, Pase.Modelo.M);
+			Envio.Uniform1f(Pase.UCorte, Pase.Corte);
 		}
 		if (bRecorte)
 		{
-			glUniform1f(Pase.URecorte, M.Corte);
-			glUniform1f(Pase.UAlfaBase, M.Base.A);
-			glUniform1f(Pase.UUsaColor, M.bVertice ? 1.f : 0.f);
-			glUniform1f(Pase.UConTextura, PonerTextura(M) ? 1.f : 0.f);
-			glUniform1f(Pase.URepeticion, M.Repeticion);
+			Envio.Uniform1f(Pase.URecorte, M.Corte);
+			Envio.Uniform1f(Pase.UAlfaBase, M.Base.A);
+			Envio.Uniform1f(Pase.UUsaColor, M.bVertice ? 1.f : 0.f);
+			Envio.Uniform1f(Pase.UConTextura, PonerTextura(M) ? 1.f : 0.f);
+			Envio.Uniform1f(Pase.URepeticion, M.Repeticion);
 		}
 	}
 	else
@@ -2254,19 +2254,19 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 			if (Pase.ProgramaDe(Pase.Recorte, Textura, bPrepaso) != ProgramaActivo) ProgramaActivo = Pase.Usar(Pase.Recorte, Textura, bPrepaso);
 			else if (Pase.bLucesPorEnviar) Pase.EnviarLuces();
 		}
-		glUniform4f(Pase.UColorBase, M.Base.R, M.Base.G, M.Base.B, M.Base.A);
-		glUniform1f(Pase.UUsaColor, M.bVertice ? 1.f : 0.f);
-		glUniform1f(Pase.UConTextura, bTextura ? 1.f : 0.f);
-		glUniform1f(Pase.URepeticion, M.Repeticion);
-		glUniform1f(Pase.UDetalle, M.Detalle);
-		glUniform1f(Pase.UCubierta, M.Cubierta);
-		glUniform3f(Pase.UColorCubierta, M.ColorCubierta.R, M.ColorCubierta.G, M.ColorCubierta.B);
-		glUniform1i(Pase.UModo, M.Modo == BLEND_Masked ? 1 : M.Modo == BLEND_Translucent ? 2 : 0);
-		glUniform1f(Pase.URecorte, M.Corte);
-		glUniform3f(Pase.UEmisivo, M.Emisivo.R, M.Emisivo.G, M.Emisivo.B);
-		glUniform1f(Pase.UEmisivoDeBase, M.bEmisivoDeBase ? 1.f : 0.f);
+		Envio.Uniform4f(Pase.UColorBase, M.Base.R, M.Base.G, M.Base.B, M.Base.A);
+		Envio.Uniform1f(Pase.UUsaColor, M.bVertice ? 1.f : 0.f);
+		Envio.Uniform1f(Pase.UConTextura, bTextura ? 1.f : 0.f);
+		Envio.Uniform1f(Pase.URepeticion, M.Repeticion);
+		Envio.Uniform1f(Pase.UDetalle, M.Detalle);
+		Envio.Uniform1f(Pase.UCubierta, M.Cubierta);
+		Envio.Uniform3f(Pase.UColorCubierta, M.ColorCubierta.R, M.ColorCubierta.G, M.ColorCubierta.B);
+		Envio.Uniform1i(Pase.UModo, M.Modo == BLEND_Masked ? 1 : M.Modo == BLEND_Translucent ? 2 : 0);
+		Envio.Uniform1f(Pase.URecorte, M.Corte);
+		Envio.Uniform3f(Pase.UEmisivo, M.Emisivo.R, M.Emisivo.G, M.Emisivo.B);
+		Envio.Uniform1f(Pase.UEmisivoDeBase, M.bEmisivoDeBase ? 1.f : 0.f);
 	}
-	glBindVertexArray(Vao);
+	Envio.BindVertexArray(Vao);
 	const void* Desde = reinterpret_cast<const void*>(size_t(S.PrimerIndice) * sizeof(uint32));
 	int64 Enviados = int64(S.NumIndices / 3) * std::max(Instancias, 1);
 	if (Rangos)
@@ -2287,12 +2287,12 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 				DesdeDeRangos[I] = reinterpret_cast<const void*>(size_t((*Rangos)[I].PrimerIndice) * sizeof(uint32));
 				BasesDeRangos[I] = S.PrimerVertice;
 			}
-			glMultiDrawElementsBaseVertex(GL_TRIANGLES, CuentasDeRangos.GetData(), GL_UNSIGNED_INT, DesdeDeRangos.GetData(), Rangos->Num(),
+			Envio.MultiDrawElementsBaseVertex(GL_TRIANGLES, CuentasDeRangos.GetData(), GL_UNSIGNED_INT, DesdeDeRangos.GetData(), Rangos->Num(),
 			                              BasesDeRangos.GetData());
 		}
-		else if (Instancias > 0) glDrawElementsInstancedBaseVertex(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde, Instancias, S.PrimerVertice);
-		else if (S.PrimerVertice) glDrawElementsBaseVertex(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde, S.PrimerVertice);
-		else glDrawElements(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde);
+		else if (Instancias > 0) Envio.DrawElementsInstancedBaseVertex(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde, Instancias, S.PrimerVertice);
+		else if (S.PrimerVertice) Envio.DrawElementsBaseVertex(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde, S.PrimerVertice);
+		else Envio.DrawElements(GL_TRIANGLES, S.NumIndices, GL_UNSIGNED_INT, Desde);
 	};
 	FCuenta& Cuenta = UltimoFotograma;
 	CortarCaras(!Pase.bSombra && !M.bDosCaras);
@@ -2303,24 +2303,24 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 		// the later ones at the same depth are not: the very fragments the depth test alone keeps.
 		if (MarcaDelPrepaso + 2 > 255)
 		{
-			glClearStencil(0);
-			glClear(GL_STENCIL_BUFFER_BIT);
+			Envio.ClearStencil(0);
+			Envio.Clear(GL_STENCIL_BUFFER_BIT);
 			MarcaDelPrepaso = 1;
 		}
-		glEnable(GL_STENCIL_TEST);
-		glStencilMask(0xFF);
-		glStencilFunc(GL_ALWAYS, MarcaDelPrepaso, 0xFF);
-		glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-		glUseProgram(ProgramaProfundidad);
-		glUniformMatrix4fv(UModeloProfundidad, 1, GL_FALSE, Pase.Modelo.M);
-		glUniform1f(UCorteProfundidad, Pase.Corte);
-		glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+		Envio.Enable(GL_STENCIL_TEST);
+		Envio.StencilMask(0xFF);
+		Envio.StencilFunc(GL_ALWAYS, MarcaDelPrepaso, 0xFF);
+		Envio.StencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+		Envio.UseProgram(ProgramaProfundidad);
+		Envio.UniformMatrix4fv(UModeloProfundidad, 1, GL_FALSE, Pase.Modelo.M);
+		Envio.Uniform1f(UCorteProfundidad, Pase.Corte);
+		Envio.ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
 		Enviar();
-		glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-		glUseProgram(ProgramaActivo);
-		glDepthFunc(GL_GEQUAL);
-		glStencilFunc(GL_EQUAL, MarcaDelPrepaso, 0xFF);
-		glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+		Envio.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+		Envio.UseProgram(ProgramaActivo);
+		Envio.DepthFunc(GL_GEQUAL);
+		Envio.StencilFunc(GL_EQUAL, MarcaDelPrepaso, 0xFF);
+		Envio.StencilOp(GL_KEEP, GL_KEEP, GL_INCR);
 		MarcaDelPrepaso += 2;
 		++Cuenta.Prepasos;
 	}
@@ -2328,8 +2328,8 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 	else Contar(Enviar);
 	if (bPrepaso)
 	{
-		glDepthFunc(GL_GREATER);
-		glDisable(GL_STENCIL_TEST);
+		Envio.DepthFunc(GL_GREATER);
+		Envio.Disable(GL_STENCIL_TEST);
 	}
 	++(Pase.bSombra ? Cuenta.LlamadasDeSombra : Cuenta.Llamadas);
 	(Pase.bSombra ? Cuenta.TriangulosDeSombra : Cuenta.Triangulos) += Enviados;
@@ -2339,7 +2339,7 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 	// longer: the first draws are few and near, and their many small parts keep the rasteriser busy.)
 	if (!Pase.bSombra && TamanoDeParte > 0 && Cuenta.Triangulos >= SiguienteParte)
 	{
-		glFlush();
+		Envio.Flush();
 		SiguienteParte = Cuenta.Triangulos + TamanoDeParte;
 	}
 	if (Pase.bDiferidas && M.Modo == BLEND_Translucent) ++Cuenta.Translucidas;
@@ -2368,9 +2368,9 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 {
 	FCuenta& Cuenta = UltimoFotograma;
 	// Meshes without instances take the identity from the instance attributes' constant values.
-	glVertexAttrib4f(3, 1, 0, 0, 0);
-	glVertexAttrib4f(4, 0, 1, 0, 0);
-	glVertexAttrib4f(5, 0, 0, 1, 0);
+	Envio.VertexAttrib4f(3, 1, 0, 0, 0);
+	Envio.VertexAttrib4f(4, 0, 1, 0, 0);
+	Envio.VertexAttrib4f(5, 0, 0, 1, 0);
 
 	TArray<FTramoDeInstancias> Tramos;
 	TArray<FTramoLejano> Rangos; // of a piece cut into runs, those sent
@@ -2418,9 +2418,9 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 		// A walk for the digests alone draws nothing: the program's uniforms are left as they are.
 		if (!Pase.bSoloHuella)
 		{
-			glUniformMatrix4fv(Pase.UModelo, 1, GL_FALSE, Pase.Modelo.M);
-			glUniform1f(Pase.UCorte, Corte);
-			glUniform1f(Pase.USRGB, SRGB);
+			Envio.UniformMatrix4fv(Pase.UModelo, 1, GL_FALSE, Pase.Modelo.M);
+			Envio.Uniform1f(Pase.UCorte, Corte);
+			Envio.Uniform1f(Pase.USRGB, SRGB);
 		}
 		Pase.Corte = Corte;
 		Pase.SRGB = SRGB;
@@ -2841,7 +2841,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 					glEnableVertexAttribArray(3 + A);
 					glVertexAttribDivisor(3 + A, 1);
 				}
-				ApuntarInstancias(E.VboInstancias, 0);
+				ApuntarInstancias(FListaDeDibujo::Directa(), E.VboInstancias, 0);
 				glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Malla->Ibo);
 				glBindVertexArray(0);
 				E.NumInstancias = Grupos.Orden.Num();
@@ -2905,8 +2905,8 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				if (!Malla->LODs.IsValidIndex(Tramo.LOD)) continue;
 				if (!Pase.bSoloHuella)
 				{
-					glBindVertexArray(E.Vao);
-					ApuntarInstancias(E.VboInstancias, Tramo.Primera);
+					Envio.BindVertexArray(E.Vao);
+					ApuntarInstancias(Envio, E.VboInstancias, Tramo.Primera);
 				}
 				Pase.VboInstancias = E.VboInstancias;
 				Pase.PrimeraInstancia = Tramo.Primera;
@@ -2979,7 +2979,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			if (I + PasosAdelantados < Lista->Num()) AdelantarPrimitiva(*(*Lista)[I + PasosAdelantados].Primitiva);
 			Lanzar((*Lista)[I]);
 		}
-		glBindVertexArray(0);
+		Envio.BindVertexArray(0);
 		return;
 	}
 
@@ -3036,7 +3036,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 		}
 	}
 	if (bOclusion) Oclusion.Salir();
-	glBindVertexArray(0);
+	Envio.BindVertexArray(0);
 }
 
 void FDibujoDelMundo::PrepararSubidas()
@@ -3240,39 +3240,39 @@ void FDibujoDelMundo::DibujarImagen(const FCamaraDeDibujo& Cam, const FLuz& Luz,
 	const int32 Partes = std::clamp(Calidad.PartesDeLaImagen, 1, 16);
 	TamanoDeParte = Partes > 1 && !bDesglosar ? TriangulosDeLaImagen / Partes : 0;
 	SiguienteParte = Cuenta.Triangulos + TamanoDeParte;
-	glDepthMask(GL_TRUE);
-	glClearDepth(0.0);
-	glClearStencil(0);
-	glStencilMask(0xFF);
-	glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+	Envio.DepthMask(GL_TRUE);
+	Envio.ClearDepth(0.0);
+	Envio.ClearStencil(0);
+	Envio.StencilMask(0xFF);
+	Envio.Clear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 	MarcaDelPrepaso = 1;
 	ClaseEnLaUnidad0 = ClasesDeTextura - 1;
-	glEnable(GL_DEPTH_TEST);
-	glDepthFunc(GL_GREATER);
+	Envio.Enable(GL_DEPTH_TEST);
+	Envio.DepthFunc(GL_GREATER);
 	const FLucesLocales Luces = LucesLocales(DelMundo.Puntuales, Cam, Calidad.LucesLocales);
 	Cuenta.Luces = Luces.Num;
 	// What every mesh of the frame is lit and fogged with, into either mesh program.
 	auto UniformesDelFotograma = [&](GLuint P) {
 		const FUbicacionesDePrograma& U = UbicacionesDe(P);
-		PonerVistaYLuz(P, U.Fotograma, Luz, Cam);
-		glUniform3fv(U.Malla.UPosLuz, FLucesLocales::Maximo, Luces.Posicion);
-		glUniform3fv(U.Malla.UColorLuz, FLucesLocales::Maximo, Luces.Color);
-		glUniform1fv(U.Malla.URadioLuz, FLucesLocales::Maximo, Luces.Radio);
-		glUniform1i(U.Fotograma.UTextura, 0);
-		glUniform1i(U.Fotograma.USombra, 1);
-		glUniform1f(U.Fotograma.UConSombra, bSombra ? 1.f : 0.f);
-		glUniformMatrix4fv(U.Fotograma.UMuestreoSombra, 1, GL_FALSE, Sombra.Muestreo.M);
-		glUniform1f(U.Fotograma.UTexelSombra, Sombra.Texel);
+		PonerVistaYLuz(Envio, P, U.Fotograma, Luz, Cam);
+		Envio.Uniform3fv(U.Malla.UPosLuz, FLucesLocales::Maximo, Luces.Posicion);
+		Envio.Uniform3fv(U.Malla.UColorLuz, FLucesLocales::Maximo, Luces.Color);
+		Envio.Uniform1fv(U.Malla.URadioLuz, FLucesLocales::Maximo, Luces.Radio);
+		Envio.Uniform1i(U.Fotograma.UTextura, 0);
+		Envio.Uniform1i(U.Fotograma.USombra, 1);
+		Envio.Uniform1f(U.Fotograma.UConSombra, bSombra ? 1.f : 0.f);
+		Envio.UniformMatrix4fv(U.Fotograma.UMuestreoSombra, 1, GL_FALSE, Sombra.Muestreo.M);
+		Envio.Uniform1f(U.Fotograma.UTexelSombra, Sombra.Texel);
 	};
 	if (bSombra)
 	{
-		glActiveTexture(GL_TEXTURE1);
-		glBindTexture(GL_TEXTURE_2D, Sombra.Textura);
-		glActiveTexture(GL_TEXTURE0);
+		Envio.ActiveTexture(GL_TEXTURE1);
+		Envio.BindTexture(GL_TEXTURE_2D, Sombra.Textura);
+		Envio.ActiveTexture(GL_TEXTURE0);
 	}
-	PonerVistaYLuz(Impostores.Programa(), UbicacionesDe(Impostores.Programa()).Fotograma, Luz, Cam);
-	glUseProgram(ProgramaProfundidad);
-	glUniformMatrix4fv(UbicacionDeUniforme(ProgramaProfundidad, "uVistaProy"), 1, GL_FALSE, Cam.VistaProy.M);
+	PonerVistaYLuz(Envio, Impostores.Programa(), UbicacionesDe(Impostores.Programa()).Fotograma, Luz, Cam);
+	Envio.UseProgram(ProgramaProfundidad);
+	Envio.UniformMatrix4fv(UbicacionDeUniforme(ProgramaProfundidad, "uVistaProy"), 1, GL_FALSE, Cam.VistaProy.M);
 	FPase Pase;
 	Pase.Dueno = this;
 	Pase.PrepararPrograma = UniformesDelFotograma;
@@ -3304,20 +3304,20 @@ void FDibujoDelMundo::DibujarImagen(const FCamaraDeDibujo& Cam, const FLuz& Luz,
 			Pase.Modelo = T.Modelo;
 			Pase.Corte = T.Corte;
 			Pase.SRGB = T.SRGB;
-			glUniformMatrix4fv(Pase.UModelo, 1, GL_FALSE, T.Modelo.M);
-			glUniform1f(Pase.UCorte, T.Corte);
-			glUniform1f(Pase.USRGB, T.SRGB);
-			glBindVertexArray(T.Vao);
-			if (T.VboInstancias) ApuntarInstancias(T.VboInstancias, T.PrimeraInstancia);
+			Envio.UniformMatrix4fv(Pase.UModelo, 1, GL_FALSE, T.Modelo.M);
+			Envio.Uniform1f(Pase.UCorte, T.Corte);
+			Envio.Uniform1f(Pase.USRGB, T.SRGB);
+			Envio.BindVertexArray(T.Vao);
+			if (T.VboInstancias) ApuntarInstancias(Envio, T.VboInstancias, T.PrimeraInstancia);
 			else
 			{
-				glVertexAttrib4f(3, 1, 0, 0, 0);
-				glVertexAttrib4f(4, 0, 1, 0, 0);
-				glVertexAttrib4f(5, 0, 0, 1, 0);
+				Envio.VertexAttrib4f(3, 1, 0, 0, 0);
+				Envio.VertexAttrib4f(4, 0, 1, 0, 0);
+				Envio.VertexAttrib4f(5, 0, 0, 1, 0);
 			}
 			DibujarSeccion(T.Seccion, T.Vao, T.Material, T.Instancias, Pase);
 		}
-		glBindVertexArray(0);
+		Envio.BindVertexArray(0);
 	};
 	// Cut-outs after the opaque, with the program that cuts them.
 	if (!Pase.Recortadas.IsEmpty())
@@ -3331,21 +3331,21 @@ void FDibujoDelMundo::DibujarImagen(const FCamaraDeDibujo& Cam, const FLuz& Luz,
 	// at the far end of the depth range, it passes only where the depth is still the cleared one.
 	const FCuenta AntesDelCielo = Cuenta;
 	const FInstante DesdeElCielo = bDesglosar ? (glFinish(), Ahora()) : FInstante();
-	glUseProgram(ProgramaCielo);
+	Envio.UseProgram(ProgramaCielo);
 	const FVector D = Cam.Derecha / Cam.EscalaX, A = Cam.Arriba / Cam.EscalaY;
-	glUniform3f(UbicacionDeUniforme(ProgramaCielo, "uAdelante"), float(Cam.Adelante.X), float(Cam.Adelante.Y), float(Cam.Adelante.Z));
-	glUniform3f(UbicacionDeUniforme(ProgramaCielo, "uDerecha"), float(D.X), float(D.Y), float(D.Z));
-	glUniform3f(UbicacionDeUniforme(ProgramaCielo, "uArriba"), float(A.X), float(A.Y), float(A.Z));
-	glUniform3f(UbicacionDeUniforme(ProgramaCielo, "uHorizonte"), Luz.Horizonte.R, Luz.Horizonte.G, Luz.Horizonte.B);
-	glUniform3f(UbicacionDeUniforme(ProgramaCielo, "uCenit"), Luz.Cenit.R, Luz.Cenit.G, Luz.Cenit.B);
-	glBindVertexArray(VaoVacio);
-	glDepthFunc(GL_GEQUAL);
-	glDepthMask(GL_FALSE);
-	Contar([] { glDrawArrays(GL_TRIANGLES, 0, 3); });
-	glDepthMask(GL_TRUE);
-	glDepthFunc(GL_GREATER);
-	glBindVertexArray(0);
-	glUseProgram(ProgramaActivo);
+	Envio.Uniform3f(UbicacionDeUniforme(ProgramaCielo, "uAdelante"), float(Cam.Adelante.X), float(Cam.Adelante.Y), float(Cam.Adelante.Z));
+	Envio.Uniform3f(UbicacionDeUniforme(ProgramaCielo, "uDerecha"), float(D.X), float(D.Y), float(D.Z));
+	Envio.Uniform3f(UbicacionDeUniforme(ProgramaCielo, "uArriba"), float(A.X), float(A.Y), float(A.Z));
+	Envio.Uniform3f(UbicacionDeUniforme(ProgramaCielo, "uHorizonte"), Luz.Horizonte.R, Luz.Horizonte.G, Luz.Horizonte.B);
+	Envio.Uniform3f(UbicacionDeUniforme(ProgramaCielo, "uCenit"), Luz.Cenit.R, Luz.Cenit.G, Luz.Cenit.B);
+	Envio.BindVertexArray(VaoVacio);
+	Envio.DepthFunc(GL_GEQUAL);
+	Envio.DepthMask(GL_FALSE);
+	Contar([this] { Envio.DrawArrays(GL_TRIANGLES, 0, 3); });
+	Envio.DepthMask(GL_TRUE);
+	Envio.DepthFunc(GL_GREATER);
+	Envio.BindVertexArray(0);
+	Envio.UseProgram(ProgramaActivo);
 	++Cuenta.Llamadas;
 	++Cuenta.Triangulos;
 	if (bDesglosar) Anotar("Cielo", AntesDelCielo, DesdeElCielo);
@@ -3356,18 +3356,44 @@ void FDibujoDelMundo::DibujarImagen(const FCamaraDeDibujo& Cam, const FLuz& Luz,
 		std::sort(Pase.Translucidas.begin(), Pase.Translucidas.end(), [](const FPase::FPendiente& X, const FPase::FPendiente& Y) {
 			return X.Distancia != Y.Distancia ? X.Distancia > Y.Distancia : X.Orden < Y.Orden;
 		});
-		glEnable(GL_BLEND);
-		glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-		glDepthMask(GL_FALSE);
+		Envio.Enable(GL_BLEND);
+		Envio.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+		Envio.DepthMask(GL_FALSE);
 		Diferidas(Pase.Translucidas);
 		CortarCaras(false);
-		glDepthMask(GL_TRUE);
-		glDisable(GL_BLEND);
+		Envio.DepthMask(GL_TRUE);
+		Envio.Disable(GL_BLEND);
 	}
 	TriangulosDeLaImagen = Cuenta.Triangulos;
 	// The last part is filled in while what follows the picture (the occlusion boxes) is sent.
-	if (TamanoDeParte > 0) glFlush();
+	if (TamanoDeParte > 0) Envio.Flush();
 	TamanoDeParte = 0;
+}
+
+void FDibujoDelMundo::DibujarImagenEnFranjas(const FCamaraDeDibujo& Cam, const FLuz& Luz, bool bSombra)
+{
+	// While broken down, each kind's draws are timed as they are sent: one strip, drawn as it is sent.
+	const int32 N = bDesglosar || bSinFranjas || !HacerContextoDeFranja ? 1 : std::clamp(Calidad.FranjasDeLaImagen, 1, 8);
+	if (N != Franjas.Num())
+	{
+		if (Franjas.Iniciar(N, HacerContextoDeFranja) < N)
+		{
+			UE_LOG(LogTemp, Warning, "[MulvoRender] Sin contextos para las franjas de la imagen: se dibuja entera");
+			Franjas.Terminar();
+			bSinFranjas = true;
+		}
+	}
+	if (Franjas.Num() <= 1)
+	{
+		DibujarImagen(Cam, Luz, bSombra);
+		return;
+	}
+	Envio.Grabar(true);
+	Envio.Empezar();
+	DibujarImagen(Cam, Luz, bSombra);
+	Envio.Acabar();
+	Envio.Grabar(false);
+	Franjas.Enviar(Envio);
 }
 
 namespace
@@ -3996,7 +4022,7 @@ void FDibujoDelMundo::AcabarFotograma()
 	if (bAlDia) RecogerLejanas(true);
 	SubirTexturasPorDelante();
 	const double InicioDeLaImagen = RelojEnMs(), CpuAntes = FEtapasDelFotograma::CpuDelHiloEnMs();
-	DibujarImagen(Cam, Luz, bSombra);
+	DibujarImagenEnFranjas(Cam, Luz, bSombra);
 	FinDeLaImagen = RelojEnMs();
 	MsAntesDeLaImagen = InicioDeLaImagen - InicioDelFotograma;
 	MsDeLaImagen = FinDeLaImagen - InicioDeLaImagen;
@@ -4014,7 +4040,7 @@ void FDibujoDelMundo::AcabarFotograma()
 				++RedibujadasPorOclusion;
 				UltimoFotograma = DeLaSombra;
 				Desglose.Reset();
-				DibujarImagen(Cam, Luz, bSombra);
+				DibujarImagenEnFranjas(Cam, Luz, bSombra);
 				Oclusion.Probar(Cam.VistaProy);
 			}
 	}
@@ -4082,7 +4108,7 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 			glEnableVertexAttribArray(A);
 			glVertexAttribDivisor(A, 1);
 		}
-		ApuntarInstancias(VboFila, 0);
+		ApuntarInstancias(FListaDeDibujo::Directa(), VboFila, 0);
 	}
 	glBindVertexArray(0);
 
@@ -4180,7 +4206,7 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 		for (int32 K = 0; K < 6 && !Parar; ++K)
 		{
 			glBindVertexArray(VaoMovido);
-			ApuntarInstancias(VboFila, (K + 1) & 1);
+			ApuntarInstancias(FListaDeDibujo::Directa(), VboFila, (K + 1) & 1);
 			glDrawElementsInstancedBaseVertex(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1, 0);
 			glGetError();
 		}
@@ -4449,3 +4475,4 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 	glDeleteVertexArrays(3, Vaos);
 	return !Parar;
 }
+

@@ -3,6 +3,7 @@
 // light, distance fog. Meshes are uploaded once and again only when they change;
 // instanced meshes are drawn cluster by cluster, static meshes at the LOD their size asks.
 #include "ContextoGL.h"
+#include "Franjas.h"
 #include "Impostores.h"
 #include "Oclusion.h"
 #include "Render/Renderer.h"
@@ -106,6 +107,8 @@ public:
 	}
 	int32 NumMallas() const { return Procedurales.Num() + Estaticas.Num() + Instanciadas.Num(); }
 	FCalidadDeDibujo Calidad;
+	// Makes a context of the drawing context's share group for a strip of the picture (none: one strip).
+	std::function<std::unique_ptr<FContextoDeFranja>()> HacerContextoDeFranja;
 	bool bProfundidadDeCeroAUno = false; // the context's depth range, which the shadow map is read with
 	const FTexturasGL& TexturasDeMallas() const { return Texturas; }
 	// The storages Calidad.AlmacenesAdelantados asks for, made once each time it changes (none again as they are taken).
@@ -269,6 +272,9 @@ private:
 	void Conservar(const FDelMundo::FPrimitiva& K);
 	// The picture over the sun's map: sky, meshes in view, cut-outs and translucent surfaces.
 	void DibujarImagen(const FCamaraDeDibujo& Cam, const FLuz& Luz, bool bSombra);
+	// The picture in Calidad.FranjasDeLaImagen strips at once (recorded, then sent on each), or as it is drawn.
+	void DibujarImagenEnFranjas(const FCamaraDeDibujo& Cam, const FLuz& Luz, bool bSombra);
+	bool bSinFranjas = false; // the strips' contexts could not be made
 	// From the camera to the nearest point of the component's bounds, and the bounds' size (0 when its
 	// mesh does not tell them without uploading anything); given Caja, the box that holds all the
 	// component's draws this frame, relative to the camera (none when not known).
@@ -431,6 +437,10 @@ private:
 	void HacerLoteFijo(FLoteFijo& L, const TArray<const FDelMundo::FPrimitiva*>& Miembros, const TArray<uint64>& Huellas);
 	static void BorrarLoteFijo(FLoteFijo& L);
 	FImpostores Impostores;
+	// What the picture's draws go through: recorded while the picture is drawn in strips, else
+	// straight to the driver; and the strips' contexts and threads.
+	FListaDeDibujo Envio{false};
+	FFranjas Franjas;
 	FOclusion Oclusion;
 	bool bOclusion = false; // this frame leaves out what the last one hid
 	FClase Apartado; // the cards of the component being drawn, while breaking the frame down

@@ -396,8 +396,8 @@ void FImpostores::Calentar(const std::function<void()>& Triangulo)
 	glDepthFunc(GL_GREATER);
 	for (const GLuint Vista : Vistas)
 	{
-		Empezar(A, Vista, Modelo, 0.f, Base, bVertice, false);
-		DibujarTarjetas(0, 1);
+		Empezar(FListaDeDibujo::Directa(), A, Vista, Modelo, 0.f, Base, bVertice, false);
+		DibujarTarjetas(FListaDeDibujo::Directa(), 0, 1);
 		glGetError(); // run at once, as the caller's draws are
 	}
 	glActiveTexture(GL_TEXTURE2);
@@ -418,53 +418,60 @@ GLuint FImpostores::TexturaDeFilas(GLuint VboInstancias)
 	return T;
 }
 
-void FImpostores::Empezar(const FAtlas& A, GLuint Filas, const float Modelo[16], float Corte, const FLinearColor Base[2], const bool bVertice[2],
+void FImpostores::Empezar(FListaDeDibujo& G, const FAtlas& A, GLuint Filas, const float Modelo[16], float Corte, const FLinearColor Base[2], const bool bVertice[2],
                           bool bSRGB)
 {
-	glUseProgram(ProgramaTarjeta);
-	glBindVertexArray(VaoVacio);
-	glActiveTexture(GL_TEXTURE2);
-	glBindTexture(GL_TEXTURE_BUFFER, Filas);
-	glUniformMatrix4fv(UModelo, 1, GL_FALSE, Modelo);
-	glUniform1f(UCorte, Corte);
-	glUniform3f(UCentro, A.Centro[0], A.Centro[1], A.Centro[2]);
-	glUniform1f(URadio, A.Radio);
-	glBindBufferBase(GL_UNIFORM_BUFFER, PuntoDeLosMarcos, A.BuferDeMarcos);
+	G.UseProgram(ProgramaTarjeta);
+	G.BindVertexArray(VaoVacio);
+	G.ActiveTexture(GL_TEXTURE2);
+	G.BindTexture(GL_TEXTURE_BUFFER, Filas);
+	G.UniformMatrix4fv(UModelo, 1, GL_FALSE, Modelo);
+	G.Uniform1f(UCorte, Corte);
+	G.Uniform3f(UCentro, A.Centro[0], A.Centro[1], A.Centro[2]);
+	G.Uniform1f(URadio, A.Radio);
+	G.BindBufferBase(GL_UNIFORM_BUFFER, PuntoDeLosMarcos, A.BuferDeMarcos);
 	// The slots' two entries one by one (an array's elements have consecutive locations): the driver's
 	// thread takes single values without a wait.
 	for (int32 K = 0; K < 2; ++K)
 	{
-		if (UColorBase >= 0) glUniform3f(UColorBase + K, Base[K].R, Base[K].G, Base[K].B);
-		if (UUsaColor >= 0) glUniform1f(UUsaColor + K, bVertice[K] ? 1.f : 0.f);
+		if (UColorBase >= 0) G.Uniform3f(UColorBase + K, Base[K].R, Base[K].G, Base[K].B);
+		if (UUsaColor >= 0) G.Uniform1f(UUsaColor + K, bVertice[K] ? 1.f : 0.f);
 	}
-	glUniform1f(USRGB, bSRGB ? 1.f : 0.f);
-	glActiveTexture(GL_TEXTURE1);
-	glBindTexture(GL_TEXTURE_2D, A.Normal);
-	glActiveTexture(GL_TEXTURE0);
-	glBindTexture(GL_TEXTURE_2D, A.Color);
+	G.Uniform1f(USRGB, bSRGB ? 1.f : 0.f);
+	G.ActiveTexture(GL_TEXTURE1);
+	G.BindTexture(GL_TEXTURE_2D, A.Normal);
+	G.ActiveTexture(GL_TEXTURE0);
+	G.BindTexture(GL_TEXTURE_2D, A.Color);
 }
 
-void FImpostores::IndicesPara(int32 Tarjetas)
+bool FImpostores::IndicesPara(int32 Tarjetas)
 {
-	if (Tarjetas <= TarjetasEnIndices) return;
+	if (Tarjetas <= TarjetasEnIndices) return false;
 	// Two triangles over each card's four corners, grown in steps to the longest run seen.
 	TarjetasEnIndices = std::max(Tarjetas, 2 * TarjetasEnIndices);
 	TArray<uint32> Indices;
 	Indices.Reserve(TarjetasEnIndices * 6);
 	for (uint32 K = 0; K < uint32(TarjetasEnIndices); ++K)
 		for (uint32 I : {0u, 1u, 2u, 0u, 2u, 3u}) Indices.Add(K * 4 + I);
+	// Into the cards' own array, whichever a list being recorded has bound.
+	glBindVertexArray(VaoVacio);
 	glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Ibo);
 	DatosDeBufer(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(Indices.size() * sizeof(uint32)), Indices.GetData(), GL_STATIC_DRAW);
+	return true;
 }
 
-void FImpostores::DibujarTarjetas(int32 Primera, int32 Numero)
+void FImpostores::DibujarTarjetas(FListaDeDibujo& G, int32 Primera, int32 Numero)
 {
 	if (Numero <= 0) return;
-	IndicesPara(Numero);
-	glDrawElementsBaseVertex(GL_TRIANGLES, 6 * Numero, GL_UNSIGNED_INT, nullptr, 4 * Primera);
+	if (IndicesPara(Numero) && G.Grabando())
+	{
+		G.CambiadoFuera(VaoVacio);
+		G.BindVertexArray(VaoVacio);
+	}
+	G.DrawElementsBaseVertex(GL_TRIANGLES, 6 * Numero, GL_UNSIGNED_INT, nullptr, 4 * Primera);
 }
 
-int32 FImpostores::DibujarTarjetas(const TArray<FTramoDeInstancias>& Tramos, int32 LOD)
+int32 FImpostores::DibujarTarjetas(FListaDeDibujo& G, const TArray<FTramoDeInstancias>& Tramos, int32 LOD)
 {
 	Cuentas.Reset();
 	Desdes.Reset();
@@ -480,11 +487,15 @@ int32 FImpostores::DibujarTarjetas(const TArray<FTramoDeInstancias>& Tramos, int
 	}
 	if (Cuentas.Num() <= 1)
 	{
-		if (Cuentas.Num() == 1) DibujarTarjetas(Bases[0] / 4, Mayor);
+		if (Cuentas.Num() == 1) DibujarTarjetas(G, Bases[0] / 4, Mayor);
 		return Cuentas.Num();
 	}
-	IndicesPara(Mayor);
-	glMultiDrawElementsBaseVertex(GL_TRIANGLES, Cuentas.GetData(), GL_UNSIGNED_INT, Desdes.GetData(), Cuentas.Num(), Bases.GetData());
+	if (IndicesPara(Mayor) && G.Grabando())
+	{
+		G.CambiadoFuera(VaoVacio);
+		G.BindVertexArray(VaoVacio);
+	}
+	G.MultiDrawElementsBaseVertex(GL_TRIANGLES, Cuentas.GetData(), GL_UNSIGNED_INT, Desdes.GetData(), Cuentas.Num(), Bases.GetData());
 	return Cuentas.Num();
 }
 

@@ -5,6 +5,7 @@
 // material slot) is baked off screen at its first use and kept while the mesh lives;
 // the card is lit with the same sun, sky, exposure and fog as the meshes beside it.
 #include "ContextoGL.h"
+#include "ListaDeDibujo.h"
 #include "VistaDelMundo.h"
 #include "Objects/Object.h"
 
@@ -53,17 +54,18 @@ public:
 	// distance and the base colour and vertex-colour switch of its two slots. Leaves the card program in use.
 	GLuint Programa() const { return ProgramaTarjeta; }
 	// With bSRGB the vertex colour is shown sRGB-encoded, as the mesh shows it with the same flag.
-	void Empezar(const FAtlas& Atlas, GLuint Filas, const float Modelo[16], float Corte, const FLinearColor Base[2], const bool bVertice[2],
+	// The draws go through G (recorded for later, or straight to the driver).
+	void Empezar(FListaDeDibujo& G, const FAtlas& Atlas, GLuint Filas, const float Modelo[16], float Corte, const FLinearColor Base[2], const bool bVertice[2],
 	             bool bSRGB = false);
 	// Draws a run of the component's instances as cards in one draw. Not instanced: the software
 	// rasteriser runs its whole vertex pipeline once per instance, which for six vertices costs
 	// many times the vertices themselves; each card's four corners find their instance by number
 	// (the draw's base vertex is the run's first instance's first corner).
-	void DibujarTarjetas(int32 Primera, int32 Numero);
+	void DibujarTarjetas(FListaDeDibujo& G, int32 Primera, int32 Numero);
 	// The runs of Tramos of that LOD as cards, all in one draw (the driver checks its state once for
 	// them, where a draw each costs about as much as the few dozen cards a hidden cluster between
 	// two runs holds); gives how many runs it drew.
-	int32 DibujarTarjetas(const TArray<FTramoDeInstancias>& Tramos, int32 LOD);
+	int32 DibujarTarjetas(FListaDeDibujo& G, const TArray<FTramoDeInstancias>& Tramos, int32 LOD);
 
 	// Lets go the atlases of meshes that are gone.
 	void Podar();
@@ -77,7 +79,8 @@ public:
 
 private:
 	// The element buffer holds the corners of at least that many cards (bound with VaoVacio).
-	void IndicesPara(int32 Tarjetas);
+	// The card indices for that many cards, made where there are fewer; true when made now.
+	bool IndicesPara(int32 Tarjetas);
 	// New colour and normal textures for A, bound with the depth as the baking target.
 	void AtlasEnElMarco(FAtlas& A);
 	GLuint ProgramaTarjeta = 0, ProgramaHorneado = 0, Fbo = 0, Profundidad = 0, VaoVacio = 0, Ibo = 0;

@@ -45,6 +45,9 @@ namespace
 		"En la ventana, con un paso del sol el mapa de sombra de lo quieto se dibuja por partes de unos estos triangulos, una por fotograma (0: entero en uno)");
 	constinit TDeferredConsoleVariable<int32> CVarPartesDeLaImagen(
 		"r.PartesDeLaImagen", 4, "En cuantas partes se entrega la imagen al rasterizador (1: entera al final); cada una se rellena mientras se envia la siguiente");
+	constinit TDeferredConsoleVariable<int32> CVarFranjasDeLaImagen(
+		"r.FranjasDeLaImagen", 1,
+		"En cuantas franjas verticales se dibuja la imagen a la vez, cada una en un hilo y contexto propios con las mismas llamadas recortadas a ella (1: entera)");
 	constinit TDeferredConsoleVariable<float> CVarPrepaso(
 		"r.Prepaso", 256.f,
 		"Pixeles por triangulo (los de la caja en pantalla) desde los que una llamada se dibuja antes solo en profundidad, para no sombrear lo que tapa ella misma (0: nunca)");
@@ -126,6 +129,7 @@ void RegistrarVariablesDeDibujo()
 	CVarQuietoPorFotograma.Registrar();
 	CVarLucesLocales.Registrar();
 	CVarPartesDeLaImagen.Registrar();
+	CVarFranjasDeLaImagen.Registrar();
 	CVarPrepaso.Registrar();
 	CVarJuntarFijos.Registrar();
 }
@@ -144,6 +148,7 @@ struct FRenderizador::FImpl
 	int32 ResolucionVista = CVarResolucionDeSombra.GetDefault(), LucesVistas = CVarLucesLocales.GetDefault();
 	int32 MuestrasVistas = CVarMuestrasDeSombra.GetDefault(), GuardarVisto = CVarGuardarSombra.GetDefault();
 	int32 PartesVistas = CVarPartesDeLaImagen.GetDefault(), PartirVisto = CVarPartirSombra.GetDefault();
+	int32 FranjasVistas = CVarFranjasDeLaImagen.GetDefault();
 	float PrepasoVisto = CVarPrepaso.GetDefault(), RetenerVisto = CVarRetenerSol.GetDefault();
 	int32 QuietoPorFotogramaVisto = CVarQuietoPorFotograma.GetDefault();
 	int32 JuntarVisto = CVarJuntarFijos.GetDefault();
@@ -292,6 +297,10 @@ struct FRenderizador::FImpl
 		if (!bContexto || !Lienzo.Iniciar(Motivo)) return false;
 		MostrarLaEspera();
 		if (!Mundo.Iniciar(Motivo)) return false;
+		// The offscreen context's pictures only: a window's process, with contexts of the window's share
+		// group drawing strips at once, had the driver's memory corrupted within seconds (in its shader
+		// compiler), though not with the strips drawn one after another.
+		if (!bVentana) Mundo.HacerContextoDeFranja = [this] { return Contexto.NuevoContextoDeFranja(); };
 		MostrarLaEspera();
 		if (bVentana)
 		{
@@ -395,6 +404,7 @@ struct FRenderizador::FImpl
 		Aplicar(CVarRetenerSol, RetenerVisto, Mundo.Calidad.TexelesDelSolRetenido);
 		Aplicar(CVarQuietoPorFotograma, QuietoPorFotogramaVisto, Mundo.Calidad.TriangulosQuietosPorFotograma);
 		Aplicar(CVarPartesDeLaImagen, PartesVistas, Mundo.Calidad.PartesDeLaImagen);
+		Aplicar(CVarFranjasDeLaImagen, FranjasVistas, Mundo.Calidad.FranjasDeLaImagen);
 		Aplicar(CVarPrepaso, PrepasoVisto, Mundo.Calidad.PixelesPorTrianguloDelPrepaso);
 		Aplicar(CVarJuntarFijos, JuntarVisto, Mundo.Calidad.bJuntarFijos);
 		Mundo.EmpezarFotograma(M, Vista, Ancho, Alto, bAlDia, bConMapa);

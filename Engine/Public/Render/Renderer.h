@@ -47,6 +47,11 @@ struct FCalidadDeDibujo
 	// triangles, one a frame (at most six; 0: all in one frame), the step shown once all are in.
 	int32 TriangulosQuietosPorFotograma = 40000;
 	int32 PartesDeLaImagen = 4;
+	// The picture drawn in this many vertical strips at once, each on a thread and context of its own
+	// with the same draws scissored to it (1: whole, on the drawing thread): the driver's work before the
+	// rasteriser (vertices, setup, binning) is on the thread that sends the draws. The offscreen
+	// context's pictures only (a window's are drawn whole); the same picture either way.
+	int32 FranjasDeLaImagen = 1;
 	// A draw of few triangles over much of the screen is drawn into depth alone first, so its own
 	// surfaces behind its nearest are never shaded: when the rectangle round its box holds at least
 	// this many pixels a triangle (0: never). Its vertices are sent twice, on the drawing thread, where
@@ -81,7 +86,7 @@ struct FCalidadDeDibujo
 };
 
 // Registers the console variables of those settings (r.Sombras.Distancia, r.Sombras.Resolucion,
-// r.Sombras.Muestras, r.Sombras.Guardar, r.Sombras.Partir, r.Sombras.Retener, r.LucesLocales, r.PartesDeLaImagen, r.Prepaso, r.JuntarFijos); called once at start-up.
+// r.Sombras.Muestras, r.Sombras.Guardar, r.Sombras.Partir, r.Sombras.Retener, r.LucesLocales, r.PartesDeLaImagen, r.FranjasDeLaImagen, r.Prepaso, r.JuntarFijos); called once at start-up.
 void RegistrarVariablesDeDibujo();
 
 class FRenderizador
