@@ -17,6 +17,7 @@
 #include <thread>
 #include <unistd.h>
 #include <utility>
+#include <cstring>
 #include <vector>
 
 namespace
@@ -45,8 +46,16 @@ namespace
 					_exit(127);
 				}
 				close(Tubo[1]);
+				// The server writes its number and then a newline, in two writes: closing the pipe after
+				// the first would kill it with SIGPIPE on the second, so read up to the newline.
 				char Leido[32] = {};
-				const ssize_t Bytes = Pid > 0 ? read(Tubo[0], Leido, sizeof(Leido) - 1) : -1;
+				ssize_t Bytes = 0;
+				while (Pid > 0 && Bytes < ssize_t(sizeof(Leido) - 1) && !std::strchr(Leido, '\n'))
+				{
+					const ssize_t Mas = read(Tubo[0], Leido + Bytes, sizeof(Leido) - 1 - Bytes);
+					if (Mas <= 0) break;
+					Bytes += Mas;
+				}
 				close(Tubo[0]);
 				if (Bytes > 0 && std::atoi(Leido) == N) Pantalla = ":" + std::to_string(N);
 				else Parar();

@@ -105,7 +105,15 @@ def arrancar_xvfb():
                                "-ardelay", "3600000"],
                               pass_fds=(escribir,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(escribir)
-        listo = os.read(leer, 64).decode().strip()
+        # The server writes its number, then a newline: closing the pipe before the newline kills it
+        # with SIGPIPE, so read up to it.
+        leido = b""
+        while b"\n" not in leido:
+            mas = os.read(leer, 64)
+            if not mas:
+                break
+            leido += mas
+        listo = leido.decode().strip()
         os.close(leer)
         d_ = X.XOpenDisplay((":%d" % n).encode()) if listo else None
         if d_: return s_, ":%d" % n, d_
