@@ -302,9 +302,9 @@ void FContextoGL::Terminar()
 		for (FDestino& D : Destinos)
 		{
 			if (D.Fbo) glDeleteFramebuffers(1, &D.Fbo);
-			if (D.Color) glDeleteRenderbuffers(1, &D.Color);
+			if (D.Color) glDeleteTextures(1, &D.Color);
 		}
-		if (Profundidad) glDeleteRenderbuffers(1, &Profundidad);
+		if (Profundidad) glDeleteTextures(1, &Profundidad);
 	}
 	eglMakeCurrent(Pantalla, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
 	if (Superficie) eglDestroySurface(Pantalla, Superficie);
@@ -326,7 +326,7 @@ void FContextoGL::OlvidarDestinos()
 bool FContextoGL::PrepararDestino(int32 W, int32 H, FString& Motivo)
 {
 	// Asked once: each frame's question waited for every command sent, where the driver runs them on a thread of its own.
-	if (!MaximoDeDestino) glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &MaximoDeDestino);
+	if (!MaximoDeDestino) glGetIntegerv(GL_MAX_TEXTURE_SIZE, &MaximoDeDestino);
 	const GLint Maximo = MaximoDeDestino;
 	if (W < 1 || H < 1 || W > Maximo || H > Maximo)
 	{
@@ -336,25 +336,33 @@ bool FContextoGL::PrepararDestino(int32 W, int32 H, FString& Motivo)
 	FDestino& D = Destinos[EnUso];
 	if (W != D.Ancho || H != D.Alto || W != AnchoDeProfundidad || H != AltoDeProfundidad)
 	{
+		// Textures, not renderbuffers: the driver keeps one surface of a renderbuffer for the whole share
+		// group and makes it again for each context that binds a framebuffer over it, so contexts drawing
+		// the picture's strips at once (into a window's two targets, bound in turn) freed each other's;
+		// a texture attached to each context's own framebuffer has a surface for each.
+		GLint TexturaAntes = 0;
+		glGetIntegerv(GL_TEXTURE_BINDING_2D, &TexturaAntes);
+		auto Hacer = [](GLuint& T, GLenum Formato, GLenum Datos, GLenum Tipo, int32 W, int32 H) {
+			if (!T) glGenTextures(1, &T);
+			glBindTexture(GL_TEXTURE_2D, T);
+			glTexImage2D(GL_TEXTURE_2D, 0, GLint(Formato), W, H, 0, Datos, Tipo, nullptr);
+			glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+			glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+			glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+		};
 		if (!D.Fbo) glGenFramebuffers(1, &D.Fbo);
-		if (!D.Color) glGenRenderbuffers(1, &D.Color);
-		if (!Profundidad) glGenRenderbuffers(1, &Profundidad);
-		if (W != D.Ancho || H != D.Alto)
-		{
-			glBindRenderbuffer(GL_RENDERBUFFER, D.Color);
-			glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, W, H);
-		}
+		if (W != D.Ancho || H != D.Alto) Hacer(D.Color, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, W, H);
 		if (W != AnchoDeProfundidad || H != AltoDeProfundidad)
 		{
-			glBindRenderbuffer(GL_RENDERBUFFER, Profundidad);
 			// Stencil beside the depth: a draw drawn into depth first marks and shades its pixels with it.
-			glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH32F_STENCIL8, W, H);
+			Hacer(Profundidad, GL_DEPTH32F_STENCIL8, GL_DEPTH_STENCIL, GL_FLOAT_32_UNSIGNED_INT_24_8_REV, W, H);
 			AnchoDeProfundidad = W;
 			AltoDeProfundidad = H;
 		}
+		glBindTexture(GL_TEXTURE_2D, GLuint(TexturaAntes));
 		glBindFramebuffer(GL_FRAMEBUFFER, D.Fbo);
-		glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, D.Color);
-		glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, Profundidad);
+		glFramebufferTexture(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, D.Color, 0);
+		glFramebufferTexture(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, Profundidad, 0);
 		if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
 		{
 			Motivo = "framebuffer incompleto";
@@ -384,7 +392,7 @@ void FContextoGL::CopiarColorALaVentana(GLuint Color, int32 Ancho, int32 Alto)
 	GLuint Lectura = 0;
 	glGenFramebuffers(1, &Lectura);
 	glBindFramebuffer(GL_READ_FRAMEBUFFER, Lectura);
-	glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, Color);
+	glFramebufferTexture(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, Color, 0);
 	glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
 	glBlitFramebuffer(0, 0, Ancho, Alto, 0, 0, Ancho, Alto, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 	glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

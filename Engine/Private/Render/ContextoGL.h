@@ -33,7 +33,7 @@ public:
 	// is left as it is.
 	void OtroDestino() { EnUso = 1 - EnUso; }
 	int32 DestinoEnUso() const { return EnUso; }
-	// A colour target's renderbuffer (a name every context of the share group knows) and its size.
+	// A colour target's texture (a name every context of the share group knows) and its size.
 	GLuint ColorDe(int32 Destino) const { return Destinos[Destino].Color; }
 	int32 AnchoDe(int32 Destino) const { return Destinos[Destino].Ancho; }
 	int32 AltoDe(int32 Destino) const { return Destinos[Destino].Alto; }
@@ -52,7 +52,7 @@ public:
 	// rasteriser waits here for the picture to be filled in.
 	void CopiarALaVentana() const;
 	// The same from another context of the share group, current on this thread (framebuffers are not
-	// shared: one is made for the copy): a colour renderbuffer of that size to its window's back buffer.
+	// shared: one is made for the copy): a colour target's texture of that size to its window's back buffer.
 	static void CopiarColorALaVentana(GLuint Color, int32 Ancho, int32 Alto);
 
 private:
