@@ -6,6 +6,12 @@ int32 FFranjas::Iniciar(int32 NumFranjas, const std::function<std::unique_ptr<FC
 {
 	Terminar();
 	bSalir = false;
+	// The threads made now start from the first turn: left at the count of the threads before, a new one
+	// took the last turn's list again (recorded anew meanwhile), and its counts were taken for the next
+	// turn's (the caller hung, or read a strip before it was drawn).
+	Turno = 0;
+	Lista = nullptr;
+	Preparadas = Dibujadas = 0;
 	for (int32 I = 1; I < NumFranjas; ++I)
 	{
 		std::unique_ptr<FContextoDeFranja> C = Hacer ? Hacer() : nullptr;
