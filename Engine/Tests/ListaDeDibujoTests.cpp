@@ -330,8 +330,9 @@ TEST_F(FContexto, StripCopiesFollowTheOriginalsChangedBetweenLists)
 
 // A window draws its pictures into two targets in turn, each bound again every other frame: strips drawn
 // into them frame after frame give the picture drawn straight away, and leave the driver's memory whole.
-// Into the renderer's targets they are drawn in strips; into renderbuffers (whose surface the driver keeps
-// once for every context, each binding making it again) the list goes whole on the recording context.
+// Into the renderer's targets (made of textures for strips) they are drawn in strips; into renderbuffers
+// (whose surface the driver keeps once for every context, each binding making it again) the list goes
+// whole on the recording context.
 TEST_F(FContexto, StripsIntoTwoTargetsBoundInTurnGiveThePictureFrameAfterFrame)
 {
 	auto LeerElLigado = [] {
@@ -373,6 +374,7 @@ TEST_F(FContexto, StripsIntoTwoTargetsBoundInTurnGiveThePictureFrameAfterFrame)
 	};
 	FFranjas Franjas;
 	ASSERT_EQ(Franjas.Iniciar(4, [&] { return C.NuevoContextoDeFranja(); }), 4);
+	C.DestinosDeTexturas();
 	for (const FCaso& K : Casos)
 	{
 		SCOPED_TRACE(K.Que);

@@ -411,6 +411,25 @@ struct FRenderizador::FImpl
 	bool EmpezarDestino(const UWorld* M, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia, bool bConMapa = true)
 	{
 		bEmpezado = false;
+		// 0: the context's own (a window's FranjasDeLaVentana, where it has contexts for them; else 1).
+		if (const int32 F = CVarFranjasDeLaImagen.GetValueOnGameThread(); F != FranjasVistas)
+		{
+			FranjasVistas = F;
+			Mundo.Calidad.FranjasDeLaImagen = F > 0 ? F : bVentana && Mundo.HacerContextoDeFranja ? FranjasDeLaVentana : 1;
+		}
+		// Strips are drawn only into targets of textures: both are made again as such once strips are
+		// asked for, with neither on its way to the window.
+		if (Mundo.Calidad.FranjasDeLaImagen > 1 && Mundo.HacerContextoDeFranja && !Contexto.DeTexturas())
+		{
+			{
+				std::unique_lock<std::mutex> Cerrojo(MutexDeDestinos);
+				DestinoDevuelto.wait(Cerrojo, [this] { return !bFuera[0] && !bFuera[1]; });
+			}
+			// A picture not copied yet to the window is copied now, or (for the presenting thread) dropped.
+			CopiarPendiente();
+			bCopiaPendiente = false;
+			Contexto.DestinosDeTexturas();
+		}
 		FString Motivo;
 		if (!Preparar(Ancho, Alto, Motivo))
 		{
@@ -428,12 +447,6 @@ struct FRenderizador::FImpl
 		Aplicar(CVarRetenerSol, RetenerVisto, Mundo.Calidad.TexelesDelSolRetenido);
 		Aplicar(CVarQuietoPorFotograma, QuietoPorFotogramaVisto, Mundo.Calidad.TriangulosQuietosPorFotograma);
 		Aplicar(CVarPartesDeLaImagen, PartesVistas, Mundo.Calidad.PartesDeLaImagen);
-		// 0: the context's own (a window's FranjasDeLaVentana, where it has contexts for them; else 1).
-		if (const int32 F = CVarFranjasDeLaImagen.GetValueOnGameThread(); F != FranjasVistas)
-		{
-			FranjasVistas = F;
-			Mundo.Calidad.FranjasDeLaImagen = F > 0 ? F : bVentana && Mundo.HacerContextoDeFranja ? FranjasDeLaVentana : 1;
-		}
 		Aplicar(CVarPrepaso, PrepasoVisto, Mundo.Calidad.PixelesPorTrianguloDelPrepaso);
 		Aplicar(CVarJuntarFijos, JuntarVisto, Mundo.Calidad.bJuntarFijos);
 		Mundo.EmpezarFotograma(M, Vista, Ancho, Alto, bAlDia, bConMapa);
@@ -702,9 +715,9 @@ std::function<void()> FRenderizador::EntregarALaVentana()
 		Impl->bFuera[D] = true;
 	}
 	Impl->AtenderLaAnterior(false);
-	return [I = Impl, D, Valla = Impl->Vallas[D], Color = Impl->Contexto.ColorDe(D), Ancho = Impl->Contexto.AnchoDe(D), Alto = Impl->Contexto.AltoDe(D)] {
+	return [I = Impl, D, Valla = Impl->Vallas[D], Color = Impl->Contexto.ColorDe(D), bTextura = Impl->Contexto.DeTexturas(), Ancho = Impl->Contexto.AnchoDe(D), Alto = Impl->Contexto.AltoDe(D)] {
 		glClientWaitSync(Valla, 0, GL_TIMEOUT_IGNORED);
-		FContextoGL::CopiarColorALaVentana(Color, Ancho, Alto);
+		FContextoGL::CopiarColorALaVentana(Color, bTextura, Ancho, Alto);
 		// Copied for good before the target goes back to be drawn into.
 		glFinish();
 		const std::lock_guard<std::mutex> Cerrojo(I->MutexDeDestinos);
