@@ -95,16 +95,18 @@ void main()
 			glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
 			glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 			glBindTexture(GL_TEXTURE_2D, 0);
-			glGenRenderbuffers(1, &Color);
-			glBindRenderbuffer(GL_RENDERBUFFER, Color);
-			glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, Ancho, Alto);
-			glGenRenderbuffers(1, &Profundidad);
-			glBindRenderbuffer(GL_RENDERBUFFER, Profundidad);
-			glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH32F_STENCIL8, Ancho, Alto);
+			// Textures attached, as the renderer's targets: strips are drawn only into those.
+			glGenTextures(1, &Color);
+			glBindTexture(GL_TEXTURE_2D, Color);
+			glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Ancho, Alto, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+			glGenTextures(1, &Profundidad);
+			glBindTexture(GL_TEXTURE_2D, Profundidad);
+			glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH32F_STENCIL8, Ancho, Alto, 0, GL_DEPTH_STENCIL, GL_FLOAT_32_UNSIGNED_INT_24_8_REV, nullptr);
+			glBindTexture(GL_TEXTURE_2D, 0);
 			glGenFramebuffers(1, &Fbo);
 			glBindFramebuffer(GL_FRAMEBUFFER, Fbo);
-			glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, Color);
-			glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, Profundidad);
+			glFramebufferTexture(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, Color, 0);
+			glFramebufferTexture(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, Profundidad, 0);
 			glViewport(0, 0, Ancho, Alto);
 			return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 		}
@@ -324,4 +326,98 @@ TEST_F(FContexto, StripCopiesFollowTheOriginalsChangedBetweenLists)
 		Franjas.Enviar(Lista);
 		EXPECT_EQ(Distintos(E.Leer(), Directa), 0);
 	}
+}
+
+// A window draws its pictures into two targets in turn, each bound again every other frame: strips drawn
+// into them frame after frame give the picture drawn straight away, and leave the driver's memory whole.
+// Into the renderer's targets (made of textures for strips) they are drawn in strips; into renderbuffers
+// (whose surface the driver keeps once for every context, each binding making it again) the list goes
+// whole on the recording context.
+TEST_F(FContexto, StripsIntoTwoTargetsBoundInTurnGiveThePictureFrameAfterFrame)
+{
+	auto LeerElLigado = [] {
+		std::vector<uint32> P(size_t(Ancho) * Alto);
+		glReadPixels(0, 0, Ancho, Alto, GL_RGBA, GL_UNSIGNED_BYTE, P.data());
+		return P;
+	};
+	GLuint Renderbuferes[3] = {}, Fbos[2] = {};
+	glGenRenderbuffers(3, Renderbuferes);
+	glGenFramebuffers(2, Fbos);
+	for (int32 I = 0; I < 3; ++I)
+	{
+		glBindRenderbuffer(GL_RENDERBUFFER, Renderbuferes[I]);
+		glRenderbufferStorage(GL_RENDERBUFFER, I < 2 ? GL_RGBA8 : GL_DEPTH32F_STENCIL8, Ancho, Alto);
+	}
+	for (int32 I = 0; I < 2; ++I)
+	{
+		glBindFramebuffer(GL_FRAMEBUFFER, Fbos[I]);
+		glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, Renderbuferes[I]);
+		glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, Renderbuferes[2]);
+	}
+	struct FCaso
+	{
+		const char* Que;
+		std::function<void(int32)> Ligar; // the target of that frame bound for drawing and reading
+	};
+	const FCaso Casos[] = {
+	    {"los destinos del renderizador",
+	     [&](int32 Vez) {
+		     if (Vez > 0) C.OtroDestino();
+		     FString Motivo;
+		     ASSERT_TRUE(C.PrepararDestino(Ancho, Alto, Motivo)) << *Motivo;
+	     }},
+	    {"renderbuffers",
+	     [&](int32 Vez) {
+		     glBindFramebuffer(GL_FRAMEBUFFER, Fbos[Vez % 2]);
+		     glViewport(0, 0, Ancho, Alto);
+	     }},
+	};
+	FFranjas Franjas;
+	ASSERT_EQ(Franjas.Iniciar(4, [&] { return C.NuevoContextoDeFranja(); }), 4);
+	C.DestinosDeTexturas();
+	for (const FCaso& K : Casos)
+	{
+		SCOPED_TRACE(K.Que);
+		K.Ligar(0);
+		FListaDeDibujo Directo(false);
+		E.Dibujar(Directo);
+		const std::vector<uint32> Directa = LeerElLigado();
+		int32 Distintas = 0;
+		for (int32 Vez = 1; Vez <= 200; ++Vez)
+		{
+			K.Ligar(Vez);
+			glClearColor(1, 0, 1, 1);
+			glClear(GL_COLOR_BUFFER_BIT);
+			FListaDeDibujo Lista;
+			E.Dibujar(Lista);
+			Franjas.Enviar(Lista);
+			Distintas += Distintos(LeerElLigado(), Directa) != 0;
+		}
+		EXPECT_EQ(Distintas, 0);
+	}
+	glDeleteFramebuffers(2, Fbos);
+	glDeleteRenderbuffers(3, Renderbuferes);
+}
+
+// A strip whose thread cannot take its context would be left undrawn: none is used, and the list goes whole.
+TEST_F(FContexto, StripsWhoseContextCannotBeTakenLeaveThePictureWhole)
+{
+	struct FSinTomar final : FContextoDeFranja
+	{
+		bool Tomar() override { return false; }
+		void Soltar() override {}
+	};
+	const std::vector<uint32> Directa = E.Directa();
+	FFranjas Franjas;
+	int32 Hechos = 0;
+	EXPECT_EQ(Franjas.Iniciar(3,
+	                          [&]() -> std::unique_ptr<FContextoDeFranja> {
+		                          if (Hechos++ == 0) return C.NuevoContextoDeFranja();
+		                          return std::make_unique<FSinTomar>();
+	                          }),
+	          1);
+	FListaDeDibujo Lista;
+	E.Dibujar(Lista);
+	Franjas.Enviar(Lista);
+	EXPECT_EQ(Distintos(E.Leer(), Directa), 0);
 }

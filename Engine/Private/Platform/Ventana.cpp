@@ -160,6 +160,54 @@ void FVentana::SoltarContexto()
 
 bool FVentana::TomarContexto() { return Sdl && SDL_GL_MakeCurrent(VentanaSDL(Sdl), static_cast<SDL_GLContext>(Contexto)) == 0; }
 
+namespace
+{
+	// GLX's own calls, as the library SDL loaded gives them: a context made current with no drawable.
+	using FContextoActualGLX = int (*)(void* Pantalla, unsigned long Dibujo, unsigned long Lectura, void* Contexto);
+	using FPantallaActualGLX = void* (*)();
+}
+
+void* FVentana::NuevoContextoCompartido()
+{
+	if (!Sdl) return nullptr;
+	// On X, taken with no drawable (GLX with a 3.3 context allows it). Every context current on the
+	// window's drawable checks the drawable's buffers at each draw, and each swap makes them all make
+	// them again, each on its own thread with no lock between them: the driver's heap corrupted.
+	const char* Sistema = SDL_GetCurrentVideoDriver();
+	if (!Sistema || std::strcmp(Sistema, "x11") != 0) return nullptr;
+	if (!SinDibujo)
+	{
+		auto Pantalla = reinterpret_cast<FPantallaActualGLX>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+		SinDibujo = SDL_GL_GetProcAddress("glXMakeContextCurrent");
+		PantallaGLX = Pantalla ? Pantalla() : nullptr;
+		if (!PantallaGLX) SinDibujo = nullptr;
+	}
+	if (!SinDibujo) return nullptr;
+	// Made, it is current on the window's drawable for a moment: nothing is being shown meanwhile.
+	EsperarPresentacion();
+	SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+	SDL_GLContext C = SDL_GL_CreateContext(VentanaSDL(Sdl));
+	SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+	// Making it made it current: the window's own back on this thread.
+	TomarContexto();
+	return C;
+}
+
+bool FVentana::TomarContextoCompartido(void* C)
+{
+	return Sdl && C && SinDibujo && reinterpret_cast<FContextoActualGLX>(SinDibujo)(PantallaGLX, 0, 0, C) != 0;
+}
+
+void FVentana::SoltarContextoCompartido()
+{
+	if (Sdl && SinDibujo) reinterpret_cast<FContextoActualGLX>(SinDibujo)(PantallaGLX, 0, 0, nullptr);
+}
+
+void FVentana::BorrarContextoCompartido(void* C)
+{
+	if (C) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(C));
+}
+
 void FVentana::Cerrar()
 {
 	if (!Sdl) return;
@@ -173,6 +221,7 @@ void FVentana::Cerrar()
 	SDL_DestroyWindow(VentanaSDL(Sdl));
 	SDL_QuitSubSystem(SDL_INIT_VIDEO);
 	Sdl = Contexto = nullptr;
+	SinDibujo = PantallaGLX = nullptr;
 	AnchoActual = AltoActual = 0;
 	Cola.clear();
 	Pulsadas.Reset();

@@ -302,9 +302,8 @@ void FContextoGL::Terminar()
 		for (FDestino& D : Destinos)
 		{
 			if (D.Fbo) glDeleteFramebuffers(1, &D.Fbo);
-			if (D.Color) glDeleteRenderbuffers(1, &D.Color);
 		}
-		if (Profundidad) glDeleteRenderbuffers(1, &Profundidad);
+		BorrarDestinos();
 	}
 	eglMakeCurrent(Pantalla, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
 	if (Superficie) eglDestroySurface(Pantalla, Superficie);
@@ -314,9 +313,30 @@ void FContextoGL::Terminar()
 	OlvidarDestinos();
 }
 
+void FContextoGL::BorrarDestinos()
+{
+	for (FDestino& D : Destinos)
+	{
+		if (D.Color) (bDeTexturas ? glDeleteTextures : glDeleteRenderbuffers)(1, &D.Color);
+		D.Color = 0;
+		D.Ancho = D.Alto = 0;
+	}
+	if (Profundidad) (bDeTexturas ? glDeleteTextures : glDeleteRenderbuffers)(1, &Profundidad);
+	Profundidad = 0;
+	AnchoDeProfundidad = AltoDeProfundidad = 0;
+}
+
+void FContextoGL::DestinosDeTexturas()
+{
+	if (bDeTexturas) return;
+	BorrarDestinos();
+	bDeTexturas = true;
+}
+
 void FContextoGL::OlvidarDestinos()
 {
 	for (FDestino& D : Destinos) D = FDestino();
+	bDeTexturas = false;
 	EnUso = 0;
 	Profundidad = 0;
 	AnchoDeProfundidad = AltoDeProfundidad = 0;
@@ -337,24 +357,46 @@ bool FContextoGL::PrepararDestino(int32 W, int32 H, FString& Motivo)
 	if (W != D.Ancho || H != D.Alto || W != AnchoDeProfundidad || H != AltoDeProfundidad)
 	{
 		if (!D.Fbo) glGenFramebuffers(1, &D.Fbo);
-		if (!D.Color) glGenRenderbuffers(1, &D.Color);
-		if (!Profundidad) glGenRenderbuffers(1, &Profundidad);
-		if (W != D.Ancho || H != D.Alto)
+		if (bDeTexturas)
 		{
-			glBindRenderbuffer(GL_RENDERBUFFER, D.Color);
-			glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, W, H);
+			GLint TexturaAntes = 0;
+			glGetIntegerv(GL_TEXTURE_BINDING_2D, &TexturaAntes);
+			auto Hacer = [](GLuint& T, GLenum Formato, GLenum Datos, GLenum Tipo, int32 W, int32 H) {
+				if (!T) glGenTextures(1, &T);
+				glBindTexture(GL_TEXTURE_2D, T);
+				glTexImage2D(GL_TEXTURE_2D, 0, GLint(Formato), W, H, 0, Datos, Tipo, nullptr);
+				glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+				glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+				glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+			};
+			if (W != D.Ancho || H != D.Alto) Hacer(D.Color, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, W, H);
+			if (W != AnchoDeProfundidad || H != AltoDeProfundidad) Hacer(Profundidad, GL_DEPTH32F_STENCIL8, GL_DEPTH_STENCIL, GL_FLOAT_32_UNSIGNED_INT_24_8_REV, W, H);
+			glBindTexture(GL_TEXTURE_2D, GLuint(TexturaAntes));
+			glBindFramebuffer(GL_FRAMEBUFFER, D.Fbo);
+			glFramebufferTexture(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, D.Color, 0);
+			glFramebufferTexture(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, Profundidad, 0);
 		}
-		if (W != AnchoDeProfundidad || H != AltoDeProfundidad)
+		else
 		{
-			glBindRenderbuffer(GL_RENDERBUFFER, Profundidad);
-			// Stencil beside the depth: a draw drawn into depth first marks and shades its pixels with it.
-			glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH32F_STENCIL8, W, H);
-			AnchoDeProfundidad = W;
-			AltoDeProfundidad = H;
+			if (!D.Color) glGenRenderbuffers(1, &D.Color);
+			if (!Profundidad) glGenRenderbuffers(1, &Profundidad);
+			if (W != D.Ancho || H != D.Alto)
+			{
+				glBindRenderbuffer(GL_RENDERBUFFER, D.Color);
+				glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, W, H);
+			}
+			if (W != AnchoDeProfundidad || H != AltoDeProfundidad)
+			{
+				glBindRenderbuffer(GL_RENDERBUFFER, Profundidad);
+				// Stencil beside the depth: a draw drawn into depth first marks and shades its pixels with it.
+				glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH32F_STENCIL8, W, H);
+			}
+			glBindFramebuffer(GL_FRAMEBUFFER, D.Fbo);
+			glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, D.Color);
+			glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, Profundidad);
 		}
-		glBindFramebuffer(GL_FRAMEBUFFER, D.Fbo);
-		glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, D.Color);
-		glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, Profundidad);
+		AnchoDeProfundidad = W;
+		AltoDeProfundidad = H;
 		if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
 		{
 			Motivo = "framebuffer incompleto";
@@ -379,12 +421,13 @@ void FContextoGL::CopiarALaVentana() const
 	glBindFramebuffer(GL_FRAMEBUFFER, D.Fbo);
 }
 
-void FContextoGL::CopiarColorALaVentana(GLuint Color, int32 Ancho, int32 Alto)
+void FContextoGL::CopiarColorALaVentana(GLuint Color, bool bTextura, int32 Ancho, int32 Alto)
 {
 	GLuint Lectura = 0;
 	glGenFramebuffers(1, &Lectura);
 	glBindFramebuffer(GL_READ_FRAMEBUFFER, Lectura);
-	glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, Color);
+	if (bTextura) glFramebufferTexture(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, Color, 0);
+	else glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, Color);
 	glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
 	glBlitFramebuffer(0, 0, Ancho, Alto, 0, 0, Ancho, Alto, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 	glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

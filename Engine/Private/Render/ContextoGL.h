@@ -33,7 +33,14 @@ public:
 	// is left as it is.
 	void OtroDestino() { EnUso = 1 - EnUso; }
 	int32 DestinoEnUso() const { return EnUso; }
-	// A colour target's renderbuffer (a name every context of the share group knows) and its size.
+	// From now on the targets are textures, not renderbuffers (none is drawn into or read elsewhere as this
+	// is called; they are made again at PrepararDestino). The driver keeps one surface of a renderbuffer
+	// for the whole share group and makes it again for each context that binds a framebuffer over it:
+	// contexts drawing strips of the picture at once into one (a window's two targets, bound in turn)
+	// freed each other's. A texture attached to each context's own framebuffer has one for each.
+	void DestinosDeTexturas();
+	bool DeTexturas() const { return bDeTexturas; }
+	// A colour target's renderbuffer, or texture (DeTexturas; a name every context of the share group knows), and its size.
 	GLuint ColorDe(int32 Destino) const { return Destinos[Destino].Color; }
 	int32 AnchoDe(int32 Destino) const { return Destinos[Destino].Ancho; }
 	int32 AltoDe(int32 Destino) const { return Destinos[Destino].Alto; }
@@ -52,8 +59,8 @@ public:
 	// rasteriser waits here for the picture to be filled in.
 	void CopiarALaVentana() const;
 	// The same from another context of the share group, current on this thread (framebuffers are not
-	// shared: one is made for the copy): a colour renderbuffer of that size to its window's back buffer.
-	static void CopiarColorALaVentana(GLuint Color, int32 Ancho, int32 Alto);
+	// shared: one is made for the copy): a colour target of that size to its window's back buffer.
+	static void CopiarColorALaVentana(GLuint Color, bool bTextura, int32 Ancho, int32 Alto);
 
 private:
 	bool ComprobarVersion(FString& Motivo);
@@ -72,6 +79,8 @@ private:
 	GLuint Profundidad = 0;
 	int32 AnchoDeProfundidad = 0, AltoDeProfundidad = 0;
 	void OlvidarDestinos();
+	void BorrarDestinos();
+	bool bDeTexturas = false;
 	GLint MaximoDeDestino = 0; // the driver's largest target side
 };
 

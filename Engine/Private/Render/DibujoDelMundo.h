@@ -109,6 +109,12 @@ public:
 	FCalidadDeDibujo Calidad;
 	// Makes a context of the drawing context's share group for a strip of the picture (none: one strip).
 	std::function<std::unique_ptr<FContextoDeFranja>()> HacerContextoDeFranja;
+	// The strips' threads and contexts ended, and no more made.
+	void TerminarFranjas()
+	{
+		Franjas.Terminar();
+		HacerContextoDeFranja = nullptr;
+	}
 	bool bProfundidadDeCeroAUno = false; // the context's depth range, which the shadow map is read with
 	const FTexturasGL& TexturasDeMallas() const { return Texturas; }
 	// The storages Calidad.AlmacenesAdelantados asks for, made once each time it changes (none again as they are taken).

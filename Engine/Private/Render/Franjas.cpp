@@ -6,6 +6,12 @@ int32 FFranjas::Iniciar(int32 NumFranjas, const std::function<std::unique_ptr<FC
 {
 	Terminar();
 	bSalir = false;
+	// The threads made now start from the first turn: left at the count of the threads before, a new one
+	// took the last turn's list again (recorded anew meanwhile), and its counts were taken for the next
+	// turn's (the caller hung, or read a strip before it was drawn).
+	Turno = 0;
+	Lista = nullptr;
+	Preparadas = Dibujadas = 0;
 	for (int32 I = 1; I < NumFranjas; ++I)
 	{
 		std::unique_ptr<FContextoDeFranja> C = Hacer ? Hacer() : nullptr;
@@ -13,7 +19,15 @@ int32 FFranjas::Iniciar(int32 NumFranjas, const std::function<std::unique_ptr<FC
 		FHilo& H = Hilos.emplace_back();
 		H.Contexto = std::move(C);
 	}
+	Tomados = SinContexto = 0;
 	for (int32 I = 0; I < int32(Hilos.size()); ++I) Hilos[size_t(I)].Hilo = std::thread([this, I] { Trabajar(I + 1, Hilos[size_t(I)].Contexto.get()); });
+	bool bTodos = true;
+	{
+		std::unique_lock<std::mutex> Cerrojo(Mutex);
+		Hecho.wait(Cerrojo, [this] { return Tomados + SinContexto == int32(Hilos.size()); });
+		bTodos = SinContexto == 0;
+	}
+	if (!bTodos) Terminar();
 	return Num();
 }
 
@@ -44,6 +58,13 @@ std::vector<int32> FFranjas::Bordes(int32 Ancho, int32 N)
 void FFranjas::Trabajar(int32 Franja, FContextoDeFranja* Contexto)
 {
 	const bool bActual = Contexto->Tomar();
+	{
+		const std::lock_guard<std::mutex> Cerrojo(Mutex);
+		++(bActual ? Tomados : SinContexto);
+	}
+	Hecho.notify_all();
+	// Without its context a strip would be left undrawn: Iniciar lets them all go.
+	if (!bActual) return;
 	FClonesDeContexto Clones;
 	uint64 Visto = 0;
 	std::unique_lock<std::mutex> Cerrojo(Mutex);
@@ -58,18 +79,15 @@ void FFranjas::Trabajar(int32 Franja, FContextoDeFranja* Contexto)
 		const int32 X0 = bConFranja ? BordesDelTurno[size_t(Franja)] : 0, X1 = bConFranja ? BordesDelTurno[size_t(Franja) + 1] : 0;
 		GLsync V = static_cast<GLsync>(Valla);
 		Cerrojo.unlock();
-		if (bActual)
-		{
-			// What the caller sent before the list (its uploads) is in before anything here reads it.
-			if (V) glWaitSync(V, 0, GL_TIMEOUT_IGNORED);
-			L.Preparar(Clones);
-		}
+		// What the caller sent before the list (its uploads) is in before anything here reads it.
+		if (V) glWaitSync(V, 0, GL_TIMEOUT_IGNORED);
+		L.Preparar(Clones);
 		Cerrojo.lock();
 		++Preparadas;
 		Hecho.notify_all();
 		if (bSolo) continue;
 		Cerrojo.unlock();
-		if (bActual && bConFranja)
+		if (bConFranja)
 		{
 			L.Enviar(&Clones, X0, X1);
 			// Filled in before the caller reads the target or draws over it.
@@ -80,12 +98,9 @@ void FFranjas::Trabajar(int32 Franja, FContextoDeFranja* Contexto)
 		Hecho.notify_all();
 	}
 	Cerrojo.unlock();
-	if (bActual)
-	{
-		Clones.Terminar();
-		glFinish();
-		Contexto->Soltar();
-	}
+	Clones.Terminar();
+	glFinish();
+	Contexto->Soltar();
 }
 
 void FFranjas::Repartir(const FListaDeDibujo& L, bool bSolo)

@@ -26,7 +26,8 @@ public:
 	// Strips of at least this many columns, their edges on multiples of it (the rasteriser's tile).
 	static constexpr int32 Baldosa = 64;
 	// NumFranjas strips, with NumFranjas - 1 contexts from Hacer (called here, with the recording
-	// context current); fewer when a context cannot be made. Returns how many strips there are.
+	// context current); fewer when a context cannot be made, one when a strip's thread cannot take
+	// its own. Returns how many strips there are.
 	int32 Iniciar(int32 NumFranjas, const std::function<std::unique_ptr<FContextoDeFranja>()>& Hacer);
 	void Terminar();
 	int32 Num() const { return int32(Hilos.size()) + 1; }
@@ -55,6 +56,7 @@ private:
 	void* Valla = nullptr; // GLsync
 	uint64 Turno = 0;
 	int32 Preparadas = 0, Dibujadas = 0;
+	int32 Tomados = 0, SinContexto = 0; // strips' threads that took their context, or could not
 	bool bSalir = false;
 	void Trabajar(int32 Franja, FContextoDeFranja* Contexto);
 	void Repartir(const FListaDeDibujo& Lista, bool bSoloPreparar);

@@ -110,8 +110,15 @@ public:
 	void Preparar(FClonesDeContexto& Clones) const;
 	bool Vacia() const { return Ordenes.empty(); }
 	int32 AnchoDelDestino() const { return Vista[2]; }
-	// The framebuffer drawn into when recording is a window's own (no copy elsewhere can draw into it).
-	bool SoloEnElSuyo() const { return Destino.Fbo == 0; }
+	// The target can be drawn into only on the recording context: a window's own framebuffer (no copy
+	// elsewhere can draw into it), or one with a renderbuffer attached (the driver keeps one surface of
+	// a renderbuffer for the whole share group and makes it again for each context that binds it:
+	// contexts binding it at once free each other's). Textures attached give each context its own.
+	bool SoloEnElSuyo() const
+	{
+		return Destino.Fbo == 0 || Destino.Color.Tipo == GL_RENDERBUFFER || Destino.Profundidad.Tipo == GL_RENDERBUFFER ||
+		       Destino.Plantilla.Tipo == GL_RENDERBUFFER;
+	}
 
 	struct FAdjunto
 	{

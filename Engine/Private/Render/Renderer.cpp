@@ -46,8 +46,8 @@ namespace
 	constinit TDeferredConsoleVariable<int32> CVarPartesDeLaImagen(
 		"r.PartesDeLaImagen", 4, "En cuantas partes se entrega la imagen al rasterizador (1: entera al final); cada una se rellena mientras se envia la siguiente");
 	constinit TDeferredConsoleVariable<int32> CVarFranjasDeLaImagen(
-		"r.FranjasDeLaImagen", 1,
-		"En cuantas franjas verticales se dibuja la imagen a la vez, cada una en un hilo y contexto propios con las mismas llamadas recortadas a ella (1: entera)");
+		"r.FranjasDeLaImagen", 0,
+		"En cuantas franjas verticales se dibuja la imagen a la vez, cada una en un hilo y contexto propios con las mismas llamadas recortadas a ella (1: entera; 0: las de la ventana en ella, 1 en las imagenes leidas)");
 	constinit TDeferredConsoleVariable<float> CVarPrepaso(
 		"r.Prepaso", 256.f,
 		"Pixeles por triangulo (los de la caja en pantalla) desde los que una llamada se dibuja antes solo en profundidad, para no sombrear lo que tapa ella misma (0: nunca)");
@@ -134,6 +134,22 @@ void RegistrarVariablesDeDibujo()
 	CVarJuntarFijos.Registrar();
 }
 
+namespace
+{
+	class FContextoDeFranjaCompartido final : public FContextoDeFranja
+	{
+	public:
+		FContextoDeFranjaCompartido(const FRenderizador::FContextosCompartidos& InDe, void* InC) : De(InDe), C(InC) {}
+		~FContextoDeFranjaCompartido() override { De.Borrar(C); }
+		bool Tomar() override { return De.Tomar(C); }
+		void Soltar() override { De.Soltar(); }
+
+	private:
+		FRenderizador::FContextosCompartidos De;
+		void* C;
+	};
+}
+
 struct FRenderizador::FImpl
 {
 	enum class EEstado : uint8 { SinIniciar, Listo, NoDisponible } Estado = EEstado::SinIniciar;
@@ -153,6 +169,9 @@ struct FRenderizador::FImpl
 	int32 QuietoPorFotogramaVisto = CVarQuietoPorFotograma.GetDefault();
 	int32 JuntarVisto = CVarJuntarFijos.GetDefault();
 	bool bVentana = false;   // the context is the window's
+	// A window's picture in this many strips (r.FranjasDeLaImagen 0) where the window makes contexts for them.
+	int32 FranjasDeLaVentana = 1;
+	FRenderizador::FContextosCompartidos Compartidos; // the window's, for the picture's strips
 	std::thread Preparacion; // making the offscreen context ready on a worker
 	// Contexts of their own that take programs of the same list, each made once over them all: what
 	// they compile goes to the driver's shader cache, where the worker's context reads it back
@@ -297,10 +316,15 @@ struct FRenderizador::FImpl
 		if (!bContexto || !Lienzo.Iniciar(Motivo)) return false;
 		MostrarLaEspera();
 		if (!Mundo.Iniciar(Motivo)) return false;
-		// The offscreen context's pictures only: a window's process, with contexts of the window's share
-		// group drawing strips at once, had the driver's memory corrupted within seconds (in its shader
-		// compiler), though not with the strips drawn one after another.
 		if (!bVentana) Mundo.HacerContextoDeFranja = [this] { return Contexto.NuevoContextoDeFranja(); };
+		// Under the driver's own thread every context's calls would queue behind one another's on it.
+		else if (Compartidos.Hacer && !Contexto.bHiloDelControlador)
+			Mundo.HacerContextoDeFranja = [this]() -> std::unique_ptr<FContextoDeFranja> {
+				void* C = Compartidos.Hacer();
+				if (!C) return nullptr;
+				return std::make_unique<FContextoDeFranjaCompartido>(Compartidos, C);
+			};
+		if (bVentana && Mundo.HacerContextoDeFranja) Mundo.Calidad.FranjasDeLaImagen = FranjasDeLaVentana;
 		MostrarLaEspera();
 		if (bVentana)
 		{
@@ -387,6 +411,25 @@ struct FRenderizador::FImpl
 	bool EmpezarDestino(const UWorld* M, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia, bool bConMapa = true)
 	{
 		bEmpezado = false;
+		// 0: the context's own (a window's FranjasDeLaVentana, where it has contexts for them; else 1).
+		if (const int32 F = CVarFranjasDeLaImagen.GetValueOnGameThread(); F != FranjasVistas)
+		{
+			FranjasVistas = F;
+			Mundo.Calidad.FranjasDeLaImagen = F > 0 ? F : bVentana && Mundo.HacerContextoDeFranja ? FranjasDeLaVentana : 1;
+		}
+		// Strips are drawn only into targets of textures: both are made again as such once strips are
+		// asked for, with neither on its way to the window.
+		if (Mundo.Calidad.FranjasDeLaImagen > 1 && Mundo.HacerContextoDeFranja && !Contexto.DeTexturas())
+		{
+			{
+				std::unique_lock<std::mutex> Cerrojo(MutexDeDestinos);
+				DestinoDevuelto.wait(Cerrojo, [this] { return !bFuera[0] && !bFuera[1]; });
+			}
+			// A picture not copied yet to the window is copied now, or (for the presenting thread) dropped.
+			CopiarPendiente();
+			bCopiaPendiente = false;
+			Contexto.DestinosDeTexturas();
+		}
 		FString Motivo;
 		if (!Preparar(Ancho, Alto, Motivo))
 		{
@@ -404,7 +447,6 @@ struct FRenderizador::FImpl
 		Aplicar(CVarRetenerSol, RetenerVisto, Mundo.Calidad.TexelesDelSolRetenido);
 		Aplicar(CVarQuietoPorFotograma, QuietoPorFotogramaVisto, Mundo.Calidad.TriangulosQuietosPorFotograma);
 		Aplicar(CVarPartesDeLaImagen, PartesVistas, Mundo.Calidad.PartesDeLaImagen);
-		Aplicar(CVarFranjasDeLaImagen, FranjasVistas, Mundo.Calidad.FranjasDeLaImagen);
 		Aplicar(CVarPrepaso, PrepasoVisto, Mundo.Calidad.PixelesPorTrianguloDelPrepaso);
 		Aplicar(CVarJuntarFijos, JuntarVisto, Mundo.Calidad.bJuntarFijos);
 		Mundo.EmpezarFotograma(M, Vista, Ancho, Alto, bAlDia, bConMapa);
@@ -600,6 +642,17 @@ bool FRenderizador::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, co
 	return true;
 }
 
+void FRenderizador::UsarContextosCompartidos(FContextosCompartidos Contextos)
+{
+	if (!Contextos.Hacer || !Contextos.Tomar || !Contextos.Soltar || !Contextos.Borrar) return;
+	Impl->Compartidos = std::move(Contextos);
+}
+
+void FRenderizador::SoltarFranjas()
+{
+	Impl->Mundo.TerminarFranjas();
+}
+
 void FRenderizador::UsarContextoDeLaVentana()
 {
 	Impl->bVentana = true;
@@ -662,9 +715,9 @@ std::function<void()> FRenderizador::EntregarALaVentana()
 		Impl->bFuera[D] = true;
 	}
 	Impl->AtenderLaAnterior(false);
-	return [I = Impl, D, Valla = Impl->Vallas[D], Color = Impl->Contexto.ColorDe(D), Ancho = Impl->Contexto.AnchoDe(D), Alto = Impl->Contexto.AltoDe(D)] {
+	return [I = Impl, D, Valla = Impl->Vallas[D], Color = Impl->Contexto.ColorDe(D), bTextura = Impl->Contexto.DeTexturas(), Ancho = Impl->Contexto.AnchoDe(D), Alto = Impl->Contexto.AltoDe(D)] {
 		glClientWaitSync(Valla, 0, GL_TIMEOUT_IGNORED);
-		FContextoGL::CopiarColorALaVentana(Color, Ancho, Alto);
+		FContextoGL::CopiarColorALaVentana(Color, bTextura, Ancho, Alto);
 		// Copied for good before the target goes back to be drawn into.
 		glFinish();
 		const std::lock_guard<std::mutex> Cerrojo(I->MutexDeDestinos);

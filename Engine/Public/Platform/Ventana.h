@@ -63,6 +63,14 @@ public:
 	// thread may use it in between (nothing here draws or swaps until it is taken back).
 	void SoltarContexto();
 	bool TomarContexto();
+	// Another context of the window's share group, made with the window's context current here (and
+	// left current), to be taken by another thread that draws into framebuffers of its own; null
+	// where it cannot be made (a window system other than X). Taken with no drawable (no default
+	// framebuffer), let go there, deleted by its maker.
+	void* NuevoContextoCompartido();
+	bool TomarContextoCompartido(void* C);
+	void SoltarContextoCompartido();
+	void BorrarContextoCompartido(void* C);
 
 	// The drawable's size in pixels: the viewport of the camera and the HUD's canvas.
 	int32 Ancho() const { return AnchoActual; }
@@ -90,6 +98,8 @@ private:
 	void* Sdl = nullptr;     // SDL_Window*
 	void* Contexto = nullptr; // SDL_GLContext
 	void* ContextoDePresentacion = nullptr; // SDL_GLContext, shared with Contexto
+	void* SinDibujo = nullptr; // glXMakeContextCurrent, for the shared contexts taken with no drawable
+	void* PantallaGLX = nullptr; // the window's X display, as GLX takes it
 	struct FHiloDePresentacion;
 	std::unique_ptr<FHiloDePresentacion> Presentacion; // started at the first picture handed to it
 	void PararPresentacion();

@@ -49,8 +49,7 @@ struct FCalidadDeDibujo
 	int32 PartesDeLaImagen = 4;
 	// The picture drawn in this many vertical strips at once, each on a thread and context of its own
 	// with the same draws scissored to it (1: whole, on the drawing thread): the driver's work before the
-	// rasteriser (vertices, setup, binning) is on the thread that sends the draws. The offscreen
-	// context's pictures only (a window's are drawn whole); the same picture either way.
+	// rasteriser (vertices, setup, binning) is on the thread that sends the draws.
 	int32 FranjasDeLaImagen = 1;
 	// A draw of few triangles over much of the screen is drawn into depth alone first, so its own
 	// surfaces behind its nearest are never shaded: when the rectangle round its box holds at least
@@ -140,6 +139,18 @@ public:
 	// offscreen one; call before the window's context is made (the driver's shader cache is
 	// set up here) and so before the first drawing. Screenshots then come from that context.
 	void UsarContextoDeLaVentana();
+	// How the window makes contexts of its share group for the picture's strips (r.FranjasDeLaImagen),
+	// takes one on a strip's thread, lets it go there and deletes it; without them a window's picture
+	// is drawn whole. SoltarFranjas ends the strips' threads and contexts: call before the window closes.
+	struct FContextosCompartidos
+	{
+		std::function<void*()> Hacer;
+		std::function<bool(void*)> Tomar;
+		std::function<void()> Soltar;
+		std::function<void(void*)> Borrar;
+	};
+	void UsarContextosCompartidos(FContextosCompartidos Contextos);
+	void SoltarFranjas();
 	// Draws as Dibujar does without bAlDia, for the current window's back buffer. The picture is
 	// handed to the rasteriser and this returns while it is filled in; the copy to the back
 	// buffer waits for it: call CopiarALaVentana before the window swaps its buffers, and do other

@@ -1,13 +1,16 @@
 // The window's pictures shown from its own thread, under an Xvfb of the test's own: after each
 // hand-over the window shows that frame's picture, not the one before, also when the window is
-// resized while the picture before is on its way.
+// resized while the picture before is on its way; drawn in strips on the window's other contexts,
+// the picture is the one drawn whole.
 #include "../escena_de_dibujo.h"
+#include "Console/ConsoleManager.h"
 #include "Framework/Canvas.h"
 #include "Platform/Ventana.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -71,6 +74,21 @@ namespace
 			}
 			Pid = -1;
 		}
+		// The window's display set to the server's, and the server's display opened once it takes
+		// connections (on a busy machine a moment after it says it is up).
+		Display* Conectar() const
+		{
+			setenv("DISPLAY", Pantalla.c_str(), 1);
+			unsetenv("WAYLAND_DISPLAY");
+			unsetenv("SDL_VIDEODRIVER");
+			Display* D = XOpenDisplay(Pantalla.c_str());
+			for (int32 I = 0; I < 100 && !D; ++I)
+			{
+				std::this_thread::sleep_for(std::chrono::milliseconds(20));
+				D = XOpenDisplay(Pantalla.c_str());
+			}
+			return D;
+		}
 		~FXvfb() { Parar(); }
 	};
 
@@ -100,20 +118,30 @@ namespace
 	}
 }
 
-TEST(VentanaEnSuHilo, EachHandOverShowsThatFramesPictureAlsoAcrossAResizeInFlight)
+// A window of the renderer's on an X server of the test's own.
+struct VentanaEnSuHilo : ::testing::Test
 {
 	FXvfb Servidor;
-	if (!Servidor.Arrancar()) GTEST_SKIP() << "sin Xvfb";
-	setenv("DISPLAY", Servidor.Pantalla.c_str(), 1);
-	unsetenv("WAYLAND_DISPLAY");
-	unsetenv("SDL_VIDEODRIVER");
-	Display* X = XOpenDisplay(Servidor.Pantalla.c_str());
-	ASSERT_TRUE(X);
-
+	Display* X = nullptr;
 	FRenderizador& R = FRenderizador::Get();
-	R.UsarContextoDeLaVentana();
 	FVentana V;
 	FString Motivo;
+	void SetUp() override
+	{
+		if (!Servidor.Arrancar()) GTEST_SKIP() << "sin Xvfb";
+		X = Servidor.Conectar();
+		ASSERT_TRUE(X);
+		R.UsarContextoDeLaVentana();
+	}
+	void TearDown() override
+	{
+		V.Cerrar();
+		if (X) XCloseDisplay(X);
+	}
+};
+
+TEST_F(VentanaEnSuHilo, EachHandOverShowsThatFramesPictureAlsoAcrossAResizeInFlight)
+{
 	ASSERT_TRUE(V.Abrir("Mulvo", 160, 120, Motivo)) << *Motivo;
 	ASSERT_TRUE(V.PresentaEnSuHilo());
 	R.PresentarDesdeOtroHilo();
@@ -187,6 +215,74 @@ TEST(VentanaEnSuHilo, EachHandOverShowsThatFramesPictureAlsoAcrossAResizeInFligh
 			EXPECT_EQ(Visto, Mostrado.Color) << "fotograma " << K - 1 << ", pixel " << Px << " " << Py;
 		}
 	}
-	V.Cerrar();
-	XCloseDisplay(X);
+}
+
+TEST_F(VentanaEnSuHilo, APictureDrawnInStripsOnTheWindowsContextsIsThePictureDrawnWhole)
+{
+	// Wide enough for four strips of the rasteriser's tiles.
+	constexpr int32 W = 384, H = 96;
+	ASSERT_TRUE(V.Abrir("Mulvo", W, H, Motivo)) << *Motivo;
+	// The window makes contexts of its share group that another thread takes, with no drawable.
+	void* Otro = V.NuevoContextoCompartido();
+	ASSERT_TRUE(Otro);
+	bool bTomado = false;
+	std::thread([&] {
+		bTomado = V.TomarContextoCompartido(Otro);
+		V.SoltarContextoCompartido();
+	}).join();
+	V.BorrarContextoCompartido(Otro);
+	ASSERT_TRUE(bTomado);
+	R.UsarContextosCompartidos({[this] { return V.NuevoContextoCompartido(); }, [this](void* C) { return V.TomarContextoCompartido(C); },
+	                            [this] { V.SoltarContextoCompartido(); }, [this](void* C) { V.BorrarContextoCompartido(C); }});
+	R.PresentarDesdeOtroHilo();
+	ASSERT_TRUE(R.Disponible());
+	RegistrarVariablesDeDibujo();
+	IConsoleVariable& Franjas = *IConsoleManager::Get().FindConsoleVariable("r.FranjasDeLaImagen");
+
+	// Boxes across the whole view, each of its own colour, under the sun (its map read in every strip).
+	FEscena E;
+	for (int32 I = 0; I < 6; ++I)
+		CajaDeColorEn(E.Mundo, FVector(400, -330 + 132 * I, -40 + 25 * (I % 3)), FVector(40, 50, 40 + 10 * I),
+		              FLinearColor(0.2f + 0.13f * I, 0.9f - 0.12f * I, 0.3f + 0.1f * (I % 2), 1));
+	Window Xv = 0;
+	// A few frames in turn (each target of the two drawn into), then the window's picture read back.
+	auto Dibujar = [&] {
+		for (int32 K = 0; K < 4; ++K)
+		{
+			if (!R.EmpezarEnLaVentana(E.Mundo, E.Vista, W, H) || !R.DibujarEnLaVentana(E.Mundo, E.Vista, nullptr, W, H)) return std::vector<uint32>();
+			V.PresentarEnSuHilo(R.EntregarALaVentana());
+		}
+		V.EsperarPresentacion();
+		const auto Hasta = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+		while (!Xv && std::chrono::steady_clock::now() < Hasta)
+		{
+			V.Procesar();
+			Xv = VentanaDeTamano(X, W, H);
+			std::this_thread::sleep_for(std::chrono::milliseconds(5));
+		}
+		std::vector<uint32> P;
+		XImage* I = Xv ? XGetImage(X, Xv, 0, 0, W, H, AllPlanes, ZPixmap) : nullptr;
+		if (!I) return P;
+		for (int32 Y = 0; Y < H; ++Y)
+			for (int32 Xp = 0; Xp < W; ++Xp) P.push_back(uint32(XGetPixel(I, Xp, Y) & 0xFFFFFFu));
+		XDestroyImage(I);
+		return P;
+	};
+	Franjas.Set(1);
+	const std::vector<uint32> Entera = Dibujar();
+	ASSERT_EQ(Entera.size(), size_t(W) * H);
+	std::vector<uint32> Colores(Entera);
+	std::sort(Colores.begin(), Colores.end());
+	EXPECT_GE(std::unique(Colores.begin(), Colores.end()) - Colores.begin(), 8) << "las cajas se ven";
+	for (const int32 N : {4, 2})
+	{
+		Franjas.Set(N);
+		const std::vector<uint32> EnFranjas = Dibujar();
+		ASSERT_EQ(EnFranjas.size(), Entera.size());
+		int32 Distintos = 0;
+		for (size_t I = 0; I < Entera.size(); ++I) Distintos += EnFranjas[I] != Entera[I];
+		EXPECT_EQ(Distintos, 0) << N << " franjas";
+	}
+	Franjas.Set(0);
+	R.SoltarFranjas();
 }

@@ -224,6 +224,8 @@ namespace mulvo::arranque
 		{
 			FVentana* V = Ventana.get();
 			V->SoltarContexto();
+			FRenderizador::Get().UsarContextosCompartidos({[V] { return V->NuevoContextoCompartido(); }, [V](void* C) { return V->TomarContextoCompartido(C); },
+			                                               [V] { V->SoltarContextoCompartido(); }, [V](void* C) { V->BorrarContextoCompartido(C); }});
 			FRenderizador::Get().PrepararEnSegundoPlano([V] { return V->TomarContexto(); }, [V] { V->SoltarContexto(); }, [V] { V->Presentar(); });
 		}
 		// The loading screen is set up as the modules start and shown while the map loads.
@@ -528,7 +530,11 @@ namespace mulvo::arranque
 		FModuleManager::Get().DescargarTodos();
 		DestruirReproductorDePeliculas();
 		FLog::CerrarFichero();
-		if (Ventana) Ventana->Cerrar();
+		if (Ventana)
+		{
+			FRenderizador::Get().SoltarFranjas();
+			Ventana->Cerrar();
+		}
 		return 0;
 	}
 }
