@@ -118,8 +118,8 @@ namespace mulvo::ui
 
 	PuntoDeLienzo ProyeccionDelMinimapa::operator()(double X, double Y) const
 	{
-		const double Dx = X - OrigenX, Dy = Y - OrigenY, C = std::cos(Giro), S = std::sin(Giro);
-		return {CentroX + Escala * (C * Dy - S * Dx), CentroY - Escala * (S * Dy + C * Dx)};
+		const double Dx = X - OrigenX, Dy = Y - OrigenY;
+		return {CentroX + Escala * (Coseno * Dy - Seno * Dx), CentroY - Escala * (Seno * Dy + Coseno * Dx)};
 	}
 
 	MarcaDelMinimapa marca_del_minimapa(PuntoDeLienzo P, PuntoDeLienzo C, double R, const FLinearColor& Color, bool bRombo)
@@ -189,7 +189,7 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 	const double R = radio_del_minimapa(H);
 	const PuntoDeLienzo C{R + 30, H - 44 - R};
 	const RectanguloDeRecorte Cuadro{30, H - 44 - 2 * R, 30 + 2 * R, H - 44};
-	const Poligono Circulo = poligono_de_circulo(C, R, 64);
+	const RecorteConvexo Circulo(poligono_de_circulo(C, R, 64));
 	const PerfilDeContexto Perfil = perfil_de_contexto(PC.SituacionDelHud);
 	const FMulvoGlobalCoord P = FMulvoGlobalCoord::DesdeVectorLocal(Peon->GetActorLocation(), Modo->Origen);
 	const float Yaw = PC.GetControlRotation().Yaw;

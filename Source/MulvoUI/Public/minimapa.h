@@ -5,6 +5,7 @@
 #include "kit_del_hud.h"
 #include "lote_de_triangulos.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -27,6 +28,8 @@ namespace mulvo::ui
 	struct ProyeccionDelMinimapa
 	{
 		double OrigenX = 0, OrigenY = 0, Escala = 0, Giro = 0, CentroX = 0, CentroY = 0;
+		// The rotation's, worked out once as the projection is made (it projects every shape's points).
+		double Coseno = std::cos(Giro), Seno = std::sin(Giro);
 		PuntoDeLienzo operator()(double X, double Y) const;
 	};
 
