@@ -287,6 +287,9 @@ public:
 	void OlvidarMallasDelPueblo();
 	// The frame of the course's house: its heading, and its position on the ground.
 	FTransform MarcoDeLaCasa() const;
+	// The same frame at the course's own height, the ground under the house not looked up: what a point's
+	// place in the frame's plan needs (the frame turns about the vertical only).
+	FTransform MarcoDeLaCasaEnPlanta() const;
 	// A household object at (x, y) mm of the house frame, on the floor; it joins Objetos.
 	AMulvoObjetoMundo* ColocarObjetoDeCasa(EMulvoObjetoTipo Tipo, const FString& Nombre, int32 Valor, const FString& Texto, int64 X, int64 Y);
 	// A world object spawned always and built, carrying the origin it was built under.
