@@ -914,7 +914,9 @@ public:
 	const mulvo::escena::ferrovia::InfraestructuraDeLinea* InfraestructuraDe(const mulvo::escena::LineaDeTransporte& Linea) const;
 	float AlturaDeVia(const mulvo::escena::LineaDeTransporte& Linea, double X, double Y, double* Pendiente);
 	double KilometroDeLinea(const mulvo::escena::LineaDeTransporte& Linea, double X, double Y) const;
-	void PuntoDeVia(double& SalidaX, double& SalidaY, const mulvo::escena::LineaDeTransporte& Linea, double X, double Y, bool Sentido) const;
+	// Kilometro, when given, is KilometroDeLinea's for (X, Y), already worked out: the axis is not searched again.
+	void PuntoDeVia(double& SalidaX, double& SalidaY, const mulvo::escena::LineaDeTransporte& Linea, double X, double Y, bool Sentido,
+		const double* Kilometro = nullptr) const;
 	void PerfilarEje(mulvo::escena::ferrovia::EjeFerroviario& Eje, uint8 Clase, bool Existente, const std::vector<double>& Paradas,
 		const mulvo::escena::ferrovia::EjeFerroviario* Padre, double Compartido);
 	void ConstruirInfraestructuras(const std::vector<mulvo::escena::Municipio>& Municipios);
