@@ -24,6 +24,11 @@ namespace mulvo::ui
 	// Relief cell side (mm) for a range: 10 m times the power of two nearest a twelfth of it.
 	double celda_de_relieve(double RangoMm);
 
+	// hypot(A - B) <= Radio, and > Radio, as hypot answers, mostly without it: the squared distance decides
+	// unless it lies within a billionth of the squared radius, where the rounding of either could tell them apart.
+	bool dentro_del_radio(PuntoDeLienzo A, PuntoDeLienzo B, double Radio);
+	bool fuera_del_radio(PuntoDeLienzo A, PuntoDeLienzo B, double Radio);
+
 	// World millimetres to canvas pixels: scale in pixels per millimetre, rotation in radians.
 	struct ProyeccionDelMinimapa
 	{
