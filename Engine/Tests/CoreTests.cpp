@@ -177,6 +177,14 @@ TEST(ColorTest, SrgbConversions)
 	EXPECT_NEAR(FLinearColor::FromSRGBColor(FColor(128, 10, 0)).R, 0.2158605, 1e-6);
 	EXPECT_NEAR(FLinearColor::FromSRGBColor(FColor(128, 10, 0)).G, 10 / 255.0 / 12.92, 1e-7);
 	EXPECT_EQ(FLinearColor::FromSRGBColor(FColor(200, 100, 50)).ToFColor(true), FColor(200, 100, 50));
+	// Every byte decodes to the float of the sRGB curve, bit for bit, and back to itself.
+	for (int32 V = 0; V < 256; ++V)
+	{
+		const double X = V / 255.0;
+		const FLinearColor L = FLinearColor::FromSRGBColor(FColor(uint8(V), 0, uint8(255 - V), uint8(V)));
+		EXPECT_EQ(L.R, float(X <= 0.04045 ? X / 12.92 : std::pow((X + 0.055) / 1.055, 2.4))) << V;
+		EXPECT_EQ(L.ToFColor(true), FColor(uint8(V), 0, uint8(255 - V), uint8(V))) << V;
+	}
 	// NaN channels (a 0 / 0 in a light) come out black and transparent, out-of-range ones clamped.
 	const float Nan = std::nanf("");
 	EXPECT_EQ(FLinearColor(Nan, 2.f, -1.f, Nan).ToFColor(true), FColor(0, 255, 0, 0));

@@ -1,5 +1,6 @@
 #include "Core/Math.h"
 
+#include <array>
 #include <cmath>
 
 namespace
@@ -274,11 +275,17 @@ FLinearColor FLinearColor::DesdeSRGB(uint8 R8, uint8 G8, uint8 B8, uint8 A8)
 
 FLinearColor FLinearColor::FromSRGBColor(const FColor& C)
 {
-	auto F = [](uint8 V) {
-		const double X = V / 255.0;
-		return float(X <= 0.04045 ? X / 12.92 : std::pow((X + 0.055) / 1.055, 2.4));
-	};
-	return {F(C.R), F(C.G), F(C.B), C.A / 255.f};
+	// The 256 channel values decoded once: the HUD decodes its colours every frame.
+	static const std::array<float, 256> Tabla = [] {
+		std::array<float, 256> T{};
+		for (int32 V = 0; V < 256; ++V)
+		{
+			const double X = V / 255.0;
+			T[size_t(V)] = float(X <= 0.04045 ? X / 12.92 : std::pow((X + 0.055) / 1.055, 2.4));
+		}
+		return T;
+	}();
+	return {Tabla[C.R], Tabla[C.G], Tabla[C.B], C.A / 255.f};
 }
 
 FColor FLinearColor::ToFColor(bool bSRGB) const

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <numbers>
 #include <unordered_map>
+#include <vector>
 
 using namespace mulvo::ui;
 
@@ -70,6 +71,7 @@ namespace
 
 	double Distancia(PuntoDeLienzo A, PuntoDeLienzo B) { return std::hypot(A.X - B.X, A.Y - B.Y); }
 
+
 	FLinearColor ColorDeRelieve(double H, double Sombra)
 	{
 		static const uint8_t Tierra[6][3] = {{170, 204, 150}, {196, 214, 160}, {226, 214, 160}, {204, 168, 120}, {170, 136, 104}, {245, 245, 240}};
@@ -118,8 +120,8 @@ namespace mulvo::ui
 
 	PuntoDeLienzo ProyeccionDelMinimapa::operator()(double X, double Y) const
 	{
-		const double Dx = X - OrigenX, Dy = Y - OrigenY, C = std::cos(Giro), S = std::sin(Giro);
-		return {CentroX + Escala * (C * Dy - S * Dx), CentroY - Escala * (S * Dy + C * Dx)};
+		const double Dx = X - OrigenX, Dy = Y - OrigenY;
+		return {CentroX + Escala * (Coseno * Dy - Seno * Dx), CentroY - Escala * (Seno * Dy + Coseno * Dx)};
 	}
 
 	MarcaDelMinimapa marca_del_minimapa(PuntoDeLienzo P, PuntoDeLienzo C, double R, const FLinearColor& Color, bool bRombo)
@@ -171,6 +173,29 @@ namespace mulvo::ui
 		return (Metros < 0 ? "-" : "") + Agrupadas + " m";
 	}
 
+	namespace
+	{
+		// -1 well inside the radius, 1 well outside, 0 too near it for the squared distance to tell.
+		int32 lado_del_radio(PuntoDeLienzo A, PuntoDeLienzo B, double Radio)
+		{
+			const double Dx = A.X - B.X, Dy = A.Y - B.Y, D2 = Dx * Dx + Dy * Dy, R2 = Radio * Radio;
+			if (!(Radio > 1e-100 && Radio < 1e100)) return 0;
+			return D2 < R2 * (1 - 1e-9) ? -1 : D2 > R2 * (1 + 1e-9) ? 1 : 0;
+		}
+	}
+
+	bool dentro_del_radio(PuntoDeLienzo A, PuntoDeLienzo B, double Radio)
+	{
+		const int32 K = lado_del_radio(A, B, Radio);
+		return K != 0 ? K < 0 : Distancia(A, B) <= Radio;
+	}
+
+	bool fuera_del_radio(PuntoDeLienzo A, PuntoDeLienzo B, double Radio)
+	{
+		const int32 K = lado_del_radio(A, B, Radio);
+		return K != 0 ? K > 0 : Distancia(A, B) > Radio;
+	}
+
 	void reiniciar_estado_del_minimapa() { Estado() = EstadoDelMinimapa{}; }
 	double rango_actual_del_minimapa() { return Estado().Rango; }
 	size_t alturas_en_cache_de_relieve() { return Estado().CacheDeRelieve.size(); }
@@ -189,7 +214,7 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 	const double R = radio_del_minimapa(H);
 	const PuntoDeLienzo C{R + 30, H - 44 - R};
 	const RectanguloDeRecorte Cuadro{30, H - 44 - 2 * R, 30 + 2 * R, H - 44};
-	const Poligono Circulo = poligono_de_circulo(C, R, 64);
+	const RecorteConvexo Circulo(poligono_de_circulo(C, R, 64));
 	const PerfilDeContexto Perfil = perfil_de_contexto(PC.SituacionDelHud);
 	const FMulvoGlobalCoord P = FMulvoGlobalCoord::DesdeVectorLocal(Peon->GetActorLocation(), Modo->Origen);
 	const float Yaw = PC.GetControlRotation().Yaw;
@@ -236,16 +261,30 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 		};
 		const int64_t I0 = int64_t(std::floor((double(P.XMm) - Alcance) / G)), I1 = int64_t(std::floor((double(P.XMm) + Alcance) / G));
 		const int64_t J0 = int64_t(std::floor((double(P.YMm) - Alcance) / G)), J1 = int64_t(std::floor((double(P.YMm) + Alcance) / G));
+		// Each cell reads its height and its north-west neighbour's, and projects its four corners: a cell's
+		// height and a corner are shared by neighbours, so each is read or projected once here (columns from
+		// I0 - 1, rows up to J1 + 1), the same values the cells would work out again.
+		const size_t Columnas = size_t(I1 - I0 + 2), Filas = size_t(J1 - J0 + 2);
+		std::vector<double> Alturas(Columnas * Filas);
+		std::vector<char> bLeida(Columnas * Filas, 0);
+		auto AlturaVista = [&](int64_t I, int64_t J) {
+			const size_t K = size_t(J - J0) * Columnas + size_t(I - I0 + 1);
+			if (!bLeida[K]) Alturas[K] = Altura(I, J), bLeida[K] = 1;
+			return Alturas[K];
+		};
+		std::vector<PuntoDeLienzo> Esquinas(Columnas * Filas);
+		for (int64_t J = J0; J <= J1 + 1; ++J)
+			for (int64_t I = I0; I <= I1 + 1; ++I) Esquinas[size_t(J - J0) * Columnas + size_t(I - I0)] = Pr(double(I) * G, double(J) * G);
+		auto Esquina = [&](int64_t I, int64_t J) { return Esquinas[size_t(J - J0) * Columnas + size_t(I - I0)]; };
 		for (int64_t J = J0; J <= J1; ++J)
 			for (int64_t I = I0; I <= I1; ++I)
 			{
-				const double Hc = Altura(I, J);
-				const double Sombra = std::clamp((Altura(I - 1, J + 1) - Hc) / 15, -0.45, 0.45);
+				const double Hc = AlturaVista(I, J);
+				const double Sombra = std::clamp((AlturaVista(I - 1, J + 1) - Hc) / 15, -0.45, 0.45);
 				const PuntoDeLienzo Centro = Pr((double(I) + 0.5) * G, (double(J) + 0.5) * G);
-				if (Distancia(Centro, C) > R + 0.75 * G * Pr.Escala) continue;
-				Poligono Q = {Pr(double(I) * G, double(J) * G), Pr(double(I + 1) * G, double(J) * G), Pr(double(I + 1) * G, double(J + 1) * G),
-				              Pr(double(I) * G, double(J + 1) * G)};
-				const bool bDentro = std::all_of(Q.begin(), Q.end(), [&](PuntoDeLienzo V) { return Distancia(V, C) <= R - 1; });
+				if (fuera_del_radio(Centro, C, R + 0.75 * G * Pr.Escala)) continue;
+				Poligono Q = {Esquina(I, J), Esquina(I + 1, J), Esquina(I + 1, J + 1), Esquina(I, J + 1)};
+				const bool bDentro = std::all_of(Q.begin(), Q.end(), [&](PuntoDeLienzo V) { return dentro_del_radio(V, C, R - 1); });
 				if (!bDentro) Q = Recortar(Q);
 				if (Q.size() >= 3) L.Abanico(Q, ColorDeRelieve(Hc, Sombra));
 			}
@@ -258,7 +297,7 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 		bool bDentro = true, bI = true, bD = true, bA = true, bB = true;
 		for (const PuntoDeLienzo& V : Pol)
 		{
-			bDentro = bDentro && Distancia(V, C) <= R - 1;
+			bDentro = bDentro && dentro_del_radio(V, C, R - 1);
 			bI = bI && V.X < Cuadro.Izquierda;
 			bD = bD && V.X > Cuadro.Derecha;
 			bA = bA && V.Y < Cuadro.Arriba;
@@ -325,7 +364,7 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 			if (Q.size() >= 3) L.Abanico(Q, Color);
 			if (Hw >= 1.5)
 				for (PuntoDeLienzo Fin : {A, Bp})
-					if (Distancia(Fin, C) <= R - Hw) L.Disco(Fin, Hw, Color, 10);
+					if (dentro_del_radio(Fin, C, R - Hw)) L.Disco(Fin, Hw, Color, 10);
 		}
 		Volcar();
 	}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace
@@ -72,6 +73,9 @@ Poligono poligono_de_circulo(PuntoDeLienzo Centro, double Radio, int32 N)
 Poligono recortar_por_rectangulo(const RectanguloDeRecorte& R, const Poligono& Entrada)
 {
 	if (Entrada.size() < 3) return {};
+	// Wholly inside, every side keeps every point in its order: the polygon as it is.
+	if (std::all_of(Entrada.begin(), Entrada.end(), [&](PuntoDeLienzo A) { return A.X >= R.Izquierda && A.X <= R.Derecha && A.Y >= R.Arriba && A.Y <= R.Abajo; }))
+		return Entrada;
 	Poligono P = Entrada;
 	// Half-planes x >= left, x <= right, y >= top, y <= bottom: (axis, bound, keep above).
 	struct Lado { bool bX; double B; bool bMayor; };
@@ -96,19 +100,65 @@ Poligono recortar_por_rectangulo(const RectanguloDeRecorte& R, const Poligono& E
 	return P;
 }
 
-Poligono recortar_por_poligono_convexo(const Poligono& Entrada, const Poligono& Recorte)
+RecorteConvexo::RecorteConvexo(Poligono P) : Puntos(std::move(P))
 {
-	if (Entrada.size() < 3 || Recorte.size() < 3) return {};
-	Poligono P = Entrada;
-	for (size_t I = 0; I < Recorte.size() && !P.empty(); ++I)
+	if (Puntos.size() < 3) return;
+	PuntoDeLienzo M;
+	for (const PuntoDeLienzo& A : Puntos) M.X += A.X, M.Y += A.Y;
+	M.X /= double(Puntos.size()), M.Y /= double(Puntos.size());
+	// The distance from the mean point to the nearest side, inside; none when the mean point is not
+	// inside every side (the sides turn the other way, or the polygon is not convex).
+	double Minimo = std::numeric_limits<double>::infinity(), Mayor = 0;
+	for (size_t I = 0; I < Puntos.size(); ++I)
 	{
-		const PuntoDeLienzo C0 = Recorte[I], C1 = Recorte[(I + 1) % Recorte.size()];
+		const PuntoDeLienzo C0 = Puntos[I], C1 = Puntos[(I + 1) % Puntos.size()];
+		const double Largo = std::hypot(C1.X - C0.X, C1.Y - C0.Y);
+		if (!(Largo > 0)) return;
+		Minimo = std::min(Minimo, ((M.Y - C0.Y) * (C1.X - C0.X) - (M.X - C0.X) * (C1.Y - C0.Y)) / Largo);
+		Mayor = std::max({Mayor, std::abs(C0.X - M.X), std::abs(C0.Y - M.Y)});
+	}
+	// A point well inside that circle is inside every side by far more than the rounding of a side's
+	// test, which then keeps it whatever the rounding: a margin of a millionth of the polygon's size.
+	const double Radio = Minimo - 1e-6 * Mayor;
+	if (!(Radio > 0)) return;
+	Centro = M;
+	RadioInterior2 = Radio * Radio;
+}
+
+Poligono recortar_por_poligono_convexo(const Poligono& Entrada, const Poligono& Recorte) { return recortar_por_poligono_convexo(Entrada, RecorteConvexo(Recorte)); }
+
+Poligono recortar_por_poligono_convexo(const Poligono& Entrada, const RecorteConvexo& Recorte)
+{
+	const Poligono& Lados = Recorte.Puntos;
+	if (Entrada.size() < 3 || Lados.size() < 3) return {};
+	// Wholly inside the clip's inner circle: every side keeps every point in its order.
+	if (Recorte.RadioInterior2 > 0 && std::all_of(Entrada.begin(), Entrada.end(), [&](PuntoDeLienzo A) {
+		    const double Dx = A.X - Recorte.Centro.X, Dy = A.Y - Recorte.Centro.Y;
+		    return Dx * Dx + Dy * Dy <= Recorte.RadioInterior2;
+	    }))
+		return Entrada;
+	// Two buffers in turn, the side's tests kept: a side that keeps every point leaves the polygon as it is.
+	thread_local Poligono P, Q;
+	thread_local std::vector<double> Signo;
+	P.assign(Entrada.begin(), Entrada.end());
+	for (size_t I = 0; I < Lados.size() && !P.empty(); ++I)
+	{
+		const PuntoDeLienzo C0 = Lados[I], C1 = Lados[(I + 1) % Lados.size()];
 		auto Lado = [&](PuntoDeLienzo A) { return (A.Y - C0.Y) * (C1.X - C0.X) - (A.X - C0.X) * (C1.Y - C0.Y); };
-		Poligono Q;
+		Signo.resize(P.size());
+		bool bTodos = true;
 		for (size_t J = 0; J < P.size(); ++J)
 		{
-			const PuntoDeLienzo A = P[J], B = P[(J + 1) % P.size()];
-			const double SA = Lado(A), SB = Lado(B);
+			Signo[J] = Lado(P[J]);
+			bTodos = bTodos && Signo[J] >= 0;
+		}
+		if (bTodos) continue;
+		Q.clear();
+		for (size_t J = 0; J < P.size(); ++J)
+		{
+			const size_t K = (J + 1) % P.size();
+			const PuntoDeLienzo A = P[J], B = P[K];
+			const double SA = Signo[J], SB = Signo[K];
 			if (SA >= 0) Q.push_back(A);
 			if ((SA >= 0) != (SB >= 0))
 			{
@@ -116,7 +166,7 @@ Poligono recortar_por_poligono_convexo(const Poligono& Entrada, const Poligono& 
 				Q.push_back({A.X + (B.X - A.X) * T, A.Y + (B.Y - A.Y) * T});
 			}
 		}
-		P = std::move(Q);
+		std::swap(P, Q);
 	}
 	return P.size() < 3 ? Poligono{} : P;
 }

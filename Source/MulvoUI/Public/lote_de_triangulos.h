@@ -37,6 +37,16 @@ FCanvasTriangleItem item_de_triangulos(const LoteDeTriangulos& Lote, const UText
 Poligono poligono_de_circulo(PuntoDeLienzo Centro, double Radio, int32 N);
 Poligono recortar_por_rectangulo(const RectanguloDeRecorte& R, const Poligono& P);
 Poligono recortar_por_poligono_convexo(const Poligono& P, const Poligono& Recorte);
+// A convex clip polygon with what its clipping reads again and again: the centre and radius of a
+// circle inside it, which keeps every point in it (no radius: none known, every side is tried).
+struct RecorteConvexo
+{
+	explicit RecorteConvexo(Poligono P);
+	Poligono Puntos;
+	PuntoDeLienzo Centro;
+	double RadioInterior2 = 0;
+};
+Poligono recortar_por_poligono_convexo(const Poligono& P, const RecorteConvexo& Recorte);
 
 // One side of the Liang-Barsky segment clip on (T0, T1); false when the segment is gone.
 struct PruebaDeRecorte

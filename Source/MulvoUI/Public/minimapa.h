@@ -5,6 +5,7 @@
 #include "kit_del_hud.h"
 #include "lote_de_triangulos.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -23,10 +24,17 @@ namespace mulvo::ui
 	// Relief cell side (mm) for a range: 10 m times the power of two nearest a twelfth of it.
 	double celda_de_relieve(double RangoMm);
 
+	// hypot(A - B) <= Radio, and > Radio, as hypot answers, mostly without it: the squared distance decides
+	// unless it lies within a billionth of the squared radius, where the rounding of either could tell them apart.
+	bool dentro_del_radio(PuntoDeLienzo A, PuntoDeLienzo B, double Radio);
+	bool fuera_del_radio(PuntoDeLienzo A, PuntoDeLienzo B, double Radio);
+
 	// World millimetres to canvas pixels: scale in pixels per millimetre, rotation in radians.
 	struct ProyeccionDelMinimapa
 	{
 		double OrigenX = 0, OrigenY = 0, Escala = 0, Giro = 0, CentroX = 0, CentroY = 0;
+		// The rotation's, worked out once as the projection is made (it projects every shape's points).
+		double Coseno = std::cos(Giro), Seno = std::sin(Giro);
 		PuntoDeLienzo operator()(double X, double Y) const;
 	};
 

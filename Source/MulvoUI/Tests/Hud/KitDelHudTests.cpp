@@ -5,6 +5,8 @@
 
 #include <climits>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 using namespace mulvo::ui;
 
@@ -177,6 +179,84 @@ TEST(LoteDeTriangulosTest, ShapesAndTheCircleOfFewerThanThreePoints)
 	EXPECT_EQ(Item.BlendMode, SE_BLEND_Translucent);
 	L.Vaciar();
 	EXPECT_TRUE(L.Triangulos.empty());
+}
+
+namespace
+{
+	// The plain clip, side after side, every point tested and copied: what the quick ways must give.
+	Poligono RecorteSencillo(const Poligono& Entrada, const Poligono& Recorte)
+	{
+		if (Entrada.size() < 3 || Recorte.size() < 3) return {};
+		Poligono P = Entrada;
+		for (size_t I = 0; I < Recorte.size() && !P.empty(); ++I)
+		{
+			const PuntoDeLienzo C0 = Recorte[I], C1 = Recorte[(I + 1) % Recorte.size()];
+			auto Lado = [&](PuntoDeLienzo A) { return (A.Y - C0.Y) * (C1.X - C0.X) - (A.X - C0.X) * (C1.Y - C0.Y); };
+			Poligono Q;
+			for (size_t J = 0; J < P.size(); ++J)
+			{
+				const PuntoDeLienzo A = P[J], B = P[(J + 1) % P.size()];
+				const double SA = Lado(A), SB = Lado(B);
+				if (SA >= 0) Q.push_back(A);
+				if ((SA >= 0) != (SB >= 0)) Q.push_back({A.X + (B.X - A.X) * (SA / (SA - SB)), A.Y + (B.Y - A.Y) * (SA / (SA - SB))});
+			}
+			P = std::move(Q);
+		}
+		return P.size() < 3 ? Poligono{} : P;
+	}
+
+	void EsperarIguales(const Poligono& A, const Poligono& B, const char* Caso)
+	{
+		ASSERT_EQ(A.size(), B.size()) << Caso;
+		for (size_t I = 0; I < A.size(); ++I)
+		{
+			EXPECT_EQ(A[I].X, B[I].X) << Caso << " " << I;
+			EXPECT_EQ(A[I].Y, B[I].Y) << Caso << " " << I;
+		}
+	}
+}
+
+// The clip's quick ways (a polygon inside the clip's inner circle, a side that keeps every point) give,
+// bit for bit, what the plain clip gives: inside, just inside the inner circle, across the rim, on a
+// side, off it, and against clip polygons with no inner circle (turning the other way, not convex).
+TEST(LoteDeTriangulosTest, QuickClipsGiveThePlainClipBitForBit)
+{
+	const Poligono Circulo = poligono_de_circulo({150, 400}, 120, 64);
+	const double Interior = 120 * std::cos(std::numbers::pi / 64);
+	auto Cuadrado = [](double X, double Y, double L) { return Poligono{{X, Y}, {X + L, Y}, {X + L, Y + L}, {X, Y + L}}; };
+	struct Caso { const char* Nombre; Poligono P; };
+	const std::vector<Caso> Casos = {
+		{"dentro", Cuadrado(140, 390, 20)},
+		{"al filo del circulo interior", {{150 + Interior * (1 - 1e-7), 400}, {150, 400 + 10}, {150 - 5, 400 - 5}}},
+		{"justo fuera del interior", {{150 + Interior * (1 + 1e-9), 400}, {150, 410}, {145, 395}}},
+		{"sobre un vertice", {{270, 400}, {150, 410}, {145, 395}}},
+		{"cruza el borde", Cuadrado(200, 380, 100)},
+		{"lo cubre todo", Cuadrado(0, 250, 300)},
+		{"fuera", Cuadrado(400, 400, 20)},
+		{"una calle larga", {{-50, 395}, {400, 398}, {400, 402}, {-50, 405}}},
+	};
+	Poligono AlReves(Circulo.rbegin(), Circulo.rend());
+	Poligono Estrella = Circulo;
+	for (size_t I = 0; I < Estrella.size(); I += 2) Estrella[I] = {150 + (Estrella[I].X - 150) * 0.5, 400 + (Estrella[I].Y - 400) * 0.5};
+	const RecorteConvexo Rc(Circulo), Ri(AlReves), Re(Estrella);
+	EXPECT_GT(Rc.RadioInterior2, 0);
+	EXPECT_EQ(Ri.RadioInterior2, 0); // no inner circle known: every side is tried
+	for (const Caso& K : Casos)
+	{
+		EsperarIguales(recortar_por_poligono_convexo(K.P, Rc), RecorteSencillo(K.P, Circulo), K.Nombre);
+		EsperarIguales(recortar_por_poligono_convexo(K.P, Circulo), RecorteSencillo(K.P, Circulo), K.Nombre);
+		EsperarIguales(recortar_por_poligono_convexo(K.P, Ri), RecorteSencillo(K.P, AlReves), K.Nombre);
+		EsperarIguales(recortar_por_poligono_convexo(K.P, Re), RecorteSencillo(K.P, Estrella), K.Nombre);
+	}
+	// Many small shapes scattered over the disc and its rim, as the map's relief and roads make them.
+	uint64_t Semilla = 12345;
+	auto Azar = [&] { Semilla = Semilla * 6364136223846793005ull + 1442695040888963407ull; return double(Semilla >> 11) / double(1ull << 53); };
+	for (int32 N = 0; N < 2000; ++N)
+	{
+		const double A = Azar() * 2 * std::numbers::pi, D = 100 + Azar() * 30, L = 0.5 + Azar() * 15;
+		const Poligono P = Cuadrado(150 + D * std::cos(A), 400 + D * std::sin(A), L);
+		EsperarIguales(recortar_por_poligono_convexo(P, Rc), RecorteSencillo(P, Circulo), "al azar");
+	}
 }
 
 TEST(LoteDeTriangulosTest, ClippingKeepsWhatIsInsideAndPointsOnTheEdge)

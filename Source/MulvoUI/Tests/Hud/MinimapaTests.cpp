@@ -50,6 +50,30 @@ TEST(MinimapaTest, ReliefCellsAreAboutATwelfthOfTheRange)
 	EXPECT_DOUBLE_EQ(celda_de_relieve(60000), 5000);
 }
 
+// The radius tests answer as hypot does: well inside, well outside, on the circle and a rounding either side
+// of it, with no radius, NaN and far-off points.
+TEST(MinimapaTest, RadiusTestsAnswerAsTheDistanceDoes)
+{
+	const PuntoDeLienzo C{118.0, 527.5};
+	const double Nan = std::numeric_limits<double>::quiet_NaN();
+	std::vector<std::pair<PuntoDeLienzo, double>> Casos = {{{118, 527.5}, 0}, {{118, 527.5}, -1}, {{130, 540}, 150}, {{400, 900}, 149},
+		{{268, 527.5}, 150}, {{118, 377.5}, 150}, {{Nan, 1}, 150}, {{1e200, 5}, 150}, {{1e-200, 0}, 1e-200}, {{120, 530}, Nan}};
+	for (int32 K = 0; K < 2000; ++K)
+	{
+		// Points on the circle, their distance a few roundings from the radius either way.
+		const double A = K * 0.0031415, R = 87.75 + K % 7;
+		const PuntoDeLienzo P{C.X + R * std::cos(A), C.Y + R * std::sin(A)};
+		const double D = std::hypot(P.X - C.X, P.Y - C.Y);
+		for (const double Radio : {D, std::nextafter(D, 0.0), std::nextafter(D, 1e9), D * (1 + 1e-12), D * (1 - 2e-9)}) Casos.push_back({P, Radio});
+	}
+	for (const auto& [P, Radio] : Casos)
+	{
+		const double D = std::hypot(P.X - C.X, P.Y - C.Y);
+		EXPECT_EQ(dentro_del_radio(P, C, Radio), D <= Radio) << P.X << " " << P.Y << " " << Radio;
+		EXPECT_EQ(fuera_del_radio(P, C, Radio), D > Radio) << P.X << " " << P.Y << " " << Radio;
+	}
+}
+
 TEST(MinimapaTest, ProjectionHeadingAndNorthUp)
 {
 	const PuntoDeLienzo C{120, 586};

@@ -55,13 +55,21 @@ std::function<float(float, float)> AMulvoPrimeraEscenaGameMode::AlturasDelSueloD
 	return [this, T, Base = Ubicacion.Z](float X, float Y) { return mulvo::escena::altura_sobre_la_base(*this, T, Base, X, Y); };
 }
 
-FTransform AMulvoPrimeraEscenaGameMode::MarcoDeLaCasa() const
+FTransform AMulvoPrimeraEscenaGameMode::MarcoDeLaCasaEnPlanta() const
 {
 	if (!CursoDeLaPartida) return FTransform();
 	const Curso& C = *CursoDeLaPartida;
-	FVector T = FMulvoGlobalCoord(C.X, C.Y, C.Z).AVectorLocal(Origen);
+	return FTransform(FRotator(0.0, double(C.Rumbo) * 0.01, 0.0), FMulvoGlobalCoord(C.X, C.Y, C.Z).AVectorLocal(Origen));
+}
+
+FTransform AMulvoPrimeraEscenaGameMode::MarcoDeLaCasa() const
+{
+	FTransform M = MarcoDeLaCasaEnPlanta();
+	if (!CursoDeLaPartida) return M;
+	FVector T = M.GetTranslation();
 	T.Z = AlturaDelSuelo(T);
-	return FTransform(FRotator(0.0, double(C.Rumbo) * 0.01, 0.0), T);
+	M.SetTranslation(T);
+	return M;
 }
 
 AMulvoObjetoMundo* AMulvoPrimeraEscenaGameMode::ColocarObjetoDeCasa(EMulvoObjetoTipo Tipo, const FString& Nombre, int32 Valor, const FString& Texto,

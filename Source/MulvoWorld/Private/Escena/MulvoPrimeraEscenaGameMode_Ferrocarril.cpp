@@ -159,14 +159,16 @@ double AMulvoPrimeraEscenaGameMode::KilometroDeLinea(const LineaDeTransporte& Li
 	return std::hypot(X - Linea.Trazado.front().X, Y - Linea.Trazado.front().Y) * 0.001;
 }
 
-void AMulvoPrimeraEscenaGameMode::PuntoDeVia(double& SalidaX, double& SalidaY, const LineaDeTransporte& Linea, double X, double Y, bool Sentido) const
+void AMulvoPrimeraEscenaGameMode::PuntoDeVia(double& SalidaX, double& SalidaY, const LineaDeTransporte& Linea, double X, double Y, bool Sentido,
+	const double* Kilometro) const
 {
 	SalidaX = X;
 	SalidaY = Y;
 	const EjeFerroviario* E = EjeDeLinea(Linea);
 	const DisposicionDeVia* D = DisposicionDeLinea(Linea);
 	if (!E || !D) return;
-	const double S = E->Proyectar(X, Y);
+	// With an axis, KilometroDeLinea is this projection.
+	const double S = Kilometro ? *Kilometro : E->Proyectar(X, Y);
 	int32 Vias = D->Vias;
 	double Entrevia = D->Entrevia;
 	uint8 Izquierda = D->ViaALaIzquierda;

@@ -58,7 +58,9 @@ bool AMulvoPrimeraEscenaGameMode::ParcelaEn(const FVector& Punto, mulvo::escena:
 	using namespace mulvo::escena;
 	if (!CursoDeLaPartida) return false;
 	const bool bJuntoAVia = junto_a_una_via(EjesDelPueblo, int64(Punto.X * 10.0), int64(Punto.Y * 10.0));
-	const FVector Local = MarcoDeLaCasa().InverseTransformPosition(Punto) * 10.0;
+	// The parcels are read in the house frame's plan: its height (a trace of the ground at the house, every
+	// step, however far the house is) changes neither X nor Y of a point taken into it.
+	const FVector Local = MarcoDeLaCasaEnPlanta().InverseTransformPosition(Punto) * 10.0;
 	Salida = parcela_en(int64(Local.X), int64(Local.Y), Semilla, bJuntoAVia);
 	return true;
 }

@@ -153,7 +153,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarLineas(float Delta)
 				}
 				const double Km = KilometroDeLinea(L, X, Y);
 				TramosOcupados[J].emplace_back(Km - 100.0, Km + 100.0);
-				PuntoDeVia(X, Y, L, X, Y, V.sentido == 1);
+				PuntoDeVia(X, Y, L, X, Y, V.sentido == 1, &Km);
 				double Pendiente = 0.0;
 				const float Z = AlturaDeVia(L, X, Y, &Pendiente);
 				Donde = FMulvoGlobalCoord{int64(std::llround(X)), int64(std::llround(Y)), Origen.ZMm}.AVectorLocal(Origen);

@@ -303,6 +303,9 @@ float AMulvoPrimeraEscenaGameMode::AlturaDelSuelo(const FVector& P, std::optiona
 	if (float Z = 0.f; AlturaDelTerreno(P, Z)) return Z;
 	if (!Propios)
 	{
+		// Nothing at all below the point (away from what is loaded): nothing either with the game's own
+		// actors left out, and their long list is not made.
+		if (!W->LineTraceSingleByChannel(Golpe, Arriba, Abajo, ECollisionChannel::WorldStatic, FCollisionQueryParams(Etiqueta, false))) return float(P.Z);
 		Propios.emplace(Etiqueta, false);
 		for (AActor* A : ActoresPropios()) Propios->AddIgnoredActor(A);
 		// Nor the player's own car: its vehicle box blocks every channel.

@@ -287,6 +287,9 @@ public:
 	void OlvidarMallasDelPueblo();
 	// The frame of the course's house: its heading, and its position on the ground.
 	FTransform MarcoDeLaCasa() const;
+	// The same frame at the course's own height, the ground under the house not looked up: what a point's
+	// place in the frame's plan needs (the frame turns about the vertical only).
+	FTransform MarcoDeLaCasaEnPlanta() const;
 	// A household object at (x, y) mm of the house frame, on the floor; it joins Objetos.
 	AMulvoObjetoMundo* ColocarObjetoDeCasa(EMulvoObjetoTipo Tipo, const FString& Nombre, int32 Valor, const FString& Texto, int64 X, int64 Y);
 	// A world object spawned always and built, carrying the origin it was built under.
@@ -911,7 +914,9 @@ public:
 	const mulvo::escena::ferrovia::InfraestructuraDeLinea* InfraestructuraDe(const mulvo::escena::LineaDeTransporte& Linea) const;
 	float AlturaDeVia(const mulvo::escena::LineaDeTransporte& Linea, double X, double Y, double* Pendiente);
 	double KilometroDeLinea(const mulvo::escena::LineaDeTransporte& Linea, double X, double Y) const;
-	void PuntoDeVia(double& SalidaX, double& SalidaY, const mulvo::escena::LineaDeTransporte& Linea, double X, double Y, bool Sentido) const;
+	// Kilometro, when given, is KilometroDeLinea's for (X, Y), already worked out: the axis is not searched again.
+	void PuntoDeVia(double& SalidaX, double& SalidaY, const mulvo::escena::LineaDeTransporte& Linea, double X, double Y, bool Sentido,
+		const double* Kilometro = nullptr) const;
 	void PerfilarEje(mulvo::escena::ferrovia::EjeFerroviario& Eje, uint8 Clase, bool Existente, const std::vector<double>& Paradas,
 		const mulvo::escena::ferrovia::EjeFerroviario* Padre, double Compartido);
 	void ConstruirInfraestructuras(const std::vector<mulvo::escena::Municipio>& Municipios);

@@ -75,6 +75,34 @@ TEST(MojonesDelModo, StonesOfTheParcelUnderfootAndTheParcelUnderAPoint)
 	EXPECT_EQ(G.Mojones.Num(), N);
 }
 
+// The parcel under a point is read in the plan of the house frame: the same parcel as through the whole
+// frame (the ground under the house traced), near the house, in the fields, kilometres away and high up.
+TEST(MojonesDelModo, TheParcelUnderAPointIsTheOneOfTheWholeHouseFrame)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	ASSERT_TRUE(G.CursoDeLaPartida);
+	const FTransform Marco = G.MarcoDeLaCasa(), Planta = G.MarcoDeLaCasaEnPlanta();
+	EXPECT_EQ(Planta.GetRotation().X, Marco.GetRotation().X);
+	EXPECT_EQ(Planta.GetRotation().Z, Marco.GetRotation().Z);
+	EXPECT_EQ(Planta.GetTranslation().X, Marco.GetTranslation().X);
+	EXPECT_EQ(Planta.GetTranslation().Y, Marco.GetTranslation().Y);
+	struct Caso { double X, Y, Z; };
+	for (const Caso K : {Caso{0, 0, 0}, Caso{1234.5, -678.9, 0}, Caso{30000, 25000, 0}, Caso{-41000, 17333.3, -900}, Caso{250000, -310000, 5000},
+	                     Caso{-2.0e6, 1.5e6, 120000}})
+	{
+		const FVector Punto = Marco.TransformPosition(FVector(K.X, K.Y, K.Z));
+		mulvo::escena::Parcela P;
+		ASSERT_TRUE(G.ParcelaEn(Punto, P));
+		const FVector Local = Marco.InverseTransformPosition(Punto) * 10.0;
+		const bool bJuntoAVia = mulvo::escena::junto_a_una_via(G.EjesDelPueblo, int64(Punto.X * 10.0), int64(Punto.Y * 10.0));
+		const mulvo::escena::Parcela Q = mulvo::escena::parcela_en(int64(Local.X), int64(Local.Y), G.Semilla, bJuntoAVia);
+		EXPECT_EQ(P.Id, Q.Id) << K.X << " " << K.Y;
+		EXPECT_EQ(P.X0, Q.X0) << K.X << " " << K.Y;
+		EXPECT_EQ(P.Y1, Q.Y1) << K.X << " " << K.Y;
+	}
+}
+
 TEST(MinimapaDelModo, RoadsAroundInDrawingOrder)
 {
 	MundoDePrueba M;

@@ -245,6 +245,14 @@ TEST(ConsultasDelSuelo, TheGroundProbeTakesTheGroundWithinFiftyMetres)
 	EXPECT_EQ(Ignorados.Num(), 1 + G.Objetos.Num() + G.Hitos.Num());
 	EXPECT_EQ(Ignorados[0], static_cast<AActor*>(G.Vegetacion));
 	EXPECT_EQ(Ignorados.Last(), static_cast<AActor*>(Hito));
+	// Elsewhere, one of the game's own objects alone under the point: passed through, the point's own height;
+	// a floor under it: the floor's.
+	const double Otro = -600000.0;
+	AMulvoHitoVida* Solo = M.Mundo->SpawnActor<AMulvoHitoVida>(FVector(Otro, Otro, 150), FRotator());
+	G.Hitos.Add(Solo);
+	EXPECT_FLOAT_EQ(G.AlturaDelSuelo(FVector(Otro, Otro, 2000.0)), 2000.f);
+	Caja->SetWorldLocation(FVector(Otro, Otro, 99));
+	EXPECT_FLOAT_EQ(G.AlturaDelSuelo(FVector(Otro, Otro, 2000.0)), 100.f);
 }
 
 TEST(ConsultasDelSuelo, BlocksOfThirtyTwoCellsRoundDown)

@@ -290,6 +290,17 @@ TEST(RedFerroviariaDelModo, BuiltOnFirstNeedAndQueried)
 	double X = 0, Y = 0;
 	GM.PuntoDeVia(X, Y, L, P.X, P.Y, true);
 	EXPECT_NEAR(std::hypot(X - P.X, Y - P.Y), D.Vias >= 2 ? D.Entrevia / 2 : 0.0, 1.0);
+	// Given the point's chainage already worked out, the same track point, bit for bit, on the axis and off it.
+	for (const auto& [Dx, Dy] : {std::pair{0.0, 0.0}, std::pair{12345.6, -7890.1}, std::pair{-250000.0, 90000.0}})
+		for (const bool bSentido : {true, false})
+		{
+			double Xa = 0, Ya = 0, Xb = 0, Yb = 0;
+			const double Km = GM.KilometroDeLinea(L, P.X + Dx, P.Y + Dy);
+			GM.PuntoDeVia(Xa, Ya, L, P.X + Dx, P.Y + Dy, bSentido);
+			GM.PuntoDeVia(Xb, Yb, L, P.X + Dx, P.Y + Dy, bSentido, &Km);
+			EXPECT_EQ(Xa, Xb) << Dx;
+			EXPECT_EQ(Ya, Yb) << Dx;
+		}
 
 	// The lines' service is planned up to this year with the network, and only grows.
 	EXPECT_EQ(GM.AnoDeLasLineas, GM.Dia / 365);
