@@ -1272,6 +1272,7 @@ void FDibujoDelMundo::Reunir(const UWorld* Mundo)
 					Nueva.Actor = Actor;
 					Nueva.Componente = C;
 					Nueva.Transformada = C->GetComponentTransform();
+					Nueva.bSombrea = C->CastShadow;
 					Nueva.Tipo = TipoDe(K);
 					if (Nueva.Tipo == FDelMundo::Procedural) Nueva.Version = static_cast<const UProceduralMeshComponent*>(C)->GetVersion();
 					else if (Nueva.Tipo != FDelMundo::Otro) Nueva.Malla = static_cast<const UStaticMeshComponent*>(C)->GetStaticMesh();
@@ -2463,11 +2464,11 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			uint8& V = Vistas[Miembro];
 			if (V == 0)
 			{
-				const FLoteFijo::FMiembro& M = L.Miembros[Miembro];
+				FLoteFijo::FMiembro& M = L.Miembros[Miembro];
 				const FBox Caja(M.Caja.Min + Desde, M.Caja.Max + Desde);
 				V = 1;
 				if (!Caja.IsValid || FueraDeVista(Caja, Cam)) V = 2;
-				else if (bOclusion && Oclusion.Omitir(ClaveDePieza(M.Clave, 0, 0, 6), Caja, FOclusion::EPieza::Sola, M.Clave))
+				else if (bOclusion && Oclusion.Omitir(ClaveDePieza(M.Clave, 0, 0, 6), Caja, FOclusion::EPieza::Sola, M.Clave, &M.LugarDeOclusion))
 				{
 					++Cuenta.Ocultos;
 					V = 2;
@@ -2475,11 +2476,11 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			}
 			return V == 1;
 		};
-		for (const FLoteFijo::FTanda& Tanda : L.Tandas)
+		for (FLoteFijo::FTanda& Tanda : L.Tandas)
 		{
 			uint32 Luces = 0;
 			bool bLee = false;
-			for (const FLoteFijo::FRango& R : Tanda.Rangos)
+			for (FLoteFijo::FRango& R : Tanda.Rangos)
 			{
 				const FLoteFijo::FMiembro& M = L.Miembros[R.Miembro];
 				if (!M.bPresente || (!Pase.bSombra && !SeVe(R.Miembro))) continue;
@@ -2487,7 +2488,8 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				if (M.DistanciaMaxima > 0.f && DistanciaAlOrigen(Caja) > M.DistanciaMaxima) continue;
 				if (Pase.bSombra ? !Sombra.Toca(Caja, &Cam) : FueraDeVista(Caja, Cam)) continue;
 				// And each section of a member of several, as the pieces of one drawn alone.
-				if (!Pase.bSombra && bOclusion && M.Rangos > 1 && Oclusion.Omitir(ClaveDePieza(M.Clave, 0, R.Seccion, 7), Caja))
+				if (!Pase.bSombra && bOclusion && M.Rangos > 1 &&
+				    Oclusion.Omitir(ClaveDePieza(M.Clave, 0, R.Seccion, 7), Caja, FOclusion::EPieza::Sola, 0, &R.LugarDeOclusion))
 				{
 					++Cuenta.Ocultos;
 					continue;
@@ -2708,7 +2710,8 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 						continue;
 				const FBox Caja = S.Limites.IsValid ? CajaEnMundo(I) : FBox();
 				if (bPiezasOcultables && Caja.IsValid &&
-				    Oclusion.Omitir(ClaveDePieza(Clave(C), HuellaDeCaja(Caja), I, 1), FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion), FOclusion::EPieza::ConPartes))
+				    Oclusion.Omitir(ClaveDePieza(Clave(C), HuellaDeCaja(Caja), I, 1), FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion), FOclusion::EPieza::ConPartes, 0,
+				                    E.LugarDeOclusion(I)))
 				{
 					++Cuenta.Ocultos;
 					continue;
@@ -2758,7 +2761,8 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 						const FBox W = Z.Limites.TransformBy(T);
 						const FBox Relativa(W.Min - Cam.Posicion, W.Max - Cam.Posicion);
 						if (Pase.bSombra ? !Sombra.Toca(Relativa, &Cam) : FueraDeVista(Relativa, Cam)) continue;
-						if (!Pase.bSombra && bOclusion && Oclusion.Omitir(ClaveDePieza(ClaveDeTramos, HuellaDeCaja(W), K, 4), Relativa, DeLaPieza))
+						if (!Pase.bSombra && bOclusion && Oclusion.Omitir(ClaveDePieza(ClaveDeTramos, HuellaDeCaja(W), K, 4), Relativa, DeLaPieza, 0,
+						                                                             E.LugarDeOclusion(E.Secciones.Num() + DeTramos[0] + K)))
 						{
 							++Cuenta.Ocultos;
 							continue;
@@ -2864,7 +2868,8 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 					// A cluster's instances are asked about right after it (their keys follow the nodes').
 					OmitirNodo = [&, ClaveDeC = Clave(C), Version = Inst->GetVersion()](int32 Nodo, const FBox& Caja) {
 						const bool bOmitido = Oclusion.Omitir(ClaveDePieza(ClaveDeC, Version, Nodo, 2), Caja,
-						                                      Nodo < Grupos.Nodos.Num() ? FOclusion::EPieza::ConPartes : FOclusion::EPieza::Parte);
+						                                      Nodo < Grupos.Nodos.Num() ? FOclusion::EPieza::ConPartes : FOclusion::EPieza::Parte, 0,
+						                                      E.LugarDeOclusion(Nodo));
 						Cuenta.Ocultos += bOmitido;
 						return bOmitido;
 					};
@@ -2998,8 +3003,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 	{
 		const FDelMundo::FPrimitiva& K = Primitivas[I];
 		if (I + PasosAdelantados < Primitivas.Num()) AdelantarPrimitiva(Primitivas[I + PasosAdelantados]);
-		const UPrimitiveComponent* C = K.Componente;
-		if (Pase.bSombra && !C->CastShadow) continue;
+		if (Pase.bSombra && !K.bSombrea) continue;
 		if (Pase.bSombra)
 		{
 			FEnOrden O;
@@ -3014,7 +3018,13 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			FBox Caja;
 			MedirComponente(K, Cam.Posicion, O.Cerca, O.Tamano, bOclusion ? &Caja : nullptr);
 			// Only a box in view is tested: one out of it draws nothing either way.
-			if (bOclusion) O.bOmitido = Caja.IsValid && !FueraDeVista(Caja, Cam) && Oclusion.Omitir(ClaveDeOclusion(K), Caja);
+			if (bOclusion)
+			{
+				int32& Pista = Medidas[K.Medida].LugarDeOclusion;
+				O.ClaveDeOclusion = ClaveDeOclusion(K);
+				O.bOmitido = Caja.IsValid && !FueraDeVista(Caja, Cam) && Oclusion.Omitir(O.ClaveDeOclusion, Caja, FOclusion::EPieza::Sola, 0, &Pista);
+				O.LugarDeOclusion = Pista;
+			}
 		}
 	}
 	std::sort(Orden.begin(), Orden.end(), [](const FEnOrden& A, const FEnOrden& B) {
@@ -3026,7 +3036,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 		if (I + PasosAdelantados < Orden.Num() && !Orden[I + PasosAdelantados].bOmitido) AdelantarPrimitiva(*Orden[I + PasosAdelantados].Primitiva);
 		if (!O.bOmitido)
 		{
-			if (bOclusion) Oclusion.EntrarEn(ClaveDeOclusion(*O.Primitiva));
+			if (bOclusion) Oclusion.EntrarEn(O.ClaveDeOclusion, O.LugarDeOclusion);
 			DibujarComponente(*O.Primitiva);
 		}
 		else
@@ -3897,7 +3907,7 @@ void FDibujoDelMundo::DibujarQuietoPorVenir(const FCamaraDeDibujo& Cam)
 		int32 Esperados = 0;
 		for (const auto& [ClaveDeLanzador, Suya] : V.ParteDe) Esperados += Suya == V.Hechas;
 		for (const FDelMundo::FPrimitiva& K : DelMundo.Primitivas)
-			if (K.Componente->CastShadow)
+			if (K.bSombrea)
 				if (const auto Es = V.ParteDe.find(Clave(K.Componente)); Es != V.ParteDe.end() && Es->second == V.Hechas)
 					Parte.Add(FEnOrden{&K});
 		bool bComoEra = Parte.Num() == Esperados && Preparar(V.Sol);
