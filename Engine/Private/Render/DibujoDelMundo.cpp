@@ -2645,12 +2645,13 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			}
 			// Its boxes in the world, kept in the entry while its transform and upload stay: the frame's
 			// walks, and the frames after, ask for them again.
-			if (E.SerieDeCajas != E.Serie || E.CajasEnMundo.Num() != E.Secciones.Num() + 1 || !MismaTransformada(E.CajasDe, T))
+			const int32 Cajas = E.Secciones.Num() + 1 + E.Tramos.Num();
+			if (E.SerieDeCajas != E.Serie || E.CajasEnMundo.Num() != Cajas || !MismaTransformada(E.CajasDe, T))
 			{
 				E.CajasDe = T;
 				E.SerieDeCajas = E.Serie;
-				E.CajasEnMundo.SetNum(E.Secciones.Num() + 1);
-				E.CajasHechas.SetNum(E.Secciones.Num() + 1);
+				E.CajasEnMundo.SetNum(Cajas);
+				E.CajasHechas.SetNum(Cajas);
 				for (uint8& H : E.CajasHechas) H = 0;
 			}
 			// Of the whole (-1) or of a section, whose bounds are valid.
@@ -2661,6 +2662,16 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 					E.CajasHechas[I + 1] = 1;
 				}
 				return E.CajasEnMundo[I + 1];
+			};
+			// Of a run of a piece, whose bounds are valid, after the sections'.
+			auto CajaDeTramo = [&E, &T](int32 Tramo) -> const FBox& {
+				const int32 I = E.Secciones.Num() + 1 + Tramo;
+				if (!E.CajasHechas[I])
+				{
+					E.CajasEnMundo[I] = E.Tramos[Tramo].Limites.TransformBy(T);
+					E.CajasHechas[I] = 1;
+				}
+				return E.CajasEnMundo[I];
 			};
 			if (!E.Limites.IsValid || !VisibleEnElMundo(C, CajaEnMundo(-1))) return;
 			Pase.Serie = E.Serie;
@@ -2758,7 +2769,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 					{
 						const FTrozoDeSeccion& Z = E.Tramos[DeTramos[0] + K];
 						if (!Z.Limites.IsValid) continue;
-						const FBox W = Z.Limites.TransformBy(T);
+						const FBox& W = CajaDeTramo(DeTramos[0] + K);
 						const FBox Relativa(W.Min - Cam.Posicion, W.Max - Cam.Posicion);
 						if (Pase.bSombra ? !Sombra.Toca(Relativa, &Cam) : FueraDeVista(Relativa, Cam)) continue;
 						if (!Pase.bSombra && bOclusion && Oclusion.Omitir(ClaveDePieza(ClaveDeTramos, HuellaDeCaja(W), K, 4), Relativa, DeLaPieza, 0,

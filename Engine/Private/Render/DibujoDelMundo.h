@@ -199,7 +199,7 @@ public:
 		uint64 AplazadaDesde = 0; // procedural meshes: the frame whose bound first put off this change (0: none)
 		// Procedural meshes: their far versions while a worker builds them.
 		std::shared_ptr<FLejanasEnCurso> Lejanas;
-		// Procedural meshes: Limites and each section's in the world (first the whole), kept while the
+		// Procedural meshes: Limites, each section's and each run's in the world (first the whole), kept while the
 		// transform they were taken at and the upload stay: the walks of a frame, and the frames after,
 		// ask for them again.
 		FTransform CajasDe;
