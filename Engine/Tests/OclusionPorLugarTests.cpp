@@ -74,8 +74,24 @@ TEST(OclusionPorLugar, PlacesHandedInGiveTheAnswersOfTheLookUp)
 		{
 			// Boxes 4 and 5 are out of view two rounds in every five (their states forgotten, their places
 			// taken by others), box 1 one round in every three; box 3 moves every seventh (a new key).
-			if ((I >= 4 && Ronda % 5 < 2) || (I == 1 && Ronda % 3 == 2)) continue;
 			const uint64 Clave = (uint64(I + 1) << 32) | uint64(I == 3 ? Ronda / 7 : 0);
+			if ((I >= 4 && Ronda % 5 < 2) || (I == 1 && Ronda % 3 == 2))
+			{
+				// Entered all the same, with no place: its pieces go as their own, as the look-up (a place
+				// out of range) finds.
+				if (I == 1)
+				{
+					Buscando.EntrarEn(Clave, 1 << 20);
+					ConLugares.EntrarEn(Clave, -1);
+					FBox Pieza = CajaDe(I);
+					Pieza.Max.Y -= 50;
+					EXPECT_EQ(Buscando.Omitir(Clave ^ 0xABCDull, Pieza, FOclusion::EPieza::ConPartes),
+					          ConLugares.Omitir(Clave ^ 0xABCDull, Pieza, FOclusion::EPieza::ConPartes));
+					Buscando.Salir();
+					ConLugares.Salir();
+				}
+				continue;
+			}
 			int32& Lugar = Lugares[I];
 			Lugar = Pista == Guardada ? Guardados[I] : Pista == DeOtra ? Guardados[(I + 1) % Cajas] : Pista == Ninguna ? -1 : 1 << 20;
 			const bool bOmitido = Buscando.Omitir(Clave, CajaDe(I));
@@ -86,9 +102,9 @@ TEST(OclusionPorLugar, PlacesHandedInGiveTheAnswersOfTheLookUp)
 			// which take what it said when it is left out.
 			if (I == 2 && !bOmitido)
 			{
-				const int32 Entrada = Pista == Guardada ? Lugar : Pista == DeOtra ? Guardados[0] : -1;
-				Buscando.EntrarEn(Clave);
-				ConLugares.EntrarEn(Clave, Entrada);
+				// The place Omitir left, or another key's (looked up again).
+				Buscando.EntrarEn(Clave, 1 << 20);
+				ConLugares.EntrarEn(Clave, Pista == DeOtra ? Guardados[0] : Lugar);
 				FBox Pieza = CajaDe(I), Parte = CajaDe(I);
 				Pieza.Max.Y -= 50;
 				Parte.Max.Y -= 50;

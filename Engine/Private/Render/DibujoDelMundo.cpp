@@ -3033,8 +3033,9 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			{
 				int32& Pista = Medidas[K.Medida].LugarDeOclusion;
 				O.ClaveDeOclusion = ClaveDeOclusion(K);
-				O.bOmitido = Caja.IsValid && !FueraDeVista(Caja, Cam) && Oclusion.Omitir(O.ClaveDeOclusion, Caja, FOclusion::EPieza::Sola, 0, &Pista);
-				O.LugarDeOclusion = Pista;
+				const bool bPreguntado = Caja.IsValid && !FueraDeVista(Caja, Cam);
+				O.bOmitido = bPreguntado && Oclusion.Omitir(O.ClaveDeOclusion, Caja, FOclusion::EPieza::Sola, 0, &Pista);
+				O.LugarDeOclusion = bPreguntado ? Pista : -1;
 			}
 		}
 	}

@@ -224,10 +224,10 @@ void FOclusion::Quitar(int32 Estado)
 	--Vivos;
 }
 
-void FOclusion::EntrarEn(uint64 Clave, int32 Pista)
+void FOclusion::EntrarEn(uint64 Clave, int32 Lugar)
 {
 	// Only one asked about this round.
-	const int32 Este = Guarda(Pista, Clave) ? Pista : Buscar(Clave);
+	const int32 Este = Lugar < 0 ? -1 : Guarda(Lugar, Clave) ? Lugar : Buscar(Clave);
 	Dueno = Este >= 0 && Estados[Este].Fotograma == Fotograma ? Este : -1;
 }
 

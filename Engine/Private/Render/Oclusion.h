@@ -40,8 +40,9 @@ public:
 	// it is left holding the place of the key's state once one is looked up or made.
 	bool Omitir(uint64 Clave, const FBox& Caja, EPieza Pieza = EPieza::Sola, uint64 Antes = 0, int32* Pista = nullptr);
 	// The component asked about this round (Sola) whose pieces are asked about next, ConPartes, until
-	// Salir: their results are kept while it is left out, as their parts' while they are. Pista as Omitir's.
-	void EntrarEn(uint64 Clave, int32 Pista = -1);
+	// Salir: their results are kept while it is left out, as their parts' while they are. Lugar: where
+	// Omitir left its state this round (another place is looked up again), -1 when it was not asked.
+	void EntrarEn(uint64 Clave, int32 Lugar);
 	void Salir() { Dueno = -1; }
 	// The boxes of the frame's components, against the depth drawn so far; the picture is left as it was.
 	void Probar(const FMatrizGL& VistaProy);
