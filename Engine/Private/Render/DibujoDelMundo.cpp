@@ -2884,7 +2884,11 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 						Cuenta.Ocultos += bOmitido;
 						return bOmitido;
 					};
-				TramosVisibles(Grupos, T, Cam, Corte, *Estatica, Tramos, bTarjetas ? TamanoDeTarjeta : 0, &Inst->GetInstances(), OmitirNodo);
+				// Its clusters' boxes in the world are kept while it, its instances and its mesh stay.
+				uint64 Llave = Inst->GetVersion();
+				Mezclar(Llave, ClaveDeMalla);
+				Mezclar(Llave, Estatica->GetVersion());
+				TramosVisibles(Grupos, T, Cam, Corte, *Estatica, Tramos, bTarjetas ? TamanoDeTarjeta : 0, &Inst->GetInstances(), OmitirNodo, &E.CajasDeGrupos, Llave);
 			}
 			// Runs of one mesh LOD a few instances apart go as one draw, where the instances between them
 			// cost the driver less than a draw more: they stand out of view (clipped), beyond the cull
