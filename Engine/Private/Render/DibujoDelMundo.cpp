@@ -2129,6 +2129,21 @@ void FDibujoDelMundo::MedirComponente(const FDelMundo::FPrimitiva& K, const FVec
 	*Caja = FBox(R.CajaEnMundo.Min - Camara, R.CajaEnMundo.Max - Camara);
 }
 
+uint64 FDibujoDelMundo::ClaveProceduralDe(const FDelMundo::FPrimitiva& K)
+{
+	// Shared sections never change, and the component's own change its version.
+	const UProceduralMeshComponent* P = static_cast<const UProceduralMeshComponent*>(K.Componente);
+	FMedida& R = Medidas[K.Medida];
+	const void* Compartidas = P->SeccionesCompartidas();
+	if (R.VersionDeLaClave != K.Version || R.CompartidasDeLaClave != Compartidas)
+	{
+		R.ClaveProcedural = ClaveProcedural(P);
+		R.VersionDeLaClave = K.Version;
+		R.CompartidasDeLaClave = Compartidas;
+	}
+	return R.ClaveProcedural;
+}
+
 const FBox& FDibujoDelMundo::CajaDeMallaEnMundo(const FDelMundo::FPrimitiva& K, const FBox& Local)
 {
 	FMedida::FCajaDeMalla& R = Medidas[K.Medida].DeLaMalla;
@@ -2355,9 +2370,7 @@ void FDibujoDelMundo::Conservar(const FDelMundo::FPrimitiva& K)
 	const UPrimitiveComponent* C = K.Componente;
 	if (K.Tipo == FDelMundo::Procedural)
 	{
-		const UProceduralMeshComponent* P = static_cast<const UProceduralMeshComponent*>(C);
-		const FSeccionesCompartidas* Compartidas = P->SeccionesCompartidas();
-		UsarDe(Procedurales, Compartidas ? (uint64(1) << 63) | Compartidas->Serie() : Clave(P));
+		UsarDe(Procedurales, ClaveProceduralDe(K));
 		return;
 	}
 	if (K.Tipo == FDelMundo::Instanciado) UsarDe(Instanciadas, Clave(C));
@@ -2540,7 +2553,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 		if (K.Tipo == FDelMundo::Procedural)
 		{
 			const UProceduralMeshComponent* Proc = static_cast<const UProceduralMeshComponent*>(C);
-			const uint64 ClaveDeMalla = ClaveProcedural(Proc);
+			const uint64 ClaveDeMalla = ClaveProceduralDe(K);
 			FEntrada& E = EntradaDe(K, Procedurales, ClaveDeMalla);
 			const uint64 VersionDeMalla = VersionProcedural(Proc);
 			Usar(E);

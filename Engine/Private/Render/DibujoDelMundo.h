@@ -564,7 +564,11 @@ private:
 		FEntrada* Entrada = nullptr;
 		uint64 ClaveDeEntrada = 0, PodaDeEntrada = 0;
 		int32 LugarDeOclusion = -1; // where the occlusion last kept its own box's state (FOclusion::Omitir's Pista)
+		// Procedural: its entry's key, as of the version and shared sections it was found with.
+		uint64 ClaveProcedural = 0, VersionDeLaClave = ~0ull;
+		const void* CompartidasDeLaClave = nullptr;
 	};
+	uint64 ClaveProceduralDe(const FDelMundo::FPrimitiva& K);
 	const FBox& CajaDeMallaEnMundo(const FDelMundo::FPrimitiva& K, const FBox& Local);
 	uint64 Podas = 0; // the times entries were let go
 	FEntrada& EntradaDe(const FDelMundo::FPrimitiva& K, TMapaPorClave<FEntrada>& Mapa, uint64 Clave);
