@@ -614,3 +614,46 @@ TEST(RenderTest, AMeshMadeAgainKeepsWhatItsPiecesLeftOutWhereTheirBoxesStayed)
 	ASSERT_TRUE(Entera(Movido));
 	for (const FImagenBGRA& F : Fotogramas) EXPECT_EQ(F.Pixeles, Movido.Pixeles);
 }
+
+// What the walk keeps of a mesh's pieces and of the runs they are cut into, in the world, follows the
+// mesh as it moves: each place draws the picture a world made with it there draws.
+TEST(RenderTest, TheBoxesKeptOfAMovingMeshsPiecesAndRunsFollowIt)
+{
+	NECESITA_DIBUJO();
+	struct FCaso { int32 NY, NZ; bool bPorColumnas; const char* Nombre; };
+	// Half out of the view to the right, to the left, raised, and back.
+	const FVector Sitios[] = {FVector(3000, 2200, 0), FVector(3000, -2200, 0), FVector(3000, 0, 1800), FVector(3000, 2200, 0)};
+	for (const FCaso& K : {FCaso{96, 48, false, "piezas"}, FCaso{24, 40, true, "una pieza en tramos"}})
+	{
+		SCOPED_TRACE(K.Nombre);
+		auto Muro = [&](UWorld* Mundo, const FVector& Donde) {
+			UProceduralMeshComponent* P = ComponenteEn<UProceduralMeshComponent>(Mundo, Donde);
+			P->CrearSeccion(0, MuroDeCuadros(K.NY, K.NZ, K.bPorColumnas));
+			P->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+			return P;
+		};
+		// The pictures of the worlds made with it at each place first: the renderer keeps what it
+		// measured only while it draws the same world.
+		TArray<TArray<uint8>> Hechas;
+		for (const FVector& Donde : Sitios)
+		{
+			FEscena Hecha;
+			Muro(Hecha.Mundo, Donde);
+			FImagenBGRA Suya;
+			ASSERT_TRUE(Hecha.Dibujar(Suya));
+			Hechas.Add(Suya.Pixeles);
+		}
+		FEscena E;
+		UProceduralMeshComponent* Movil = Muro(E.Mundo, Sitios[0]);
+		FImagenBGRA Img, Anterior;
+		for (int32 I = 0; I < int32(std::size(Sitios)); ++I)
+		{
+			SCOPED_TRACE(I);
+			Movil->SetRelativeLocation(Sitios[I]);
+			for (int32 F = 0; F < 3; ++F) ASSERT_TRUE(E.Dibujar(Img));
+			EXPECT_EQ(Img.Pixeles, Hechas[I]);
+			EXPECT_NE(Img.Pixeles, Anterior.Pixeles);
+			Anterior = Img;
+		}
+	}
+}

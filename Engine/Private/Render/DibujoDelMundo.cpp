@@ -1272,6 +1272,7 @@ void FDibujoDelMundo::Reunir(const UWorld* Mundo)
 					Nueva.Actor = Actor;
 					Nueva.Componente = C;
 					Nueva.Transformada = C->GetComponentTransform();
+					Nueva.bSombrea = C->CastShadow;
 					Nueva.Tipo = TipoDe(K);
 					if (Nueva.Tipo == FDelMundo::Procedural) Nueva.Version = static_cast<const UProceduralMeshComponent*>(C)->GetVersion();
 					else if (Nueva.Tipo != FDelMundo::Otro) Nueva.Malla = static_cast<const UStaticMeshComponent*>(C)->GetStaticMesh();
@@ -2128,6 +2129,21 @@ void FDibujoDelMundo::MedirComponente(const FDelMundo::FPrimitiva& K, const FVec
 	*Caja = FBox(R.CajaEnMundo.Min - Camara, R.CajaEnMundo.Max - Camara);
 }
 
+uint64 FDibujoDelMundo::ClaveProceduralDe(const FDelMundo::FPrimitiva& K)
+{
+	// Shared sections never change, and the component's own change its version.
+	const UProceduralMeshComponent* P = static_cast<const UProceduralMeshComponent*>(K.Componente);
+	FMedida& R = Medidas[K.Medida];
+	const void* Compartidas = P->SeccionesCompartidas();
+	if (R.VersionDeLaClave != K.Version || R.CompartidasDeLaClave != Compartidas)
+	{
+		R.ClaveProcedural = ClaveProcedural(P);
+		R.VersionDeLaClave = K.Version;
+		R.CompartidasDeLaClave = Compartidas;
+	}
+	return R.ClaveProcedural;
+}
+
 const FBox& FDibujoDelMundo::CajaDeMallaEnMundo(const FDelMundo::FPrimitiva& K, const FBox& Local)
 {
 	FMedida::FCajaDeMalla& R = Medidas[K.Medida].DeLaMalla;
@@ -2354,9 +2370,7 @@ void FDibujoDelMundo::Conservar(const FDelMundo::FPrimitiva& K)
 	const UPrimitiveComponent* C = K.Componente;
 	if (K.Tipo == FDelMundo::Procedural)
 	{
-		const UProceduralMeshComponent* P = static_cast<const UProceduralMeshComponent*>(C);
-		const FSeccionesCompartidas* Compartidas = P->SeccionesCompartidas();
-		UsarDe(Procedurales, Compartidas ? (uint64(1) << 63) | Compartidas->Serie() : Clave(P));
+		UsarDe(Procedurales, ClaveProceduralDe(K));
 		return;
 	}
 	if (K.Tipo == FDelMundo::Instanciado) UsarDe(Instanciadas, Clave(C));
@@ -2463,11 +2477,11 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			uint8& V = Vistas[Miembro];
 			if (V == 0)
 			{
-				const FLoteFijo::FMiembro& M = L.Miembros[Miembro];
+				FLoteFijo::FMiembro& M = L.Miembros[Miembro];
 				const FBox Caja(M.Caja.Min + Desde, M.Caja.Max + Desde);
 				V = 1;
 				if (!Caja.IsValid || FueraDeVista(Caja, Cam)) V = 2;
-				else if (bOclusion && Oclusion.Omitir(ClaveDePieza(M.Clave, 0, 0, 6), Caja, FOclusion::EPieza::Sola, M.Clave))
+				else if (bOclusion && Oclusion.Omitir(ClaveDePieza(M.Clave, 0, 0, 6), Caja, FOclusion::EPieza::Sola, M.Clave, &M.LugarDeOclusion))
 				{
 					++Cuenta.Ocultos;
 					V = 2;
@@ -2475,11 +2489,11 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			}
 			return V == 1;
 		};
-		for (const FLoteFijo::FTanda& Tanda : L.Tandas)
+		for (FLoteFijo::FTanda& Tanda : L.Tandas)
 		{
 			uint32 Luces = 0;
 			bool bLee = false;
-			for (const FLoteFijo::FRango& R : Tanda.Rangos)
+			for (FLoteFijo::FRango& R : Tanda.Rangos)
 			{
 				const FLoteFijo::FMiembro& M = L.Miembros[R.Miembro];
 				if (!M.bPresente || (!Pase.bSombra && !SeVe(R.Miembro))) continue;
@@ -2487,7 +2501,8 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				if (M.DistanciaMaxima > 0.f && DistanciaAlOrigen(Caja) > M.DistanciaMaxima) continue;
 				if (Pase.bSombra ? !Sombra.Toca(Caja, &Cam) : FueraDeVista(Caja, Cam)) continue;
 				// And each section of a member of several, as the pieces of one drawn alone.
-				if (!Pase.bSombra && bOclusion && M.Rangos > 1 && Oclusion.Omitir(ClaveDePieza(M.Clave, 0, R.Seccion, 7), Caja))
+				if (!Pase.bSombra && bOclusion && M.Rangos > 1 &&
+				    Oclusion.Omitir(ClaveDePieza(M.Clave, 0, R.Seccion, 7), Caja, FOclusion::EPieza::Sola, 0, &R.LugarDeOclusion))
 				{
 					++Cuenta.Ocultos;
 					continue;
@@ -2538,7 +2553,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 		if (K.Tipo == FDelMundo::Procedural)
 		{
 			const UProceduralMeshComponent* Proc = static_cast<const UProceduralMeshComponent*>(C);
-			const uint64 ClaveDeMalla = ClaveProcedural(Proc);
+			const uint64 ClaveDeMalla = ClaveProceduralDe(K);
 			FEntrada& E = EntradaDe(K, Procedurales, ClaveDeMalla);
 			const uint64 VersionDeMalla = VersionProcedural(Proc);
 			Usar(E);
@@ -2643,12 +2658,13 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			}
 			// Its boxes in the world, kept in the entry while its transform and upload stay: the frame's
 			// walks, and the frames after, ask for them again.
-			if (E.SerieDeCajas != E.Serie || E.CajasEnMundo.Num() != E.Secciones.Num() + 1 || !MismaTransformada(E.CajasDe, T))
+			const int32 Cajas = E.Secciones.Num() + 1 + E.Tramos.Num();
+			if (E.SerieDeCajas != E.Serie || E.CajasEnMundo.Num() != Cajas || !MismaTransformada(E.CajasDe, T))
 			{
 				E.CajasDe = T;
 				E.SerieDeCajas = E.Serie;
-				E.CajasEnMundo.SetNum(E.Secciones.Num() + 1);
-				E.CajasHechas.SetNum(E.Secciones.Num() + 1);
+				E.CajasEnMundo.SetNum(Cajas);
+				E.CajasHechas.SetNum(Cajas);
 				for (uint8& H : E.CajasHechas) H = 0;
 			}
 			// Of the whole (-1) or of a section, whose bounds are valid.
@@ -2659,6 +2675,16 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 					E.CajasHechas[I + 1] = 1;
 				}
 				return E.CajasEnMundo[I + 1];
+			};
+			// Of a run of a piece, whose bounds are valid, after the sections'.
+			auto CajaDeTramo = [&E, &T](int32 Tramo) -> const FBox& {
+				const int32 I = E.Secciones.Num() + 1 + Tramo;
+				if (!E.CajasHechas[I])
+				{
+					E.CajasEnMundo[I] = E.Tramos[Tramo].Limites.TransformBy(T);
+					E.CajasHechas[I] = 1;
+				}
+				return E.CajasEnMundo[I];
 			};
 			if (!E.Limites.IsValid || !VisibleEnElMundo(C, CajaEnMundo(-1))) return;
 			Pase.Serie = E.Serie;
@@ -2708,7 +2734,8 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 						continue;
 				const FBox Caja = S.Limites.IsValid ? CajaEnMundo(I) : FBox();
 				if (bPiezasOcultables && Caja.IsValid &&
-				    Oclusion.Omitir(ClaveDePieza(Clave(C), HuellaDeCaja(Caja), I, 1), FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion), FOclusion::EPieza::ConPartes))
+				    Oclusion.Omitir(ClaveDePieza(Clave(C), HuellaDeCaja(Caja), I, 1), FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion), FOclusion::EPieza::ConPartes, 0,
+				                    E.LugarDeOclusion(I)))
 				{
 					++Cuenta.Ocultos;
 					continue;
@@ -2755,10 +2782,11 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 					{
 						const FTrozoDeSeccion& Z = E.Tramos[DeTramos[0] + K];
 						if (!Z.Limites.IsValid) continue;
-						const FBox W = Z.Limites.TransformBy(T);
+						const FBox& W = CajaDeTramo(DeTramos[0] + K);
 						const FBox Relativa(W.Min - Cam.Posicion, W.Max - Cam.Posicion);
 						if (Pase.bSombra ? !Sombra.Toca(Relativa, &Cam) : FueraDeVista(Relativa, Cam)) continue;
-						if (!Pase.bSombra && bOclusion && Oclusion.Omitir(ClaveDePieza(ClaveDeTramos, HuellaDeCaja(W), K, 4), Relativa, DeLaPieza))
+						if (!Pase.bSombra && bOclusion && Oclusion.Omitir(ClaveDePieza(ClaveDeTramos, HuellaDeCaja(W), K, 4), Relativa, DeLaPieza, 0,
+						                                                             E.LugarDeOclusion(E.Secciones.Num() + DeTramos[0] + K)))
 						{
 							++Cuenta.Ocultos;
 							continue;
@@ -2864,11 +2892,16 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 					// A cluster's instances are asked about right after it (their keys follow the nodes').
 					OmitirNodo = [&, ClaveDeC = Clave(C), Version = Inst->GetVersion()](int32 Nodo, const FBox& Caja) {
 						const bool bOmitido = Oclusion.Omitir(ClaveDePieza(ClaveDeC, Version, Nodo, 2), Caja,
-						                                      Nodo < Grupos.Nodos.Num() ? FOclusion::EPieza::ConPartes : FOclusion::EPieza::Parte);
+						                                      Nodo < Grupos.Nodos.Num() ? FOclusion::EPieza::ConPartes : FOclusion::EPieza::Parte, 0,
+						                                      E.LugarDeOclusion(Nodo));
 						Cuenta.Ocultos += bOmitido;
 						return bOmitido;
 					};
-				TramosVisibles(Grupos, T, Cam, Corte, *Estatica, Tramos, bTarjetas ? TamanoDeTarjeta : 0, &Inst->GetInstances(), OmitirNodo);
+				// Its clusters' boxes in the world are kept while it, its instances and its mesh stay.
+				uint64 Llave = Inst->GetVersion();
+				Mezclar(Llave, ClaveDeMalla);
+				Mezclar(Llave, Estatica->GetVersion());
+				TramosVisibles(Grupos, T, Cam, Corte, *Estatica, Tramos, bTarjetas ? TamanoDeTarjeta : 0, &Inst->GetInstances(), OmitirNodo, &E.CajasDeGrupos, Llave);
 			}
 			// Runs of one mesh LOD a few instances apart go as one draw, where the instances between them
 			// cost the driver less than a draw more: they stand out of view (clipped), beyond the cull
@@ -2998,8 +3031,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 	{
 		const FDelMundo::FPrimitiva& K = Primitivas[I];
 		if (I + PasosAdelantados < Primitivas.Num()) AdelantarPrimitiva(Primitivas[I + PasosAdelantados]);
-		const UPrimitiveComponent* C = K.Componente;
-		if (Pase.bSombra && !C->CastShadow) continue;
+		if (Pase.bSombra && !K.bSombrea) continue;
 		if (Pase.bSombra)
 		{
 			FEnOrden O;
@@ -3014,7 +3046,14 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			FBox Caja;
 			MedirComponente(K, Cam.Posicion, O.Cerca, O.Tamano, bOclusion ? &Caja : nullptr);
 			// Only a box in view is tested: one out of it draws nothing either way.
-			if (bOclusion) O.bOmitido = Caja.IsValid && !FueraDeVista(Caja, Cam) && Oclusion.Omitir(ClaveDeOclusion(K), Caja);
+			if (bOclusion)
+			{
+				int32& Pista = Medidas[K.Medida].LugarDeOclusion;
+				O.ClaveDeOclusion = ClaveDeOclusion(K);
+				const bool bPreguntado = Caja.IsValid && !FueraDeVista(Caja, Cam);
+				O.bOmitido = bPreguntado && Oclusion.Omitir(O.ClaveDeOclusion, Caja, FOclusion::EPieza::Sola, 0, &Pista);
+				O.LugarDeOclusion = bPreguntado ? Pista : -1;
+			}
 		}
 	}
 	std::sort(Orden.begin(), Orden.end(), [](const FEnOrden& A, const FEnOrden& B) {
@@ -3026,7 +3065,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 		if (I + PasosAdelantados < Orden.Num() && !Orden[I + PasosAdelantados].bOmitido) AdelantarPrimitiva(*Orden[I + PasosAdelantados].Primitiva);
 		if (!O.bOmitido)
 		{
-			if (bOclusion) Oclusion.EntrarEn(ClaveDeOclusion(*O.Primitiva));
+			if (bOclusion) Oclusion.EntrarEn(O.ClaveDeOclusion, O.LugarDeOclusion);
 			DibujarComponente(*O.Primitiva);
 		}
 		else
@@ -3897,7 +3936,7 @@ void FDibujoDelMundo::DibujarQuietoPorVenir(const FCamaraDeDibujo& Cam)
 		int32 Esperados = 0;
 		for (const auto& [ClaveDeLanzador, Suya] : V.ParteDe) Esperados += Suya == V.Hechas;
 		for (const FDelMundo::FPrimitiva& K : DelMundo.Primitivas)
-			if (K.Componente->CastShadow)
+			if (K.bSombrea)
 				if (const auto Es = V.ParteDe.find(Clave(K.Componente)); Es != V.ParteDe.end() && Es->second == V.Hechas)
 					Parte.Add(FEnOrden{&K});
 		bool bComoEra = Parte.Num() == Esperados && Preparar(V.Sol);

@@ -205,13 +205,22 @@ public:
 		uint64 AplazadaDesde = 0; // procedural meshes: the frame whose bound first put off this change (0: none)
 		// Procedural meshes: their far versions while a worker builds them.
 		std::shared_ptr<FLejanasEnCurso> Lejanas;
-		// Procedural meshes: Limites and each section's in the world (first the whole), kept while the
+		// Procedural meshes: Limites, each section's and each run's in the world (first the whole), kept while the
 		// transform they were taken at and the upload stay: the walks of a frame, and the frames after,
 		// ask for them again.
 		FTransform CajasDe;
 		uint64 SerieDeCajas = 0; // 0: none
 		TArray<FBox> CajasEnMundo;
 		TArray<uint8> CajasHechas; // of each, whether it is taken yet (as it is first asked for)
+		// Where the occlusion last kept the state of each of its pieces (FOclusion::Omitir's Pista): a
+		// procedural mesh's sections, then its runs; an instanced component's clusters, then its instances.
+		TArray<int32> LugaresDeOclusion;
+		FCajasDeGruposEnElMundo CajasDeGrupos; // instanced components: their clusters' boxes in the world, as the picture's walk keeps them
+		int32* LugarDeOclusion(int32 Pieza)
+		{
+			while (LugaresDeOclusion.Num() <= Pieza) LugaresDeOclusion.Add(-1);
+			return &LugaresDeOclusion[Pieza];
+		}
 	};
 	int32 LejanasEnCurso() const; // procedural meshes whose far versions are not in yet
 	struct FLuz; // the frame's suns, sky light, fog and exposure
@@ -234,6 +243,7 @@ public:
 			// it also draws some sections of its own; set by AgruparFijos for this frame.
 			FLoteFijo* Lote = nullptr;
 			bool bEnParteEnLote = false;
+			bool bSombrea = false; // it casts shadows (as gathered: the sun's walks need not fetch the component to know)
 			uint8 Tipo = 0; // ETipo: what kind of mesh it draws, asked once
 			// As gathered, for the walks that need no more of the component: a procedural one's sections'
 			// version, a static or instanced one's mesh.
@@ -373,6 +383,9 @@ private:
 		double Cerca = 0, Tamano = 0; // the bounds' nearest point from the camera, and their size
 		int32 Indice = 0;
 		bool bOmitido = false; // hidden in the last frame
+		// In the picture's walk, its occlusion key and where the occlusion keeps its state (FOclusion::Omitir's Pista).
+		int32 LugarDeOclusion = -1;
+		uint64 ClaveDeOclusion = 0;
 
 	};
 	TArray<FEnOrden> Orden;
@@ -393,11 +406,13 @@ private:
 			FBox Caja;                    // of its runs, from Origen
 			int32 Rangos = 0;
 			bool bPresente = false;       // gathered this frame as it was made
+			int32 LugarDeOclusion = -1;   // where the occlusion last kept its box's state (FOclusion::Omitir's Pista)
 		};
 		struct FRango
 		{
 			int32 Miembro = 0, PrimerIndice = 0, NumIndices = 0, Seccion = 0;
 			FBox Caja; // from Origen
+			int32 LugarDeOclusion = -1; // as a member's
 		};
 		struct FTanda
 		{
@@ -554,7 +569,12 @@ private:
 		// Its entry in Procedurales or Instanciadas, under that key, while no entry was let go since (Podas).
 		FEntrada* Entrada = nullptr;
 		uint64 ClaveDeEntrada = 0, PodaDeEntrada = 0;
+		int32 LugarDeOclusion = -1; // where the occlusion last kept its own box's state (FOclusion::Omitir's Pista)
+		// Procedural: its entry's key, as of the version and shared sections it was found with.
+		uint64 ClaveProcedural = 0, VersionDeLaClave = ~0ull;
+		const void* CompartidasDeLaClave = nullptr;
 	};
+	uint64 ClaveProceduralDe(const FDelMundo::FPrimitiva& K);
 	const FBox& CajaDeMallaEnMundo(const FDelMundo::FPrimitiva& K, const FBox& Local);
 	uint64 Podas = 0; // the times entries were let go
 	FEntrada& EntradaDe(const FDelMundo::FPrimitiva& K, TMapaPorClave<FEntrada>& Mapa, uint64 Clave);

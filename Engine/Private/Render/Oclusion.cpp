@@ -163,7 +163,17 @@ int32 FOclusion::Buscar(uint64 Clave) const
 	return -1;
 }
 
-int32 FOclusion::Lugar(uint64 Clave, bool& bNuevo)
+int32 FOclusion::Lugar(uint64 Clave, bool& bNuevo, int32* Pista)
+{
+	bNuevo = false;
+	// A state keeps its place while it lives, and a key has one state.
+	if (Pista && Guarda(*Pista, Clave)) return *Pista;
+	const int32 Hallado = LugarEnLaTabla(Clave, bNuevo);
+	if (Pista) *Pista = Hallado;
+	return Hallado;
+}
+
+int32 FOclusion::LugarEnLaTabla(uint64 Clave, bool& bNuevo)
 {
 	bNuevo = false;
 	if (2 * (Vivos + 1) > Tabla.Num())
@@ -214,14 +224,14 @@ void FOclusion::Quitar(int32 Estado)
 	--Vivos;
 }
 
-void FOclusion::EntrarEn(uint64 Clave)
+void FOclusion::EntrarEn(uint64 Clave, int32 Lugar)
 {
 	// Only one asked about this round.
-	const int32 Este = Buscar(Clave);
+	const int32 Este = Lugar < 0 ? -1 : Guarda(Lugar, Clave) ? Lugar : Buscar(Clave);
 	Dueno = Este >= 0 && Estados[Este].Fotograma == Fotograma ? Este : -1;
 }
 
-bool FOclusion::Omitir(uint64 Clave, const FBox& Caja, EPieza Pieza, uint64 Antes)
+bool FOclusion::Omitir(uint64 Clave, const FBox& Caja, EPieza Pieza, uint64 Antes, int32* Pista)
 {
 	const bool bConHijos = Pieza == EPieza::ConPartes;
 	if (!Programa || !Caja.IsValid || DistanciaAlOrigen(Caja) < CercaDeLaCamara)
@@ -231,7 +241,7 @@ bool FOclusion::Omitir(uint64 Clave, const FBox& Caja, EPieza Pieza, uint64 Ante
 		return false;
 	}
 	bool bNuevo = false;
-	const int32 Este = Lugar(Clave, bNuevo);
+	const int32 Este = Lugar(Clave, bNuevo, Pista);
 	if (bNuevo && Antes != 0)
 		if (const int32 De = Buscar(Antes); De >= 0 && Estados[De].Fotograma + 1 == Fotograma)
 		{

@@ -35,10 +35,14 @@ public:
 	// Antes, where not 0: the key it was asked about under until now, whose box held this one's (a
 	// component that joined a batch, asked about as its member): new under Clave, it starts from what
 	// that one's test said in the last round.
-	bool Omitir(uint64 Clave, const FBox& Caja, EPieza Pieza = EPieza::Sola, uint64 Antes = 0);
+	// Pista, where given: a place the caller keeps for the key, where its state was found the last time
+	// (-1: none). A place that still holds the key spares the look-up in the table; whatever it holds,
+	// it is left holding the place of the key's state once one is looked up or made.
+	bool Omitir(uint64 Clave, const FBox& Caja, EPieza Pieza = EPieza::Sola, uint64 Antes = 0, int32* Pista = nullptr);
 	// The component asked about this round (Sola) whose pieces are asked about next, ConPartes, until
-	// Salir: their results are kept while it is left out, as their parts' while they are.
-	void EntrarEn(uint64 Clave);
+	// Salir: their results are kept while it is left out, as their parts' while they are. Lugar: where
+	// Omitir left its state this round (another place is looked up again), -1 when it was not asked.
+	void EntrarEn(uint64 Clave, int32 Lugar);
 	void Salir() { Dueno = -1; }
 	// The boxes of the frame's components, against the depth drawn so far; the picture is left as it was.
 	void Probar(const FMatrizGL& VistaProy);
@@ -89,8 +93,13 @@ private:
 	TArray<FEstado> Estados;
 	TArray<int32> Libres, Tabla;
 	int32 Vivos = 0;
-	int32 Lugar(uint64 Clave, bool& bNuevo); // the key's state, made if new
+	int32 Lugar(uint64 Clave, bool& bNuevo, int32* Pista = nullptr); // the key's state, made if new
+	int32 LugarEnLaTabla(uint64 Clave, bool& bNuevo);
 	int32 Buscar(uint64 Clave) const;         // the key's state, -1 if none
+	bool Guarda(int32 Pista, uint64 Clave) const // the place holds the key's state
+	{
+		return Pista >= 0 && Pista < Estados.Num() && !Estados[Pista].bLibre && Estados[Pista].Clave == Clave;
+	}
 	void Quitar(int32 Estado);
 	TArray<FPrueba> Pruebas;
 	int32 Padre = -1; // the last one asked about with its parts

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -155,10 +156,33 @@ int32 LODPorTamano(const UStaticMesh& Malla, double Radio, double Distancia, con
 
 void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCamaraDeDibujo& C, double Corte, const UStaticMesh& Malla,
                     TArray<FTramoDeInstancias>& Salida, double TamanoDeTarjeta, const TArray<FTransform>* Instancias,
-                    const std::function<bool(int32, const FBox&)>& Omitir)
+                    const std::function<bool(int32, const FBox&)>& Omitir, FCajasDeGruposEnElMundo* Cajas, uint64 Llave)
 {
 	Salida.Reset();
 	if (G.Nodos.IsEmpty()) return;
+	// Each cluster's bounds, its instances' positions and its bounds grown across the cards, in the world:
+	// kept or made now.
+	const int32 Todas = 3 * G.Nodos.Num();
+	if (Cajas && (Cajas->Llave != Llave || Cajas->TamanoDeTarjeta != TamanoDeTarjeta || Cajas->Cajas.Num() != Todas ||
+	              std::memcmp(&Cajas->Transformada, &T, sizeof(FTransform)) != 0))
+	{
+		std::memcpy(static_cast<void*>(&Cajas->Transformada), &T, sizeof(FTransform));
+		Cajas->Llave = Llave;
+		Cajas->TamanoDeTarjeta = TamanoDeTarjeta;
+		Cajas->Cajas.SetNum(Todas);
+		Cajas->Hechas.SetNum(Todas);
+		for (uint8& H : Cajas->Hechas) H = 0;
+	}
+	auto EnElMundo = [&](int32 I, auto&& Local) -> FBox {
+		if (!Cajas) return Local().TransformBy(T);
+		if (!Cajas->Hechas[I])
+		{
+			Cajas->Cajas[I] = Local().TransformBy(T);
+			Cajas->Hechas[I] = 1;
+		}
+		return Cajas->Cajas[I];
+	};
+	auto Relativa = [&](const FBox& B) { return FBox(B.Min - C.Posicion, B.Max - C.Posicion); };
 	const bool bVariosLOD = Malla.GetNumLODs() > 1 || TamanoDeTarjeta > 0;
 	auto LODDe = [&](double Radio, double Distancia) {
 		if (TamanoDeTarjeta > 0 && TamanoEnPantalla(Radio, Distancia, C) < TamanoDeTarjeta) return Malla.GetNumLODs();
@@ -181,7 +205,7 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 	auto Oculto = [&](int32 Nodo, const FGruposDeInstancias::FNodo& N) {
 		if (!Omitir) return false;
 		const double Crecer = TamanoDeTarjeta > 0 ? Malla.RadioDeLimites() * N.EscalaMaxima : 0.0;
-		return Omitir(Nodo, RelativaALaCamara(N.Limites.ExpandBy(Crecer), T, C.Posicion));
+		return Omitir(Nodo, Relativa(EnElMundo(3 * Nodo + 2, [&] { return N.Limites.ExpandBy(Crecer); })));
 	};
 	// A cluster to be drawn as a mesh, not hidden as a whole: given the instances, those of a cluster
 	// that straddles a side of the view or the cull distance (bEnParte) are tested one by one, and
@@ -236,12 +260,12 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 			}
 			continue;
 		}
-		const FBox Caja = RelativaALaCamara(N.Limites, T, C.Posicion);
+		const FBox Caja = Relativa(EnElMundo(3 * Nodo, [&] { return N.Limites; }));
 		if (FueraDeVista(Caja, C)) continue;
 		bool bEntero = true;
 		if (Corte > 0.0)
 		{
-			const FBox Origenes = RelativaALaCamara(N.Origenes, T, C.Posicion);
+			const FBox Origenes = Relativa(EnElMundo(3 * Nodo + 1, [&] { return N.Origenes; }));
 			if (DistanciaAlOrigen(Origenes) > MasAllaDe(Corte)) continue;
 			bEntero = DistanciaMaximaAlOrigen(Origenes) <= MasAcaDe(Corte);
 		}

@@ -70,6 +70,18 @@ struct FTramoDeInstancias
 // a cluster of cards is asked about leaf by leaf.
 // Given both, the instances of a cluster that shows, drawn as a mesh of many triangles, are also asked
 // one by one (as node Grupos.Nodos.Num() + their place in the order), and those it answers true for are left out.
+// Given Cajas, the clusters' boxes it takes into the world are kept there between calls, while the
+// transform, the card size and Llave (what the caller knows of the instances and the mesh: any change
+// of them changes it) stay, and made as first needed.
+struct FCajasDeGruposEnElMundo
+{
+	FTransform Transformada;
+	uint64 Llave = 0;
+	double TamanoDeTarjeta = -1;
+	TArray<FBox> Cajas;
+	TArray<uint8> Hechas;
+};
 void TramosVisibles(const FGruposDeInstancias& Grupos, const FTransform& Componente, const FCamaraDeDibujo& C, double Corte,
                     const UStaticMesh& Malla, TArray<FTramoDeInstancias>& Salida, double TamanoDeTarjeta = 0,
-                    const TArray<FTransform>* Instancias = nullptr, const std::function<bool(int32, const FBox&)>& Omitir = {});
+                    const TArray<FTransform>* Instancias = nullptr, const std::function<bool(int32, const FBox&)>& Omitir = {},
+                    FCajasDeGruposEnElMundo* Cajas = nullptr, uint64 Llave = 0);
