@@ -273,9 +273,8 @@ FLinearColor FLinearColor::DesdeSRGB(uint8 R8, uint8 G8, uint8 B8, uint8 A8)
 	return {F(R8), F(G8), F(B8), A8 / 255.f};
 }
 
-FLinearColor FLinearColor::FromSRGBColor(const FColor& C)
+const float* FLinearColor::TablaSRGB()
 {
-	// The 256 channel values decoded once: the HUD decodes its colours every frame.
 	static const std::array<float, 256> Tabla = [] {
 		std::array<float, 256> T{};
 		for (int32 V = 0; V < 256; ++V)
@@ -285,6 +284,13 @@ FLinearColor FLinearColor::FromSRGBColor(const FColor& C)
 		}
 		return T;
 	}();
+	return Tabla.data();
+}
+
+FLinearColor FLinearColor::FromSRGBColor(const FColor& C)
+{
+	// From the table: the HUD decodes its colours every frame.
+	const float* Tabla = TablaSRGB();
 	return {Tabla[C.R], Tabla[C.G], Tabla[C.B], C.A / 255.f};
 }
 

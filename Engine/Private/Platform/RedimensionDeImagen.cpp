@@ -1,7 +1,6 @@
 #include "Platform/RedimensionDeImagen.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 
@@ -33,20 +32,6 @@ namespace
 		return R;
 	}
 
-	const std::array<float, 256>& ALineal()
-	{
-		static const std::array<float, 256> T = [] {
-			std::array<float, 256> L{};
-			for (int I = 0; I < 256; ++I)
-			{
-				const double C = I / 255.0;
-				L[size_t(I)] = float(C <= 0.04045 ? C / 12.92 : std::pow((C + 0.055) / 1.055, 2.4));
-			}
-			return L;
-		}();
-		return T;
-	}
-
 	uint8 ASrgb(float Lineal)
 	{
 		const double L = std::clamp(double(Lineal), 0.0, 1.0);
@@ -60,7 +45,7 @@ bool FRedimensionDeImagen::RedimensionarBGRA(const uint8* BGRA, size_t Bytes, in
 	Salida.Reset();
 	if (!BGRA || Ancho <= 0 || Alto <= 0 || NuevoAncho <= 0 || NuevoAlto <= 0) return false;
 	if (Bytes < size_t(Ancho) * size_t(Alto) * 4) return false;
-	const std::array<float, 256>& Lin = ALineal();
+	const float* Lin = FLinearColor::TablaSRGB();
 	const auto PesosX = Pesos(Ancho, NuevoAncho), PesosY = Pesos(Alto, NuevoAlto);
 	// Horizontal pass into linear light, then the vertical pass.
 	std::vector<float> Fila(size_t(NuevoAncho) * size_t(Alto) * 3, 0.0f);

@@ -235,6 +235,8 @@ struct FLinearColor
 	static FLinearColor DesdeSRGB(uint8 R8, uint8 G8, uint8 B8, uint8 A8 = 255);
 	// The exact sRGB transfer curve, as the engine converts an FColor.
 	static FLinearColor FromSRGBColor(const FColor& C);
+	// That curve for each of the 256 byte values, decoded once.
+	static const float* TablaSRGB();
 	FColor ToFColor(bool bSRGB) const;
 	constexpr FLinearColor operator*(float S) const { return {R * S, G * S, B * S, A * S}; }
 	constexpr FLinearColor operator*(const FLinearColor& O) const { return {R * O.R, G * O.G, B * O.B, A * O.A}; }
