@@ -1976,11 +1976,17 @@ void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveD
 	const UMaterialInterface* const Materiales[2] = {C->GetMaterial(0), C->GetMaterial(1)};
 	ColoresDeTarjeta(Materiales, Base, bVertice);
 	if (!E.FilasDeTarjetas) E.FilasDeTarjetas = FImpostores::TexturaDeFilas(E.VboInstancias);
+	const TArray<FTramoDeInstancias>* Enviados = &Tramos;
+	if (bOclusion)
+	{
+		TarjetasQueSeVen(*Atlas, E, C, Modelo, Tramos, Malla.LODs.Num(), TramosDeTarjetas, Cuenta);
+		Enviados = &TramosDeTarjetas;
+	}
 	Impostores.Empezar(Envio, *Atlas, E.FilasDeTarjetas, Modelo.M, Corte, Base, bVertice);
 	int32 Dibujadas = 0;
-	Contar([&] { Dibujadas = Impostores.DibujarTarjetas(Envio, Tramos, Malla.LODs.Num()); });
+	Contar([&] { Dibujadas = Impostores.DibujarTarjetas(Envio, *Enviados, Malla.LODs.Num()); });
 	Cuenta.Llamadas += Dibujadas > 0;
-	for (const FTramoDeInstancias& Tramo : Tramos)
+	for (const FTramoDeInstancias& Tramo : *Enviados)
 	{
 		if (Tramo.LOD != Malla.LODs.Num()) continue;
 		Cuenta.Instancias += Tramo.Numero;
@@ -2008,6 +2014,134 @@ void FDibujoDelMundo::DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveD
 		Apartado.Cuenta.Tarjetas += Cuenta.Tarjetas - Antes.Tarjetas;
 		Apartado.Cuenta.Triangulos += Cuenta.Triangulos - Antes.Triangulos;
 		Apartado.Cuenta.Fragmentos += Cuenta.Fragmentos - Antes.Fragmentos;
+	}
+}
+
+void FDibujoDelMundo::TarjetasQueSeVen(const FImpostores::FAtlas& Atlas, FEntrada& E, const UPrimitiveComponent* C, const FMatrizGL& Modelo,
+                                        const TArray<FTramoDeInstancias>& Tramos, int32 LOD, TArray<FTramoDeInstancias>& Salida, FCuenta& Cuenta)
+{
+	Salida.Reset();
+	const UInstancedStaticMeshComponent* Inst = static_cast<const UInstancedStaticMeshComponent*>(C);
+	const FGruposDeInstancias& Grupos = Inst->GetGrupos();
+	const TArray<FTransform>& Lista = Inst->GetInstances();
+	const int32 Numero = Grupos.Orden.Num();
+	FEntrada::FGruposDeTarjetas& G = E.GruposDeTarjetas;
+	if (G.Serie != E.Serie || G.Radio != Atlas.Radio || std::memcmp(G.Centro, Atlas.Centro, sizeof(G.Centro)) != 0 || G.GrupoDe.Num() != Numero)
+	{
+		G.Serie = E.Serie;
+		G.Radio = Atlas.Radio;
+		std::memcpy(G.Centro, Atlas.Centro, sizeof(G.Centro));
+		G.GrupoDe.SetNum(Numero);
+		G.Cajas.Reset();
+		G.Alcances.Reset();
+		const FVector Centro(Atlas.Centro[0], Atlas.Centro[1], Atlas.Centro[2]);
+		TArray<FVector> Centros;
+		Centros.SetNum(Numero);
+		for (int32 K = 0; K < Numero; ++K) Centros[K] = Lista[Grupos.Orden[K]].TransformPosition(Centro);
+		// Each leaf's places in the order, split at the middle along the longest side of their centres.
+		TArray<int32> Lugares;
+		for (const FGruposDeInstancias::FNodo& N : Grupos.Nodos)
+		{
+			if (N.Hijos[0] >= 0 || N.Numero <= 0) continue;
+			Lugares.Reset();
+			for (int32 K = N.Primera; K < N.Primera + N.Numero; ++K) Lugares.Add(K);
+			auto Partir = [&](auto&& Self, int32 Desde, int32 Hasta) -> void {
+				if (Hasta - Desde > TarjetasPorGrupo)
+				{
+					FBox DeCentros;
+					for (int32 I = Desde; I < Hasta; ++I) DeCentros += Centros[Lugares[I]];
+					const FVector Lado = DeCentros.GetSize();
+					const int32 Eje = Lado.X >= Lado.Y && Lado.X >= Lado.Z ? 0 : Lado.Y >= Lado.Z ? 1 : 2;
+					const int32 Medio = (Desde + Hasta) / 2;
+					std::nth_element(Lugares.GetData() + Desde, Lugares.GetData() + Medio, Lugares.GetData() + Hasta, [&](int32 A, int32 B) {
+						return Centros[A][Eje] < Centros[B][Eje] || (Centros[A][Eje] == Centros[B][Eje] && A < B);
+					});
+					Self(Self, Desde, Medio);
+					Self(Self, Medio, Hasta);
+					return;
+				}
+				const int32 Grupo = G.Cajas.Num();
+				FBox Caja;
+				double Alcance = 0;
+				for (int32 I = Desde; I < Hasta; ++I)
+				{
+					const FTransform& T = Lista[Grupos.Orden[Lugares[I]]];
+					Caja += Centros[Lugares[I]];
+					Alcance = std::max(Alcance, double(Atlas.Radio) * std::max({std::abs(T.Scale3D.X), std::abs(T.Scale3D.Y), std::abs(T.Scale3D.Z)}));
+					G.GrupoDe[Lugares[I]] = Grupo;
+				}
+				G.Cajas.Add(Caja);
+				G.Alcances.Add(Alcance);
+			};
+			Partir(Partir, 0, Lugares.Num());
+		}
+		G.Lugares.SetNum(G.Cajas.Num());
+		G.PreguntadoEn.SetNum(G.Cajas.Num());
+		G.Ocultos.SetNum(G.Cajas.Num());
+		for (int32 K = 0; K < G.Cajas.Num(); ++K)
+		{
+			G.Lugares[K] = -1;
+			G.PreguntadoEn[K] = 0;
+			G.Ocultos[K] = 0;
+		}
+	}
+	// A card's corners stand at most its sphere's radius times the square root of two from its centre, in
+	// the largest scale of the instance within the component (at most the product of the two largest).
+	double Escala = 0;
+	for (int32 Col = 0; Col < 3; ++Col)
+		Escala = std::max(Escala, std::sqrt(double(Modelo.M[Col * 4]) * Modelo.M[Col * 4] + double(Modelo.M[Col * 4 + 1]) * Modelo.M[Col * 4 + 1] +
+		                                    double(Modelo.M[Col * 4 + 2]) * Modelo.M[Col * 4 + 2]));
+	const uint64 ClaveDeC = Clave(C), Pregunta = ++PreguntasDeTarjetas;
+	auto Oculta = [&](int32 K) {
+		const int32 Grupo = G.GrupoDe[K];
+		if (G.PreguntadoEn[Grupo] != Pregunta)
+		{
+			// The group's box relative to the camera: its centres' box through the component's transform, and the cards' reach.
+			G.PreguntadoEn[Grupo] = Pregunta;
+			const FBox& Local = G.Cajas[Grupo];
+			FBox Caja;
+			for (int32 Esquina = 0; Esquina < 8; ++Esquina)
+			{
+				const double P[3] = {Esquina & 1 ? Local.Max.X : Local.Min.X, Esquina & 2 ? Local.Max.Y : Local.Min.Y, Esquina & 4 ? Local.Max.Z : Local.Min.Z};
+				FVector Q;
+				for (int32 Fila = 0; Fila < 3; ++Fila)
+					Q[Fila] = double(Modelo.M[Fila]) * P[0] + double(Modelo.M[4 + Fila]) * P[1] + double(Modelo.M[8 + Fila]) * P[2] + double(Modelo.M[12 + Fila]);
+				Caja += Q;
+			}
+			Caja = Caja.ExpandBy(1.5 * G.Alcances[Grupo] * Escala);
+			const bool bOculto = Oclusion.Omitir(ClaveDePieza(ClaveDeC, E.Serie, Grupo, 0x7A12E7A5ull), Caja, FOclusion::EPieza::Sola, 0, &G.Lugares[Grupo]);
+			G.Ocultos[Grupo] = bOculto;
+			Cuenta.Ocultos += bOculto;
+		}
+		return G.Ocultos[Grupo] != 0;
+	};
+	auto Enviar = [&](int32 Desde, int32 Hasta) {
+		if (Hasta <= Desde) return;
+		if (!Salida.IsEmpty() && Salida.Last().LOD == LOD && Salida.Last().Primera + Salida.Last().Numero == Desde) Salida.Last().Numero += Hasta - Desde;
+		else Salida.Add({Desde, Hasta - Desde, LOD});
+	};
+	for (const FTramoDeInstancias& Tramo : Tramos)
+	{
+		if (Tramo.LOD != LOD) continue;
+		const int32 Fin = std::min(Tramo.Primera + Tramo.Numero, Numero);
+		int32 Desde = Tramo.Primera; // the start of what is sent
+		for (int32 K = Tramo.Primera; K < Fin;)
+		{
+			if (!Oculta(K))
+			{
+				++K;
+				continue;
+			}
+			int32 Hasta = K + 1;
+			while (Hasta < Fin && Oculta(Hasta)) ++Hasta;
+			if (Hasta - K >= TarjetasQueSeCortan)
+			{
+				Enviar(Desde, K);
+				Desde = Hasta;
+			}
+			K = Hasta;
+		}
+		Enviar(Desde, Fin);
 	}
 }
 
@@ -4068,7 +4202,7 @@ void FDibujoDelMundo::AcabarFotograma()
 	CpuDeLaImagen = FEtapasDelFotograma::CpuDelHiloEnMs() - CpuAntes;
 	if (bOclusion)
 	{
-		Oclusion.Probar(Cam.VistaProy);
+		Oclusion.Probar(Cam.VistaProy, VistaDeLaImagen[2], VistaDeLaImagen[3]);
 		// A picture read back is the one the world settles to: while something left out shows after all
 		// (the view or the world changed), the picture is drawn again with it. The parts of what comes
 		// back go as they were, and what may have shown only for the lack of it waits a drawing: it
@@ -4080,7 +4214,7 @@ void FDibujoDelMundo::AcabarFotograma()
 				UltimoFotograma = DeLaSombra;
 				Desglose.Reset();
 				DibujarImagenEnFranjas(Cam, Luz, bSombra);
-				Oclusion.Probar(Cam.VistaProy);
+				Oclusion.Probar(Cam.VistaProy, VistaDeLaImagen[2], VistaDeLaImagen[3]);
 			}
 	}
 

@@ -216,6 +216,23 @@ public:
 		// procedural mesh's sections, then its runs; an instanced component's clusters, then its instances.
 		TArray<int32> LugaresDeOclusion;
 		FCajasDeGruposEnElMundo CajasDeGrupos; // instanced components: their clusters' boxes in the world, as the picture's walk keeps them
+		// Instanced components that take cards: each cluster's instances in groups of at most
+		// TarjetasPorGrupo that stand together (split at the middle of the longest side of their centres),
+		// the group of each instance in cluster order, each group's box round its cards' centres (component
+		// space) and the farthest its cards reach past their centres (a card's sphere's radius, in the
+		// instance's scale), with where the occlusion kept the group's state, and the call that last asked
+		// about it and what it was told; made for the upload Serie and the atlas sphere they were taken for.
+		struct FGruposDeTarjetas
+		{
+			uint64 Serie = 0;
+			float Centro[3] = {}, Radio = 0;
+			TArray<int32> GrupoDe;
+			TArray<FBox> Cajas;
+			TArray<double> Alcances;
+			TArray<int32> Lugares;
+			TArray<uint64> PreguntadoEn;
+			TArray<uint8> Ocultos;
+		} GruposDeTarjetas;
 		int32* LugarDeOclusion(int32 Pieza)
 		{
 			while (LugaresDeOclusion.Num() <= Pieza) LugaresDeOclusion.Add(-1);
@@ -337,6 +354,19 @@ private:
 		TArray<FTramoLejano> Rangos;
 	};
 	bool PonerTextura(const FMaterialDeDibujo& M);
+	// The cards of an instanced component are tested for occlusion in groups of at most this many that
+	// stand together within a cluster: a group its box showed nothing of in the last round is not sent (a
+	// cluster may show through a gap where most of its cards stand behind a wall).
+	static constexpr int32 TarjetasPorGrupo = 8;
+	// A stretch of hidden cards shorter than this within a run is sent anyway: the draw it would split
+	// costs more than its cards.
+	static constexpr int32 TarjetasQueSeCortan = 2;
+	uint64 PreguntasDeTarjetas = 0; // calls of TarjetasQueSeVen so far
+	// Of the runs of LOD, those of the groups of cards the last round did not find hidden, in order: each
+	// group is asked about once (and its box tested at the frame's end).
+	void TarjetasQueSeVen(const FImpostores::FAtlas& Atlas, FEntrada& E, const UPrimitiveComponent* C, const FMatrizGL& Modelo,
+	                      const TArray<FTramoDeInstancias>& Tramos, int32 LOD, TArray<FTramoDeInstancias>& Salida, FCuenta& Cuenta);
+	TArray<FTramoDeInstancias> TramosDeTarjetas;
 	// The runs of a component that take cards; with bVolver the mesh program is in use again after.
 	void DibujarTarjetas(const UStaticMesh& Estatica, uint64 ClaveDeMalla, const FEntrada& Malla, FEntrada& E, const UPrimitiveComponent* C,
 	                     const FMatrizGL& Modelo, float Corte, const TArray<FTramoDeInstancias>& Tramos, FCuenta& Cuenta, bool bVolver = true);

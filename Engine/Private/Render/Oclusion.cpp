@@ -59,6 +59,17 @@ void main() {}
 	// is taken as behind a recent one, without looking.
 	constexpr int64 ParejasQueSeMiran = 1 << 20;
 
+	// A box is taken as beyond a side of the view where all its corners stand farther out than this share of
+	// the view's half width, and as between pixels' centres where it misses them by this much of a pixel:
+	// the driver works its corners out in single precision and snaps them to a 256th of a pixel.
+	constexpr double MargenDeLaVista = 1e-3, MargenEnPixeles = 0.05;
+	// Whether the span from A to B (from -1 to 1 across the picture) holds the centre of one of its Pixeles.
+	bool CubreUnCentro(double A, double B, int32 Pixeles)
+	{
+		const double Desde = (A * 0.5 + 0.5) * Pixeles - MargenEnPixeles, Hasta = (B * 0.5 + 0.5) * Pixeles + MargenEnPixeles;
+		return std::floor(Hasta - 0.5) >= std::ceil(Desde - 0.5);
+	}
+
 	// A box this near the camera may reach in front of the near plane.
 	constexpr double CercaDeLaCamara = 8.0 * FCamaraDeDibujo::Cerca;
 	// Boxes grow by this share of their size and by this much (cm), against rounding.
@@ -300,8 +311,9 @@ bool FOclusion::Omitir(uint64 Clave, const FBox& Caja, EPieza Pieza, uint64 Ante
 	return bOculto;
 }
 
-void FOclusion::Probar(const FMatrizGL& VistaProy)
+void FOclusion::Probar(const FMatrizGL& VistaProy, int32 PixelesDeAncho, int32 PixelesDeAlto)
 {
+	SinDibujar = 0;
 	if (Programa && !Pruebas.IsEmpty())
 	{
 		// One draw for every box: its corners, and the triangles of the faces it shows.
@@ -338,6 +350,7 @@ void FOclusion::Probar(const FMatrizGL& VistaProy)
 			// Its rectangle on the screen from its corners as drawn; one behind the camera makes it large.
 			double X0 = 1, Y0 = 1, X1 = -1, Y1 = -1;
 			bool bGrande = false, bSale = false;
+			uint32 FueraPorUnLado = 0xF; // the sides of the view (+x, -x, +y, -y) every corner stands clearly beyond
 			for (int32 E = 0; E < 8 && !bGrande; ++E)
 			{
 				const float* Q = F + E * 3;
@@ -350,6 +363,8 @@ void FOclusion::Probar(const FMatrizGL& VistaProy)
 					bGrande = true;
 					break;
 				}
+				const double Borde = Clip[3] * (1.0 + MargenDeLaVista);
+				FueraPorUnLado &= (Clip[0] > Borde ? 1u : 0u) | (Clip[0] < -Borde ? 2u : 0u) | (Clip[1] > Borde ? 4u : 0u) | (Clip[1] < -Borde ? 8u : 0u);
 				bSale = bSale || std::abs(Clip[0]) > Clip[3] || std::abs(Clip[1]) > Clip[3];
 				X0 = std::min(X0, Clip[0] / Clip[3]);
 				X1 = std::max(X1, Clip[0] / Clip[3]);
@@ -365,6 +380,13 @@ void FOclusion::Probar(const FMatrizGL& VistaProy)
 				Donde.Y1 = float(std::min(Y1, 1.0));
 				const double AnchoEnPantalla = std::clamp(X1, -1.0, 1.0) - std::clamp(X0, -1.0, 1.0), AltoEnPantalla = std::clamp(Y1, -1.0, 1.0) - std::clamp(Y0, -1.0, 1.0);
 				bGrande = AnchoEnPantalla > 0 && AltoEnPantalla > 0 && AnchoEnPantalla * AltoEnPantalla >= 4.0 * PantallaDeUnaGrande;
+				// A box wholly beyond a side of the view, or whose rectangle holds no pixel's centre, shows
+				// nothing: no fragment of it could pass. It is not drawn, and its result is the zero it starts from.
+				if (FueraPorUnLado != 0 || (PixelesDeAncho > 0 && PixelesDeAlto > 0 && (!CubreUnCentro(X0, X1, PixelesDeAncho) || !CubreUnCentro(Y0, Y1, PixelesDeAlto))))
+				{
+					++SinDibujar;
+					continue;
+				}
 			}
 			TArray<uint32>& Lista = bGrande ? DeLasGrandes : bSale ? DeLosLados : Indices;
 			const int32 Primero = Lista.Num();
