@@ -970,6 +970,84 @@ TEST(RenderTest, CardsAWallHidesOrOutOfViewAreLeftOutAndThePictureStaysTheSame)
 	}
 }
 
+TEST(RenderTest, CardsOfAClusterPartlyBehindAWallAreLeftOutByGroupsAndThePictureStaysTheSame)
+{
+	NECESITA_DIBUJO();
+	FRenderizador::RegistrarVariables();
+	IConsoleVariable& Oclusion = *IConsoleManager::Get().FindConsoleVariable("r.Oclusion");
+	ASSERT_EQ(Oclusion.GetInt(), 1);
+	UStaticMesh* Arbol = Arbolito();
+	// 32 large trees in one leaf, in a band 200 m ahead across the view and past its sides; a red wall
+	// 10 m ahead hides the left half of the view.
+	FEscena E;
+	UProceduralMeshComponent* Muro = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(1000, -650, 0));
+	Muro->CrearSeccion(0, Caja(FVector(10, 750, 1000), FLinearColor(0.8f, 0.01f, 0.01f)));
+	Muro->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+	auto Banda = [](double Y0) {
+		TArray<FTransform> Instancias;
+		for (int32 K = 0; K < 32; ++K)
+			Instancias.Add(FTransform(FRotator(0, K * 41.0, 0), FVector(20000 + (K % 3) * 400, Y0 + K * 950, -300), FVector(3)));
+		return Instancias;
+	};
+	UHierarchicalInstancedStaticMeshComponent* Bosque = ComponenteEn<UHierarchicalInstancedStaticMeshComponent>(E.Mundo, FVector());
+	Bosque->SetStaticMesh(Arbol);
+	Bosque->AddInstances(Banda(-16000), false, true);
+	ASSERT_EQ(Bosque->GetGrupos().Nodos.Num(), 1);
+	auto Tarjetas = [] { return FRenderizador::Get().Estadisticas().Tarjetas; };
+
+	// Each case from the one before; in each the picture is the one drawn with everything in view sent,
+	// from its first frame on, and the cards sent settle to those of the groups that show.
+	struct FCaso
+	{
+		const char* Que;
+		std::function<void()> Hacer;
+		// Fewer cards sent than are in view, all of them, or either (trees seen along their band hide others).
+		enum { Menos, Todas, Cualquiera } Cuantas;
+	};
+	const FCaso Casos[] = {
+		{"behind a wall", [] {}, FCaso::Menos},
+		{"the wall gone", [&] { Muro->SetVisibility(false); }, FCaso::Todas},
+		{"the wall back", [&] { Muro->SetVisibility(true); }, FCaso::Menos},
+		{"the view turned left, the band's right end out of it", [&] { E.Vista.Rotacion = FRotator(0, -25, 0); }, FCaso::Menos},
+		{"the view turned right, the wall out of it", [&] { E.Vista.Rotacion = FRotator(0, 40, 0); }, FCaso::Cualquiera},
+		{"the view back", [&] { E.Vista.Rotacion = FRotator(); }, FCaso::Menos},
+		{"the trees moved right, out from behind the wall", [&] {
+			 Bosque->ClearInstances();
+			 Bosque->AddInstances(Banda(-4000), false, true);
+		 }, FCaso::Todas},
+		{"the trees moved back", [&] {
+			 Bosque->ClearInstances();
+			 Bosque->AddInstances(Banda(-16000), false, true);
+		 }, FCaso::Menos},
+	};
+	for (const FCaso& K : Casos)
+	{
+		K.Hacer();
+		FImagenBGRA Entera, Img;
+		Oclusion.Set(0);
+		ASSERT_TRUE(E.Dibujar(Entera));
+		const int64 EnVista = Tarjetas();
+		Oclusion.Set(1);
+		EXPECT_GT(EnVista, 8) << K.Que;
+		int64 Enviadas = 0;
+		for (int32 F = 0; F < 4; ++F)
+		{
+			ASSERT_TRUE(E.Dibujar(Img));
+			Enviadas = Tarjetas();
+			EXPECT_LE(Enviadas, EnVista) << K.Que << " " << F;
+			EXPECT_TRUE(Img.Pixeles == Entera.Pixeles) << K.Que << " " << F;
+		}
+		if (K.Cuantas == FCaso::Menos)
+		{
+			EXPECT_LE(Enviadas, EnVista - 8) << K.Que;
+		}
+		if (K.Cuantas == FCaso::Todas)
+		{
+			EXPECT_EQ(Enviadas, EnVista) << K.Que;
+		}
+	}
+}
+
 TEST(RenderTest, FarSingleMeshesAreCardsBatchedByMeshAndMaterialsInTheirTexturesColour)
 {
 	NECESITA_DIBUJO();

@@ -382,7 +382,8 @@ void FOclusion::Probar(const FMatrizGL& VistaProy, int32 PixelesDeAncho, int32 P
 				bGrande = AnchoEnPantalla > 0 && AltoEnPantalla > 0 && AnchoEnPantalla * AltoEnPantalla >= 4.0 * PantallaDeUnaGrande;
 				// A box wholly beyond a side of the view, or whose rectangle holds no pixel's centre, shows
 				// nothing: no fragment of it could pass. It is not drawn, and its result is the zero it starts from.
-				if (FueraPorUnLado != 0 || (PixelesDeAncho > 0 && PixelesDeAlto > 0 && (!CubreUnCentro(X0, X1, PixelesDeAncho) || !CubreUnCentro(Y0, Y1, PixelesDeAlto))))
+				if (PixelesDeAncho > 0 && PixelesDeAlto > 0 &&
+				    (FueraPorUnLado != 0 || !CubreUnCentro(X0, X1, PixelesDeAncho) || !CubreUnCentro(Y0, Y1, PixelesDeAlto)))
 				{
 					++SinDibujar;
 					continue;

@@ -45,8 +45,9 @@ public:
 	void EntrarEn(uint64 Clave, int32 Lugar);
 	void Salir() { Dueno = -1; }
 	// The boxes of the frame's components, against the depth drawn so far; the picture is left as it was.
-	// Given the picture's size in pixels, the boxes that fall between its pixels' centres are not drawn
-	// (as neither are those out beyond a side of the view): they are hidden, as a test would find them.
+	// Given the picture's size in pixels, the boxes that no fragment of could pass are not drawn (those
+	// wholly beyond a side of the view, and those that fall between its pixels' centres): they are hidden,
+	// as a test would find them.
 	void Probar(const FMatrizGL& VistaProy, int32 PixelesDeAncho = 0, int32 PixelesDeAlto = 0);
 	int32 SinDibujar = 0; // of the last tests, those found hidden without drawing them
 	// The results of the last tests. With bEsperar they are waited for; otherwise those not in yet keep

@@ -1,0 +1,99 @@
+// Boxes that no fragment of could pass (wholly beyond a side of the view, or between the picture's
+// pixel centres) are not drawn by the occlusion test, and every answer stays the one the drawn test gives.
+#include "../Private/Render/ContextoGL.h"
+#include "../Private/Render/Oclusion.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace
+{
+	constexpr int32 Lado = 64;
+
+	// The depth the boxes are tested against, the same everywhere: the farthest (every drawn box passes)
+	// or the nearest (none does).
+	void Profundidad(bool bLejos)
+	{
+		glDisable(GL_SCISSOR_TEST);
+		glDepthMask(GL_TRUE);
+		glClearDepth(bLejos ? 0.0 : 1.0);
+		glClear(GL_DEPTH_BUFFER_BIT);
+	}
+
+	// A cube of half side H (cm) about P; the camera stands at the origin looking along x, y to its right.
+	FBox Cubo(const FVector& P, double H) { return FBox(P - FVector(H), P + FVector(H)); }
+
+	// At 10 m ahead one pixel of the 64 across a 90-degree view is 31.25 cm; pixel edges lie at multiples
+	// of it from the middle, and their centres half way between.
+	constexpr double Pixel = 1000.0 / 32;
+}
+
+TEST(OclusionSinDibujar, BoxesThatCannotShowAreNotDrawnAndEveryAnswerIsTheDrawnOne)
+{
+	FContextoGL C;
+	FString Motivo;
+	const std::string Cache = (std::filesystem::temp_directory_path() / "mulvo_oclusion_sin_dibujar").string();
+	if (!C.Iniciar(FString(Cache.c_str()), Motivo)) GTEST_SKIP() << *Motivo;
+	ASSERT_TRUE(C.PrepararDestino(Lado, Lado, Motivo)) << *Motivo;
+	if (!ContextoConFuncion(4, 5, "GL_ARB_clip_control")) GTEST_SKIP() << "sin glClipControl";
+	glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
+	FOclusion Dibujando, Saltando;
+	ASSERT_TRUE(Dibujando.Iniciar(Motivo)) << *Motivo;
+	ASSERT_TRUE(Saltando.Iniciar(Motivo)) << *Motivo;
+	FVistaDeCamara Vista;
+	Vista.Posicion = FVector(0);
+	const FCamaraDeDibujo Cam = HacerCamara(Vista, Lado, Lado);
+
+	// The boxes grow by 2 cm and a hundredth of their size before they are drawn. Those drawn near a pixel
+	// centre or a side of the view but missing it are drawn all the same, and found hidden.
+	struct FCaso
+	{
+		const char* Que;
+		FBox Caja;
+		bool bSinDibujar; // known hidden without drawing it
+		bool bSeVe;       // shows over the far depth
+	};
+	const FCaso Casos[] = {
+		{"a box over many pixels", Cubo(FVector(1000, 200, 100), 60), false, true},
+		{"a speck on a pixel corner", Cubo(FVector(1000, 0, 0), 0.5), true, false},
+		{"a speck between two centres across", Cubo(FVector(1000, 3 * Pixel, 0.5 * Pixel), 0.5), true, false},
+		{"a speck over a pixel centre", Cubo(FVector(1000, 0.5 * Pixel, 0.5 * Pixel), 0.5), false, true},
+		{"a speck a hair off a pixel centre", Cubo(FVector(1000, 0.5 * Pixel + 3.5, -0.5 * Pixel), 0.5), false, false},
+		{"a thin post over a column of centres", FBox(FVector(995, -2.5 * Pixel - 0.5, -300), FVector(1005, -2.5 * Pixel + 0.5, 300)), false, true},
+		{"a box wholly left of the view", Cubo(FVector(1000, -1300, 0), 100), true, false},
+		{"a box wholly above the view", Cubo(FVector(1000, 0, 1400), 100), true, false},
+		{"a box across the view's right side", Cubo(FVector(1000, 1000, 0), 100), false, true},
+		{"a box a hair beyond the right side", Cubo(FVector(1000, 1208.6, 0), 100), false, false},
+	};
+	int32 SinDibujar = 0;
+	for (const FCaso& K : Casos) SinDibujar += K.bSinDibujar;
+	int32 Vistas[std::size(Casos)] = {};
+	for (int32 Ronda = 0; Ronda < 8; ++Ronda)
+	{
+		SCOPED_TRACE(Ronda);
+		// Shown for a few rounds, then hidden, then shown again.
+		Profundidad(Ronda < 3 || Ronda >= 6);
+		EXPECT_EQ(Dibujando.Recoger(true), Saltando.Recoger(true));
+		for (int32 I = 0; I < int32(std::size(Casos)); ++I)
+		{
+			const uint64 Clave = uint64(I + 1);
+			const bool bOmitido = Dibujando.Omitir(Clave, Casos[I].Caja);
+			EXPECT_EQ(Saltando.Omitir(Clave, Casos[I].Caja), bOmitido) << Casos[I].Que;
+			Vistas[I] += !bOmitido && Ronda > 0;
+		}
+		Dibujando.Probar(Cam.VistaProy);
+		Saltando.Probar(Cam.VistaProy, Lado, Lado);
+		EXPECT_EQ(Dibujando.SinDibujar, 0);
+		// Hidden every round, so tested every round.
+		EXPECT_EQ(Saltando.SinDibujar, SinDibujar);
+	}
+	// What could show did (and was drawn the rounds after), so the answers compared said both things.
+	for (int32 I = 0; I < int32(std::size(Casos)); ++I)
+	{
+		if (Casos[I].bSeVe) EXPECT_GE(Vistas[I], 4) << Casos[I].Que;
+		else EXPECT_EQ(Vistas[I], 0) << Casos[I].Que;
+	}
+	Dibujando.Terminar();
+	Saltando.Terminar();
+}
