@@ -2039,9 +2039,11 @@ void FDibujoDelMundo::TarjetasQueSeVen(const FImpostores::FAtlas& Atlas, FEntrad
 		Centros.SetNum(Numero);
 		for (int32 K = 0; K < Numero; ++K) Centros[K] = Lista[Grupos.Orden[K]].TransformPosition(Centro);
 		// Each leaf's places in the order, split at the middle along the longest side of their centres.
+		G.HojaDe.Reset();
 		TArray<int32> Lugares;
-		for (const FGruposDeInstancias::FNodo& N : Grupos.Nodos)
+		for (int32 Nodo = 0; Nodo < Grupos.Nodos.Num(); ++Nodo)
 		{
+			const FGruposDeInstancias::FNodo& N = Grupos.Nodos[Nodo];
 			if (N.Hijos[0] >= 0 || N.Numero <= 0) continue;
 			Lugares.Reset();
 			for (int32 K = N.Primera; K < N.Primera + N.Numero; ++K) Lugares.Add(K);
@@ -2072,6 +2074,7 @@ void FDibujoDelMundo::TarjetasQueSeVen(const FImpostores::FAtlas& Atlas, FEntrad
 				}
 				G.Cajas.Add(Caja);
 				G.Alcances.Add(Alcance);
+				G.HojaDe.Add(Nodo);
 			};
 			Partir(Partir, 0, Lugares.Num());
 		}
@@ -2092,10 +2095,17 @@ void FDibujoDelMundo::TarjetasQueSeVen(const FImpostores::FAtlas& Atlas, FEntrad
 		Escala = std::max(Escala, std::sqrt(double(Modelo.M[Col * 4]) * Modelo.M[Col * 4] + double(Modelo.M[Col * 4 + 1]) * Modelo.M[Col * 4 + 1] +
 		                                    double(Modelo.M[Col * 4 + 2]) * Modelo.M[Col * 4 + 2]));
 	const uint64 ClaveDeC = Clave(C), Pregunta = ++PreguntasDeTarjetas;
+	int32 Hoja = -1; // the cluster the groups asked about are parts of
 	auto Oculta = [&](int32 K) {
 		const int32 Grupo = G.GrupoDe[K];
 		if (G.PreguntadoEn[Grupo] != Pregunta)
 		{
+			if (G.HojaDe[Grupo] != Hoja)
+			{
+				// Its cluster as the walk asked about it (the same key and place).
+				Hoja = G.HojaDe[Grupo];
+				Oclusion.VolverA(ClaveDePieza(ClaveDeC, Inst->GetVersion(), Hoja, 2), *E.LugarDeOclusion(Hoja));
+			}
 			// The group's box relative to the camera: its centres' box through the component's transform, and the cards' reach.
 			G.PreguntadoEn[Grupo] = Pregunta;
 			const FBox& Local = G.Cajas[Grupo];
@@ -2109,7 +2119,7 @@ void FDibujoDelMundo::TarjetasQueSeVen(const FImpostores::FAtlas& Atlas, FEntrad
 				Caja += Q;
 			}
 			Caja = Caja.ExpandBy(1.5 * G.Alcances[Grupo] * Escala);
-			const bool bOculto = Oclusion.Omitir(ClaveDePieza(ClaveDeC, E.Serie, Grupo, 0x7A12E7A5ull), Caja, FOclusion::EPieza::Sola, 0, &G.Lugares[Grupo]);
+			const bool bOculto = Oclusion.Omitir(ClaveDePieza(ClaveDeC, E.Serie, Grupo, 0x7A12E7A5ull), Caja, FOclusion::EPieza::Parte, 0, &G.Lugares[Grupo]);
 			G.Ocultos[Grupo] = bOculto;
 			Cuenta.Ocultos += bOculto;
 		}

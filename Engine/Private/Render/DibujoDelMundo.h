@@ -218,7 +218,7 @@ public:
 		FCajasDeGruposEnElMundo CajasDeGrupos; // instanced components: their clusters' boxes in the world, as the picture's walk keeps them
 		// Instanced components that take cards: each cluster's instances in groups of at most
 		// TarjetasPorGrupo that stand together (split at the middle of the longest side of their centres),
-		// the group of each instance in cluster order, each group's box round its cards' centres (component
+		// the group of each instance in cluster order, each group's cluster and box round its cards' centres (component
 		// space) and the farthest its cards reach past their centres (a card's sphere's radius, in the
 		// instance's scale), with where the occlusion kept the group's state, and the call that last asked
 		// about it and what it was told; made for the upload Serie and the atlas sphere they were taken for.
@@ -227,6 +227,7 @@ public:
 			uint64 Serie = 0;
 			float Centro[3] = {}, Radio = 0;
 			TArray<int32> GrupoDe;
+			TArray<int32> HojaDe; // of each group, the cluster it is part of
 			TArray<FBox> Cajas;
 			TArray<double> Alcances;
 			TArray<int32> Lugares;
@@ -355,8 +356,9 @@ private:
 	};
 	bool PonerTextura(const FMaterialDeDibujo& M);
 	// The cards of an instanced component are tested for occlusion in groups of at most this many that
-	// stand together within a cluster: a group its box showed nothing of in the last round is not sent (a
-	// cluster may show through a gap where most of its cards stand behind a wall).
+	// stand together within a cluster, as parts of it: a group its box showed nothing of in the last round
+	// is not sent (a cluster may show through a gap where most of its cards stand behind a wall), and while
+	// one of its groups shows the cluster is known to show without a test of its own.
 	static constexpr int32 TarjetasPorGrupo = 8;
 	// A stretch of hidden cards shorter than this within a run is sent anyway: the draw it would split
 	// costs more than its cards.

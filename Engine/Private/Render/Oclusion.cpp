@@ -242,6 +242,12 @@ void FOclusion::EntrarEn(uint64 Clave, int32 Lugar)
 	Dueno = Este >= 0 && Estados[Este].Fotograma == Fotograma ? Este : -1;
 }
 
+void FOclusion::VolverA(uint64 Clave, int32 Lugar)
+{
+	const int32 Este = Guarda(Lugar, Clave) ? Lugar : Buscar(Clave);
+	Padre = Este >= 0 && Estados[Este].Fotograma == Fotograma ? Este : -1;
+}
+
 bool FOclusion::Omitir(uint64 Clave, const FBox& Caja, EPieza Pieza, uint64 Antes, int32* Pista)
 {
 	const bool bConHijos = Pieza == EPieza::ConPartes;

@@ -44,6 +44,10 @@ public:
 	// Omitir left its state this round (another place is looked up again), -1 when it was not asked.
 	void EntrarEn(uint64 Clave, int32 Lugar);
 	void Salir() { Dueno = -1; }
+	// The component asked about this round with its parts (ConPartes) whose parts are asked about next
+	// (as Parte), as right after it was: Lugar is where Omitir left its state (another place is looked up
+	// again). Where it was not asked this round, what follows goes as pieces of its own.
+	void VolverA(uint64 Clave, int32 Lugar);
 	// The boxes of the frame's components, against the depth drawn so far; the picture is left as it was.
 	// Given the picture's size in pixels, the boxes that no fragment of could pass are not drawn (those
 	// wholly beyond a side of the view, and those that fall between its pixels' centres): they are hidden,
