@@ -25,15 +25,6 @@ namespace
 		~FConAjuste() { V.Set(Antes); }
 	};
 
-	// Pictures without occlusion; the renderer's settings come back whichever way the test ends.
-	struct FSinOclusion
-	{
-		FConAjuste SinOclusion{"r.Oclusion", 0.f};
-		FCalidadDeDibujo& Calidad = FRenderizador::Get().Calidad();
-		const FCalidadDeDibujo Antes = Calidad;
-		~FSinOclusion() { Calidad = Antes; }
-	};
-
 	// A square wall facing the camera (along -X), N x N quads of Paso cm, centred on the component.
 	FProcMeshSection Pared(int32 N, double Paso)
 	{
@@ -193,8 +184,10 @@ TEST(RenderTest, AWindowsFrameSpreadsTheMeshesDrawnWholeAndTakesALargeOneOnlyWit
 {
 	NECESITA_DIBUJO();
 	FEscena E;
-	FSinOclusion Ajustes;
-	FCalidadDeDibujo& Calidad = Ajustes.Calidad;
+	FConAjuste SinOclusion("r.Oclusion", 0.f);
+	FCalidadDeDibujo& Calidad = FRenderizador::Get().Calidad();
+	const FCalidadDeDibujo Antes = Calidad;
+	struct FDeVuelta { FCalidadDeDibujo& C; FCalidadDeDibujo A; ~FDeVuelta() { C = A; } } DeVuelta{Calidad, Antes};
 	// Two of the wall above side by side, 150 m ahead.
 	constexpr int64 Entera = 80 * 80 * 2;
 	UProceduralMeshComponent* Paredes[2];
@@ -547,80 +540,5 @@ TEST(RenderTest, ALastClusterSpanningLODsGivesEachLargeInstanceItsOwnLOD)
 		EXPECT_EQ(S.Triangulos, 1 + Cerca + (K.bPropio ? 16 * 2 : Cerca)) << K.Lado;
 		EXPECT_EQ(S.Instancias, 32) << K.Lado;
 		C->SetVisibility(false);
-	}
-}
-
-TEST(RenderTest, AWindowsFrameWritesALargeMeshsBuffersWithinItsBoundOnBytesAndDrawsTheLastUploadUntilTheLastPiece)
-{
-	NECESITA_DIBUJO();
-	FEscena E;
-	FSinOclusion Ajustes;
-	FCalidadDeDibujo& Calidad = Ajustes.Calidad;
-	// A wall 150 m ahead, over the bound on triangles drawn whole: uploaded with its far versions. Each
-	// change below gives it the other of two colours, the same bytes each time.
-	constexpr int32 Lado = 80;
-	Calidad.TriangulosEnterosPorFotograma = Lado * Lado;
-	UProceduralMeshComponent* P = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(15000, 0, 0));
-	P->SetMaterial(0, UMaterial::GetVertexColorMaterial());
-	bool bVerde = false;
-	auto Cambiar = [&] {
-		bVerde = !bVerde;
-		FProcMeshSection S = Pared(Lado, 25.0);
-		for (FLinearColor& C : S.Colores) C = bVerde ? FLinearColor(0.1f, 0.7f, 0.1f) : FLinearColor(0.8f, 0.1f, 0.1f);
-		P->CrearSeccion(0, std::move(S));
-	};
-	Cambiar();
-	auto ComoLaVentana = [&](FImagenBGRA& Img) { return FRenderizador::Get().Dibujar(E.Mundo, E.Vista, nullptr, Ancho, Alto, Img, false); };
-	auto Subidas = [] { return FRenderizador::Get().Estadisticas().Subidas; };
-	auto Escritos = [] { return FRenderizador::Get().Estadisticas().BytesDeMallasConLejanas; };
-	FImagenBGRA Img, Anterior;
-	ASSERT_TRUE(E.Dibujar(Img));
-	// Changed under a bound (0: none) and drawn as a window's frames: the frames that write its buffers,
-	// each at most the bound's bytes, the last of which shows it changed as a picture read back does.
-	int64 Bytes = 0;
-	auto Frames = [&](int64 Tope) {
-		Calidad.BytesDeMallaPorFotograma = Tope;
-		for (int32 F = 0; F < 3; ++F)
-		{
-			FPoolDeTareas::Get().EsperarTodas();
-			EXPECT_TRUE(ComoLaVentana(Anterior));
-		}
-		{
-			// Its versions worked out while the workers are held: none is in within the frame.
-			FTrabajadoresRetenidos Retenidos;
-			Cambiar();
-			EXPECT_TRUE(ComoLaVentana(Img));
-		}
-		EXPECT_EQ(Img.Pixeles, Anterior.Pixeles);
-		const int32 Desde = Subidas();
-		int32 Fotogramas = 0;
-		int64 Suma = 0;
-		while (Subidas() == Desde && Fotogramas < 12)
-		{
-			FPoolDeTareas::Get().EsperarTodas();
-			EXPECT_TRUE(ComoLaVentana(Img));
-			++Fotogramas;
-			Suma += Escritos();
-			if (Tope > 0) EXPECT_LE(Escritos(), Tope);
-			if (Subidas() == Desde) EXPECT_EQ(Img.Pixeles, Anterior.Pixeles) << "the last upload, drawn while the new one goes in";
-		}
-		EXPECT_NE(Img.Pixeles, Anterior.Pixeles);
-		FImagenBGRA Leida;
-		EXPECT_TRUE(E.Dibujar(Leida));
-		EXPECT_EQ(Img.Pixeles, Leida.Pixeles);
-		if (Bytes) EXPECT_EQ(Suma, Bytes);
-		Bytes = Suma;
-		return Fotogramas;
-	};
-	ASSERT_EQ(Frames(0), 1);
-	ASSERT_GT(Bytes, 100000);
-	// The bound, at and around the bytes and parts of them -> the frames.
-	const struct { int64 Tope; int32 Fotogramas; } Casos[] = {
-		{Bytes * 2, 1}, {Bytes, 1}, {Bytes - 1, 2}, {(Bytes + 1) / 2, 2}, {(Bytes + 1) / 2 - 1, 3}, {(Bytes + 4) / 5, 5}, {(Bytes + 4) / 5 - 1, 6},
-	};
-	for (const auto& C : Casos)
-	{
-		SCOPED_TRACE(C.Tope);
-		EXPECT_EQ(Frames(C.Tope), C.Fotogramas);
 	}
 }

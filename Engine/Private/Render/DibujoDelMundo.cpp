@@ -18,7 +18,6 @@
 #include "Platform/Tasks.h"
 
 #include <algorithm>
-#include <limits>
 #include <numeric>
 #include <span>
 #include <bit>
@@ -93,7 +92,6 @@ struct FSubidaPreparada
 struct FSubidaConLejanas
 {
 	uint64 Version = 0;
-	uint64 Serie = 0; // one number for each made
 	uint64 Visto = 0; // the last frame a walk met it
 	const UProceduralMeshComponent* Componente = nullptr; // read only within the frame it was met in
 	TArray<FProcMeshSection> Secciones; // the copy of its sections the worker works from
@@ -708,16 +706,6 @@ namespace
 		DatosDeBufer(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(size_t(NumIndices) * sizeof(uint32)), Indices, GL_STATIC_DRAW);
 		glBindVertexArray(0);
 	}
-	// A vertex array over buffers already written.
-	void Montar(GLuint& Vao, GLuint Vbo, GLuint Ibo)
-	{
-		Vao = NuevoVao();
-		glBindVertexArray(Vao);
-		glBindBuffer(GL_ARRAY_BUFFER, Vbo);
-		AtributosDeVertice();
-		glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Ibo);
-		glBindVertexArray(0);
-	}
 
 	// Where each piece of a section finds its far versions (Lejanos holds NivelesLejanos runs a piece).
 	void PonerLejanas(FDibujoDelMundo::FEntrada& E, int32 PrimeraPieza, const TArray<FTramoLejano>& Lejanos)
@@ -773,10 +761,6 @@ namespace
 	void BorrarEntrada(FDibujoDelMundo::FEntrada& E)
 	{
 		E.Lejanas.reset();
-		if (!E.PorLlenar.IsEmpty()) glDeleteBuffers(E.PorLlenar.Num(), E.PorLlenar.GetData());
-		E.PorLlenar.Reset();
-		E.Llenos = 0;
-		E.LlenadoDe = 0;
 		for (FDibujoDelMundo::FSeccionGL& S : E.Secciones)
 		{
 			if (S.bComparte) continue;
@@ -836,18 +820,14 @@ namespace
 
 	// Uploads the mesh's sections in pieces, from what PrepararProcedural worked out with the same
 	// bLejanasAhora (worked out here when none is given). Without them, a worker builds the far
-	// versions and every piece is drawn whole until they are in. The buffers E.PorLlenar holds, all
-	// written (FDibujoDelMundo::LlenarBuferes), are taken instead of new ones.
+	// versions and every piece is drawn whole until they are in.
 	void SubirProcedural(const UProceduralMeshComponent* P, FDibujoDelMundo::FEntrada& E, bool bLejanasAhora, FProceduralPreparada* Preparada)
 	{
 		FProceduralPreparada Aqui;
 		if (!Preparada) PrepararProcedural(P, bLejanasAhora, Aqui);
 		FProceduralPreparada& Hecha = Preparada ? *Preparada : Aqui;
 		std::shared_ptr<FLejanasEnCurso> Trabajo;
-		TArray<GLuint> Llenos = std::move(E.PorLlenar);
-		E.PorLlenar.Reset();
 		BorrarEntrada(E);
-		int32 Llenas = 0;
 		E.Limites = FBox();
 		for (int32 I = 0; I < Hecha.Secciones.Num(); ++I)
 		{
@@ -861,14 +841,7 @@ namespace
 			}
 			E.Limites += H.Limites;
 			// One set of buffers; every piece after the first draws from the first's.
-			if (Llenos.Num() >= 2 * (Llenas + 1))
-			{
-				G.Vbo = Llenos[2 * Llenas];
-				G.Ibo = Llenos[2 * Llenas + 1];
-				++Llenas;
-				Montar(G.Vao, G.Vbo, G.Ibo);
-			}
-			else Subir(G.Vao, G.Vbo, G.Ibo, H.Vertices, H.Ordenados.GetData(), H.Ordenados.Num());
+			Subir(G.Vao, G.Vbo, G.Ibo, H.Vertices, H.Ordenados.GetData(), H.Ordenados.Num());
 			const int32 PrimeraPieza = E.Secciones.Num();
 			for (int32 K = 0; K < H.Trozos.Num(); ++K)
 			{
@@ -888,7 +861,6 @@ namespace
 			F.Piezas = std::move(H.Piezas);
 			F.PrimeraPieza = PrimeraPieza;
 		}
-		if (Llenos.Num() > 2 * Llenas) glDeleteBuffers(Llenos.Num() - 2 * Llenas, Llenos.GetData() + 2 * Llenas);
 		if (!Trabajo) return;
 		// The entry holds the job: one let go before its job starts is not built at all, and one let go
 		// while it runs only drops the result.
@@ -2596,7 +2568,6 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				{
 					S = std::make_shared<FSubidaConLejanas>();
 					S->Version = VersionDeMalla;
-					S->Serie = ++SerieDeLlenados;
 					S->Componente = Proc;
 					S->Tarea = UE::Tasks::Launch("SubidaConLejanas", [S = S] {
 						S->Copiar();
@@ -2612,14 +2583,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				// made one frame of them all. Its triangles count against the frame's bound on those drawn
 				// whole, so that the meshes met after it wait for the next frame.
 				const bool bLista = S->Tarea.IsCompleted() && !TexturaEnPartes(Proc);
-				bool bEsperar = (!bLista && (!E.AplazadaDesde || Fotograma - E.AplazadaDesde < FotogramasDeEsperaConLejanas)) || (bLista && bConLejanasDelFotograma);
-				if (!bEsperar)
-				{
-					S->Tarea.Wait();
-					// Its buffers written over frames under the bound on bytes: it waits for the last piece.
-					bEsperar = !LlenarBuferes(E, S->Serie, S->Hecha);
-				}
-				if (bEsperar)
+				if ((!bLista && (!E.AplazadaDesde || Fotograma - E.AplazadaDesde < FotogramasDeEsperaConLejanas)) || (bLista && bConLejanasDelFotograma))
 				{
 					++Aplazadas;
 					if (!E.AplazadaDesde) E.AplazadaDesde = Fotograma;
@@ -2627,6 +2591,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				}
 				else
 				{
+					S->Tarea.Wait();
 					const std::shared_ptr<FSubidaConLejanas> Lista = std::move(S);
 					SubidasConLejanas.erase(ClaveDeMalla);
 					SubirProcedural(Proc, E, true, &Lista->Hecha);
@@ -3225,60 +3190,6 @@ void FDibujoDelMundo::SubirTexturasPorDelante()
 	TexturasPorDelante.Reset();
 }
 
-bool FDibujoDelMundo::LlenarBuferes(FEntrada& E, uint64 De, const FProceduralPreparada& Hecha)
-{
-	if (E.LlenadoDe != De)
-	{
-		if (!E.PorLlenar.IsEmpty()) glDeleteBuffers(E.PorLlenar.Num(), E.PorLlenar.GetData());
-		E.PorLlenar.Reset();
-		E.Llenos = 0;
-		E.LlenadoDe = De;
-	}
-	// What goes into the buffers, in order, each drawn section's vertices and then its indices.
-	struct FParte { const uint8* Datos; int64 Bytes; };
-	TArray<FParte> Partes;
-	for (const FProceduralPreparada::FSeccion& H : Hecha.Secciones)
-		if (H.bDibujada)
-		{
-			Partes.Add({reinterpret_cast<const uint8*>(H.Vertices.GetData()), int64(H.Vertices.Num()) * int64(sizeof(float))});
-			Partes.Add({reinterpret_cast<const uint8*>(H.Ordenados.GetData()), int64(H.Ordenados.Num()) * int64(sizeof(uint32))});
-		}
-	// Written through a binding no vertex array keeps; the storage first, untouched until written.
-	if (E.PorLlenar.IsEmpty())
-		for (const FParte& P : Partes)
-		{
-			E.PorLlenar.Add(NuevoBufer());
-			glBindBuffer(GL_COPY_WRITE_BUFFER, E.PorLlenar.Last());
-			DatosDeBufer(GL_COPY_WRITE_BUFFER, GLsizeiptr(P.Bytes), nullptr, GL_STATIC_DRAW);
-		}
-	// A picture that settles takes it whole; a window's frame writes at least one piece.
-	const int64 Tope = bLejanasAlDia || Calidad.BytesDeMallaPorFotograma <= 0 ? std::numeric_limits<int64>::max() : Calidad.BytesDeMallaPorFotograma;
-	int64 Quedan = Tope - BytesDeMallaDelFotograma;
-	int64 Delante = 0;
-	bool bTodo = true;
-	for (int32 I = 0; I < Partes.Num(); Delante += Partes[I].Bytes, ++I)
-	{
-		const int64 Desde = E.Llenos - Delante;
-		if (Desde >= Partes[I].Bytes) continue;
-		const int64 N = std::min(Partes[I].Bytes - Desde, std::max<int64>(Quedan, 0));
-		if (N > 0)
-		{
-			glBindBuffer(GL_COPY_WRITE_BUFFER, E.PorLlenar[I]);
-			ParteDeBufer(GL_COPY_WRITE_BUFFER, GLintptr(Desde), GLsizeiptr(N), Partes[I].Datos + Desde);
-			E.Llenos += N;
-			Quedan -= N;
-			BytesDeMallaDelFotograma += N;
-		}
-		if (Desde + N < Partes[I].Bytes)
-		{
-			bTodo = false;
-			break;
-		}
-	}
-	glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
-	return bTodo;
-}
-
 int64 FDibujoDelMundo::TriangulosEnteros(const UProceduralMeshComponent* P) const
 {
 	if (bLejanasAlDia || ToleranciaLejana <= 0.0) return 0;
@@ -3867,7 +3778,6 @@ void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara
 	VerticesHechosAqui = 0;
 	TriangulosEnterosDelFotograma = 0;
 	bConLejanasDelFotograma = false;
-	BytesDeMallaDelFotograma = 0;
 	TexelesDelFotograma = 0;
 	TexturasDelFotograma.Reset();
 	TexturasPorDelante.Reset();

@@ -51,7 +51,6 @@ class UWorld;
 struct FLejanasEnCurso;
 struct FSubidaPreparada;
 struct FSubidaConLejanas;
-struct FProceduralPreparada;
 class UStaticMesh;
 class UProceduralMeshComponent;
 class UPrimitiveComponent;
@@ -204,11 +203,6 @@ public:
 		uint64 ClaveDeMalla = 0, VersionDeMalla = 0;
 		uint64 Serie = 0; // which upload the buffers hold, one number for each upload made
 		uint64 AplazadaDesde = 0; // procedural meshes: the frame whose bound first put off this change (0: none)
-		// Procedural meshes: the buffers of an upload going in over frames (each drawn section's vertices, then
-		// its indices), the bytes written into them so far, and of which prepared upload.
-		TArray<GLuint> PorLlenar;
-		int64 Llenos = 0;
-		uint64 LlenadoDe = 0; // FSubidaConLejanas::Serie
 		// Procedural meshes: their far versions while a worker builds them.
 		std::shared_ptr<FLejanasEnCurso> Lejanas;
 		// Procedural meshes: Limites, each section's and each run's in the world (first the whole), kept while the
@@ -229,7 +223,6 @@ public:
 		}
 	};
 	int32 LejanasEnCurso() const; // procedural meshes whose far versions are not in yet
-	int64 BytesDeMallasConLejanas() const { return BytesDeMallaDelFotograma; } // written by their uploads this frame
 	struct FLuz; // the frame's suns, sky light, fog and exposure
 	// What the frame draws and lights with, gathered in one walk over the world's actors as it
 	// starts, in their order: the components shown (with their transforms, which compose their
@@ -489,12 +482,6 @@ private:
 	int64 VerticesHechosAqui = 0; // this frame's, of Calidad.VerticesAquiPorFotograma
 	int64 TriangulosEnterosDelFotograma = 0; // this frame's, of Calidad.TriangulosEnterosPorFotograma
 	bool bConLejanasDelFotograma = false; // a mesh worked out with its far versions went up this frame
-	int64 BytesDeMallaDelFotograma = 0;   // of Calidad.BytesDeMallaPorFotograma, written by such uploads this frame
-	// Writes the next bytes of a prepared upload (De numbers it) into E.PorLlenar, made at the first call, at
-	// most what is left of the frame's bound (all of it for a picture that settles, or without a bound);
-	// true once all are in.
-	bool LlenarBuferes(FEntrada& E, uint64 De, const FProceduralPreparada& Hecha);
-	uint64 SerieDeLlenados = 0;
 	// What uploading the mesh now would add to those: its triangles, in a window's frame that draws far versions (else 0).
 	int64 TriangulosEnteros(const UProceduralMeshComponent* P) const;
 	// Whether a changed mesh of that many triangles drawn whole goes up only with its far versions: over that

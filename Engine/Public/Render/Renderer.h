@@ -82,10 +82,6 @@ struct FCalidadDeDibujo
 	// to build (at least one mesh a frame): they are drawn whole until then, a frame or two, and a cell's
 	// meshes coming in at once would double the picture's triangles. A change over it waits, up to a second.
 	int64 TriangulosEnterosPorFotograma = 1 << 15;
-	// The bytes of such meshes' buffers it writes (at least one piece a frame): a larger one goes in over
-	// frames, into buffers of its own, and shows once the last piece is in, the last upload drawn until then.
-	// One written whole into memory the driver has not touched yet took it 30-36 ms for 37 MB.
-	int64 BytesDeMallaPorFotograma = 1 << 22;
 };
 
 // Registers the console variables of those settings (r.Sombras.Distancia, r.Sombras.Resolucion,
@@ -195,7 +191,6 @@ public:
 	{
 		int32 Mallas = 0; int32 Subidas = 0; int32 Texturas = 0;
 		int32 LejanasEnCurso = 0; // procedural meshes whose far versions a worker is still building
-		int64 BytesDeMallasConLejanas = 0; // written into the buffers of those uploaded with them, in the last frame
 		int32 Llamadas = 0; int64 Instancias = 0; int64 Tarjetas = 0; int64 Triangulos = 0; double Milisegundos = 0;
 		// Of the world: translucent sections drawn, local lights lit with, the sun's depth map's draw calls
 		// and triangles (not in the totals above), and the textures of meshes held and uploaded
