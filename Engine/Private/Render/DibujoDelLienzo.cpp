@@ -181,6 +181,7 @@ const FDibujoDelLienzo::FGlifo* FDibujoDelLienzo::Glifo(uint32 Codigo, int32 Pix
 		}
 		G.X = EstanteX;
 		G.Y = EstanteY;
+		++GlifosEscritos;
 		if (bAdelantando)
 		{
 			FGlifoPorSubir& P = PorSubir[PorSubir.AddDefaulted()];
@@ -357,6 +358,15 @@ void FDibujoDelLienzo::AdelantarGlifos(const TArray<FLlamadaDeCanvas>& Llamadas,
 	PorSubir.Reset();
 }
 
+void FDibujoDelLienzo::AdelantarGlifos(const UCanvas& Lienzo, int32 Alto)
+{
+	GLint Unidad = 0;
+	glGetIntegerv(GL_ACTIVE_TEXTURE, &Unidad);
+	glActiveTexture(GL_TEXTURE7);
+	AdelantarGlifos(Lienzo.Llamadas(), EscalaY(Lienzo.SizeY, Alto));
+	glActiveTexture(GLenum(Unidad));
+}
+
 void FDibujoDelLienzo::Texto(const FString& Cadena, float X, float Y, float Escala, float EscalaY, const FLinearColor& Color, float PixelesDeFuente,
                               bool bNegrita)
 {
@@ -392,7 +402,8 @@ void FDibujoDelLienzo::DibujarLlamadas(const TArray<FLlamadaDeCanvas>& Llamadas,
 {
 	UltimasLlamadas = 0;
 	UltimosTriangulos = 0;
-	const float SX = float(Ancho) / float(std::max(TamanoX, 1)), SY = float(Alto) / float(std::max(TamanoY, 1));
+	const float SX = float(Ancho) / float(std::max(TamanoX, 1)), SY = EscalaY(TamanoY, Alto);
+	const int64 GlifosAntes = GlifosEscritos;
 	AdelantarGlifos(Llamadas, SY);
 	glDisable(GL_DEPTH_TEST);
 	glDisable(GL_CULL_FACE);
@@ -486,4 +497,5 @@ void FDibujoDelLienzo::DibujarLlamadas(const TArray<FLlamadaDeCanvas>& Llamadas,
 	Vaciar();
 	glBindVertexArray(0);
 	glDisable(GL_BLEND);
+	UltimosGlifosAlDibujar = int32(GlifosEscritos - GlifosAntes);
 }

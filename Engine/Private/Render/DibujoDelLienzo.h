@@ -4,6 +4,8 @@
 #include "ContextoGL.h"
 #include "Texturas.h"
 
+#include <algorithm>
+
 class UCanvas;
 struct FLlamadaDeCanvas;
 
@@ -18,6 +20,12 @@ public:
 	// Dibujar it lets go of no texture (it looks no object up), so another thread may call it with
 	// calls copied from the game's while the game thread makes and destroys objects.
 	void DibujarLlamadas(const TArray<FLlamadaDeCanvas>& Llamadas, int32 TamanoX, int32 TamanoY, int32 Ancho, int32 Alto);
+	// The glyphs the canvas's text takes that the atlas lacks, into the atlas now, where and as its
+	// drawing at that height would put them (it then finds them there). The driver makes a write to
+	// the atlas wait for every draw sent that reads it, and a picture's draws read what the last
+	// canvas left bound (the atlas among them): called before the picture under the canvas is sent,
+	// nothing waits. Bound on a unit no program reads: what the picture finds bound stays.
+	void AdelantarGlifos(const UCanvas& Lienzo, int32 Alto);
 	// Lets go of the textures no canvas drew for a while, or whose texture is gone (Dibujar does it after drawing).
 	void Podar() { Texturas.Podar(); }
 	// Draws the program once with each kind of texture it takes (white, the glyphs' atlas, an
@@ -33,6 +41,7 @@ public:
 	// What the last canvas drawn cost.
 	int32 UltimasLlamadas = 0;
 	int64 UltimosTriangulos = 0;
+	int32 UltimosGlifosAlDibujar = 0; // written into the atlas as it was drawn (each after the draws sent before)
 
 	struct FVertice { float X, Y, U, V, R, G, B, A, Modo = 0; };
 	struct FGlifo { int32 X = 0, Y = 0, W = 0, H = 0, Izquierda = 0, Arriba = 0; float Avance = 0; };
@@ -53,6 +62,8 @@ private:
 	struct FGlifoPorSubir { int32 X = 0, Y = 0, W = 0, H = 0; TArray<uint8> Pixeles; };
 	TArray<FGlifoPorSubir> PorSubir;
 	bool bAdelantando = false, bAdelantoLleno = false;
+	int64 GlifosEscritos = 0; // into the atlas, ever
+	static float EscalaY(int32 TamanoY, int32 Alto) { return float(Alto) / float(std::max(TamanoY, 1)); }
 	// PixelesDeFuente above 0 gives the em size directly instead of the canvas's scale.
 	void Texto(const FString& Texto, float X, float Y, float Escala, float EscalaY, const FLinearColor& Color, float PixelesDeFuente = 0.f,
 	           bool bNegrita = false);

@@ -459,6 +459,8 @@ struct FRenderizador::FImpl
 	void AcabarDestino(const UCanvas* L, int32 Ancho, int32 Alto)
 	{
 		bEmpezado = false;
+		// The canvas's new glyphs before the picture, whose draws may read the atlas the last canvas left bound.
+		if (L) Lienzo.AdelantarGlifos(*L, Alto);
 		Mundo.AcabarFotograma();
 		const auto T0 = std::chrono::steady_clock::now();
 		if (L) Lienzo.Dibujar(*L, Ancho, Alto);
