@@ -13,15 +13,16 @@
 
 namespace
 {
-	// A box of that half size as one LOD of 12 triangles.
-	FStaticMeshLOD LODDeCubo(double Medio)
+	// A box of that half size as one LOD of 12 triangles, each given that many times.
+	FStaticMeshLOD LODDeCubo(double Medio, int32 Veces = 1)
 	{
 		FStaticMeshLOD L;
 		for (int32 K = 0; K < 8; ++K)
 			L.Posiciones.Add(FVector3f((K & 1 ? 1 : -1) * Medio, (K & 2 ? 1 : -1) * Medio, (K & 4 ? 1 : -1) * Medio));
 		for (int32 K = 0; K < 8; ++K) L.Normales.Add(FVector3f(0, 0, 1));
-		for (uint32 I : {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1, 2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3})
-			L.Indices.Add(I);
+		for (int32 V = 0; V < Veces; ++V)
+			for (uint32 I : {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1, 2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3})
+				L.Indices.Add(I);
 		return L;
 	}
 
@@ -33,15 +34,23 @@ namespace
 		FTransform Componente;
 		double Tarjeta;
 		bool bInstanciaNueva = false; // one more instance before the walk
+		bool bInstanciaQuitada = false; // one fewer
 	};
 }
 
-TEST(GruposEnElMundo, KeptBoxesGiveTheRunsAndQuestionsOfBoxesMadeEachTime)
+// Of a mesh of few triangles, instances are tested one by one only where their cluster straddles a side
+// of the view or the distance; of one of many, each is also asked about, and a last cluster that spans
+// LODs gives each instance its own.
+class GruposEnElMundo : public ::testing::TestWithParam<int32>
+{
+};
+
+TEST_P(GruposEnElMundo, KeptBoxesGiveTheRunsAndQuestionsOfBoxesMadeEachTime)
 {
 	UWorld* W = NewObject<UWorld>();
 	UStaticMesh* Malla = NewObject<UStaticMesh>();
-	Malla->AnadirLOD(LODDeCubo(50));
-	Malla->AnadirLOD(LODDeCubo(50));
+	Malla->AnadirLOD(LODDeCubo(50, GetParam()));
+	Malla->AnadirLOD(LODDeCubo(50, (GetParam() + 15) / 16));
 	Malla->SetScreenSize(1, 0.3f);
 	auto* C = ComponenteEn<UHierarchicalInstancedStaticMeshComponent>(W, FVector());
 	C->SetStaticMesh(Malla);
@@ -59,12 +68,16 @@ TEST(GruposEnElMundo, KeptBoxesGiveTheRunsAndQuestionsOfBoxesMadeEachTime)
 		{"y se escala", FVector(5000, 5000, 300), FRotator(0, 60, 0), FTransform(FRotator(0, 10, 0), FVector(1500, -2000, 0), FVector(1.5)), 0.05},
 		{"sin tarjetas otra vez", FVector(5000, 5000, 300), FRotator(0, 100, 0), FTransform(FRotator(0, 10, 0), FVector(1500, -2000, 0), FVector(1.5)), 0},
 		{"una instancia mas", FVector(5000, 5000, 300), FRotator(0, 100, 0), FTransform(FRotator(0, 10, 0), FVector(1500, -2000, 0), FVector(1.5)), 0, true},
+		{"una instancia menos", FVector(5000, 5000, 300), FRotator(0, 100, 0), FTransform(FRotator(0, 10, 0), FVector(1500, -2000, 0), FVector(1.5)), 0, false, true},
+		{"la camara se mueve poco", FVector(5010, 4990, 300), FRotator(0, 101, 0), FTransform(FRotator(0, 10, 0), FVector(1500, -2000, 0), FVector(1.5)), 0},
+		{"con tarjetas, de cerca", FVector(5010, 4990, 300), FRotator(0, 101, 0), FTransform(FRotator(0, 10, 0), FVector(1500, -2000, 0), FVector(1.5)), 0.05},
 	};
 	FCajasDeGruposEnElMundo Guardadas;
 	for (const FPaso& P : Pasos)
 	{
 		SCOPED_TRACE(P.Nombre);
 		if (P.bInstanciaNueva) C->AddInstance(FTransform(FVector(-800, 300, 0)));
+		if (P.bInstanciaQuitada) C->RemoveInstance(40);
 		FVistaDeCamara V;
 		V.Posicion = P.Camara;
 		V.Rotacion = P.Mirada;
@@ -103,3 +116,6 @@ TEST(GruposEnElMundo, KeptBoxesGiveTheRunsAndQuestionsOfBoxesMadeEachTime)
 		}
 	}
 }
+
+// A cube of 12 triangles; one of 1,200 (its far LOD 84).
+INSTANTIATE_TEST_SUITE_P(Mallas, GruposEnElMundo, ::testing::Values(1, 100));

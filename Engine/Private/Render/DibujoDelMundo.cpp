@@ -1362,7 +1362,7 @@ void FDibujoDelMundo::AsignarMedidas()
 void FDibujoDelMundo::AdelantarPrimitiva(const FDelMundo::FPrimitiva& K) const
 {
 	Adelantar(K.Componente, 512);
-	if (Medidas.IsValidIndex(K.Medida)) Adelantar(&Medidas[K.Medida], 256);
+	if (Medidas.IsValidIndex(K.Medida)) Adelantar(&Medidas[K.Medida], int32(sizeof(FMedida)));
 }
 
 uint8 FDibujoDelMundo::TipoDe(const UClass* K)
@@ -1757,11 +1757,18 @@ void FDibujoDelMundo::AgruparFijos()
 	Primitivas.SetNum(Quedan);
 }
 
-FDibujoDelMundo::FEntrada* FDibujoDelMundo::MallaEstatica(const UStaticMesh* Malla)
+FDibujoDelMundo::FEntrada* FDibujoDelMundo::MallaEstatica(const UStaticMesh* Malla, FMedida* De)
 {
 	const FStaticMeshLOD* Primero = Malla ? Malla->GetLOD(0) : nullptr;
 	if (!Primero || Primero->Indices.IsEmpty()) return nullptr;
-	FEntrada& E = Estaticas.FindOrAdd(Clave(Malla));
+	const uint64 ClaveDeMalla = Clave(Malla);
+	if (De && (!De->EntradaDeMalla || De->ClaveDeMalla != ClaveDeMalla || De->PodaDeMalla != Podas))
+	{
+		De->EntradaDeMalla = &Estaticas.FindOrAdd(ClaveDeMalla);
+		De->ClaveDeMalla = ClaveDeMalla;
+		De->PodaDeMalla = Podas;
+	}
+	FEntrada& E = De ? *De->EntradaDeMalla : Estaticas.FindOrAdd(ClaveDeMalla);
 	Usar(E);
 	if (E.Vao && E.Version == Malla->GetVersion()) return &E;
 	BorrarEntrada(E);
@@ -2219,15 +2226,27 @@ void FDibujoDelMundo::MedirComponente(const FDelMundo::FPrimitiva& K, const FVec
 	else if (K.Tipo == FDelMundo::Instanciado)
 	{
 		const UInstancedStaticMeshComponent* I = static_cast<const UInstancedStaticMeshComponent*>(C);
-		if (const FGruposDeInstancias& Grupos = I->GetGrupos(); !Grupos.Nodos.IsEmpty()) Local = Grupos.Nodos[0].Limites;
 		const UStaticMesh* M = K.Malla;
+		// Its clusters' bounds change only with its instances or its mesh.
+		const uint64 VersionDeMalla = M ? M->GetVersion() : 0;
+		if (!R.bGrupos || R.VersionDeGrupos != I->GetVersion() || R.MallaDeGrupos != M || R.VersionDeMallaDeGrupos != VersionDeMalla)
+		{
+			R.LocalDeGrupos = FBox();
+			if (const FGruposDeInstancias& Grupos = I->GetGrupos(); !Grupos.Nodos.IsEmpty()) R.LocalDeGrupos = Grupos.Nodos[0].Limites;
+			R.bGrupos = true;
+			R.VersionDeGrupos = I->GetVersion();
+			R.MallaDeGrupos = M;
+			R.VersionDeMallaDeGrupos = VersionDeMalla;
+		}
+		Local = R.LocalDeGrupos;
 		if (Caja && M && Local.IsValid)
 		{
 			DeLaCaja = Local;
 			if (TamanoDeTarjeta > 0 && FImpostores::LlevaTarjeta(*M))
 			{
 				// The largest instance is known once its rows are up.
-				const FEntrada* E = Instanciadas.Find(Clave(I));
+				const uint64 ClaveDeI = Clave(I);
+				const FEntrada* E = R.Entrada && R.ClaveDeEntrada == ClaveDeI && R.PodaDeEntrada == Podas ? R.Entrada : Instanciadas.Find(ClaveDeI);
 				if (!E || !E->Vao || E->Version != I->GetVersion()) DeLaCaja = FBox();
 				else Crecer = M->RadioDeLimites() * E->EscalaMaxima;
 			}
@@ -2507,19 +2526,23 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 
 void FDibujoDelMundo::Conservar(const FDelMundo::FPrimitiva& K)
 {
-	auto UsarDe = [this](TMapaPorClave<FEntrada>& Mapa, uint64 K) {
-		if (FEntrada* E = Mapa.Find(K)) Usar(*E);
+	FMedida* R = Medidas.IsValidIndex(K.Medida) ? &Medidas[K.Medida] : nullptr;
+	// The entry the record keeps under that key, while none was let go since; else looked up.
+	auto UsarDe = [this](TMapaPorClave<FEntrada>& Mapa, uint64 K, FEntrada* Guardada, uint64 ClaveGuardada, uint64 Poda) {
+		if (Guardada && ClaveGuardada == K && Poda == Podas) Usar(*Guardada);
+		else if (FEntrada* E = Mapa.Find(K)) Usar(*E);
 	};
 	// By the kind Reunir found: an instanced one is a static mesh component too.
 	const UPrimitiveComponent* C = K.Componente;
 	if (K.Tipo == FDelMundo::Procedural)
 	{
-		UsarDe(Procedurales, ClaveProceduralDe(K));
+		UsarDe(Procedurales, ClaveProceduralDe(K), R ? R->Entrada : nullptr, R ? R->ClaveDeEntrada : 0, R ? R->PodaDeEntrada : 0);
 		return;
 	}
-	if (K.Tipo == FDelMundo::Instanciado) UsarDe(Instanciadas, Clave(C));
+	if (K.Tipo == FDelMundo::Instanciado) UsarDe(Instanciadas, Clave(C), R ? R->Entrada : nullptr, R ? R->ClaveDeEntrada : 0, R ? R->PodaDeEntrada : 0);
 	if (K.Tipo == FDelMundo::Instanciado || K.Tipo == FDelMundo::Estatico)
-		if (const UStaticMesh* M = static_cast<const UStaticMeshComponent*>(C)->GetStaticMesh()) UsarDe(Estaticas, Clave(M));
+		if (const UStaticMesh* M = static_cast<const UStaticMeshComponent*>(C)->GetStaticMesh())
+			UsarDe(Estaticas, Clave(M), R ? R->EntradaDeMalla : nullptr, R ? R->ClaveDeMalla : 0, R ? R->PodaDeMalla : 0);
 }
 
 void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TArray<FEnOrden>* Lista)
@@ -2978,7 +3001,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 		{
 			const UInstancedStaticMeshComponent* Inst = static_cast<const UInstancedStaticMeshComponent*>(C);
 			const UStaticMesh* Estatica = Inst->GetStaticMesh();
-			FEntrada* Malla = MallaEstatica(Estatica);
+			FEntrada* Malla = MallaEstatica(Estatica, Medidas.IsValidIndex(K.Medida) ? &Medidas[K.Medida] : nullptr);
 			if (!Malla || Inst->GetInstanceCount() == 0) return;
 			FEntrada& E = EntradaDe(K, Instanciadas, Clave(Inst));
 			Usar(E);
@@ -3110,7 +3133,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 		{
 			const UStaticMeshComponent* Est = static_cast<const UStaticMeshComponent*>(C);
 			const UStaticMesh* Estatica = Est->GetStaticMesh();
-			FEntrada* Malla = MallaEstatica(Estatica);
+			FEntrada* Malla = MallaEstatica(Estatica, Medidas.IsValidIndex(K.Medida) ? &Medidas[K.Medida] : nullptr);
 			if (!Malla || !Malla->Limites.IsValid) return;
 			const FBox& EnElMundo = CajaDeMallaEnMundo(K, Malla->Limites);
 			if (!VisibleEnElMundo(C, EnElMundo)) return;

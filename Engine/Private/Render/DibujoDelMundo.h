@@ -291,7 +291,10 @@ private:
 	} EnCurso;
 	void EmpezarElMapa(); // the frame's sun map, prepared and drawn (or kept)
 	void Reunir(const UWorld* Mundo);
-	FEntrada* MallaEstatica(const UStaticMesh* Malla);
+	struct FMedida;
+	// The mesh's entry, uploaded when its version is not; given a component's record, the entry is kept
+	// there and not looked up again while no entry is let go.
+	FEntrada* MallaEstatica(const UStaticMesh* Malla, FMedida* De = nullptr);
 	// One walk over the components Reunir gathered this frame, drawing into the sun's depth map or into the picture;
 	// into the sun's map, given a list, those components alone.
 	void Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TArray<FEnOrden>* Lista = nullptr);
@@ -601,6 +604,14 @@ private:
 		// Its entry in Procedurales or Instanciadas, under that key, while no entry was let go since (Podas).
 		FEntrada* Entrada = nullptr;
 		uint64 ClaveDeEntrada = 0, PodaDeEntrada = 0;
+		// Instanced: its clusters' bounds, as of its instances' version and its mesh's (GetGrupos makes them again on a change of either).
+		bool bGrupos = false;
+		uint64 VersionDeGrupos = 0, VersionDeMallaDeGrupos = 0;
+		const UStaticMesh* MallaDeGrupos = nullptr;
+		FBox LocalDeGrupos;
+		// A static or instanced one's mesh's entry in Estaticas, likewise.
+		FEntrada* EntradaDeMalla = nullptr;
+		uint64 ClaveDeMalla = 0, PodaDeMalla = 0;
 		int32 LugarDeOclusion = -1; // where the occlusion last kept its own box's state (FOclusion::Omitir's Pista)
 		// Procedural: its entry's key, as of the version and shared sections it was found with.
 		uint64 ClaveProcedural = 0, VersionDeLaClave = ~0ull;

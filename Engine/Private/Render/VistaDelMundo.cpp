@@ -32,12 +32,6 @@ namespace
 	constexpr int32 TriangulosParaProbarInstancias = 64;
 
 	double EscalaDe(const FTransform& T) { return std::max({std::abs(T.Scale3D.X), std::abs(T.Scale3D.Y), std::abs(T.Scale3D.Z)}); }
-
-	FBox RelativaALaCamara(const FBox& Local, const FTransform& T, const FVector& Camara)
-	{
-		const FBox B = Local.TransformBy(T);
-		return FBox(B.Min - Camara, B.Max - Camara);
-	}
 }
 
 FCamaraDeDibujo HacerCamara(const FVistaDeCamara& V, int32 Ancho, int32 Alto)
@@ -172,6 +166,7 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 		Cajas->Cajas.SetNum(Todas);
 		Cajas->Hechas.SetNum(Todas);
 		for (uint8& H : Cajas->Hechas) H = 0;
+		for (uint8& H : Cajas->InstanciasHechas) H = 0;
 	}
 	auto EnElMundo = [&](int32 I, auto&& Local) -> FBox {
 		if (!Cajas) return Local().TransformBy(T);
@@ -183,6 +178,30 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 		return Cajas->Cajas[I];
 	};
 	auto Relativa = [&](const FBox& B) { return FBox(B.Min - C.Posicion, B.Max - C.Posicion); };
+	// Of the instance at K in the order: one of its three (Que: 1 its position, 2 its mesh's box, 4 its card's),
+	// kept or made now.
+	const FBox LimitesDeMalla = Malla.LimitesDeTodosLosLOD();
+	FCajasDeGruposEnElMundo::FDeInstancia Suelta; // without Cajas, made each time
+	auto DeInstancia = [&](int32 K, uint8 Que) -> const FCajasDeGruposEnElMundo::FDeInstancia& {
+		FCajasDeGruposEnElMundo::FDeInstancia* D = &Suelta;
+		if (Cajas)
+		{
+			if (Cajas->Instancias.Num() != G.Orden.Num())
+			{
+				Cajas->Instancias.SetNum(G.Orden.Num());
+				Cajas->InstanciasHechas.SetNum(G.Orden.Num());
+				for (uint8& H : Cajas->InstanciasHechas) H = 0;
+			}
+			D = &Cajas->Instancias[K];
+			if (Cajas->InstanciasHechas[K] & Que) return *D;
+			Cajas->InstanciasHechas[K] |= Que;
+		}
+		const FTransform& I = (*Instancias)[G.Orden[K]];
+		if (Que == 1) D->Posicion = T.TransformPosition(I.Translation);
+		else if (Que == 2) D->Malla = LimitesDeMalla.TransformBy(I).TransformBy(T);
+		else D->Tarjeta = LimitesDeMalla.TransformBy(I).ExpandBy(Malla.RadioDeLimites() * EscalaDe(I)).TransformBy(T);
+		return *D;
+	};
 	const bool bVariosLOD = Malla.GetNumLODs() > 1 || TamanoDeTarjeta > 0;
 	auto LODDe = [&](double Radio, double Distancia) {
 		if (TamanoDeTarjeta > 0 && TamanoEnPantalla(Radio, Distancia, C) < TamanoDeTarjeta) return Malla.GetNumLODs();
@@ -212,7 +231,6 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 	// those out of view or past the distance are left out (the vertex stage would shade them for
 	// nothing); at a mesh LOD of many triangles each is also tested on its own box for occlusion (as the
 	// node after the last, plus its place in the order), and those hidden are left out. The rest keep their order.
-	const FBox LimitesDeMalla = Malla.LimitesDeTodosLosLOD();
 	auto PorPrueba = [&](int32 LOD) { return LOD == Malla.GetNumLODs() ? 0 : InstanciasPorPrueba; };
 	auto EmitirNodo = [&](int32 Nodo, const FGruposDeInstancias::FNodo& N, int32 LOD, bool bEnParte) {
 		if (Oculto(Nodo, N)) return;
@@ -225,11 +243,9 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 		}
 		for (int32 K = N.Primera; K < N.Primera + N.Numero; ++K)
 		{
-			const FTransform& I = (*Instancias)[G.Orden[K]];
 			// Beyond the cull distance the vertex shader drops it.
-			if (Corte > 0.0 && (T.TransformPosition(I.Translation) - C.Posicion).Size() > MasAllaDe(Corte)) continue;
-			const FBox EnElComponente = LimitesDeMalla.TransformBy(I);
-			const FBox Caja = RelativaALaCamara(DeLaMalla ? EnElComponente : EnElComponente.ExpandBy(Malla.RadioDeLimites() * EscalaDe(I)), T, C.Posicion);
+			if (Corte > 0.0 && (DeInstancia(K, 1).Posicion - C.Posicion).Size() > MasAllaDe(Corte)) continue;
+			const FBox Caja = Relativa(DeLaMalla ? DeInstancia(K, 2).Malla : DeInstancia(K, 4).Tarjeta);
 			if (FueraDeVista(Caja, C) || (bProbarOcultas && Omitir(G.Nodos.Num() + K, Caja))) continue;
 			Emitir(K, 1, LOD);
 		}
@@ -284,21 +300,14 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 		{
 			if (Oculto(Nodo, N)) continue;
 			const double Radio = Malla.RadioDeLimites() * EscalaDelComponente;
-			const FBox Limites = Malla.LimitesDeTodosLosLOD();
 			for (int32 K = N.Primera; K < N.Primera + N.Numero; ++K)
 			{
-				const FTransform& I = (*Instancias)[G.Orden[K]];
-				if (Corte > 0.0 && (T.TransformPosition(I.Translation) - C.Posicion).Size() > MasAllaDe(Corte)) continue;
-				const FBox EnElComponente = Limites.TransformBy(I);
-				const FBox Caja = RelativaALaCamara(EnElComponente, T, C.Posicion);
-				const double Escala = EscalaDe(I);
+				if (Corte > 0.0 && (DeInstancia(K, 1).Posicion - C.Posicion).Size() > MasAllaDe(Corte)) continue;
+				const FBox Caja = Relativa(DeInstancia(K, 2).Malla);
+				const double Escala = EscalaDe((*Instancias)[G.Orden[K]]);
 				const int32 LODDeLaInstancia = LODDe(Radio * Escala, DistanciaAlOrigen(Caja));
 				// A card stands across the mesh's sphere, out of its box.
-				if (bEnParte && FueraDeVista(LODDeLaInstancia < Malla.GetNumLODs()
-				                                 ? Caja
-				                                 : RelativaALaCamara(EnElComponente.ExpandBy(Malla.RadioDeLimites() * Escala), T, C.Posicion),
-				                             C))
-					continue;
+				if (bEnParte && FueraDeVista(LODDeLaInstancia < Malla.GetNumLODs() ? Caja : Relativa(DeInstancia(K, 4).Tarjeta), C)) continue;
 				Emitir(K, 1, LODDeLaInstancia);
 			}
 			continue;

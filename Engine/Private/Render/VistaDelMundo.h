@@ -72,7 +72,8 @@ struct FTramoDeInstancias
 // one by one (as node Grupos.Nodos.Num() + their place in the order), and those it answers true for are left out.
 // Given Cajas, the clusters' boxes it takes into the world are kept there between calls, while the
 // transform, the card size and Llave (what the caller knows of the instances and the mesh: any change
-// of them changes it) stay, and made as first needed.
+// of them changes it) stay, and made as first needed; so too what it takes into the world of each
+// instance it tests on its own (its position, its mesh's box and the box round its card), by its place in the order.
 struct FCajasDeGruposEnElMundo
 {
 	FTransform Transformada;
@@ -80,6 +81,13 @@ struct FCajasDeGruposEnElMundo
 	double TamanoDeTarjeta = -1;
 	TArray<FBox> Cajas;
 	TArray<uint8> Hechas;
+	struct FDeInstancia
+	{
+		FVector Posicion;
+		FBox Malla, Tarjeta;
+	};
+	TArray<FDeInstancia> Instancias; // none until an instance is first tested on its own
+	TArray<uint8> InstanciasHechas;  // of each, which of the three are taken (bits 1, 2, 4)
 };
 void TramosVisibles(const FGruposDeInstancias& Grupos, const FTransform& Componente, const FCamaraDeDibujo& C, double Corte,
                     const UStaticMesh& Malla, TArray<FTramoDeInstancias>& Salida, double TamanoDeTarjeta = 0,
