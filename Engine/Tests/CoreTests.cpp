@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 TEST(FCStringTest, ReadsNumbersAsTheCConversionsDo)
 {
@@ -87,6 +88,28 @@ TEST(FMathTest, InterpolatesTowardsATarget)
 	EXPECT_DOUBLE_EQ(FMath::FInterpTo(3, 10, 0.1, 0), 10.0); // no speed: jump
 	EXPECT_DOUBLE_EQ(FMath::FInterpConstantTo(0, 10, 0.5, 4), 2.0);
 	EXPECT_DOUBLE_EQ(FMath::FInterpConstantTo(9, 10, 0.5, 4), 10.0);
+}
+
+// A rotator's quaternion with an angle at zero (either sign) is, bit for bit, the one every sine and cosine
+// worked out gives; so are those of tiny, large and NaN angles.
+TEST(FMathTest, QuaternionOfZeroAnglesIsThePlainOne)
+{
+	const auto Sencillo = [](const FRotator& R) {
+		const double H = PI / 180.0 * 0.5;
+		const double SP = std::sin(R.Pitch * H), CP = std::cos(R.Pitch * H);
+		const double SY = std::sin(R.Yaw * H), CY = std::cos(R.Yaw * H);
+		const double SR = std::sin(R.Roll * H), CR = std::cos(R.Roll * H);
+		return FQuat{CR * SP * SY - SR * CP * CY, -CR * SP * CY - SR * CP * SY, CR * CP * SY - SR * SP * CY, CR * CP * CY + SR * SP * SY};
+	};
+	const double Nan = std::numeric_limits<double>::quiet_NaN();
+	const double Angulos[] = {0.0, -0.0, 1e-310, -1e-300, 0.5, -28.0, 90.0, 180.0, -270.0, 1e9, Nan};
+	for (const double P : Angulos)
+		for (const double Y : Angulos)
+			for (const double R : {0.0, -0.0, 12.5, Nan})
+			{
+				const FQuat A = FRotator(P, Y, R).Quaternion(), B = Sencillo(FRotator(P, Y, R));
+				EXPECT_EQ(std::memcmp(&A, &B, sizeof(FQuat)), 0) << P << " " << Y << " " << R;
+			}
 }
 
 TEST(FMathTest, RotatorsQuaternionsAndTransformsAgree)

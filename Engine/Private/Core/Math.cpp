@@ -47,10 +47,17 @@ FVector FRotator::UnrotateVector(const FVector& V) const { return Quaternion().U
 
 FQuat FRotator::Quaternion() const
 {
+	// Most rotators leave an angle at zero (a body's heading, a limb's bend): its sine is that zero, with its
+	// sign, and its cosine one, as sin and cos give them.
+	const auto SenoYCoseno = [](double A, double& S, double& C) {
+		if (A == 0.0) S = A, C = 1.0;
+		else S = std::sin(A), C = std::cos(A);
+	};
 	const double H = GradARad * 0.5;
-	const double SP = std::sin(Pitch * H), CP = std::cos(Pitch * H);
-	const double SY = std::sin(Yaw * H), CY = std::cos(Yaw * H);
-	const double SR = std::sin(Roll * H), CR = std::cos(Roll * H);
+	double SP, CP, SY, CY, SR, CR;
+	SenoYCoseno(Pitch * H, SP, CP);
+	SenoYCoseno(Yaw * H, SY, CY);
+	SenoYCoseno(Roll * H, SR, CR);
 	return {CR * SP * SY - SR * CP * CY, -CR * SP * CY - SR * CP * SY, CR * CP * SY - SR * SP * CY, CR * CP * CY + SR * SP * SY};
 }
 

@@ -20,21 +20,48 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <unordered_map>
 #include <vector>
 
 using namespace mulvo::ui;
 
 namespace
 {
-	struct ClaveDeCelda
+	// The relief's heights by cell, each cell in the slot its coordinates give modulo the table's side: the
+	// disc spans at most about 32 cells a side, so the cells of a frame never share a slot, and those of
+	// the last frames stay while the player moves on.
+	class CacheDeAlturas
 	{
-		int64_t I = 0, J = 0;
-		bool operator==(const ClaveDeCelda&) const = default;
-	};
-	struct HashDeCelda
-	{
-		size_t operator()(const ClaveDeCelda& C) const { return size_t(mezcla_fnv1a(mezcla_fnv1a(0, uint64_t(C.I)), uint64_t(C.J))); }
+	public:
+		static constexpr int64_t Lado = 64;
+		// The height kept for the cell, or nullptr: then Poner keeps the one worked out.
+		const float* Buscar(int64_t I, int64_t J) const
+		{
+			const Hueco& H = Huecos[Ranura(I, J)];
+			return H.bLleno && H.I == I && H.J == J ? &H.Altura : nullptr;
+		}
+		void Poner(int64_t I, int64_t J, float Altura)
+		{
+			Hueco& H = Huecos[Ranura(I, J)];
+			Llenos += !H.bLleno;
+			H = {I, J, Altura, true};
+		}
+		void Vaciar()
+		{
+			for (Hueco& H : Huecos) H.bLleno = false;
+			Llenos = 0;
+		}
+		size_t size() const { return Llenos; }
+
+	private:
+		struct Hueco
+		{
+			int64_t I = 0, J = 0;
+			float Altura = 0;
+			bool bLleno = false;
+		};
+		static size_t Ranura(int64_t I, int64_t J) { return size_t((uint64_t(J) & (Lado - 1)) * Lado + (uint64_t(I) & (Lado - 1))); }
+		std::vector<Hueco> Huecos = std::vector<Hueco>(size_t(Lado * Lado));
+		size_t Llenos = 0;
 	};
 
 	// Held for the whole run: the range eases from frame to frame and the relief keeps its heights.
@@ -42,7 +69,7 @@ namespace
 	{
 		double Rango = 0;
 		double Celda = 0;
-		std::unordered_map<ClaveDeCelda, float, HashDeCelda> CacheDeRelieve;
+		CacheDeAlturas CacheDeRelieve;
 	};
 	EstadoDelMinimapa& Estado()
 	{
@@ -245,19 +272,17 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 	if (Perfil.Relieve)
 	{
 		const double Alcance = (R - 6) / Pr.Escala, G = celda_de_relieve(Alcance);
-		if (G != E.Celda || E.CacheDeRelieve.size() > 40000)
+		if (G != E.Celda)
 		{
-			E.CacheDeRelieve.clear();
+			E.CacheDeRelieve.Vaciar();
 			E.Celda = G;
 		}
 		auto Altura = [&](int64_t I, int64_t J) -> double {
-			auto [It, bNueva] = E.CacheDeRelieve.try_emplace(ClaveDeCelda{I, J}, 0.f);
-			if (bNueva)
-			{
-				const int64_t X = int64_t(std::floor((double(I) + 0.5) * G)), Y = int64_t(std::floor((double(J) + 0.5) * G));
-				It->second = float(double(mulvo::escena::altura_de_muestra(DivAbajo(X, 62500), DivAbajo(Y, 62500))) * 0.001);
-			}
-			return It->second;
+			if (const float* Guardada = E.CacheDeRelieve.Buscar(I, J)) return *Guardada;
+			const int64_t X = int64_t(std::floor((double(I) + 0.5) * G)), Y = int64_t(std::floor((double(J) + 0.5) * G));
+			const float A = float(double(mulvo::escena::altura_de_muestra(DivAbajo(X, 62500), DivAbajo(Y, 62500))) * 0.001);
+			E.CacheDeRelieve.Poner(I, J, A);
+			return A;
 		};
 		const int64_t I0 = int64_t(std::floor((double(P.XMm) - Alcance) / G)), I1 = int64_t(std::floor((double(P.XMm) + Alcance) / G));
 		const int64_t J0 = int64_t(std::floor((double(P.YMm) - Alcance) / G)), J1 = int64_t(std::floor((double(P.YMm) + Alcance) / G));

@@ -109,14 +109,23 @@ RecorteConvexo::RecorteConvexo(Poligono P) : Puntos(std::move(P))
 	// The distance from the mean point to the nearest side, inside; none when the mean point is not
 	// inside every side (the sides turn the other way, or the polygon is not convex).
 	double Minimo = std::numeric_limits<double>::infinity(), Mayor = 0;
+	Lineas.reserve(Puntos.size());
 	for (size_t I = 0; I < Puntos.size(); ++I)
 	{
 		const PuntoDeLienzo C0 = Puntos[I], C1 = Puntos[(I + 1) % Puntos.size()];
 		const double Largo = std::hypot(C1.X - C0.X, C1.Y - C0.Y);
-		if (!(Largo > 0)) return;
+		if (!(Largo > 0) || !std::isfinite(Largo))
+		{
+			Lineas.clear();
+			return;
+		}
+		// The side's test (A.Y - C0.Y)(C1.X - C0.X) - (A.X - C0.X)(C1.Y - C0.Y), over its length.
+		const double Nx = -(C1.Y - C0.Y) / Largo, Ny = (C1.X - C0.X) / Largo;
+		Lineas.push_back({Nx, Ny, -(Nx * C0.X + Ny * C0.Y)});
 		Minimo = std::min(Minimo, ((M.Y - C0.Y) * (C1.X - C0.X) - (M.X - C0.X) * (C1.Y - C0.Y)) / Largo);
 		Mayor = std::max({Mayor, std::abs(C0.X - M.X), std::abs(C0.Y - M.Y)});
 	}
+	Tamano = Mayor;
 	// A point well inside that circle is inside every side by far more than the rounding of a side's
 	// test, which then keeps it whatever the rounding: a margin of a millionth of the polygon's size.
 	const double Radio = Minimo - 1e-6 * Mayor;
@@ -137,12 +146,29 @@ Poligono recortar_por_poligono_convexo(const Poligono& Entrada, const RecorteCon
 		    return Dx * Dx + Dy * Dy <= Recorte.RadioInterior2;
 	    }))
 		return Entrada;
+	// A side whose line stays farther from the polygon's mean point than the polygon reaches, by far more
+	// than the rounding of its test, keeps every point (what the clip leaves of the polygon stays within
+	// that reach): it is passed over without testing each point.
+	PuntoDeLienzo Medio;
+	for (const PuntoDeLienzo& A : Entrada) Medio.X += A.X, Medio.Y += A.Y;
+	Medio.X /= double(Entrada.size()), Medio.Y /= double(Entrada.size());
+	double Alcance2 = 0;
+	for (const PuntoDeLienzo& A : Entrada) Alcance2 = std::max(Alcance2, (A.X - Medio.X) * (A.X - Medio.X) + (A.Y - Medio.Y) * (A.Y - Medio.Y));
+	const double Alcance = std::sqrt(Alcance2);
+	const double Lejos = Recorte.Lineas.size() == Lados.size()
+	                         ? Alcance + 1e-6 * (Alcance + Recorte.Tamano + std::abs(Medio.X) + std::abs(Medio.Y) + std::abs(Lados[0].X) + std::abs(Lados[0].Y))
+	                         : std::numeric_limits<double>::quiet_NaN();
 	// Two buffers in turn, the side's tests kept: a side that keeps every point leaves the polygon as it is.
 	thread_local Poligono P, Q;
 	thread_local std::vector<double> Signo;
 	P.assign(Entrada.begin(), Entrada.end());
 	for (size_t I = 0; I < Lados.size() && !P.empty(); ++I)
 	{
+		if (const double Lj = Lejos; Lj == Lj)
+		{
+			const RecorteConvexo::LineaDeLado& Ln = Recorte.Lineas[I];
+			if (Ln.Nx * Medio.X + Ln.Ny * Medio.Y + Ln.C > Lj) continue;
+		}
 		const PuntoDeLienzo C0 = Lados[I], C1 = Lados[(I + 1) % Lados.size()];
 		auto Lado = [&](PuntoDeLienzo A) { return (A.Y - C0.Y) * (C1.X - C0.X) - (A.X - C0.X) * (C1.Y - C0.Y); };
 		Signo.resize(P.size());

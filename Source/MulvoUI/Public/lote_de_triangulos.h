@@ -38,13 +38,20 @@ Poligono poligono_de_circulo(PuntoDeLienzo Centro, double Radio, int32 N);
 Poligono recortar_por_rectangulo(const RectanguloDeRecorte& R, const Poligono& P);
 Poligono recortar_por_poligono_convexo(const Poligono& P, const Poligono& Recorte);
 // A convex clip polygon with what its clipping reads again and again: the centre and radius of a
-// circle inside it, which keeps every point in it (no radius: none known, every side is tried).
+// circle inside it, which keeps every point in it (no radius: none known, every side is tried), and
+// each side's line as a unit normal and offset, its side's test over the length of the side.
 struct RecorteConvexo
 {
 	explicit RecorteConvexo(Poligono P);
 	Poligono Puntos;
 	PuntoDeLienzo Centro;
 	double RadioInterior2 = 0;
+	struct LineaDeLado
+	{
+		double Nx = 0, Ny = 0, C = 0; // signed distance Nx x + Ny y + C, positive on the kept side
+	};
+	std::vector<LineaDeLado> Lineas; // empty: a side of no length, each point tested on every side
+	double Tamano = 0;               // the largest coordinate distance of a point from the mean point
 };
 Poligono recortar_por_poligono_convexo(const Poligono& P, const RecorteConvexo& Recorte);
 

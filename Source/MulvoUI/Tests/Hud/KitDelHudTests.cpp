@@ -234,6 +234,12 @@ TEST(LoteDeTriangulosTest, QuickClipsGiveThePlainClipBitForBit)
 		{"lo cubre todo", Cuadrado(0, 250, 300)},
 		{"fuera", Cuadrado(400, 400, 20)},
 		{"una calle larga", {{-50, 395}, {400, 398}, {400, 402}, {-50, 405}}},
+		// Its reach from its mean point just short of a side's line, and just past it.
+		{"al filo de un lado por dentro", Cuadrado(150 + Interior - 2 - 2 * std::sqrt(2.0) * (1 + 1e-12), 399, 2)},
+		{"al filo de un lado por fuera", Cuadrado(150 + Interior - 2 - 2 * std::sqrt(2.0) * (1 - 1e-12), 399, 2)},
+		{"un punto en la linea de un lado", {{150 + Interior, 399.5}, {150 + Interior - 3, 399}, {150 + Interior - 3, 400}}},
+		{"diminuto en el borde", Cuadrado(150 + Interior - 1e-9, 400 - 5e-10, 1e-9)},
+		{"lejisimos", Cuadrado(1e12, -1e12, 3)},
 	};
 	Poligono AlReves(Circulo.rbegin(), Circulo.rend());
 	Poligono Estrella = Circulo;
@@ -248,6 +254,15 @@ TEST(LoteDeTriangulosTest, QuickClipsGiveThePlainClipBitForBit)
 		EsperarIguales(recortar_por_poligono_convexo(K.P, Ri), RecorteSencillo(K.P, AlReves), K.Nombre);
 		EsperarIguales(recortar_por_poligono_convexo(K.P, Re), RecorteSencillo(K.P, Estrella), K.Nombre);
 	}
+	// The same clip far from the canvas's origin, where a side's test rounds coarser.
+	const Poligono Lejano = poligono_de_circulo({3e7, -2e7}, 120, 64);
+	const RecorteConvexo Rl(Lejano);
+	for (const Caso& K : Casos)
+	{
+		Poligono P = K.P;
+		for (PuntoDeLienzo& A : P) A.X += 3e7 - 150, A.Y += -2e7 - 400;
+		EsperarIguales(recortar_por_poligono_convexo(P, Rl), RecorteSencillo(P, Lejano), K.Nombre);
+	}
 	// Many small shapes scattered over the disc and its rim, as the map's relief and roads make them.
 	uint64_t Semilla = 12345;
 	auto Azar = [&] { Semilla = Semilla * 6364136223846793005ull + 1442695040888963407ull; return double(Semilla >> 11) / double(1ull << 53); };
@@ -256,6 +271,14 @@ TEST(LoteDeTriangulosTest, QuickClipsGiveThePlainClipBitForBit)
 		const double A = Azar() * 2 * std::numbers::pi, D = 100 + Azar() * 30, L = 0.5 + Azar() * 15;
 		const Poligono P = Cuadrado(150 + D * std::cos(A), 400 + D * std::sin(A), L);
 		EsperarIguales(recortar_por_poligono_convexo(P, Rc), RecorteSencillo(P, Circulo), "al azar");
+		// Road-like strips: long, thin and at any angle, across the rim or outside it.
+		const double B = Azar() * 2 * std::numbers::pi, Largo = 5 + Azar() * 200, Ancho = 0.5 + Azar() * 6;
+		const PuntoDeLienzo Q0{150 + D * std::cos(A), 400 + D * std::sin(A)}, U{std::cos(B), std::sin(B)};
+		const Poligono Calle = {{Q0.X - U.Y * Ancho, Q0.Y + U.X * Ancho},
+		                        {Q0.X + U.X * Largo - U.Y * Ancho, Q0.Y + U.Y * Largo + U.X * Ancho},
+		                        {Q0.X + U.X * Largo + U.Y * Ancho, Q0.Y + U.Y * Largo - U.X * Ancho},
+		                        {Q0.X + U.Y * Ancho, Q0.Y - U.X * Ancho}};
+		EsperarIguales(recortar_por_poligono_convexo(Calle, Rc), RecorteSencillo(Calle, Circulo), "calle al azar");
 	}
 }
 

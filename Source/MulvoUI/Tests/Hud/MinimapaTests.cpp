@@ -6,6 +6,7 @@
 #include "Console/ConsoleManager.h"
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 using namespace mulvo::ui;
@@ -135,6 +136,54 @@ TEST(MinimapaTest, PlaceColoursByKind)
 		EXPECT_EQ(K.Borde[0], C.Rb) << int(C.Tipo);
 		EXPECT_EQ(K.bConBorde, C.bBorde) << int(C.Tipo);
 	}
+}
+
+// The relief's kept heights draw what heights read afresh draw: after a step of a cell, a few cells, a whole
+// turn of the kept table's slots (other cells in the same slots) either way, back where it started, and after
+// the cell size changed.
+TEST(MinimapaTest, KeptReliefHeightsDrawWhatFreshOnesDraw)
+{
+	HudDePrueba P;
+	P.PasarPreparacion();
+	P.PC->SituacionForzada = 1; // out in the country: the minimap with its relief
+	P.PC->SituacionDelHud = 1;
+	APawn* Peon = P.PC->GetPawn();
+	ASSERT_TRUE(Peon);
+	IConsoleVariable* Radio = IConsoleManager::Get().FindConsoleVariable("mulvo.MapaRadio");
+	ASSERT_TRUE(Radio);
+	P.Hud->Canvas = P.Lienzo;
+	auto Dibujo = [&] {
+		P.Lienzo->EmpezarFotograma();
+		P.Hud->DibujarMinimapa(1280, 720, *P.PC);
+		std::vector<FCanvasUVTri> T;
+		for (const FLlamadaDeCanvas& L : P.Lienzo->Llamadas()) T.insert(T.end(), L.Triangulos.begin(), L.Triangulos.end());
+		return T;
+	};
+	const FVector Inicio = Peon->GetActorLocation();
+	struct Caso { const char* Nombre; double Dx, Dy; int32 Metros; };
+	// Cells of 5 m at a 49 m range, of 10 m at 77 m.
+	const Caso Casos[] = {{"en su sitio", 0, 0, 49}, {"una celda", 500, 0, 49},       {"unas celdas", 2300, -1700, 49},
+	                      {"otra vuelta en x", 2300 + 64 * 500, -1700, 49},            {"otra vuelta en y", 2300 + 64 * 500, -1700 - 64 * 500, 49},
+	                      {"de vuelta", 0, 0, 49}, {"otra celda de relieve", 0, 0, 77}, {"y se mueve", -800, 350, 77}};
+	reiniciar_estado_del_minimapa();
+	for (const Caso& K : Casos)
+	{
+		// The eased range of a range already held stays it: both drawings see the same range.
+		ASSERT_EQ(suavizar_rango_del_minimapa(K.Metros * 1000.0, K.Metros * 1000, 1.0 / 60), K.Metros * 1000.0) << K.Nombre;
+		Radio->Set(K.Metros);
+		for (int32 I = 0; I < 400 && rango_actual_del_minimapa() != K.Metros * 1000.0; ++I) Dibujo();
+		ASSERT_EQ(rango_actual_del_minimapa(), K.Metros * 1000.0) << K.Nombre;
+		// The heights are kept from the places before.
+		Peon->SetActorLocation(Inicio + FVector(K.Dx, K.Dy, 0));
+		const std::vector<FCanvasUVTri> Guardadas = Dibujo();
+		reiniciar_estado_del_minimapa();
+		const std::vector<FCanvasUVTri> Frescas = Dibujo();
+		ASSERT_EQ(Guardadas.size(), Frescas.size()) << K.Nombre;
+		ASSERT_GT(alturas_en_cache_de_relieve(), 100u) << K.Nombre;
+		for (size_t I = 0; I < Guardadas.size(); ++I)
+			ASSERT_TRUE(std::memcmp(&Guardadas[I], &Frescas[I], sizeof(FCanvasUVTri)) == 0) << K.Nombre << " " << I;
+	}
+	Radio->Set(0);
 }
 
 TEST(MinimapaTest, DrawnInTheWorldViewAtTheRangeOfTheConsoleVariable)

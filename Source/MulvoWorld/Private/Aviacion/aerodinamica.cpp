@@ -140,11 +140,16 @@ namespace mulvo::escena::aviacion
 		en_perdida = (Alfa > Alfa0 || Sigma > 0.5) ? 1 : 0;
 
 		double G = 1;
-		const double H = -posicion[2] - En.AlturaDelSuelo(posicion[0], posicion[1]) - T.AlturaDeTren;
-		if (T.Envergadura > 0 && H < T.Envergadura)
+		// Over the highest ground by a span or more, the height over the ground is a span or more too (the
+		// same subtractions of a lower ground round no lower): no ground effect, and no probe.
+		if (T.Envergadura > 0 && !(-posicion[2] - En.techo_del_suelo - T.AlturaDeTren >= T.Envergadura))
 		{
-			const double Rg = std::max(H, 0.0) * 16 / T.Envergadura;
-			G = Rg * Rg / (1 + Rg * Rg);
+			const double H = -posicion[2] - En.AlturaDelSuelo(posicion[0], posicion[1]) - T.AlturaDeTren;
+			if (H < T.Envergadura)
+			{
+				const double Rg = std::max(H, 0.0) * 16 / T.Envergadura;
+				G = Rg * Rg / (1 + Rg * Rg);
+			}
 		}
 
 		const double CL = T.CLq * Qr * Cg + coeficiente_de_sustentacion(CL0, (1 + 0.12 * (1 - G)) * T.CLAlfa, Alfa, Alfa0) +

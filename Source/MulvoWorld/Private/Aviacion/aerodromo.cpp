@@ -76,6 +76,13 @@ namespace mulvo::escena::aviacion
 		return altura_en(XMm, YMm) * 0.001;
 	}
 
+	double Aerodromo::TechoDelSuelo() const
+	{
+		const TipoDeAerodromo* T = tipo_de_aerodromo(numero_de(Clase));
+		const double L = T ? T->Longitud : 0.0;
+		return std::max(TechoDelTerrenoMm * 0.001, Elevacion + std::abs(Pendiente) * (L * 0.5 + 300)) + 1.0;
+	}
+
 	CamposDelMunicipio campos_del_municipio(const Municipio& M)
 	{
 		const uint64_t C = splitmix64(mezcla_de_zona(M.ZonaX, M.ZonaY) ^ 0xa1e0d80ULL);

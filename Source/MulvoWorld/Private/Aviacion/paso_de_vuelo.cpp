@@ -42,6 +42,12 @@ namespace mulvo::escena::aviacion
 			return Z + En.AlturaDelSuelo(X, Y);
 		}
 
+		// Every body point within Alcance of the centre is over the highest ground by more than a metre (far
+		// more than the rounding of its turn to the world): none of them can touch the ground.
+		bool SobreElTecho(const Avion& A, const Entorno& En, double Alcance) { return -A.posicion[2] - En.techo_del_suelo > Alcance + 1.0; }
+
+		double Distancia(const Vector3& P) { return std::sqrt(P[0] * P[0] + P[1] * P[1] + P[2] * P[2]); }
+
 		void AplicarEnElPunto(const Avion& A, const Vector3& Punto, const Vector3& FuerzaMundo, Esfuerzos& E)
 		{
 			const Vector3 F = A.actitud.Girar(FuerzaMundo);
@@ -55,6 +61,15 @@ namespace mulvo::escena::aviacion
 		const TipoDeAvion& T = *tipo;
 		ruedas_en_tierra = 0;
 		if (tren < 0.98) return;
+		double Alcance = 0;
+		for (const Rueda& R : ruedas)
+			if (R.rigidez > 0) Alcance = std::max(Alcance, Distancia(R.posicion));
+		if (SobreElTecho(*this, En, Alcance))
+		{
+			for (Rueda& R : ruedas)
+				if (R.rigidez > 0) R.compresion = 0;
+			return;
+		}
 		const double Giro = T.DireccionDeRueda * M.direccion * std::clamp(1 - 0.025 * velocidad_verdadera, 0.25, 1.0);
 		const Vector3 Frente = actitud.GirarAlMundo({1, 0, 0});
 		const double RumboDelCuerpo = std::atan2(Frente[1], Frente[0]);
@@ -100,6 +115,9 @@ namespace mulvo::escena::aviacion
 			{0, B / 2, H - W * B},
 			{0, 0, H - 0.8 * T.Altura},
 		};
+		double Alcance = 0;
+		for (const Vector3& P : Puntos) Alcance = std::max(Alcance, Distancia(P));
+		if (SobreElTecho(*this, En, Alcance)) return;
 		const double Masa = this->Masa();
 		const double K = 196.133 * Masa;
 		const double C = 2 * std::sqrt(K * Masa);

@@ -124,6 +124,7 @@ std::unique_ptr<FVueloPreparado> preparar_vuelo(const Aerodromo& A, Categoria Cl
 		const Aerodromo Copia = A;
 		const double Ox = V->origen_x, Oy = V->origen_y;
 		V->entorno.altura_del_suelo = [Copia, Ox, Oy](double X, double Y) { return Copia.AlturaDelSuelo(Ox + 1000.0 * Y, Oy - 1000.0 * X); };
+		V->entorno.techo_del_suelo = Copia.TechoDelSuelo();
 	}
 
 	TipoDeAvion& T = V->tipo;
@@ -210,6 +211,7 @@ std::unique_ptr<FVueloPreparado> preparar_vuelo_de_paso(const TipoDeAvion& Tipo,
 		V->entorno.altura_del_suelo = [Ox, Oy](double X, double Y) {
 			return altura_procedural(std::llround(Ox + 1000.0 * Y), std::llround(Oy - 1000.0 * X)) * 0.001;
 		};
+		V->entorno.techo_del_suelo = TechoDelTerrenoMm * 0.001 + 1.0;
 	}
 	TipoDeAvion& T = V->tipo;
 	Avion& Av = V->avion;
@@ -316,6 +318,7 @@ bool preparar_salida_con_pasajero(FVueloVivo& V, uint8 ClaseDeOrigen, const Aero
 			const bool bFin = std::hypot(Xm - Fin.X, Ym - Fin.Y) < std::hypot(Xm - Origen.X, Ym - Origen.Y);
 			return (bFin ? Fin : Origen).AlturaDelSuelo(Xm, Ym);
 		};
+		V.entorno.techo_del_suelo = std::max(Origen.TechoDelSuelo(), Fin.TechoDelSuelo());
 	}
 	V.categoria = 2;
 	return true;

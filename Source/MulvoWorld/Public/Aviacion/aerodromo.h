@@ -78,6 +78,9 @@ namespace mulvo::escena::aviacion
 		// The ground under an aircraft at this aerodrome, in metres: the runway's plane within
 		// 160 m of the axis and up to 300 m past each end, the generated ground elsewhere.
 		double AlturaDelSuelo(double XMm, double YMm) const;
+		// No height AlturaDelSuelo gives is above this (m): the generated ground's ceiling, or the
+		// runway's plane at its farthest point, a metre over either for rounding.
+		double TechoDelSuelo() const;
 		// Lays the runway on the ground: of seven headings 60 to 120 degrees, the one whose ground
 		// profile a straight line fits best (slope held by the field's kind) gives the heading, the
 		// mean height as elevation, the slope and the painted number.

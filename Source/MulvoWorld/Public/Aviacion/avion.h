@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string_view>
 
 namespace mulvo::escena::aviacion
@@ -36,6 +37,9 @@ namespace mulvo::escena::aviacion
 		double rozamiento = 1; // rolling-friction multiplier of the surface
 		// Ground height (m, up) at a local x, y; empty means 0 everywhere.
 		std::function<double(double, double)> altura_del_suelo;
+		// No ground height altura_del_suelo gives is above this (m); an aircraft well over it needs no
+		// ground probe for its wheels, airframe or ground effect. Infinite: not known.
+		double techo_del_suelo = std::numeric_limits<double>::infinity();
 
 		double AlturaDelSuelo(double X, double Y) const { return altura_del_suelo ? altura_del_suelo(X, Y) : 0.0; }
 	};

@@ -38,6 +38,9 @@ namespace mulvo::escena
 	std::int64_t altura_de_muestra(std::int64_t I, std::int64_t J);
 	// Height in mm at a millimetre point, on the triangles of the sample lattice.
 	double altura_procedural(std::int64_t X, std::int64_t Y);
+	// No height altura_procedural gives is above this (mm): a node stays under 5,999 m (the mountain noise
+	// times a continent factor under 6,000, over 65,536) and a sample's detail within 1.5 m of its nodes'.
+	inline constexpr double TechoDelTerrenoMm = 6000000.0;
 	// Lowest ground over the centre and N points of a circle (N <= 0: the centre alone).
 	double altura_minima_en_circulo(double X, double Y, double Radio, std::int32_t N);
 	void rejilla_de_alturas_con_borde(RejillaConBorde& Out, std::int64_t I, std::int64_t J);

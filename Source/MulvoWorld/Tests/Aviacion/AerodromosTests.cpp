@@ -175,7 +175,13 @@ TEST(AerodromosTest, GroundAroundTheRunway)
 	{
 		const double X = A.X + C.Largo * 1000, Y = A.Y + C.Traves * 1000;
 		EXPECT_NEAR(A.AlturaDelSuelo(X, Y), C.Pista ? 5000 + C.Largo * 0.01 : Suelo(X, Y), 1e-6) << C.Largo << " " << C.Traves;
+		EXPECT_LE(A.AlturaDelSuelo(X, Y), A.TechoDelSuelo()) << C.Largo << " " << C.Traves;
 	}
+	// The ceiling is the generated ground's, a metre over; a field higher than that, its plane's far end.
+	EXPECT_DOUBLE_EQ(A.TechoDelSuelo(), TechoDelTerrenoMm * 0.001 + 1);
+	A.Elevacion = 7000;
+	EXPECT_DOUBLE_EQ(A.TechoDelSuelo(), 7000 + 800 * 0.01 + 1);
+	A.Elevacion = 5000;
 	// A heliport's plane reaches 300 m along its heading.
 	A.Clase = Categoria::Helipuerto;
 	A.Pendiente = 0;

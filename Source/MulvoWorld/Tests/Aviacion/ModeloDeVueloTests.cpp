@@ -397,3 +397,65 @@ TEST(PasoTest, GroundRollFrictionBrakesAndSteering)
 	EXPECT_GT(A.actitud.Rumbo(), 0.02);
 	EXPECT_LT(A.actitud.Rumbo(), Pi);
 }
+
+// Over the ground's ceiling the wheel, airframe and ground-effect probes are left out: the flight goes on bit
+// for bit as with every probe made, far above, just over and just under the ceiling's reach, sinking through
+// it, and rolling on the ground; far above no probe is made at all.
+TEST(PasoTest, OverTheGroundCeilingTheFlightIsTheOneWithEveryProbe)
+{
+	// Rolling hills between 260 and 340 m; 341 m is their ceiling.
+	int64_t Sondeos = 0;
+	const auto Colinas = [&](double X, double Y) {
+		++Sondeos;
+		return 300 + 40 * std::sin(X / 50) * std::cos(Y / 70);
+	};
+	struct Caso
+	{
+		const char* Nombre;
+		std::string_view Tipo;
+		double Altura; // m over the ceiling, or below 0: on the ground
+		double Velocidad, Cabeceo, Gases;
+	};
+	const Caso Casos[] = {
+		{"muy alto", "pasillo_unico", 9000, 230, 0.02, 0.8},    {"alto y bajando", "monomotor_ala_alta", 300, 50, -0.15, 0},
+		{"justo por encima", "bimotor_piston", 12, 70, 0.0, 0.5}, {"a ras de colinas", "monomotor_ala_alta", 2, 45, -0.05, 0.2},
+		{"en tierra", "monomotor_ala_alta", -1, 0, 0, 1},         {"en tierra el reactor", "pasillo_unico", -1, 0, 0, 1},
+	};
+	for (const Caso& K : Casos)
+	{
+		const TipoDeAvion& T = Tipo(K.Tipo);
+		Entorno Sin, Con;
+		Sin.altura_del_suelo = Con.altura_del_suelo = Colinas;
+		Con.techo_del_suelo = 341;
+		Avion A(T);
+		if (K.Altura < 0) A.ColocarEnTierra(10, 20, 0.3, Sin, 0.3 * (T.MasaMaxima - T.MasaVacia), 0);
+		else A.ColocarEnElAire(10, 20, -(341 + K.Altura), 0.3, K.Velocidad, K.Cabeceo, 0.3 * (T.MasaMaxima - T.MasaVacia), 0);
+		A.tren = 1;
+		Avion B = A;
+		Mandos M;
+		M.gases = K.Gases;
+		M.tren_abajo = 1;
+		int64_t SondeosSin = 0, SondeosCon = 0;
+		for (int I = 0; I < 240 * 4; ++I)
+		{
+			Sondeos = 0;
+			A.Paso(M, Sin, Dt);
+			SondeosSin += Sondeos;
+			Sondeos = 0;
+			B.Paso(M, Con, Dt);
+			SondeosCon += Sondeos;
+			ASSERT_EQ(A.posicion, B.posicion) << K.Nombre << " " << I;
+			ASSERT_EQ(A.velocidad, B.velocidad) << K.Nombre << " " << I;
+			ASSERT_EQ(A.velocidad_angular, B.velocidad_angular) << K.Nombre << " " << I;
+			ASSERT_TRUE(A.actitud.w == B.actitud.w && A.actitud.x == B.actitud.x && A.actitud.y == B.actitud.y && A.actitud.z == B.actitud.z) << K.Nombre;
+			for (size_t R = 0; R < A.ruedas.size(); ++R) ASSERT_EQ(A.ruedas[R].compresion, B.ruedas[R].compresion) << K.Nombre << " " << I;
+			ASSERT_EQ(A.ruedas_en_tierra, B.ruedas_en_tierra) << K.Nombre;
+			ASSERT_TRUE(A.toca_cola == B.toca_cola && A.toca_panza == B.toca_panza && A.toca_plano == B.toca_plano) << K.Nombre;
+			ASSERT_EQ(A.estado_de_toma, B.estado_de_toma) << K.Nombre;
+		}
+		EXPECT_GT(SondeosSin, 0) << K.Nombre;
+		if (K.Altura > 100) EXPECT_EQ(SondeosCon, 0) << K.Nombre;
+		if (K.Altura > 0 && K.Altura < 100) EXPECT_LT(SondeosCon, SondeosSin) << K.Nombre;
+		if (K.Altura < 0) EXPECT_EQ(SondeosCon, SondeosSin) << K.Nombre;
+	}
+}
