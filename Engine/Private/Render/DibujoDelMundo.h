@@ -215,7 +215,7 @@ public:
 		// Where the occlusion last kept the state of each of its pieces (FOclusion::Omitir's Pista): a
 		// procedural mesh's sections, then its runs; an instanced component's clusters, then its instances.
 		TArray<int32> LugaresDeOclusion;
-		FCajasDeGruposEnElMundo CajasDeGrupos; // instanced components: their clusters' boxes in the world, as the picture's walk keeps them
+		FCajasDeGruposEnElMundo CajasDeGrupos; // instanced components: their clusters' boxes in the world, as the sun's walks and the picture's keep them
 		int32* LugarDeOclusion(int32 Pieza)
 		{
 			while (LugaresDeOclusion.Num() <= Pieza) LugaresDeOclusion.Add(-1);
