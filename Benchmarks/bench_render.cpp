@@ -23,6 +23,7 @@
 #include "Render/SkyRecords.h"
 #include "Render/StaticMesh.h"
 #include "Vegetacion/MulvoVegetacion.h"
+#include "../Engine/Private/Render/Sombras.h"
 
 #include <benchmark/benchmark.h>
 
@@ -186,6 +187,61 @@ namespace
 		}
 	}
 	BENCHMARK(BM_PrimerFotograma)->Unit(benchmark::kMillisecond);
+
+	// The sun's walk over the clusters of a field of 200 x 200 instances of a box of two LODs, as the
+	// map's digest walks it every frame from a still camera: Arg 0 takes every box it visits into the
+	// world each time, 1 reads those the view's walk keeps in the component's entry.
+	void BM_TramosEnSombraDeUnCampo(benchmark::State& State)
+	{
+		if (!FRenderizador::Get().Disponible())
+		{
+			State.SkipWithError("no se puede dibujar en esta maquina");
+			return;
+		}
+		UWorld* Mundo = NewObject<UWorld>();
+		UStaticMesh* Malla = NewObject<UStaticMesh>();
+		for (const int32 Veces : {40, 3})
+		{
+			FStaticMeshLOD L;
+			for (int32 K = 0; K < 8; ++K) L.Posiciones.Add(FVector3f((K & 1 ? 50 : -50), (K & 2 ? 50 : -50), (K & 4 ? 50 : -50)));
+			for (int32 V = 0; V < Veces; ++V)
+				for (uint32 I : {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1, 2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3}) L.Indices.Add(I);
+			Malla->AnadirLOD(std::move(L));
+		}
+		Malla->SetScreenSize(1, 0.05f);
+		AActor* A = Mundo->SpawnActor<AActor>();
+		UHierarchicalInstancedStaticMeshComponent* C = NewObject<UHierarchicalInstancedStaticMeshComponent>(A);
+		A->AnotarComponente(C);
+		A->SetRootComponent(C);
+		C->RegisterComponent();
+		C->SetStaticMesh(Malla);
+		for (int32 X = 0; X < 200; ++X)
+			for (int32 Y = 0; Y < 200; ++Y)
+				C->AddInstance(FTransform(FRotator(0, X * 7.0 + Y, 0), FVector(X * 300.0, Y * 300.0, (X * Y) % 7 * 10.0), FVector(0.8 + 0.02 * ((X + Y) % 10))));
+		FVistaDeCamara V;
+		V.Posicion = FVector(30000, 30000, 400);
+		V.Rotacion = FRotator(-5, 30, 0);
+		const FCamaraDeDibujo Cam = HacerCamara(V, 1280, 720);
+		FSombraDelSol Sombra;
+		if (!Sombra.Preparar(FVector(0.3, -0.4, 0.8), Cam, 10000.f, 1024, false))
+		{
+			State.SkipWithError("sin mapa del sol");
+			return;
+		}
+		const FTransform T(FVector(-1000, 500, 0));
+		FCajasDeGruposEnElMundo Guardadas;
+		TArray<FTramoDeInstancias> Tramos;
+		const bool bGuardadas = State.range(0) == 1;
+		for (auto _ : State)
+		{
+			TramosEnSombra(C->GetGrupos(), T, Sombra, Cam, 20000, *Malla, Tramos, &C->GetInstances(), bGuardadas ? &Guardadas : nullptr, 1);
+			benchmark::DoNotOptimize(Tramos.GetData());
+		}
+		State.counters["tramos"] = Tramos.Num();
+		Sombra.Terminar();
+		delete Mundo;
+	}
+	BENCHMARK(BM_TramosEnSombraDeUnCampo)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 }
 
 namespace

@@ -2607,7 +2607,8 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 		Pase.SRGB = SRGB;
 		Pase.VboInstancias = 0;
 		Pase.PrimeraInstancia = 0;
-		Pase.Distancia = Local.IsValid ? float((T.TransformPosition(Local.GetCenter()) - Cam.Posicion).Size()) : 0.f;
+		// The distance sorts the picture's translucent sections; the sun's map draws none.
+		Pase.Distancia = Local.IsValid && !Pase.bSombra ? float((T.TransformPosition(Local.GetCenter()) - Cam.Posicion).Size()) : 0.f;
 	};
 
 	// A batch of still components: each material's runs in view in one draw; into the sun's map, all
@@ -3050,7 +3051,12 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			const double Corte = double(std::max(Inst->InstanceEndCullDistance, 0));
 			// Far cards only in the picture: the sun's map takes every instance as a mesh.
 			const bool bTarjetas = !Pase.bSombra && TamanoDeTarjeta > 0 && FImpostores::LlevaTarjeta(*Estatica);
-			if (Pase.bSombra) TramosEnSombra(Grupos, T, Sombra, Cam, Corte, *Estatica, Tramos, &Inst->GetInstances());
+			// Its clusters' boxes in the world are kept while it, its instances and its mesh stay: the sun's
+			// walks and the picture's take the same.
+			uint64 Llave = Inst->GetVersion();
+			Mezclar(Llave, ClaveDeMalla);
+			Mezclar(Llave, Estatica->GetVersion());
+			if (Pase.bSombra) TramosEnSombra(Grupos, T, Sombra, Cam, Corte, *Estatica, Tramos, &Inst->GetInstances(), &E.CajasDeGrupos, Llave);
 			else
 			{
 				// Each cluster the last frame hid is left out too.
@@ -3064,10 +3070,6 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 						Cuenta.Ocultos += bOmitido;
 						return bOmitido;
 					};
-				// Its clusters' boxes in the world are kept while it, its instances and its mesh stay.
-				uint64 Llave = Inst->GetVersion();
-				Mezclar(Llave, ClaveDeMalla);
-				Mezclar(Llave, Estatica->GetVersion());
 				TramosVisibles(Grupos, T, Cam, Corte, *Estatica, Tramos, bTarjetas ? TamanoDeTarjeta : 0, &Inst->GetInstances(), OmitirNodo, &E.CajasDeGrupos, Llave);
 			}
 			// Runs of one mesh LOD a few instances apart go as one draw, where the instances between them

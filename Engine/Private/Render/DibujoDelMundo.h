@@ -215,7 +215,7 @@ public:
 		// Where the occlusion last kept the state of each of its pieces (FOclusion::Omitir's Pista): a
 		// procedural mesh's sections, then its runs; an instanced component's clusters, then its instances.
 		TArray<int32> LugaresDeOclusion;
-		FCajasDeGruposEnElMundo CajasDeGrupos; // instanced components: their clusters' boxes in the world, as the picture's walk keeps them
+		FCajasDeGruposEnElMundo CajasDeGrupos; // instanced components: their clusters' boxes in the world, as the sun's walks and the picture's keep them
 		// Instanced components that take cards: each cluster's instances in groups of at most
 		// TarjetasPorGrupo that stand together (split at the middle of the longest side of their centres),
 		// the group of each instance in cluster order, each group's cluster and box round its cards' centres (component

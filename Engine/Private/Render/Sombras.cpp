@@ -234,21 +234,30 @@ void FSombraDelSol::CopiarQuieto()
 	CopiarProfundidad(bCopiaDeTexturas, TexturaQuieta[EnUso], FboQuieto[EnUso], Textura, Fbo, Resolucion);
 }
 
+namespace
+{
+	// The least and the greatest of the box's corners along the axis (from 1e30 and -1e30).
+	void EntreEsquinas(const FVector& Desde, const FVector& Hasta, const FVector& Eje, double& Min, double& Max)
+	{
+		double D[8];
+		ProductosDeEsquinas(Desde, Hasta, Eje, D);
+		Min = 1e30;
+		Max = -1e30;
+		for (int32 I = 0; I < 8; ++I)
+		{
+			Min = std::min(Min, D[I]);
+			Max = std::max(Max, D[I]);
+		}
+	}
+}
+
 bool FSombraDelSol::Toca(const FBox& B, const FCamaraDeDibujo* C) const
 {
 	if (!B.IsValid) return false;
 	if (C && !SombraEnVista(B, *C)) return false;
-	double Min[3] = {1e30, 1e30, 1e30}, Max[3] = {-1e30, -1e30, -1e30};
-	for (int32 I = 0; I < 8; ++I)
-	{
-		const FVector P = FVector((I & 1) ? B.Max.X : B.Min.X, (I & 2) ? B.Max.Y : B.Min.Y, (I & 4) ? B.Max.Z : B.Min.Z) - Centro;
-		for (int32 K = 0; K < 3; ++K)
-		{
-			const double D = P.Dot(Eje[K]);
-			Min[K] = std::min(Min[K], D);
-			Max[K] = std::max(Max[K], D);
-		}
-	}
+	double Min[3], Max[3];
+	const FVector Desde = B.Min - Centro, Hasta = B.Max - Centro;
+	for (int32 K = 0; K < 3; ++K) EntreEsquinas(Desde, Hasta, Eje[K], Min[K], Max[K]);
 	return Max[0] >= -Medio && Min[0] <= Medio && Max[1] >= -Medio && Min[1] <= Medio && Max[2] >= -Lejos && Min[2] <= Hacia;
 }
 
@@ -266,12 +275,10 @@ bool FSombraDelSol::SombraEnVista(const FBox& B, const FCamaraDeDibujo& C) const
 	{
 		// A sweep towards the inside of a side may end up in view from anywhere outside it.
 		if (Lados[L].Dot(Sombra) > 0.0) continue;
+		double D[8];
+		ProductosDeEsquinas(Caja.Min, Caja.Max, Lados[L], D);
 		bool bFuera = true;
-		for (int32 I = 0; I < 8 && bFuera; ++I)
-		{
-			const FVector P((I & 1) ? Caja.Max.X : Caja.Min.X, (I & 2) ? Caja.Max.Y : Caja.Min.Y, (I & 4) ? Caja.Max.Z : Caja.Min.Z);
-			bFuera = P.Dot(Lados[L]) < K[L];
-		}
+		for (int32 I = 0; I < 8 && bFuera; ++I) bFuera = D[I] < K[L];
 		if (bFuera) return false;
 	}
 	return true;
@@ -281,16 +288,11 @@ bool FSombraDelSol::Recibe(const FBox& B) const
 {
 	if (!B.IsValid) return true;
 	const double Margen = 4.0 * double(Texel) + 1.0;
+	const FVector Desde = B.Min - Centro, Hasta = B.Max - Centro;
 	for (int32 K = 0; K < 2; ++K)
 	{
-		double Min = 1e30, Max = -1e30;
-		for (int32 I = 0; I < 8; ++I)
-		{
-			const FVector P = FVector((I & 1) ? B.Max.X : B.Min.X, (I & 2) ? B.Max.Y : B.Min.Y, (I & 4) ? B.Max.Z : B.Min.Z) - Centro;
-			const double D = P.Dot(Eje[K]);
-			Min = std::min(Min, D);
-			Max = std::max(Max, D);
-		}
+		double Min, Max;
+		EntreEsquinas(Desde, Hasta, Eje[K], Min, Max);
 		if (Max < -Medio - Margen || Min > Medio + Margen) return false;
 	}
 	return true;
@@ -299,25 +301,27 @@ bool FSombraDelSol::Recibe(const FBox& B) const
 int32 LODDeSombra(const UStaticMesh& Malla, int32 LOD) { return std::min(LOD + 1, std::max(Malla.GetNumLODs() - 1, 0)); }
 
 void TramosEnSombra(const FGruposDeInstancias& G, const FTransform& T, const FSombraDelSol& S, const FCamaraDeDibujo& C, double Corte,
-                    const UStaticMesh& Malla, TArray<FTramoDeInstancias>& Salida, const TArray<FTransform>* Instancias)
+                    const UStaticMesh& Malla, TArray<FTramoDeInstancias>& Salida, const TArray<FTransform>* Instancias, FCajasDeGruposEnElMundo* Cajas,
+                    uint64 Llave)
 {
 	Salida.Reset();
 	if (G.Nodos.IsEmpty()) return;
 	const double EscalaDelComponente = std::max({std::abs(T.Scale3D.X), std::abs(T.Scale3D.Y), std::abs(T.Scale3D.Z)});
-	auto Relativa = [&](const FBox& Local) {
-		const FBox B = Local.TransformBy(T);
-		return FBox(B.Min - C.Posicion, B.Max - C.Posicion);
-	};
+	// The clusters' and the instances' boxes in the world, as the view's walk keeps them.
+	if (Cajas) Cajas->Preparar(G, T, Llave);
+	auto Relativa = [&](const FBox& B) { return FBox(B.Min - C.Posicion, B.Max - C.Posicion); };
+	FCajasDeGruposEnElMundo::FDeInstancia Suelta;
 	int32 Pila[128];
 	int32 Cima = 0;
 	Pila[Cima++] = 0;
 	while (Cima > 0)
 	{
-		const FGruposDeInstancias::FNodo& N = G.Nodos[Pila[--Cima]];
-		const FBox Caja = Relativa(N.Limites);
+		const int32 Nodo = Pila[--Cima];
+		const FGruposDeInstancias::FNodo& N = G.Nodos[Nodo];
+		const FBox Caja = Relativa(CajaDeGrupoEnElMundo(Cajas, Nodo, 0, T, [&] { return N.Limites; }));
 		if (!S.Toca(Caja, &C)) continue;
 		// Instances past the cull distance are cut one by one in the vertex shader, as in the view.
-		if (Corte > 0.0 && DistanciaAlOrigen(Relativa(N.Origenes)) > Corte * (1.0 + 1e-5) + 1.0) continue;
+		if (Corte > 0.0 && DistanciaAlOrigen(Relativa(CajaDeGrupoEnElMundo(Cajas, Nodo, 1, T, [&] { return N.Origenes; }))) > Corte * (1.0 + 1e-5) + 1.0) continue;
 		const double Radio = Malla.RadioDeLimites() * N.EscalaMaxima * EscalaDelComponente;
 		const int32 LOD = LODDeSombra(Malla, LODPorTamano(Malla, Radio, DistanciaAlOrigen(Caja), C));
 		const bool bUnLOD = Malla.GetNumLODs() <= 1 || LOD == LODDeSombra(Malla, LODPorTamano(Malla, Radio, DistanciaMaximaAlOrigen(Caja), C));
@@ -329,12 +333,11 @@ void TramosEnSombra(const FGruposDeInstancias& G, const FTransform& T, const FSo
 		if (N.Hijos[0] < 0 && Instancias && !bUnLOD && ConLODPorInstancia(Malla, LOD))
 		{
 			const double RadioDeMalla = Malla.RadioDeLimites() * EscalaDelComponente;
-			const FBox Limites = Malla.LimitesDeTodosLosLOD();
 			for (int32 K = N.Primera; K < N.Primera + N.Numero; ++K)
 			{
 				const FTransform& I = (*Instancias)[G.Orden[K]];
 				const double Escala = std::max({std::abs(I.Scale3D.X), std::abs(I.Scale3D.Y), std::abs(I.Scale3D.Z)});
-				Emitir(K, 1, LODDeSombra(Malla, LODPorTamano(Malla, RadioDeMalla * Escala, DistanciaAlOrigen(Relativa(Limites.TransformBy(I))), C)));
+				Emitir(K, 1, LODDeSombra(Malla, LODPorTamano(Malla, RadioDeMalla * Escala, DistanciaAlOrigen(Relativa(InstanciaEnElMundo(Cajas, Suelta, G, *Instancias, T, Malla, K, 2).Malla)), C)));
 			}
 			continue;
 		}

@@ -89,7 +89,8 @@ int32 LODDeSombra(const UStaticMesh& Malla, int32 LOD);
 
 // The runs of an instanced component's clusters that may cast on the square: the cluster walk
 // of the view with the light's square for the view's sides, at the shadow's LOD; given the
-// instances, a last cluster that spans LODs is split as the view splits it.
+// instances, a last cluster that spans LODs is split as the view splits it. Given Cajas, the boxes it
+// takes into the world are those TramosVisibles keeps there, under the same Llave.
 void TramosEnSombra(const FGruposDeInstancias& Grupos, const FTransform& Componente, const FSombraDelSol& S, const FCamaraDeDibujo& C,
                     double Corte, const UStaticMesh& Malla, TArray<FTramoDeInstancias>& Salida,
-                    const TArray<FTransform>* Instancias = nullptr);
+                    const TArray<FTransform>* Instancias = nullptr, FCajasDeGruposEnElMundo* Cajas = nullptr, uint64 Llave = 0);

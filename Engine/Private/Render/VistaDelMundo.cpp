@@ -9,14 +9,20 @@
 
 namespace
 {
-	// How far each corner lies inside each side of the view: X < -W, X > W, Y < -W, Y > W, W < near.
-	template <typename F> void RecorrerEsquinas(const FBox& B, const FCamaraDeDibujo& C, F&& Esquina)
+	// Of each corner (bit 0 the X of Max, bit 1 its Y, bit 2 its Z), the sides of the view it lies
+	// outside of, as bits: X < -W, X > W, Y < -W, Y > W, W < near. Stops at the first corner for which
+	// Seguir, given its bits, says false.
+	template <typename F> void RecorrerEsquinas(const FBox& B, const FCamaraDeDibujo& C, F&& Seguir)
 	{
+		double X[8], Y[8], W[8];
+		ProductosDeEsquinas(B.Min, B.Max, C.Derecha, X);
+		ProductosDeEsquinas(B.Min, B.Max, C.Arriba, Y);
+		ProductosDeEsquinas(B.Min, B.Max, C.Adelante, W);
 		for (int32 I = 0; I < 8; ++I)
 		{
-			const FVector P((I & 1) ? B.Max.X : B.Min.X, (I & 2) ? B.Max.Y : B.Min.Y, (I & 4) ? B.Max.Z : B.Min.Z);
-			const double X = P.Dot(C.Derecha) * C.EscalaX, Y = P.Dot(C.Arriba) * C.EscalaY, W = P.Dot(C.Adelante);
-			Esquina(X < -W, X > W, Y < -W, Y > W, W < FCamaraDeDibujo::Cerca);
+			const double PX = X[I] * C.EscalaX, PY = Y[I] * C.EscalaY, PW = W[I];
+			const uint32 Fuera = uint32(PX < -PW) | uint32(PX > PW) << 1 | uint32(PY < -PW) << 2 | uint32(PY > PW) << 3 | uint32(PW < FCamaraDeDibujo::Cerca) << 4;
+			if (!Seguir(Fuera)) return;
 		}
 	}
 
@@ -72,17 +78,10 @@ FVector ProyectarEnPantalla(const FVistaDeCamara& V, const FVector& Punto, float
 bool FueraDeVista(const FBox& B, const FCamaraDeDibujo& C)
 {
 	if (!B.IsValid) return true;
-	int32 Fuera[5] = {};
-	RecorrerEsquinas(B, C, [&](bool A, bool B1, bool C1, bool D, bool E) {
-		Fuera[0] += A;
-		Fuera[1] += B1;
-		Fuera[2] += C1;
-		Fuera[3] += D;
-		Fuera[4] += E;
-	});
-	for (int32 N : Fuera)
-		if (N == 8) return true;
-	return false;
+	// The sides every corner so far lies outside of: none left, and the box is not wholly out of view.
+	uint32 Todas = 31;
+	RecorrerEsquinas(B, C, [&](uint32 Fuera) { return (Todas &= Fuera) != 0; });
+	return Todas != 0;
 }
 
 double ParteDePantalla(const FBox& B, const FCamaraDeDibujo& C)
@@ -90,11 +89,13 @@ double ParteDePantalla(const FBox& B, const FCamaraDeDibujo& C)
 	if (!B.IsValid) return 0.0;
 	double MinX = 1, MaxX = -1, MinY = 1, MaxY = -1;
 	const float* M = C.VistaProy.M;
+	// Each row of the matrix over the corners, and then its last column.
+	double Filas[4][8];
+	for (int32 F = 0; F < 4; ++F) ProductosDeEsquinas(B.Min, B.Max, FVector(M[F], M[4 + F], M[8 + F]), Filas[F]);
 	for (int32 K = 0; K < 8; ++K)
 	{
-		const double P[3] = {(K & 1) ? B.Max.X : B.Min.X, (K & 2) ? B.Max.Y : B.Min.Y, (K & 4) ? B.Max.Z : B.Min.Z};
 		double Q[4];
-		for (int32 F = 0; F < 4; ++F) Q[F] = M[F] * P[0] + M[4 + F] * P[1] + M[8 + F] * P[2] + M[12 + F];
+		for (int32 F = 0; F < 4; ++F) Q[F] = Filas[F][K] + M[12 + F];
 		if (Q[3] <= double(FCamaraDeDibujo::Cerca)) return 1.0;
 		MinX = std::min(MinX, Q[0] / Q[3]);
 		MaxX = std::max(MaxX, Q[0] / Q[3]);
@@ -110,7 +111,7 @@ bool DentroDeVista(const FBox& B, const FCamaraDeDibujo& C)
 {
 	if (!B.IsValid) return false;
 	bool bDentro = true;
-	RecorrerEsquinas(B, C, [&](bool A, bool B1, bool C1, bool D, bool E) { bDentro = bDentro && !(A || B1 || C1 || D || E); });
+	RecorrerEsquinas(B, C, [&](uint32 Fuera) { return bDentro = Fuera == 0; });
 	return bDentro;
 }
 
@@ -148,6 +149,50 @@ int32 LODPorTamano(const UStaticMesh& Malla, double Radio, double Distancia, con
 	return 0;
 }
 
+void FCajasDeGruposEnElMundo::Preparar(const FGruposDeInstancias& G, const FTransform& T, uint64 NuevaLlave)
+{
+	const int32 Todas = 3 * G.Nodos.Num();
+	if (Llave == NuevaLlave && Cajas.Num() == Todas && std::memcmp(&Transformada, &T, sizeof(FTransform)) == 0) return;
+	std::memcpy(static_cast<void*>(&Transformada), &T, sizeof(FTransform));
+	Llave = NuevaLlave;
+	Cajas.SetNum(Todas);
+	Hechas.SetNum(Todas);
+	for (uint8& H : Hechas) H = 0;
+	for (uint8& H : InstanciasHechas) H = 0;
+}
+
+void FCajasDeGruposEnElMundo::PonerTarjeta(double Tamano)
+{
+	if (TamanoDeTarjeta == Tamano) return;
+	TamanoDeTarjeta = Tamano;
+	for (int32 I = 2; I < Hechas.Num(); I += 3) Hechas[I] = 0;
+	for (uint8& H : InstanciasHechas) H &= uint8(~4u);
+}
+
+const FCajasDeGruposEnElMundo::FDeInstancia& InstanciaEnElMundo(FCajasDeGruposEnElMundo* Cajas, FCajasDeGruposEnElMundo::FDeInstancia& Suelta,
+                                                              const FGruposDeInstancias& G, const TArray<FTransform>& Instancias,
+                                                              const FTransform& T, const UStaticMesh& Malla, int32 K, uint8 Que)
+{
+	FCajasDeGruposEnElMundo::FDeInstancia* D = &Suelta;
+	if (Cajas)
+	{
+		if (Cajas->Instancias.Num() != G.Orden.Num())
+		{
+			Cajas->Instancias.SetNum(G.Orden.Num());
+			Cajas->InstanciasHechas.SetNum(G.Orden.Num());
+			for (uint8& H : Cajas->InstanciasHechas) H = 0;
+		}
+		D = &Cajas->Instancias[K];
+		if (Cajas->InstanciasHechas[K] & Que) return *D;
+		Cajas->InstanciasHechas[K] |= Que;
+	}
+	const FTransform& I = Instancias[G.Orden[K]];
+	if (Que == 1) D->Posicion = T.TransformPosition(I.Translation);
+	else if (Que == 2) D->Malla = Malla.LimitesDeTodosLosLOD().TransformBy(I).TransformBy(T);
+	else D->Tarjeta = Malla.LimitesDeTodosLosLOD().TransformBy(I).ExpandBy(Malla.RadioDeLimites() * EscalaDe(I)).TransformBy(T);
+	return *D;
+}
+
 void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCamaraDeDibujo& C, double Corte, const UStaticMesh& Malla,
                     TArray<FTramoDeInstancias>& Salida, double TamanoDeTarjeta, const TArray<FTransform>* Instancias,
                     const std::function<bool(int32, const FBox&)>& Omitir, FCajasDeGruposEnElMundo* Cajas, uint64 Llave)
@@ -156,51 +201,18 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 	if (G.Nodos.IsEmpty()) return;
 	// Each cluster's bounds, its instances' positions and its bounds grown across the cards, in the world:
 	// kept or made now.
-	const int32 Todas = 3 * G.Nodos.Num();
-	if (Cajas && (Cajas->Llave != Llave || Cajas->TamanoDeTarjeta != TamanoDeTarjeta || Cajas->Cajas.Num() != Todas ||
-	              std::memcmp(&Cajas->Transformada, &T, sizeof(FTransform)) != 0))
+	if (Cajas)
 	{
-		std::memcpy(static_cast<void*>(&Cajas->Transformada), &T, sizeof(FTransform));
-		Cajas->Llave = Llave;
-		Cajas->TamanoDeTarjeta = TamanoDeTarjeta;
-		Cajas->Cajas.SetNum(Todas);
-		Cajas->Hechas.SetNum(Todas);
-		for (uint8& H : Cajas->Hechas) H = 0;
-		for (uint8& H : Cajas->InstanciasHechas) H = 0;
+		Cajas->Preparar(G, T, Llave);
+		Cajas->PonerTarjeta(TamanoDeTarjeta);
 	}
-	auto EnElMundo = [&](int32 I, auto&& Local) -> FBox {
-		if (!Cajas) return Local().TransformBy(T);
-		if (!Cajas->Hechas[I])
-		{
-			Cajas->Cajas[I] = Local().TransformBy(T);
-			Cajas->Hechas[I] = 1;
-		}
-		return Cajas->Cajas[I];
-	};
+	auto EnElMundo = [&](int32 Nodo, int32 Que, auto&& Local) { return CajaDeGrupoEnElMundo(Cajas, Nodo, Que, T, Local); };
 	auto Relativa = [&](const FBox& B) { return FBox(B.Min - C.Posicion, B.Max - C.Posicion); };
 	// Of the instance at K in the order: one of its three (Que: 1 its position, 2 its mesh's box, 4 its card's),
 	// kept or made now.
-	const FBox LimitesDeMalla = Malla.LimitesDeTodosLosLOD();
 	FCajasDeGruposEnElMundo::FDeInstancia Suelta; // without Cajas, made each time
 	auto DeInstancia = [&](int32 K, uint8 Que) -> const FCajasDeGruposEnElMundo::FDeInstancia& {
-		FCajasDeGruposEnElMundo::FDeInstancia* D = &Suelta;
-		if (Cajas)
-		{
-			if (Cajas->Instancias.Num() != G.Orden.Num())
-			{
-				Cajas->Instancias.SetNum(G.Orden.Num());
-				Cajas->InstanciasHechas.SetNum(G.Orden.Num());
-				for (uint8& H : Cajas->InstanciasHechas) H = 0;
-			}
-			D = &Cajas->Instancias[K];
-			if (Cajas->InstanciasHechas[K] & Que) return *D;
-			Cajas->InstanciasHechas[K] |= Que;
-		}
-		const FTransform& I = (*Instancias)[G.Orden[K]];
-		if (Que == 1) D->Posicion = T.TransformPosition(I.Translation);
-		else if (Que == 2) D->Malla = LimitesDeMalla.TransformBy(I).TransformBy(T);
-		else D->Tarjeta = LimitesDeMalla.TransformBy(I).ExpandBy(Malla.RadioDeLimites() * EscalaDe(I)).TransformBy(T);
-		return *D;
+		return InstanciaEnElMundo(Cajas, Suelta, G, *Instancias, T, Malla, K, Que);
 	};
 	const bool bVariosLOD = Malla.GetNumLODs() > 1 || TamanoDeTarjeta > 0;
 	auto LODDe = [&](double Radio, double Distancia) {
@@ -224,7 +236,7 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 	auto Oculto = [&](int32 Nodo, const FGruposDeInstancias::FNodo& N) {
 		if (!Omitir) return false;
 		const double Crecer = TamanoDeTarjeta > 0 ? Malla.RadioDeLimites() * N.EscalaMaxima : 0.0;
-		return Omitir(Nodo, Relativa(EnElMundo(3 * Nodo + 2, [&] { return N.Limites.ExpandBy(Crecer); })));
+		return Omitir(Nodo, Relativa(EnElMundo(Nodo, 2, [&] { return N.Limites.ExpandBy(Crecer); })));
 	};
 	// A cluster to be drawn as a mesh, not hidden as a whole: given the instances, those of a cluster
 	// that straddles a side of the view or the cull distance (bEnParte) are tested one by one, and
@@ -276,12 +288,12 @@ void TramosVisibles(const FGruposDeInstancias& G, const FTransform& T, const FCa
 			}
 			continue;
 		}
-		const FBox Caja = Relativa(EnElMundo(3 * Nodo, [&] { return N.Limites; }));
+		const FBox Caja = Relativa(EnElMundo(Nodo, 0, [&] { return N.Limites; }));
 		if (FueraDeVista(Caja, C)) continue;
 		bool bEntero = true;
 		if (Corte > 0.0)
 		{
-			const FBox Origenes = Relativa(EnElMundo(3 * Nodo + 1, [&] { return N.Origenes; }));
+			const FBox Origenes = Relativa(EnElMundo(Nodo, 1, [&] { return N.Origenes; }));
 			if (DistanciaAlOrigen(Origenes) > MasAllaDe(Corte)) continue;
 			bEntero = DistanciaMaximaAlOrigen(Origenes) <= MasAcaDe(Corte);
 		}

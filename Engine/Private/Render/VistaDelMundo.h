@@ -24,6 +24,15 @@ struct FCamaraDeDibujo
 	FMatrizGL VistaProy;
 };
 
+// The dot product with Eje of each corner of the box from Min to Max (bit 0 of its index the X of Max,
+// bit 1 its Y, bit 2 its Z), summed in FVector::Dot's order from products each shared by the four
+// corners with that coordinate: the same bits as each corner's own Dot, for a quarter of the products.
+inline void ProductosDeEsquinas(const FVector& Min, const FVector& Max, const FVector& Eje, double Salida[8])
+{
+	const double X[2] = {Min.X * Eje.X, Max.X * Eje.X}, Y[2] = {Min.Y * Eje.Y, Max.Y * Eje.Y}, Z[2] = {Min.Z * Eje.Z, Max.Z * Eje.Z};
+	for (int32 I = 0; I < 8; ++I) Salida[I] = X[I & 1] + Y[(I >> 1) & 1] + Z[(I >> 2) & 1];
+}
+
 FCamaraDeDibujo HacerCamara(const FVistaDeCamara& V, int32 Ancho, int32 Alto);
 
 // Boxes are in world space relative to the camera.
@@ -71,15 +80,16 @@ struct FTramoDeInstancias
 // Given both, the instances of a cluster that shows, drawn as a mesh of many triangles, are also asked
 // one by one (as node Grupos.Nodos.Num() + their place in the order), and those it answers true for are left out.
 // Given Cajas, the clusters' boxes it takes into the world are kept there between calls, while the
-// transform, the card size and Llave (what the caller knows of the instances and the mesh: any change
-// of them changes it) stay, and made as first needed; so too what it takes into the world of each
-// instance it tests on its own (its position, its mesh's box and the box round its card), by its place in the order.
+// transform and Llave (what the caller knows of the instances and the mesh: any change of them changes
+// it) stay, and made as first needed; so too what it takes into the world of each instance it tests on
+// its own (its position, its mesh's box and the box round its card), by its place in the order. Of
+// those, only the boxes round the cards depend on the card size, and only they are made again for another.
 struct FCajasDeGruposEnElMundo
 {
 	FTransform Transformada;
 	uint64 Llave = 0;
 	double TamanoDeTarjeta = -1;
-	TArray<FBox> Cajas;
+	TArray<FBox> Cajas; // of each cluster: its bounds, its instances' origins, its bounds grown across the cards
 	TArray<uint8> Hechas;
 	struct FDeInstancia
 	{
@@ -88,7 +98,31 @@ struct FCajasDeGruposEnElMundo
 	};
 	TArray<FDeInstancia> Instancias; // none until an instance is first tested on its own
 	TArray<uint8> InstanciasHechas;  // of each, which of the three are taken (bits 1, 2, 4)
+
+	// For a walk over Grupos' clusters at T under Llave: what was kept under another transform, Llave
+	// or number of clusters is let go.
+	void Preparar(const FGruposDeInstancias& Grupos, const FTransform& T, uint64 Llave);
+	// The card size of the walk: the boxes round the cards kept for another are let go.
+	void PonerTarjeta(double Tamano);
 };
+// A cluster's box Que (0 its bounds, 1 its instances' origins, 2 its bounds grown across the cards) in
+// the world: kept in Cajas, or Local() taken through T now (always, without Cajas).
+template <typename F> FBox CajaDeGrupoEnElMundo(FCajasDeGruposEnElMundo* Cajas, int32 Nodo, int32 Que, const FTransform& T, F&& Local)
+{
+	if (!Cajas) return Local().TransformBy(T);
+	const int32 I = 3 * Nodo + Que;
+	if (!Cajas->Hechas[I])
+	{
+		Cajas->Cajas[I] = Local().TransformBy(T);
+		Cajas->Hechas[I] = 1;
+	}
+	return Cajas->Cajas[I];
+}
+// Of the instance at K in Grupos' order, one of its three in the world (Que: 1 its position, 2 its mesh's
+// box, 4 the box round its card): kept in Cajas, or made now into Suelta (always, without Cajas).
+const FCajasDeGruposEnElMundo::FDeInstancia& InstanciaEnElMundo(FCajasDeGruposEnElMundo* Cajas, FCajasDeGruposEnElMundo::FDeInstancia& Suelta,
+                                                              const FGruposDeInstancias& Grupos, const TArray<FTransform>& Instancias,
+                                                              const FTransform& T, const UStaticMesh& Malla, int32 K, uint8 Que);
 void TramosVisibles(const FGruposDeInstancias& Grupos, const FTransform& Componente, const FCamaraDeDibujo& C, double Corte,
                     const UStaticMesh& Malla, TArray<FTramoDeInstancias>& Salida, double TamanoDeTarjeta = 0,
                     const TArray<FTransform>* Instancias = nullptr, const std::function<bool(int32, const FBox&)>& Omitir = {},
