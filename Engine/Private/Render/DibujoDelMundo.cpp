@@ -1183,7 +1183,9 @@ GLuint FDibujoDelMundo::ProgramaDeMalla(int32 Lectura, int32 Recorte, int32 Text
 
 void FDibujoDelMundo::Terminar()
 {
+	AcabarImagenEnElHilo();
 	Franjas.Terminar();
+	HiloDeLaImagen.Terminar();
 	for (auto* Mapa : {&Procedurales, &Estaticas, &Instanciadas})
 	{
 		for (auto& [K, E] : *Mapa) BorrarEntrada(E);
@@ -3409,6 +3411,41 @@ void FDibujoDelMundo::DibujarImagen(const FCamaraDeDibujo& Cam, const FLuz& Luz,
 	TamanoDeParte = 0;
 }
 
+bool FDibujoDelMundo::DibujarImagenEnSuHilo(const FCamaraDeDibujo& Cam, const FLuz& Luz, bool bSombra)
+{
+	if (!bImagenEnSuHilo || bDesglosar || bSinHiloDeLaImagen || !HacerContextoDeFranja) return false;
+	if (!HiloDeLaImagen.Activo() && !HiloDeLaImagen.Iniciar(HacerContextoDeFranja()))
+	{
+		UE_LOG(LogTemp, Warning, "[MulvoRender] Sin contexto para la imagen en su hilo: se dibuja en este");
+		bSinHiloDeLaImagen = true;
+		return false;
+	}
+	Envio.Grabar(true);
+	Envio.Empezar();
+	// Another context draws only into a target of textures (FListaDeDibujo::SoloEnElSuyo).
+	if (Envio.SoloEnElSuyo())
+	{
+		Envio.Grabar(false);
+		return false;
+	}
+	Envio.EntregarPorTrozos([this](FTrozoDeLista&& T) { HiloDeLaImagen.Pasar(std::move(T)); }, size_t(std::max(PalabrasPorTrozo, 64)));
+	DibujarImagen(Cam, Luz, bSombra);
+	Envio.Acabar();
+	Envio.Grabar(false);
+	bImagenEnElHilo = true;
+	return true;
+}
+
+double FDibujoDelMundo::AcabarImagenEnElHilo()
+{
+	if (!bImagenEnElHilo) return 0.0;
+	bImagenEnElHilo = false;
+	const double Ms = HiloDeLaImagen.Esperar();
+	if (bProbarTrasElHilo) Oclusion.Probar(VistaProyTrasElHilo);
+	bProbarTrasElHilo = false;
+	return Ms;
+}
+
 void FDibujoDelMundo::DibujarImagenEnFranjas(const FCamaraDeDibujo& Cam, const FLuz& Luz, bool bSombra)
 {
 	// While broken down, each kind's draws are timed as they are sent: one strip, drawn as it is sent.
@@ -3772,6 +3809,7 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 
 void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia, bool bConMapa)
 {
+	AcabarImagenEnElHilo();
 	InicioDelFotograma = RelojEnMs();
 	OlvidarMaterialesLeidos(); // the game may have changed them since
 	SoltarSubidasPreparadas(); // of a frame started and never finished
@@ -4061,12 +4099,20 @@ void FDibujoDelMundo::AcabarFotograma()
 	if (bAlDia) RecogerLejanas(true);
 	SubirTexturasPorDelante();
 	const double InicioDeLaImagen = RelojEnMs(), CpuAntes = FEtapasDelFotograma::CpuDelHiloEnMs();
-	DibujarImagenEnFranjas(Cam, Luz, bSombra);
+	// A picture read back is drawn here (it may be drawn again below); a window's may go to its thread.
+	const bool bEnSuHilo = !bAlDia && DibujarImagenEnSuHilo(Cam, Luz, bSombra);
+	if (!bEnSuHilo) DibujarImagenEnFranjas(Cam, Luz, bSombra);
 	FinDeLaImagen = RelojEnMs();
 	MsAntesDeLaImagen = InicioDeLaImagen - InicioDelFotograma;
 	MsDeLaImagen = FinDeLaImagen - InicioDeLaImagen;
 	CpuDeLaImagen = FEtapasDelFotograma::CpuDelHiloEnMs() - CpuAntes;
-	if (bOclusion)
+	if (bOclusion && bEnSuHilo)
+	{
+		// The boxes are tested against the picture's depth once it is in (AcabarImagenEnElHilo).
+		bProbarTrasElHilo = true;
+		VistaProyTrasElHilo = Cam.VistaProy;
+	}
+	else if (bOclusion)
 	{
 		Oclusion.Probar(Cam.VistaProy);
 		// A picture read back is the one the world settles to: while something left out shows after all

@@ -1,6 +1,7 @@
 #include "Franjas.h"
 
 #include <algorithm>
+#include <chrono>
 
 int32 FFranjas::Iniciar(int32 NumFranjas, const std::function<std::unique_ptr<FContextoDeFranja>()>& Hacer)
 {
@@ -142,4 +143,140 @@ void FFranjas::Enviar(const FListaDeDibujo& L)
 void FFranjas::Preparar(const FListaDeDibujo& L)
 {
 	if (!Hilos.empty() && !L.Vacia()) Repartir(L, true);
+}
+
+bool FHiloDeLaImagen::Iniciar(std::unique_ptr<FContextoDeFranja> C)
+{
+	Terminar();
+	if (!C) return false;
+	Contexto = std::move(C);
+	bSalir = false;
+	Estado = 0;
+	Cola.clear();
+	Pasadas = Enviadas = Esperadas = 0;
+	Hilo = std::thread([this] { Trabajar(); });
+	bool bTomado = false;
+	{
+		std::unique_lock<std::mutex> Cerrojo(Mutex);
+		Hecho.wait(Cerrojo, [this] { return Estado != 0; });
+		bTomado = Estado > 0;
+	}
+	if (!bTomado) Terminar();
+	return bTomado;
+}
+
+void FHiloDeLaImagen::Terminar()
+{
+	if (!Hilo.joinable())
+	{
+		Contexto.reset();
+		return;
+	}
+	Esperar();
+	{
+		const std::lock_guard<std::mutex> Cerrojo(Mutex);
+		bSalir = true;
+	}
+	Aviso.notify_all();
+	Hilo.join();
+	Contexto.reset();
+	if (VallaDelFin) glDeleteSync(static_cast<GLsync>(VallaDelFin));
+	VallaDelFin = nullptr;
+	// Pieces of a list not handed over whole (the recording cut short) are dropped with their fences.
+	for (FTrozoDeLista& T : Cola)
+		if (T.Valla) glDeleteSync(static_cast<GLsync>(T.Valla));
+	Cola.clear();
+}
+
+void FHiloDeLaImagen::Pasar(FTrozoDeLista&& T)
+{
+	{
+		const std::lock_guard<std::mutex> Cerrojo(Mutex);
+		Pasadas += T.bUltimo;
+		Cola.push_back(std::move(T));
+	}
+	Aviso.notify_one();
+}
+
+double FHiloDeLaImagen::Esperar()
+{
+	if (!EnCurso()) return 0.0;
+	const auto T0 = std::chrono::steady_clock::now();
+	{
+		std::unique_lock<std::mutex> Cerrojo(Mutex);
+		Hecho.wait(Cerrojo, [this] { return Enviadas == Pasadas || Estado < 0; });
+		Esperadas = Pasadas;
+		// What this context sends from now on comes after the lists' draws.
+		if (VallaDelFin)
+		{
+			glWaitSync(static_cast<GLsync>(VallaDelFin), 0, GL_TIMEOUT_IGNORED);
+			glDeleteSync(static_cast<GLsync>(VallaDelFin));
+			VallaDelFin = nullptr;
+		}
+	}
+	return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
+}
+
+void FHiloDeLaImagen::Preparar(const FListaDeDibujo& L)
+{
+	if (!Activo() || L.Vacia()) return;
+	Esperar();
+	std::unique_lock<std::mutex> Cerrojo(Mutex);
+	PorPreparar = &L;
+	Aviso.notify_all();
+	Hecho.wait(Cerrojo, [this] { return !PorPreparar || Estado < 0; });
+}
+
+void FHiloDeLaImagen::Trabajar()
+{
+	const bool bActual = Contexto->Tomar();
+	{
+		const std::lock_guard<std::mutex> Cerrojo(Mutex);
+		Estado = bActual ? 1 : -1;
+	}
+	Hecho.notify_all();
+	if (!bActual) return;
+	FClonesDeContexto Clones;
+	FEnvioPorTrozos Envio;
+	std::unique_lock<std::mutex> Cerrojo(Mutex);
+	for (;;)
+	{
+		Aviso.wait(Cerrojo, [this] { return bSalir || PorPreparar || !Cola.empty(); });
+		if (PorPreparar)
+		{
+			const FListaDeDibujo* L = PorPreparar;
+			Cerrojo.unlock();
+			L->Preparar(Clones);
+			glFinish();
+			Cerrojo.lock();
+			PorPreparar = nullptr;
+			Hecho.notify_all();
+			continue;
+		}
+		if (Cola.empty())
+		{
+			if (bSalir) break;
+			continue;
+		}
+		FTrozoDeLista T = std::move(Cola.front());
+		Cola.pop_front();
+		Cerrojo.unlock();
+		Envio.Enviar(T, Clones);
+		// Sent: the caller's commands after its fence are filled in after it (the rasteriser takes every
+		// context's work in turn); what it reads while filled in, the driver waits for before it changes.
+		GLsync Fin = T.bUltimo ? glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0) : nullptr;
+		if (Fin) glFlush();
+		Cerrojo.lock();
+		if (T.bUltimo)
+		{
+			if (VallaDelFin) glDeleteSync(static_cast<GLsync>(VallaDelFin));
+			VallaDelFin = Fin;
+			++Enviadas;
+			Hecho.notify_all();
+		}
+	}
+	Cerrojo.unlock();
+	Clones.Terminar();
+	glFinish();
+	Contexto->Soltar();
 }

@@ -220,6 +220,9 @@ public:
 		// A window's last frame, with its pictures shown from the window's thread: the wait for the picture
 		// before to be filled in, before the walk (it was the copy's, before).
 		double MsEsperandoLaAnterior = 0;
+		// With the picture sent on its own thread (r.HiloDeLaImagen), at this frame's start: the last
+		// picture's end (the wait for its thread, the occlusion boxes, the canvas, the hand-over), and the wait alone.
+		double MsTrasLaImagen = 0, MsEsperandoElHilo = 0;
 		bool bMapaConLaImagen = false; // the window's last frame drew those three after the copy, with the picture
 		// Since start: uploads of changed meshes a window's frame put off to a later one (its bound on the
 		// work it does itself), and mesh programs made at a draw after the warm-up (a wait each).
