@@ -1164,6 +1164,7 @@ GLuint FDibujoDelMundo::ProgramaDeMalla(int32 Lectura, int32 Recorte, int32 Text
 			if (!P) UE_LOG(LogTemp, Display, "Programa de mallas con %d luces y %d soles por uniformes, no por varyings planos: %s", Luces, Soles, *Error);
 		}
 		if (!P) P = CompilarPrograma(VerticesDeMalla, *FuenteDeMalla(Lectura, Recorte, Textura, bSRGB, Luces, Soles), Error);
+		if (P) MallasEnOrden.push_back(P);
 		if (bCalentadoElDeLaImagen)
 		{
 			++ProgramasHechosAlDibujar;
@@ -1219,6 +1220,7 @@ void FDibujoDelMundo::Terminar()
 	// Every mesh program, whatever its place in the array's dimensions.
 	GLuint* const Mallas = &ProgramasDeMalla[0][0][0][0][0][0][0][0];
 	for (GLuint* P = Mallas; P != Mallas + sizeof(ProgramasDeMalla) / sizeof(GLuint); ++P) Borrar(*P);
+	MallasEnOrden.clear();
 	ProgramaActivo = 0;
 	UbicacionesDeProgramas.clear();
 	for (GLuint* Programa : {&ProgramaCielo, &ProgramaSombra, &ProgramaSombraSolida, &ProgramaProfundidad})
@@ -3413,13 +3415,7 @@ void FDibujoDelMundo::DibujarImagen(const FCamaraDeDibujo& Cam, const FLuz& Luz,
 
 bool FDibujoDelMundo::DibujarImagenEnSuHilo(const FCamaraDeDibujo& Cam, const FLuz& Luz, bool bSombra)
 {
-	if (!bImagenEnSuHilo || bDesglosar || bSinHiloDeLaImagen || !HacerContextoDeFranja) return false;
-	if (!HiloDeLaImagen.Activo() && !HiloDeLaImagen.Iniciar(HacerContextoDeFranja()))
-	{
-		UE_LOG(LogTemp, Warning, "[MulvoRender] Sin contexto para la imagen en su hilo: se dibuja en este");
-		bSinHiloDeLaImagen = true;
-		return false;
-	}
+	if (!bImagenEnSuHilo || bDesglosar || !IniciarHiloDeLaImagen()) return false;
 	Envio.Grabar(true);
 	Envio.Empezar();
 	// Another context draws only into a target of textures (FListaDeDibujo::SoloEnElSuyo).
@@ -3434,6 +3430,31 @@ bool FDibujoDelMundo::DibujarImagenEnSuHilo(const FCamaraDeDibujo& Cam, const FL
 	Envio.Grabar(false);
 	bImagenEnElHilo = true;
 	return true;
+}
+
+bool FDibujoDelMundo::IniciarHiloDeLaImagen()
+{
+	if (bSinHiloDeLaImagen || !HacerContextoDeFranja) return false;
+	if (!HiloDeLaImagen.Activo() && !HiloDeLaImagen.Iniciar(HacerContextoDeFranja()))
+	{
+		UE_LOG(LogTemp, Warning, "[MulvoRender] Sin contexto para la imagen en su hilo: se dibuja en este");
+		bSinHiloDeLaImagen = true;
+		return false;
+	}
+	return true;
+}
+
+void FDibujoDelMundo::PrepararHiloDeLaImagen()
+{
+	if (!IniciarHiloDeLaImagen()) return;
+	std::vector<GLuint> Programas{ProgramaProfundidad, ProgramaCielo, Impostores.Programa()};
+	Programas.insert(Programas.end(), MallasEnOrden.begin(), MallasEnOrden.end());
+	// Then those Iniciar compiled.
+	const GLuint* const Mallas = &ProgramasDeMalla[0][0][0][0][0][0][0][0];
+	for (const GLuint* P = Mallas; P != Mallas + sizeof(ProgramasDeMalla) / sizeof(GLuint); ++P)
+		if (*P && std::find(MallasEnOrden.begin(), MallasEnOrden.end(), *P) == MallasEnOrden.end()) Programas.push_back(*P);
+	std::erase(Programas, 0u);
+	HiloDeLaImagen.Preparar(std::move(Programas));
 }
 
 double FDibujoDelMundo::AcabarImagenEnElHilo()

@@ -123,6 +123,11 @@ public:
 	// returns without waiting for it, and leaves the occlusion boxes to AcabarImagenEnElHilo.
 	bool bImagenEnSuHilo = false;
 	int32 PalabrasPorTrozo = 4096;
+	// That thread and its context started now (say, while loading), and its copies of the picture's
+	// programs made there before its first picture, those every picture draws first, then the mesh
+	// programs in the order they were compiled when asked for (the warm-up's, the likeliest first).
+	void PrepararHiloDeLaImagen();
+	int32 CopiasAlEnviarEnElHilo() const { return HiloDeLaImagen.CopiasAlEnviar(); }
 	// The picture on its thread sent and filled in, then the occlusion boxes tested against it (here,
 	// into its target, still bound): before anything draws into the target or reads it, or changes what
 	// the picture read (buffers written again, the sun's map). The next frame's start calls it too.
@@ -482,6 +487,8 @@ private:
 	bool bProbarTrasElHilo = false; // the occlusion boxes wait for it, with this view
 	FMatrizGL VistaProyTrasElHilo;
 	bool DibujarImagenEnSuHilo(const FCamaraDeDibujo& Cam, const FLuz& Luz, bool bSombra);
+	bool IniciarHiloDeLaImagen(); // false where its context cannot be made or taken (and not tried again)
+	std::vector<GLuint> MallasEnOrden; // the mesh programs compiled when asked for, in that order
 	FOclusion Oclusion;
 	bool bOclusion = false; // this frame leaves out what the last one hid
 	FClase Apartado; // the cards of the component being drawn, while breaking the frame down

@@ -1,5 +1,7 @@
 #include "Franjas.h"
 
+#include "ContextoGL.h"
+
 #include <algorithm>
 #include <chrono>
 
@@ -153,6 +155,8 @@ bool FHiloDeLaImagen::Iniciar(std::unique_ptr<FContextoDeFranja> C)
 	bSalir = false;
 	Estado = 0;
 	Cola.clear();
+	PorCopiar.clear();
+	CopiasHechasAlEnviar = 0;
 	Pasadas = Enviadas = Esperadas = 0;
 	Hilo = std::thread([this] { Trabajar(); });
 	bool bTomado = false;
@@ -186,6 +190,18 @@ void FHiloDeLaImagen::Terminar()
 	for (FTrozoDeLista& T : Cola)
 		if (T.Valla) glDeleteSync(static_cast<GLsync>(T.Valla));
 	Cola.clear();
+	PorCopiar.clear();
+}
+
+void FHiloDeLaImagen::Preparar(std::vector<GLuint> Programas)
+{
+	if (!Activo()) return;
+	{
+		const std::lock_guard<std::mutex> Cerrojo(Mutex);
+		OriginalesPorCopiar = ContextoActual();
+		PorCopiar.insert(PorCopiar.end(), Programas.begin(), Programas.end());
+	}
+	Aviso.notify_one();
 }
 
 void FHiloDeLaImagen::Pasar(FTrozoDeLista&& T)
@@ -217,16 +233,6 @@ double FHiloDeLaImagen::Esperar()
 	return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
 }
 
-void FHiloDeLaImagen::Preparar(const FListaDeDibujo& L)
-{
-	if (!Activo() || L.Vacia()) return;
-	Esperar();
-	std::unique_lock<std::mutex> Cerrojo(Mutex);
-	PorPreparar = &L;
-	Aviso.notify_all();
-	Hecho.wait(Cerrojo, [this] { return !PorPreparar || Estado < 0; });
-}
-
 void FHiloDeLaImagen::Trabajar()
 {
 	const bool bActual = Contexto->Tomar();
@@ -238,30 +244,48 @@ void FHiloDeLaImagen::Trabajar()
 	if (!bActual) return;
 	FClonesDeContexto Clones;
 	FEnvioPorTrozos Envio;
+	bool bEnUnaLista = false; // its first piece sent, not its last: the state it left is the next piece's
+	int32 Copiadas = 0;
+	double MsCopiando = 0.0;
 	std::unique_lock<std::mutex> Cerrojo(Mutex);
 	for (;;)
 	{
-		Aviso.wait(Cerrojo, [this] { return bSalir || PorPreparar || !Cola.empty(); });
-		if (PorPreparar)
+		const auto Copiar = [&] { return !bSalir && !bEnUnaLista && !PorCopiar.empty(); };
+		Aviso.wait(Cerrojo, [&] { return bSalir || !Cola.empty() || Copiar(); });
+		if (Copiar())
 		{
-			const FListaDeDibujo* L = PorPreparar;
+			// Between lists: one program's copy made, as the next list would make it.
+			const GLuint P = PorCopiar.front();
+			PorCopiar.pop_front();
+			const bool bUltima = PorCopiar.empty();
+			Clones.ContextoDeLosOriginales = OriginalesPorCopiar;
 			Cerrojo.unlock();
-			L->Preparar(Clones);
-			glFinish();
+			const auto T0 = std::chrono::steady_clock::now();
+			Clones.Programa(P);
+			glUseProgram(0);
+			MsCopiando += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
+			++Copiadas;
+			if (bUltima)
+			{
+				glFlush();
+				UE_LOG(LogTemp, Display, "[MulvoRender] El hilo de la imagen tiene sus copias de %d programas (%.0f ms)", Copiadas, MsCopiando);
+			}
 			Cerrojo.lock();
-			PorPreparar = nullptr;
-			Hecho.notify_all();
 			continue;
 		}
-		if (Cola.empty())
-		{
-			if (bSalir) break;
-			continue;
-		}
+		if (Cola.empty()) break;
 		FTrozoDeLista T = std::move(Cola.front());
 		Cola.pop_front();
 		Cerrojo.unlock();
+		const int32 Antes = Clones.Hechos;
 		Envio.Enviar(T, Clones);
+		if (Clones.Hechos != Antes)
+		{
+			CopiasHechasAlEnviar.fetch_add(Clones.Hechos - Antes, std::memory_order_relaxed);
+			if (Copiadas)
+				UE_LOG(LogTemp, Display, "[MulvoRender] Copia de un programa hecha al enviar en el hilo de la imagen (el ultimo: %u)", Clones.UltimoHecho);
+		}
+		bEnUnaLista = !T.bUltimo;
 		// Sent: the caller's commands after its fence are filled in after it (the rasteriser takes every
 		// context's work in turn); what it reads while filled in, the driver waits for before it changes.
 		GLsync Fin = T.bUltimo ? glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0) : nullptr;

@@ -3,6 +3,7 @@
 // calling thread, each other on a thread of its own with a context of the caller's share group.
 #include "ListaDeDibujo.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -83,8 +84,11 @@ public:
 	double Esperar();
 	// A list handed over whole and not waited for.
 	bool EnCurso() const { return Pasadas != Esperadas; }
-	// The thread's copies of the list's programs and arrays made now (say, while loading); returns once made.
-	void Preparar(const FListaDeDibujo& Lista);
+	// The thread's copies of these programs (of the context current where they were compiled, current
+	// now) made in this order, before any list handed over after this is sent: those lists meet them made.
+	void Preparar(std::vector<GLuint> Programas);
+	// Copies of programs the thread made while sending a list, since it started.
+	int32 CopiasAlEnviar() const { return CopiasHechasAlEnviar.load(std::memory_order_relaxed); }
 
 private:
 	std::unique_ptr<FContextoDeFranja> Contexto;
@@ -92,7 +96,9 @@ private:
 	std::mutex Mutex;
 	std::condition_variable Aviso, Hecho;
 	std::deque<FTrozoDeLista> Cola;
-	const FListaDeDibujo* PorPreparar = nullptr;
+	std::deque<GLuint> PorCopiar;
+	void* OriginalesPorCopiar = nullptr;
+	std::atomic<int32> CopiasHechasAlEnviar{0};
 	uint64 Pasadas = 0, Enviadas = 0, Esperadas = 0; // lists handed over whole, sent and filled in, waited for
 	int32 Estado = 0; // 1 once the thread took the context, -1 when it could not
 	void* VallaDelFin = nullptr; // GLsync after the last list sent

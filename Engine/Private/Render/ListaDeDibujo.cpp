@@ -768,6 +768,8 @@ GLuint FClonesDeContexto::Programa(GLuint Original)
 		P.Serie = Serie;
 		if (FuentesDe(Original, V, Fr)) P.Copia = CompilarPrograma(V.c_str(), Fr.c_str(), Error);
 		else Error = "sin sus fuentes";
+		++Hechos;
+		UltimoHecho = Original;
 		if (P.Copia)
 		{
 			glUseProgram(P.Copia);

@@ -208,6 +208,8 @@ public:
 	FDisposicionDeVao* DisposicionEnUso();
 	GLuint Fbo(const FListaDeDibujo::FDestino& Destino);
 	bool bMismasUbicaciones = true; // of the program in use
+	int32 Hechos = 0; // copies of programs compiled, remade ones too
+	GLuint UltimoHecho = 0; // the original of the last
 
 private:
 	struct FPrograma

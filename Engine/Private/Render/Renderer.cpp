@@ -350,6 +350,9 @@ struct FRenderizador::FImpl
 			glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 			glFinish();
 			MilisegundosDeCalentar = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
+			// A window that sends its pictures on their own thread: that thread's copies of the programs
+			// made there now, not each at the first picture that meets it.
+			if (bVentana && CVarHiloDeLaImagen.GetValueOnGameThread() > 0 && !Contexto.bHiloDelControlador) Mundo.PrepararHiloDeLaImagen();
 		}
 		return true;
 	}
@@ -929,6 +932,7 @@ FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
 	E.FilasSubidasDeTexturas = Impl->Mundo.TexturasDeMallas().FilasSubidas;
 	E.SubidasAplazadas = Impl->Mundo.Aplazadas;
 	E.ProgramasHechosAlDibujar = Impl->Mundo.ProgramasHechosAlDibujar;
+	E.CopiasAlEnviarEnElHilo = Impl->Mundo.CopiasAlEnviarEnElHilo();
 	E.AlmacenesAlSubir = Impl->Mundo.TexturasDeMallas().AlmacenesAlSubir;
 	E.PantallasDeCarga = Impl->EsperasMostradas;
 	E.PrimeraPantallaDeCarga = Impl->PrimeraEspera;

@@ -509,8 +509,8 @@ namespace mulvo::arranque
 			UE_LOG(LogMulvo, Display, "[MulvoVentana] Mapa del sol: %d veces entero, %d partido (%d sobre el quieto anterior; el de lo quieto dibujado %d veces, %d con solo lo nuevo), %d guardado",
 			       E.SombrasEnteras, E.SombrasPartidas, E.SombrasSobreLaAnterior, E.SombrasQuietas, E.SombrasQuietasAnadidas, E.SombrasGuardadas);
 			UE_LOG(LogMulvo, Display,
-			       "[MulvoVentana] Subidas aplazadas a otro fotograma: %lld; programas de mallas hechos al dibujar: %d; almacenes de texturas hechos al subir: %d",
-			       (long long)E.SubidasAplazadas, E.ProgramasHechosAlDibujar, E.AlmacenesAlSubir);
+			       "[MulvoVentana] Subidas aplazadas a otro fotograma: %lld; programas de mallas hechos al dibujar: %d; copias de programas hechas al enviar en el hilo de la imagen: %d; almacenes de texturas hechos al subir: %d",
+			       (long long)E.SubidasAplazadas, E.ProgramasHechosAlDibujar, E.CopiasAlEnviarEnElHilo, E.AlmacenesAlSubir);
 			const double N = double(std::max<int64>(FotogramasContados, 1));
 			UE_LOG(LogMulvo, Display, "[MulvoVentana] De media por fotograma: %.0f llamadas, %.0f instancias, %.0f triangulos; sombra %.0f llamadas",
 			       double(SumaDeLlamadas) / N, double(SumaDeInstancias) / N, double(SumaDeTriangulos) / N, double(SumaDeLlamadasDeSombra) / N);
