@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#if defined(__linux__)
+#include <pthread.h>
+#endif
 
 int32 FFranjas::Iniciar(int32 NumFranjas, const std::function<std::unique_ptr<FContextoDeFranja>()>& Hacer)
 {
@@ -235,6 +238,10 @@ double FHiloDeLaImagen::Esperar()
 
 void FHiloDeLaImagen::Trabajar()
 {
+#if defined(__linux__)
+	// Told apart from the others in a profile or under top.
+	pthread_setname_np(pthread_self(), "mulvo-imagen");
+#endif
 	const bool bActual = Contexto->Tomar();
 	{
 		const std::lock_guard<std::mutex> Cerrojo(Mutex);
