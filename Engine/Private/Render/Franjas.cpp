@@ -1,6 +1,12 @@
 #include "Franjas.h"
 
+#include "ContextoGL.h"
+
 #include <algorithm>
+#include <chrono>
+#if defined(__linux__)
+#include <pthread.h>
+#endif
 
 int32 FFranjas::Iniciar(int32 NumFranjas, const std::function<std::unique_ptr<FContextoDeFranja>()>& Hacer)
 {
@@ -142,4 +148,166 @@ void FFranjas::Enviar(const FListaDeDibujo& L)
 void FFranjas::Preparar(const FListaDeDibujo& L)
 {
 	if (!Hilos.empty() && !L.Vacia()) Repartir(L, true);
+}
+
+bool FHiloDeLaImagen::Iniciar(std::unique_ptr<FContextoDeFranja> C)
+{
+	Terminar();
+	if (!C) return false;
+	Contexto = std::move(C);
+	bSalir = false;
+	Estado = 0;
+	Cola.clear();
+	PorCopiar.clear();
+	CopiasHechasAlEnviar = 0;
+	Pasadas = Enviadas = Esperadas = 0;
+	Hilo = std::thread([this] { Trabajar(); });
+	bool bTomado = false;
+	{
+		std::unique_lock<std::mutex> Cerrojo(Mutex);
+		Hecho.wait(Cerrojo, [this] { return Estado != 0; });
+		bTomado = Estado > 0;
+	}
+	if (!bTomado) Terminar();
+	return bTomado;
+}
+
+void FHiloDeLaImagen::Terminar()
+{
+	if (!Hilo.joinable())
+	{
+		Contexto.reset();
+		return;
+	}
+	Esperar();
+	{
+		const std::lock_guard<std::mutex> Cerrojo(Mutex);
+		bSalir = true;
+	}
+	Aviso.notify_all();
+	Hilo.join();
+	Contexto.reset();
+	if (VallaDelFin) glDeleteSync(static_cast<GLsync>(VallaDelFin));
+	VallaDelFin = nullptr;
+	// Pieces of a list not handed over whole (the recording cut short) are dropped with their fences.
+	for (FTrozoDeLista& T : Cola)
+		if (T.Valla) glDeleteSync(static_cast<GLsync>(T.Valla));
+	Cola.clear();
+	PorCopiar.clear();
+}
+
+void FHiloDeLaImagen::Preparar(std::vector<GLuint> Programas)
+{
+	if (!Activo()) return;
+	{
+		const std::lock_guard<std::mutex> Cerrojo(Mutex);
+		OriginalesPorCopiar = ContextoActual();
+		PorCopiar.insert(PorCopiar.end(), Programas.begin(), Programas.end());
+	}
+	Aviso.notify_one();
+}
+
+void FHiloDeLaImagen::Pasar(FTrozoDeLista&& T)
+{
+	{
+		const std::lock_guard<std::mutex> Cerrojo(Mutex);
+		Pasadas += T.bUltimo;
+		Cola.push_back(std::move(T));
+	}
+	Aviso.notify_one();
+}
+
+double FHiloDeLaImagen::Esperar()
+{
+	if (!EnCurso()) return 0.0;
+	const auto T0 = std::chrono::steady_clock::now();
+	{
+		std::unique_lock<std::mutex> Cerrojo(Mutex);
+		Hecho.wait(Cerrojo, [this] { return Enviadas == Pasadas || Estado < 0; });
+		Esperadas = Pasadas;
+		// What this context sends from now on comes after the lists' draws.
+		if (VallaDelFin)
+		{
+			glWaitSync(static_cast<GLsync>(VallaDelFin), 0, GL_TIMEOUT_IGNORED);
+			glDeleteSync(static_cast<GLsync>(VallaDelFin));
+			VallaDelFin = nullptr;
+		}
+	}
+	return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
+}
+
+void FHiloDeLaImagen::Trabajar()
+{
+#if defined(__linux__)
+	// Told apart from the others in a profile or under top.
+	pthread_setname_np(pthread_self(), "mulvo-imagen");
+#endif
+	const bool bActual = Contexto->Tomar();
+	{
+		const std::lock_guard<std::mutex> Cerrojo(Mutex);
+		Estado = bActual ? 1 : -1;
+	}
+	Hecho.notify_all();
+	if (!bActual) return;
+	FClonesDeContexto Clones;
+	FEnvioPorTrozos Envio;
+	bool bEnUnaLista = false; // its first piece sent, not its last: the state it left is the next piece's
+	int32 Copiadas = 0;
+	double MsCopiando = 0.0;
+	std::unique_lock<std::mutex> Cerrojo(Mutex);
+	for (;;)
+	{
+		const auto Copiar = [&] { return !bSalir && !bEnUnaLista && !PorCopiar.empty(); };
+		Aviso.wait(Cerrojo, [&] { return bSalir || !Cola.empty() || Copiar(); });
+		if (Copiar())
+		{
+			// Between lists: one program's copy made, as the next list would make it.
+			const GLuint P = PorCopiar.front();
+			PorCopiar.pop_front();
+			const bool bUltima = PorCopiar.empty();
+			Clones.ContextoDeLosOriginales = OriginalesPorCopiar;
+			Cerrojo.unlock();
+			const auto T0 = std::chrono::steady_clock::now();
+			Clones.Programa(P);
+			glUseProgram(0);
+			MsCopiando += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
+			++Copiadas;
+			if (bUltima)
+			{
+				glFlush();
+				UE_LOG(LogTemp, Display, "[MulvoRender] El hilo de la imagen tiene sus copias de %d programas (%.0f ms)", Copiadas, MsCopiando);
+			}
+			Cerrojo.lock();
+			continue;
+		}
+		if (Cola.empty()) break;
+		FTrozoDeLista T = std::move(Cola.front());
+		Cola.pop_front();
+		Cerrojo.unlock();
+		const int32 Antes = Clones.Hechos;
+		Envio.Enviar(T, Clones);
+		if (Clones.Hechos != Antes)
+		{
+			CopiasHechasAlEnviar.fetch_add(Clones.Hechos - Antes, std::memory_order_relaxed);
+			if (Copiadas)
+				UE_LOG(LogTemp, Display, "[MulvoRender] Copia de un programa hecha al enviar en el hilo de la imagen (el ultimo: %u)", Clones.UltimoHecho);
+		}
+		bEnUnaLista = !T.bUltimo;
+		// Sent: the caller's commands after its fence are filled in after it (the rasteriser takes every
+		// context's work in turn); what it reads while filled in, the driver waits for before it changes.
+		GLsync Fin = T.bUltimo ? glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0) : nullptr;
+		if (Fin) glFlush();
+		Cerrojo.lock();
+		if (T.bUltimo)
+		{
+			if (VallaDelFin) glDeleteSync(static_cast<GLsync>(VallaDelFin));
+			VallaDelFin = Fin;
+			++Enviadas;
+			Hecho.notify_all();
+		}
+	}
+	Cerrojo.unlock();
+	Clones.Terminar();
+	glFinish();
+	Contexto->Soltar();
 }
