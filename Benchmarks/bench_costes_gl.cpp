@@ -345,3 +345,47 @@ void main()
 	}
 	BENCHMARK(BM_Instancias)->ArgsProduct({{1, 2, 4, 8}, {0, 1}})->Unit(benchmark::kMillisecond);
 }
+
+namespace
+{
+	// Making a large mesh's buffers, 36 MiB of vertices in all (a town's largest mesh is some 37 MB), as
+	// buffers of Arg MiB each, storage and data in one call (as the renderer makes them), into memory the
+	// process has not touched yet (every buffer is kept until the case ends). Per buffer: the issuing
+	// thread's CPU (what one window frame that makes one buffer pays) and its page faults; "ms_la_malla"
+	// the CPU of all the mesh's buffers (one frame's before they went in buffers of bounded size).
+	void BM_BuferesNuevos(benchmark::State& State)
+	{
+		if (!Listo(State)) return;
+		const int64 MiB = State.range(0);
+		constexpr int64 Total = 36;
+		const std::vector<uint8> Datos(size_t(MiB) << 20, uint8(7));
+		std::vector<GLuint> Hechos;
+		double Ns = 0;
+		rusage Antes{}, Despues{};
+		getrusage(RUSAGE_THREAD, &Antes);
+		for (auto _ : State)
+		{
+			const double Desde = CpuDelHiloEnNs();
+			for (int64 Hecho = 0; Hecho < Total; Hecho += MiB)
+			{
+				GLuint B = 0;
+				glGenBuffers(1, &B);
+				glBindBuffer(GL_COPY_WRITE_BUFFER, B);
+				glBufferData(GL_COPY_WRITE_BUFFER, GLsizeiptr(Datos.size()), Datos.data(), GL_STATIC_DRAW);
+				Hechos.push_back(B);
+			}
+			glFinish();
+			Ns += CpuDelHiloEnNs() - Desde;
+		}
+		getrusage(RUSAGE_THREAD, &Despues);
+		glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+		glDeleteBuffers(GLsizei(Hechos.size()), Hechos.data());
+		glFinish();
+		malloc_trim(0); // the memory back to the system: the next case's is fresh too
+		const double Buferes = double(std::max<size_t>(Hechos.size(), 1));
+		State.counters["ms_por_bufer"] = Ns * 1e-6 / Buferes;
+		State.counters["ms_la_malla"] = Ns * 1e-6 / double(std::max<int64_t>(State.iterations(), 1));
+		State.counters["fallos_por_bufer"] = double(Despues.ru_minflt - Antes.ru_minflt) / Buferes;
+	}
+	BENCHMARK(BM_BuferesNuevos)->Arg(36)->Arg(4)->Arg(1)->Iterations(4)->Unit(benchmark::kMillisecond);
+}

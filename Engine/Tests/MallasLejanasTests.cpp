@@ -25,6 +25,15 @@ namespace
 		~FConAjuste() { V.Set(Antes); }
 	};
 
+	// Pictures without occlusion; the renderer's settings come back whichever way the test ends.
+	struct FSinOclusion
+	{
+		FConAjuste SinOclusion{"r.Oclusion", 0.f};
+		FCalidadDeDibujo& Calidad = FRenderizador::Get().Calidad();
+		const FCalidadDeDibujo Antes = Calidad;
+		~FSinOclusion() { Calidad = Antes; }
+	};
+
 	// A square wall facing the camera (along -X), N x N quads of Paso cm, centred on the component.
 	FProcMeshSection Pared(int32 N, double Paso)
 	{
@@ -184,10 +193,8 @@ TEST(RenderTest, AWindowsFrameSpreadsTheMeshesDrawnWholeAndTakesALargeOneOnlyWit
 {
 	NECESITA_DIBUJO();
 	FEscena E;
-	FConAjuste SinOclusion("r.Oclusion", 0.f);
-	FCalidadDeDibujo& Calidad = FRenderizador::Get().Calidad();
-	const FCalidadDeDibujo Antes = Calidad;
-	struct FDeVuelta { FCalidadDeDibujo& C; FCalidadDeDibujo A; ~FDeVuelta() { C = A; } } DeVuelta{Calidad, Antes};
+	FSinOclusion Ajustes;
+	FCalidadDeDibujo& Calidad = Ajustes.Calidad;
 	// Two of the wall above side by side, 150 m ahead.
 	constexpr int64 Entera = 80 * 80 * 2;
 	UProceduralMeshComponent* Paredes[2];
@@ -540,5 +547,99 @@ TEST(RenderTest, ALastClusterSpanningLODsGivesEachLargeInstanceItsOwnLOD)
 		EXPECT_EQ(S.Triangulos, 1 + Cerca + (K.bPropio ? 16 * 2 : Cerca)) << K.Lado;
 		EXPECT_EQ(S.Instancias, 32) << K.Lado;
 		C->SetVisibility(false);
+	}
+}
+
+TEST(RenderTest, AWindowsFrameMakesALargeMeshsBuffersWithinItsBoundOnBytesAndDrawsTheLastUploadUntilTheLastIsIn)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	FSinOclusion Ajustes;
+	FCalidadDeDibujo& Calidad = Ajustes.Calidad;
+	// A wall 150 m ahead, over the bound on triangles drawn whole: uploaded with its far versions. Each
+	// change below gives it the other of two colours.
+	constexpr int32 Lado = 80;
+	Calidad.TriangulosEnterosPorFotograma = Lado * Lado;
+	UProceduralMeshComponent* P = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(15000, 0, 0));
+	P->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+	bool bVerde = false;
+	auto Cambiar = [&] {
+		bVerde = !bVerde;
+		FProcMeshSection S = Pared(Lado, 25.0);
+		for (FLinearColor& C : S.Colores) C = bVerde ? FLinearColor(0.1f, 0.7f, 0.1f) : FLinearColor(0.8f, 0.1f, 0.1f);
+		P->CrearSeccion(0, std::move(S));
+	};
+	auto ComoLaVentana = [&](FImagenBGRA& Img) { return FRenderizador::Get().Dibujar(E.Mundo, E.Vista, nullptr, Ancho, Alto, Img, false); };
+	auto Subidas = [] { return FRenderizador::Get().Estadisticas().Subidas; };
+	auto Hechos = [] { return FRenderizador::Get().Estadisticas().BytesDeMallasConLejanas; };
+	// What a picture read back draws of each colour (red, green) in one buffer.
+	FImagenBGRA Leidas[2];
+	Calidad.BytesDeMallaPorFotograma = 0;
+	for (int32 K = 0; K < 2; ++K)
+	{
+		Cambiar();
+		ASSERT_TRUE(E.Dibujar(Leidas[bVerde ? 1 : 0]));
+	}
+	ASSERT_NE(Leidas[0].Pixeles, Leidas[1].Pixeles);
+	// Changed under a bound (0: none) and drawn as a window's frames: the frames that make its buffers, each
+	// at most the bound's bytes, the last of which shows it changed as a picture read back in one buffer does.
+	// Returns how many frames and the bytes of all.
+	auto Frames = [&](int64 Tope, int64& Suma) {
+		Calidad.BytesDeMallaPorFotograma = Tope;
+		FImagenBGRA Img, Anterior;
+		for (int32 F = 0; F < 3; ++F)
+		{
+			FPoolDeTareas::Get().EsperarTodas();
+			EXPECT_TRUE(ComoLaVentana(Anterior));
+		}
+		{
+			// Its versions worked out while the workers are held: none is in within the frame.
+			FTrabajadoresRetenidos Retenidos;
+			Cambiar();
+			EXPECT_TRUE(ComoLaVentana(Img));
+		}
+		EXPECT_EQ(Img.Pixeles, Anterior.Pixeles);
+		const int32 Desde = Subidas();
+		int32 Fotogramas = 0;
+		Suma = 0;
+		while (Subidas() == Desde && Fotogramas < 40)
+		{
+			FPoolDeTareas::Get().EsperarTodas();
+			EXPECT_TRUE(ComoLaVentana(Img));
+			++Fotogramas;
+			Suma += Hechos();
+			if (Tope > 0)
+			{
+				EXPECT_LE(Hechos(), Tope);
+			}
+			EXPECT_GT(Hechos(), 0);
+			if (Subidas() == Desde)
+			{
+				EXPECT_EQ(Img.Pixeles, Anterior.Pixeles) << "the last upload, drawn while the new one goes in";
+			}
+		}
+		EXPECT_EQ(Img.Pixeles, Leidas[bVerde ? 1 : 0].Pixeles);
+		// A picture read back lays it out in buffers under the same bound, and draws the same.
+		FImagenBGRA Leida;
+		EXPECT_TRUE(E.Dibujar(Leida));
+		EXPECT_EQ(Leida.Pixeles, Img.Pixeles);
+		return Fotogramas;
+	};
+	int64 Entero = 0;
+	ASSERT_EQ(Frames(0, Entero), 1);
+	ASSERT_GT(Entero, 100000);
+	// The bound, at and over the whole and in parts of it -> at least as many frames as the parts (the
+	// vertices shared between two buffers go in both).
+	const struct { int64 Tope; int32 Minimo, Maximo; } Casos[] = {
+		{Entero * 2, 1, 1}, {Entero, 1, 1}, {Entero / 2, 2, 3}, {Entero / 5, 5, 7},
+	};
+	for (const auto& C : Casos)
+	{
+		SCOPED_TRACE(C.Tope);
+		int64 Suma = 0;
+		const int32 F = Frames(C.Tope, Suma);
+		EXPECT_GE(F, C.Minimo);
+		EXPECT_LE(F, C.Maximo);
+		EXPECT_GE(Suma, Entero);
 	}
 }

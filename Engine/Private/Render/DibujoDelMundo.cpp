@@ -18,6 +18,7 @@
 #include "Platform/Tasks.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <span>
 #include <bit>
@@ -53,6 +54,7 @@ struct FProceduralPreparada
 {
 	struct FSeccion
 	{
+		int32 Material = 0; // the mesh's section: a large one is laid out in several buffers, one after another
 		bool bDibujada = false; // visible and with triangles
 		FBox Limites;
 		TArray<float> Vertices;
@@ -92,6 +94,7 @@ struct FSubidaPreparada
 struct FSubidaConLejanas
 {
 	uint64 Version = 0;
+	uint64 Serie = 0; // one number for each made
 	uint64 Visto = 0; // the last frame a walk met it
 	const UProceduralMeshComponent* Componente = nullptr; // read only within the frame it was met in
 	TArray<FProcMeshSection> Secciones; // the copy of its sections the worker works from
@@ -706,6 +709,16 @@ namespace
 		DatosDeBufer(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(size_t(NumIndices) * sizeof(uint32)), Indices, GL_STATIC_DRAW);
 		glBindVertexArray(0);
 	}
+	// A vertex array over buffers already written.
+	void Montar(GLuint& Vao, GLuint Vbo, GLuint Ibo)
+	{
+		Vao = NuevoVao();
+		glBindVertexArray(Vao);
+		glBindBuffer(GL_ARRAY_BUFFER, Vbo);
+		AtributosDeVertice();
+		glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Ibo);
+		glBindVertexArray(0);
+	}
 
 	// Where each piece of a section finds its far versions (Lejanos holds NivelesLejanos runs a piece).
 	void PonerLejanas(FDibujoDelMundo::FEntrada& E, int32 PrimeraPieza, const TArray<FTramoLejano>& Lejanos)
@@ -761,6 +774,9 @@ namespace
 	void BorrarEntrada(FDibujoDelMundo::FEntrada& E)
 	{
 		E.Lejanas.reset();
+		if (!E.PorLlenar.IsEmpty()) glDeleteBuffers(E.PorLlenar.Num(), E.PorLlenar.GetData());
+		E.PorLlenar.Reset();
+		E.LlenadoDe = 0;
 		for (FDibujoDelMundo::FSeccionGL& S : E.Secciones)
 		{
 			if (S.bComparte) continue;
@@ -779,15 +795,153 @@ namespace
 		E.Vao = E.Vbo = E.Ibo = E.VboInstancias = E.FilasDeTarjetas = 0;
 	}
 
+	// A section laid out with its far versions (PartirPiezas done) as buffers of at most MaximoDeBytes each
+	// (vertices and indices), its pieces whole and in their order: each buffer holds the vertices its pieces and their
+	// far versions use, and their runs, which keep their order (what followed in one buffer still does), so
+	// every piece and version draws the same triangles of the same vertices. Empty when it fits in one, or
+	// its runs are not laid out as PartirPiezas leaves them.
+	TArray<FProceduralPreparada::FSeccion> PartirEnBuferes(const FProceduralPreparada::FSeccion& H, int64 MaximoDeBytes)
+	{
+		constexpr int64 BytesPorVertice = FlotantesPorVertice * sizeof(float), BytesPorIndice = sizeof(uint32);
+		using FSeccion = FProceduralPreparada::FSeccion;
+		constexpr int32 Pares = NivelesLejanos + 1;
+		const int32 NumVertices = H.Vertices.Num() / FlotantesPorVertice;
+		const int32 NumPiezas = H.Piezas.Num();
+		TArray<FSeccion> Partes;
+		if (MaximoDeBytes <= 0 || NumVertices * BytesPorVertice + H.Ordenados.Num() * BytesPorIndice <= MaximoDeBytes || NumPiezas < 2 || H.Trozos.Num() != NumPiezas ||
+		    H.Lejanos.Num() != NumPiezas * NivelesLejanos || H.Donde.Num() != NumPiezas * Pares * 2)
+			return Partes;
+		// A piece's runs: its own, then each far version's.
+		auto Tramo = [&H](int32 K, int32 J) { return J == 0 ? H.Piezas[K] : H.Lejanos[K * NivelesLejanos + J - 1]; };
+		std::vector<int32> Marca(size_t(NumVertices), -1);
+		std::vector<uint32> Local(size_t(NumVertices), 0);
+		int32 Desde = 0;
+		while (Desde < NumPiezas)
+		{
+			// The pieces that fit, counting a piece's indices not in the buffer yet as new vertices (at least one piece).
+			const int32 Parte = Partes.Num();
+			int64 Bytes = 0;
+			int32 Hasta = Desde;
+			for (; Hasta < NumPiezas; ++Hasta)
+			{
+				int64 Nuevos = 0;
+				for (int32 J = 0; J < Pares; ++J)
+				{
+					const FTramoLejano R = Tramo(Hasta, J);
+					for (int32 X = R.PrimerIndice; X < R.PrimerIndice + R.NumIndices; ++X)
+					{
+						const uint32 V = H.Ordenados[X];
+						if (V >= uint32(NumVertices)) return {};
+						Nuevos += (Marca[V] != Parte ? BytesPorVertice : 0) + BytesPorIndice;
+					}
+				}
+				if (Hasta > Desde && Bytes + Nuevos > MaximoDeBytes) break;
+				for (int32 J = 0; J < Pares; ++J)
+				{
+					const FTramoLejano R = Tramo(Hasta, J);
+					for (int32 X = R.PrimerIndice; X < R.PrimerIndice + R.NumIndices; ++X)
+					{
+						Bytes += BytesPorIndice;
+						if (int32& M = Marca[H.Ordenados[X]]; M != Parte) M = Parte, Bytes += BytesPorVertice;
+					}
+				}
+			}
+			// Its runs in the order they had, one after another.
+			TArray<FTramoLejano> Suyos;
+			for (int32 K = Desde; K < Hasta; ++K)
+				for (int32 J = 0; J < Pares; ++J) Suyos.Add(Tramo(K, J));
+			std::sort(Suyos.begin(), Suyos.end(), [](const FTramoLejano& A, const FTramoLejano& B) {
+				return A.PrimerIndice != B.PrimerIndice ? A.PrimerIndice < B.PrimerIndice : A.NumIndices < B.NumIndices;
+			});
+			TArray<FTramoLejano> Unicos;
+			for (const FTramoLejano& R : Suyos)
+			{
+				if (!Unicos.IsEmpty() && Unicos.Last().PrimerIndice == R.PrimerIndice && Unicos.Last().NumIndices == R.NumIndices) continue;
+				if (!Unicos.IsEmpty() && R.PrimerIndice < Unicos.Last().PrimerIndice + Unicos.Last().NumIndices) return {}; // runs overlap
+				Unicos.Add(R);
+			}
+			FSeccion& P = Partes.Emplace_GetRef();
+			P.Material = H.Material;
+			P.bDibujada = true;
+			P.Limites = H.Limites;
+			TArray<int32> Nuevo; // where each of Unicos starts in the buffer
+			int32 NumLocales = 0;
+			for (const FTramoLejano& R : Unicos)
+			{
+				Nuevo.Add(P.Ordenados.Num());
+				for (int32 X = R.PrimerIndice; X < R.PrimerIndice + R.NumIndices; ++X)
+				{
+					const uint32 V = H.Ordenados[X];
+					if (Marca[V] != -2 - Parte)
+					{
+						Marca[V] = -2 - Parte;
+						Local[V] = uint32(NumLocales++);
+						const float* De = H.Vertices.GetData() + size_t(V) * FlotantesPorVertice;
+						P.Vertices.insert(P.Vertices.end(), De, De + FlotantesPorVertice);
+					}
+					P.Ordenados.Add(Local[V]);
+				}
+			}
+			// An index into the section's runs, into the buffer's: the last of Unicos starting at or before it.
+			auto Mover = [&](int32 Indice) {
+				int32 U = int32(std::upper_bound(Unicos.begin(), Unicos.end(), Indice, [](int32 I, const FTramoLejano& R) { return I < R.PrimerIndice; }) -
+				                Unicos.begin()) - 1;
+				U = std::max(U, 0);
+				return Nuevo[U] + (Indice - Unicos[U].PrimerIndice);
+			};
+			for (int32 K = Desde; K < Hasta; ++K)
+			{
+				FTramoLejano Pieza = H.Piezas[K];
+				Pieza.PrimerIndice = Mover(Pieza.PrimerIndice);
+				P.Piezas.Add(Pieza);
+				FTrozoDeSeccion Trozo = H.Trozos[K];
+				Trozo.PrimerIndice = Mover(Trozo.PrimerIndice);
+				P.Trozos.Add(Trozo);
+				for (int32 L = 0; L < NivelesLejanos; ++L)
+				{
+					FTramoLejano Lejano = H.Lejanos[K * NivelesLejanos + L];
+					Lejano.PrimerIndice = Mover(Lejano.PrimerIndice);
+					P.Lejanos.Add(Lejano);
+				}
+				for (int32 J = 0; J < Pares; ++J)
+				{
+					const int32* D = &H.Donde[(K * Pares + J) * 2];
+					int32 Igual = 0;
+					while (Igual < J && (H.Donde[(K * Pares + Igual) * 2] != D[0] || H.Donde[(K * Pares + Igual) * 2 + 1] != D[1])) ++Igual;
+					if (Igual < J)
+					{
+						const int32 Primero = P.Donde[((K - Desde) * Pares + Igual) * 2], Cuantos = P.Donde[((K - Desde) * Pares + Igual) * 2 + 1];
+						P.Donde.Add(Primero);
+						P.Donde.Add(Cuantos);
+						continue;
+					}
+					P.Donde.Add(P.Tramos.Num());
+					P.Donde.Add(D[1]);
+					for (int32 Z = D[0]; Z < D[0] + D[1]; ++Z)
+					{
+						FTrozoDeSeccion T = H.Tramos[Z];
+						T.PrimerIndice = Mover(T.PrimerIndice);
+						P.Tramos.Add(T);
+					}
+				}
+			}
+			Desde = Hasta;
+		}
+		return Partes;
+	}
+
 	// The sections of the mesh as they stand, laid out for upload. With bLejanasAhora their far versions
-	// are built here too; otherwise each piece's versions repeat the piece until a worker builds them.
-	template <typename FSeccionDe> void PrepararSecciones(int32 NumSecciones, FSeccionDe&& SeccionDe, bool bLejanasAhora, FProceduralPreparada& Hecha)
+	// are built here too, and a section of more than MaximoDeBytes is laid out in several buffers
+	// (PartirEnBuferes; 0: never); otherwise each piece's versions repeat the piece until a worker builds them.
+	template <typename FSeccionDe>
+	void PrepararSecciones(int32 NumSecciones, FSeccionDe&& SeccionDe, bool bLejanasAhora, FProceduralPreparada& Hecha, int64 MaximoDeBytes = 0)
 	{
 		Hecha.Secciones.SetNum(NumSecciones);
 		for (int32 I = 0; I < NumSecciones; ++I)
 		{
 			const FProcMeshSection& S = SeccionDe(I);
 			FProceduralPreparada::FSeccion& H = Hecha.Secciones[I];
+			H.Material = I;
 			if (!S.bVisible || S.Indices.IsEmpty()) continue;
 			H.bDibujada = true;
 			H.Limites = S.Limites;
@@ -812,28 +966,43 @@ namespace
 			PartirPiezas(S.Posiciones, H.Ordenados, H.Piezas, H.Lejanos, H.Tramos, H.Donde);
 			if (!bLejanasAhora) H.Posiciones = S.Posiciones; // the component may change its sections while the worker reads them
 		}
+		if (!bLejanasAhora || MaximoDeBytes <= 0) return;
+		for (int32 I = Hecha.Secciones.Num() - 1; I >= 0; --I)
+		{
+			TArray<FProceduralPreparada::FSeccion> Partes = Hecha.Secciones[I].bDibujada ? PartirEnBuferes(Hecha.Secciones[I], MaximoDeBytes)
+			                                                                            : TArray<FProceduralPreparada::FSeccion>();
+			if (Partes.IsEmpty()) continue;
+			Hecha.Secciones.RemoveAt(I);
+			Hecha.Secciones.insert(Hecha.Secciones.begin() + I, std::make_move_iterator(Partes.begin()), std::make_move_iterator(Partes.end()));
+		}
 	}
-	void PrepararProcedural(const UProceduralMeshComponent* P, bool bLejanasAhora, FProceduralPreparada& Hecha)
+	void PrepararProcedural(const UProceduralMeshComponent* P, bool bLejanasAhora, FProceduralPreparada& Hecha, int64 MaximoDeBytes = 0)
 	{
-		PrepararSecciones(P->GetNumSections(), [P](int32 I) -> const FProcMeshSection& { return *P->GetProcMeshSection(I); }, bLejanasAhora, Hecha);
+		PrepararSecciones(P->GetNumSections(), [P](int32 I) -> const FProcMeshSection& { return *P->GetProcMeshSection(I); }, bLejanasAhora, Hecha, MaximoDeBytes);
 	}
 
 	// Uploads the mesh's sections in pieces, from what PrepararProcedural worked out with the same
-	// bLejanasAhora (worked out here when none is given). Without them, a worker builds the far
-	// versions and every piece is drawn whole until they are in.
-	void SubirProcedural(const UProceduralMeshComponent* P, FDibujoDelMundo::FEntrada& E, bool bLejanasAhora, FProceduralPreparada* Preparada)
+	// bLejanasAhora (worked out here when none is given, its buffers of at most MaximoDeBytes). Without
+	// them, a worker builds the far versions and every piece is drawn whole until they are in. With
+	// bConLosHechos the buffers E.PorLlenar holds, all made for Preparada (FDibujoDelMundo::LlenarBuferes),
+	// are taken instead of new ones.
+	void SubirProcedural(const UProceduralMeshComponent* P, FDibujoDelMundo::FEntrada& E, bool bLejanasAhora, FProceduralPreparada* Preparada,
+	                     int64 MaximoDeBytes = 0, bool bConLosHechos = false)
 	{
 		FProceduralPreparada Aqui;
-		if (!Preparada) PrepararProcedural(P, bLejanasAhora, Aqui);
+		if (!Preparada) PrepararProcedural(P, bLejanasAhora, Aqui, MaximoDeBytes);
 		FProceduralPreparada& Hecha = Preparada ? *Preparada : Aqui;
 		std::shared_ptr<FLejanasEnCurso> Trabajo;
+		TArray<GLuint> Hechos;
+		if (bConLosHechos) std::swap(Hechos, E.PorLlenar);
 		BorrarEntrada(E);
+		int32 Tomados = 0;
 		E.Limites = FBox();
 		for (int32 I = 0; I < Hecha.Secciones.Num(); ++I)
 		{
 			FProceduralPreparada::FSeccion& H = Hecha.Secciones[I];
 			FDibujoDelMundo::FSeccionGL G;
-			G.Material = I;
+			G.Material = H.Material;
 			if (!H.bDibujada)
 			{
 				E.Secciones.Add(G);
@@ -841,7 +1010,14 @@ namespace
 			}
 			E.Limites += H.Limites;
 			// One set of buffers; every piece after the first draws from the first's.
-			Subir(G.Vao, G.Vbo, G.Ibo, H.Vertices, H.Ordenados.GetData(), H.Ordenados.Num());
+			if (Hechos.Num() >= 2 * (Tomados + 1))
+			{
+				G.Vbo = Hechos[2 * Tomados];
+				G.Ibo = Hechos[2 * Tomados + 1];
+				++Tomados;
+				Montar(G.Vao, G.Vbo, G.Ibo);
+			}
+			else Subir(G.Vao, G.Vbo, G.Ibo, H.Vertices, H.Ordenados.GetData(), H.Ordenados.Num());
 			const int32 PrimeraPieza = E.Secciones.Num();
 			for (int32 K = 0; K < H.Trozos.Num(); ++K)
 			{
@@ -861,6 +1037,7 @@ namespace
 			F.Piezas = std::move(H.Piezas);
 			F.PrimeraPieza = PrimeraPieza;
 		}
+		if (Hechos.Num() > 2 * Tomados) glDeleteBuffers(Hechos.Num() - 2 * Tomados, Hechos.GetData() + 2 * Tomados);
 		if (!Trabajo) return;
 		// The entry holds the job: one let go before its job starts is not built at all, and one let go
 		// while it runs only drops the result.
@@ -2740,10 +2917,11 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				{
 					S = std::make_shared<FSubidaConLejanas>();
 					S->Version = VersionDeMalla;
+					S->Serie = ++SerieDeLlenados;
 					S->Componente = Proc;
-					S->Tarea = UE::Tasks::Launch("SubidaConLejanas", [S = S] {
+					S->Tarea = UE::Tasks::Launch("SubidaConLejanas", [S = S, Maximo = Calidad.BytesDeMallaPorFotograma] {
 						S->Copiar();
-						PrepararSecciones(S->Secciones.Num(), [&S](int32 I) -> const FProcMeshSection& { return S->Secciones[I]; }, true, S->Hecha);
+						PrepararSecciones(S->Secciones.Num(), [&S](int32 I) -> const FProcMeshSection& { return S->Secciones[I]; }, true, S->Hecha, Maximo);
 						S->Secciones.Reset();
 					});
 					CopiasDelFotograma.Add(S);
@@ -2755,7 +2933,14 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				// made one frame of them all. Its triangles count against the frame's bound on those drawn
 				// whole, so that the meshes met after it wait for the next frame.
 				const bool bLista = S->Tarea.IsCompleted() && !TexturaEnPartes(Proc);
-				if ((!bLista && (!E.AplazadaDesde || Fotograma - E.AplazadaDesde < FotogramasDeEsperaConLejanas)) || (bLista && bConLejanasDelFotograma))
+				bool bEsperar = (!bLista && (!E.AplazadaDesde || Fotograma - E.AplazadaDesde < FotogramasDeEsperaConLejanas)) || (bLista && bConLejanasDelFotograma);
+				if (!bEsperar)
+				{
+					S->Tarea.Wait();
+					// Its buffers made over frames under the bound on bytes: it waits for the last.
+					bEsperar = !LlenarBuferes(E, S->Serie, S->Hecha);
+				}
+				if (bEsperar)
 				{
 					++Aplazadas;
 					if (!E.AplazadaDesde) E.AplazadaDesde = Fotograma;
@@ -2763,10 +2948,9 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				}
 				else
 				{
-					S->Tarea.Wait();
 					const std::shared_ptr<FSubidaConLejanas> Lista = std::move(S);
 					SubidasConLejanas.erase(ClaveDeMalla);
-					SubirProcedural(Proc, E, true, &Lista->Hecha);
+					SubirProcedural(Proc, E, true, &Lista->Hecha, 0, true);
 					TriangulosEnterosDelFotograma += Todos;
 					bConLejanasDelFotograma = true;
 					E.Version = VersionDeMalla;
@@ -2820,7 +3004,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 					// What its textures not up yet cost counts against the bound from the next mesh on.
 					if (!bLejanasAlDia)
 						for (int32 I = 0; I < Proc->GetNumMaterials(); ++I) ContarTextura(Leer(Proc->GetMaterial(I)).Textura);
-					SubirProcedural(Proc, E, bLejanasAhora, Preparada ? &Preparada->Hecha : nullptr);
+					SubirProcedural(Proc, E, bLejanasAhora, Preparada ? &Preparada->Hecha : nullptr, bLejanasAhora ? Calidad.BytesDeMallaPorFotograma : 0);
 					if (E.Lejanas && !ConLejanas.Contains(ClaveDeMalla)) ConLejanas.Add(ClaveDeMalla);
 					E.Version = VersionDeMalla;
 					E.AplazadaDesde = 0;
@@ -3361,6 +3545,36 @@ void FDibujoDelMundo::SubirTexturasPorDelante()
 	}
 	glActiveTexture(GLenum(Unidad));
 	TexturasPorDelante.Reset();
+}
+
+bool FDibujoDelMundo::LlenarBuferes(FEntrada& E, uint64 De, const FProceduralPreparada& Hecha)
+{
+	if (E.LlenadoDe != De)
+	{
+		if (!E.PorLlenar.IsEmpty()) glDeleteBuffers(E.PorLlenar.Num(), E.PorLlenar.GetData());
+		E.PorLlenar.Reset();
+		E.LlenadoDe = De;
+	}
+	// A picture that settles takes it whole; a window's frame makes at least one buffer.
+	const int64 Tope = bLejanasAlDia || Calidad.BytesDeMallaPorFotograma <= 0 ? std::numeric_limits<int64>::max() : Calidad.BytesDeMallaPorFotograma;
+	int32 Hechos = 0;
+	for (const FProceduralPreparada::FSeccion& H : Hecha.Secciones)
+	{
+		if (!H.bDibujada) continue;
+		if (2 * ++Hechos <= E.PorLlenar.Num()) continue;
+		const int64 Vertices = int64(H.Vertices.Num()) * int64(sizeof(float)), Indices = int64(H.Ordenados.Num()) * int64(sizeof(uint32));
+		if (BytesDeMallaDelFotograma > 0 && BytesDeMallaDelFotograma + Vertices + Indices > Tope) return false;
+		// Made through a binding no vertex array keeps.
+		for (const auto& [Datos, Bytes] : {std::pair<const void*, int64>{H.Vertices.GetData(), Vertices}, {H.Ordenados.GetData(), Indices}})
+		{
+			E.PorLlenar.Add(NuevoBufer());
+			glBindBuffer(GL_COPY_WRITE_BUFFER, E.PorLlenar.Last());
+			DatosDeBufer(GL_COPY_WRITE_BUFFER, GLsizeiptr(Bytes), Datos, GL_STATIC_DRAW);
+		}
+		glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+		BytesDeMallaDelFotograma += Vertices + Indices;
+	}
+	return true;
 }
 
 int64 FDibujoDelMundo::TriangulosEnteros(const UProceduralMeshComponent* P) const
@@ -4006,6 +4220,7 @@ void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara
 	VerticesHechosAqui = 0;
 	TriangulosEnterosDelFotograma = 0;
 	bConLejanasDelFotograma = false;
+	BytesDeMallaDelFotograma = 0;
 	TexelesDelFotograma = 0;
 	TexturasDelFotograma.Reset();
 	TexturasPorDelante.Reset();

@@ -51,6 +51,7 @@ class UWorld;
 struct FLejanasEnCurso;
 struct FSubidaPreparada;
 struct FSubidaConLejanas;
+struct FProceduralPreparada;
 class UStaticMesh;
 class UProceduralMeshComponent;
 class UPrimitiveComponent;
@@ -222,6 +223,10 @@ public:
 		uint64 ClaveDeMalla = 0, VersionDeMalla = 0;
 		uint64 Serie = 0; // which upload the buffers hold, one number for each upload made
 		uint64 AplazadaDesde = 0; // procedural meshes: the frame whose bound first put off this change (0: none)
+		// Procedural meshes: the buffers made so far of an upload going in over frames (each laid-out buffer's
+		// vertices, then its indices), and of which prepared upload.
+		TArray<GLuint> PorLlenar;
+		uint64 LlenadoDe = 0; // FSubidaConLejanas::Serie
 		// Procedural meshes: their far versions while a worker builds them.
 		std::shared_ptr<FLejanasEnCurso> Lejanas;
 		// Procedural meshes: Limites, each section's and each run's in the world (first the whole), kept while the
@@ -260,6 +265,7 @@ public:
 		}
 	};
 	int32 LejanasEnCurso() const; // procedural meshes whose far versions are not in yet
+	int64 BytesDeMallasConLejanas() const { return BytesDeMallaDelFotograma; } // made by their uploads this frame
 	struct FLuz; // the frame's suns, sky light, fog and exposure
 	// What the frame draws and lights with, gathered in one walk over the world's actors as it
 	// starts, in their order: the components shown (with their transforms, which compose their
@@ -544,6 +550,12 @@ private:
 	int64 VerticesHechosAqui = 0; // this frame's, of Calidad.VerticesAquiPorFotograma
 	int64 TriangulosEnterosDelFotograma = 0; // this frame's, of Calidad.TriangulosEnterosPorFotograma
 	bool bConLejanasDelFotograma = false; // a mesh worked out with its far versions went up this frame
+	int64 BytesDeMallaDelFotograma = 0;   // of Calidad.BytesDeMallaPorFotograma, made by such uploads this frame
+	// Makes the next buffers of a prepared upload (De numbers it) into E.PorLlenar, whole buffers within what is
+	// left of the frame's bound (at least one a frame; all for a picture that settles, or without a bound);
+	// true once all are in.
+	bool LlenarBuferes(FEntrada& E, uint64 De, const FProceduralPreparada& Hecha);
+	uint64 SerieDeLlenados = 0;
 	// What uploading the mesh now would add to those: its triangles, in a window's frame that draws far versions (else 0).
 	int64 TriangulosEnteros(const UProceduralMeshComponent* P) const;
 	// Whether a changed mesh of that many triangles drawn whole goes up only with its far versions: over that

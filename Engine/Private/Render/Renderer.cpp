@@ -893,6 +893,7 @@ FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
 	E.Mallas = Impl->Mundo.NumMallas();
 	E.Subidas = Impl->Mundo.Subidas;
 	E.LejanasEnCurso = Impl->Mundo.LejanasEnCurso();
+	E.BytesDeMallasConLejanas = Impl->Mundo.BytesDeMallasConLejanas();
 	E.Texturas = Impl->Lienzo.NumTexturas();
 	const FDibujoDelMundo::FCuenta& C = Impl->Mundo.UltimoFotograma;
 	E.Llamadas = C.Llamadas + Impl->Lienzo.UltimasLlamadas;

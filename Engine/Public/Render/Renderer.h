@@ -82,6 +82,12 @@ struct FCalidadDeDibujo
 	// to build (at least one mesh a frame): they are drawn whole until then, a frame or two, and a cell's
 	// meshes coming in at once would double the picture's triangles. A change over it waits, up to a second.
 	int64 TriangulosEnterosPorFotograma = 1 << 15;
+	// The bytes of such meshes' buffers it makes (at least one buffer a frame): a larger one goes in over
+	// frames and shows once the last buffer is in, the last upload drawn until then. Making one buffer's
+	// storage costs the driver in one call whatever is written after (fresh memory it touches: 32 ms for
+	// 37 MB), so a section of more vertices than fit in this many bytes is laid out, wherever it is
+	// uploaded with its far versions, in buffers of at most that many (pieces whole). 0: no bound.
+	int64 BytesDeMallaPorFotograma = 1 << 22;
 };
 
 // Registers the console variables of those settings (r.Sombras.Distancia, r.Sombras.Resolucion,
@@ -193,6 +199,7 @@ public:
 	{
 		int32 Mallas = 0; int32 Subidas = 0; int32 Texturas = 0;
 		int32 LejanasEnCurso = 0; // procedural meshes whose far versions a worker is still building
+		int64 BytesDeMallasConLejanas = 0; // of the buffers made for those uploaded with them, in the last frame
 		int32 Llamadas = 0; int64 Instancias = 0; int64 Tarjetas = 0; int64 Triangulos = 0; double Milisegundos = 0;
 		// Of the world: translucent sections drawn, local lights lit with, the sun's depth map's draw calls
 		// and triangles (not in the totals above), and the textures of meshes held and uploaded
