@@ -1,4 +1,5 @@
 #include "Framework/World.h"
+#include "Physics/Bvh.h"
 #include "Physics/Collision.h"
 #include "Physics/ShapeComponents.h"
 #include "Platform/Tasks.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 
 namespace
 {
@@ -378,4 +380,95 @@ TEST(CollisionTest, SharedSectionsAreTracedByEachHolderAndCopiedOnChange)
 	FPoolDeTareas::Get().EsperarTodas();
 	EXPECT_EQ(Datos.use_count(), 1);
 	delete W;
+}
+
+// A mesh's traces follow its sections as they are now, on the game thread and on a worker alike: after a move
+// of its grid up and down, a grid that does not collide, a clear and its data let go, each trace hits where the
+// sections are, or misses.
+TEST(CollisionTest, MeshTracesFollowTheSectionsAsTheyAreNow)
+{
+	UWorld* W = NewObject<UWorld>();
+	ASueloDePrueba* S = W->SpawnActor<ASueloDePrueba>(FVector(0, 0, 0), FRotator());
+	struct Paso { const char* Nombre; int32 Accion; double Z; };
+	enum { Rejilla, SinColision, Vaciar, Soltar };
+	const Paso Pasos[] = {{"al suelo", Rejilla, 0.0}, {"arriba", Rejilla, 300.0}, {"abajo", Rejilla, -300.0}, {"sin colision", SinColision, 0.0},
+	                      {"otra vez", Rejilla, 300.0}, {"vaciada", Vaciar, 0.0}, {"de nuevo", Rejilla, 100.0}, {"soltada", Soltar, 0.0},
+	                      {"al final", Rejilla, 300.0}};
+	// Vertical segments over the grid: a long one, and a short one from 500 down to 250.
+	const struct { FVector Desde, Hasta; } Trazos[] = {{{150, 150, 1000}, {150, 150, -1000}}, {{250, 50, 500}, {250, 50, 250}}};
+	for (const Paso& P : Pasos)
+	{
+		bool bHay = true;
+		if (P.Accion == Rejilla) S->Rejilla(4, 100.0, P.Z, true);
+		if (P.Accion == SinColision) S->Rejilla(4, 100.0, P.Z, false);
+		if (P.Accion == Vaciar) S->Malla->ClearAllMeshSections();
+		if (P.Accion == Soltar) S->Malla->SoltarEnSegundoPlano();
+		if (P.Accion != Rejilla) bHay = false;
+		for (const auto& T : Trazos)
+		{
+			const bool bAlcanza = bHay && T.Desde.Z >= P.Z && T.Hasta.Z <= P.Z;
+			FHitResult Aqui, Fuera;
+			const bool bAqui = S->Malla->LineTraceComponent(Aqui, T.Desde, T.Hasta, FCollisionQueryParams());
+			bool bFuera = false;
+			std::thread([&] { bFuera = S->Malla->LineTraceComponent(Fuera, T.Desde, T.Hasta, FCollisionQueryParams()); }).join();
+			EXPECT_EQ(bAqui, bAlcanza) << P.Nombre << " desde " << T.Desde.Z;
+			EXPECT_EQ(bFuera, bAlcanza) << P.Nombre << " desde " << T.Desde.Z;
+			if (bAqui && bAlcanza) EXPECT_NEAR(Aqui.ImpactPoint.Z, P.Z, 1e-6) << P.Nombre;
+			if (bFuera && bAlcanza) EXPECT_NEAR(Fuera.ImpactPoint.Z, P.Z, 1e-6) << P.Nombre;
+		}
+	}
+	FPoolDeTareas::Get().EsperarTodas();
+	delete W;
+}
+
+// A triangle tree's trace gives the nearest of every triangle's own test, the lower triangle on a tie: on a
+// rough grid, for segments along the axes through its vertices and box faces, slanted ones and ones that miss.
+TEST(CollisionTest, TriangleTreeTraceIsTheNearestOfEveryTriangle)
+{
+	TArray<FVector> V;
+	TArray<int32> I, E;
+	constexpr int32 N = 12;
+	for (int32 Y = 0; Y <= N; ++Y)
+		for (int32 X = 0; X <= N; ++X) V.Add({X * 100.0, Y * 100.0, double((X * 37 + Y * 11) % 7) * 20.0});
+	for (int32 Y = 0; Y < N; ++Y)
+		for (int32 X = 0; X < N; ++X)
+		{
+			const int32 A = Y * (N + 1) + X, B = A + 1, C = A + N + 1, D = C + 1;
+			I.insert(I.end(), {A, B, C, B, D, C});
+			E.insert(E.end(), {A, A});
+		}
+	// A second layer over part of it, and a wall across it.
+	const int32 Base = V.Num();
+	V.insert(V.end(), {{200, 200, 100}, {700, 200, 100}, {200, 700, 100}, {500, 0, -50}, {500, 1200, -50}, {500, 0, 300}});
+	I.insert(I.end(), {Base, Base + 1, Base + 2, Base + 3, Base + 4, Base + 5});
+	E.insert(E.end(), {-1, -2});
+	FBvhDeTriangulos Arbol;
+	Arbol.Construir(V, I, E);
+	const struct { FVector P, Q; } Trazos[] = {
+		{{300, 300, 1000}, {300, 300, -1000}}, {{500, 600, 1000}, {500, 600, -1000}}, {{450, 450, 1000}, {450, 450, -1000}},
+		{{200, 200, 500}, {200, 200, -500}},   {{0, 0, 500}, {0, 0, -500}},           {{1200, 1200, 500}, {1200, 1200, -500}},
+		{{-100, 500, 60}, {1300, 500, 60}},    {{500, -100, 100}, {500, 1300, 100}},  {{100, 100, 100}, {1100, 1100, 0}},
+		{{1150, 50, 400}, {50, 1150, -100}},   {{300, 300, 1000}, {300, 300, 500}},   {{2000, 2000, 100}, {3000, 2000, 100}},
+		{{600, 650, 100}, {100, 650, 100}},    {{700, 200, 300}, {700, 200, 100}}};
+	for (const auto& T : Trazos)
+	{
+		const FVector D = T.Q - T.P;
+		double Mejor = 2.0;
+		int32 Cual = -1;
+		for (int32 K = 0; K < I.Num() / 3; ++K)
+		{
+			double TT;
+			if (mulvo::colision::SegmentoContraTriangulo(T.P, D, V[I[K * 3]], V[I[K * 3 + 1]], V[I[K * 3 + 2]], TT) && TT <= 1.0 && (TT < Mejor || (TT == Mejor && K < Cual)))
+				Mejor = TT, Cual = K;
+		}
+		double Tiempo = -1.0;
+		int32 Tri = -1, Etiqueta = 0;
+		FVector Normal;
+		const bool bHay = Arbol.Trazar(T.P, D, Tiempo, Tri, Etiqueta, Normal);
+		ASSERT_EQ(bHay, Cual >= 0) << T.P.X << " " << T.P.Y << " " << T.P.Z;
+		if (!bHay) continue;
+		EXPECT_EQ(Tri, Cual) << T.P.X << " " << T.P.Y << " " << T.P.Z;
+		EXPECT_EQ(Tiempo, Mejor) << T.P.X << " " << T.P.Y << " " << T.P.Z;
+		EXPECT_EQ(Etiqueta, E[Cual]);
+	}
 }

@@ -7,19 +7,22 @@
 
 namespace
 {
+	// One axis of the slab test: the segment's span inside the box's slab narrows [T0, T1].
+	inline bool DentroDelEje(double P, double InvD, double Min, double Max, double& T0, double& T1)
+	{
+		double A = (Min - P) * InvD, C = (Max - P) * InvD;
+		if (std::isnan(A) || std::isnan(C)) return !(P < Min || P > Max);
+		if (A > C) std::swap(A, C);
+		T0 = std::max(T0, A);
+		T1 = std::min(T1, C);
+		return !(T0 > T1);
+	}
+
 	bool SegmentoContraCajaAlineada(const FVector& P, const FVector& InvD, const FBox& B, double TMax)
 	{
 		double T0 = 0.0, T1 = TMax;
-		for (int32 I = 0; I < 3; ++I)
-		{
-			double A = (B.Min[I] - P[I]) * InvD[I], C = (B.Max[I] - P[I]) * InvD[I];
-			if (std::isnan(A) || std::isnan(C)) { if (P[I] < B.Min[I] || P[I] > B.Max[I]) return false; continue; }
-			if (A > C) std::swap(A, C);
-			T0 = std::max(T0, A);
-			T1 = std::min(T1, C);
-			if (T0 > T1) return false;
-		}
-		return true;
+		return DentroDelEje(P.X, InvD.X, B.Min.X, B.Max.X, T0, T1) && DentroDelEje(P.Y, InvD.Y, B.Min.Y, B.Max.Y, T0, T1) &&
+		       DentroDelEje(P.Z, InvD.Z, B.Min.Z, B.Max.Z, T0, T1);
 	}
 }
 
@@ -65,43 +68,55 @@ int32 FBvhDeCajas::ConstruirNodo(int32 Inicio, int32 Fin, int32 Profundidad, con
 	return Id;
 }
 
+namespace
+{
+	// The tree's trace with the test called directly: a triangle tree's traces test thousands of triangles.
+	template <typename F>
+	bool TrazarEnCajas(const FBvhDeCajas& Arbol, const FVector& P, const FVector& D, F&& Probar, double& T, int32& Item)
+	{
+		const TArray<FBvhDeCajas::FNodo>& Nodos = Arbol.GetNodos();
+		const TArray<int32>& Orden = Arbol.GetOrden();
+		if (Nodos.IsEmpty()) return false;
+		const FVector InvD(1.0 / D.X, 1.0 / D.Y, 1.0 / D.Z);
+		double Mejor = 2.0;
+		int32 MejorItem = -1;
+		int32 Pila[128];
+		int32 Cima = 0;
+		Pila[Cima++] = 0;
+		while (Cima > 0)
+		{
+			const FBvhDeCajas::FNodo& Nodo = Nodos[Pila[--Cima]];
+			if (!SegmentoContraCajaAlineada(P, InvD, Nodo.Caja, std::min(Mejor, 1.0))) continue;
+			if (Nodo.Izquierdo < 0)
+			{
+				for (int32 I = Nodo.Primero; I < Nodo.Primero + Nodo.Cuenta; ++I)
+				{
+					const int32 K = Orden[I];
+					double TT;
+					if (Probar(K, TT) && (TT < Mejor || (TT == Mejor && K < MejorItem)))
+					{
+						Mejor = TT;
+						MejorItem = K;
+					}
+				}
+				continue;
+			}
+			if (Cima + 2 <= 128)
+			{
+				Pila[Cima++] = Nodo.Izquierdo;
+				Pila[Cima++] = Nodo.Derecho;
+			}
+		}
+		if (MejorItem < 0) return false;
+		T = Mejor;
+		Item = MejorItem;
+		return true;
+	}
+}
+
 bool FBvhDeCajas::Trazar(const FVector& P, const FVector& D, const std::function<bool(int32, double&)>& Probar, double& T, int32& Item) const
 {
-	if (Nodos.IsEmpty()) return false;
-	const FVector InvD(1.0 / D.X, 1.0 / D.Y, 1.0 / D.Z);
-	double Mejor = 2.0;
-	int32 MejorItem = -1;
-	int32 Pila[128];
-	int32 Cima = 0;
-	Pila[Cima++] = 0;
-	while (Cima > 0)
-	{
-		const FNodo& Nodo = Nodos[Pila[--Cima]];
-		if (!SegmentoContraCajaAlineada(P, InvD, Nodo.Caja, std::min(Mejor, 1.0))) continue;
-		if (Nodo.Izquierdo < 0)
-		{
-			for (int32 I = Nodo.Primero; I < Nodo.Primero + Nodo.Cuenta; ++I)
-			{
-				const int32 K = Orden[I];
-				double TT;
-				if (Probar(K, TT) && (TT < Mejor || (TT == Mejor && K < MejorItem)))
-				{
-					Mejor = TT;
-					MejorItem = K;
-				}
-			}
-			continue;
-		}
-		if (Cima + 2 <= 128)
-		{
-			Pila[Cima++] = Nodo.Izquierdo;
-			Pila[Cima++] = Nodo.Derecho;
-		}
-	}
-	if (MejorItem < 0) return false;
-	T = Mejor;
-	Item = MejorItem;
-	return true;
+	return TrazarEnCajas(*this, P, D, Probar, T, Item);
 }
 
 void FBvhDeCajas::Consultar(const FBox& Zona, const std::function<void(int32)>& Visitar) const
@@ -153,7 +168,7 @@ bool FBvhDeTriangulos::Trazar(const FVector& P, const FVector& D, double& T, int
 		return mulvo::colision::SegmentoContraTriangulo(P, D, Vertices[Indices[Tri * 3]], Vertices[Indices[Tri * 3 + 1]], Vertices[Indices[Tri * 3 + 2]], TT);
 	};
 	int32 Mejor;
-	if (!Cajas.Trazar(P, D, Probar, T, Mejor)) return false;
+	if (!TrazarEnCajas(Cajas, P, D, Probar, T, Mejor)) return false;
 	Triangulo = Mejor;
 	Etiqueta = Etiquetas.IsValidIndex(Mejor) ? Etiquetas[Mejor] : 0;
 	const FVector& A = Vertices[Indices[Mejor * 3]], &B = Vertices[Indices[Mejor * 3 + 1]], &C = Vertices[Indices[Mejor * 3 + 2]];

@@ -10,6 +10,17 @@
 
 IMPLEMENT_MULVO_CLASS(UProceduralMeshComponent, "ProceduralMeshComponent")
 
+namespace
+{
+	// The colliding sections' local bounds kept in Local, worked out again once the sections are others.
+	template <typename FLimite, typename FCalcular>
+	const FBox& LimiteLocalAlDia(FLimite& Local, uint64 Version, const void* Datos, FCalcular&& Calcular)
+	{
+		if (Local.Version != Version || Local.Datos != Datos) Local = {Version, Datos, Calcular()};
+		return Local.Limite;
+	}
+}
+
 void UProceduralMeshComponent::CreateMeshSection_LinearColor(int32 Indice, const TArray<FVector>& Posiciones, const TArray<int32>& Triangulos,
                                                              const TArray<FVector>& Normales, const TArray<FVector2D>& UV0, const TArray<FVector2D>& UV1,
                                                              const TArray<FVector2D>&, const TArray<FVector2D>&, const TArray<FLinearColor>& Colores,
@@ -374,7 +385,8 @@ bool UProceduralMeshComponent::LineTraceComponent(FHitResult& Golpe, const FVect
 	Tramo += P;
 	Tramo += P + D;
 	Tramo = Tramo.ExpandBy(1.0);
-	if (!Tramo.Intersect(LimitesColisionables())) return false;
+	// The game thread's traces read the bounds kept for these sections; a worker's work them out.
+	if (!Tramo.Intersect(EnElHiloPrincipal() ? LimiteLocalAlDia(LimiteLocalDeConsulta, Version, Compartidas.get(), [this] { return LimitesColisionables(); }) : LimitesColisionables())) return false;
 	const FBvhDeTriangulos* B = ArbolDeColision();
 	if (!B || B->IsEmpty()) return false;
 	double Tiempo;
@@ -389,9 +401,7 @@ FBox UProceduralMeshComponent::LimitesDeConsulta() const
 {
 	// A tree still kept from before a change (while its successor cooks) may be hit where the
 	// sections no longer reach.
-	FLimiteLocal& Local = LimiteLocalDeConsulta;
-	if (Local.Version != Version || Local.Datos != static_cast<const void*>(Compartidas.get())) Local = {Version, Compartidas.get(), LimitesColisionables()};
-	FBox L = Local.Limite;
+	FBox L = LimiteLocalAlDia(LimiteLocalDeConsulta, Version, Compartidas.get(), [this] { return LimitesColisionables(); });
 	if (!Compartidas && Arbol && !Arbol->IsEmpty()) L += Arbol->Limites();
 	return L.IsValid ? L.TransformByMatriz(GetComponentTransform()) : FBox();
 }

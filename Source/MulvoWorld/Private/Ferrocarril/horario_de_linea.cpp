@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <numbers>
+#include <tuple>
 #include <unordered_map>
 
 namespace mulvo::escena
@@ -32,6 +34,17 @@ namespace mulvo::escena
 			M.Trazado = L.Trazado;
 			M.Tramos = tramos_de_polilinea(L.Trazado);
 			return M.Tramos;
+		}
+
+		// A timetable depends only on the number of services, the kind of line, its minutes of travel and
+		// its guaranteed service: each thread keeps those it made, for the lines placed every step.
+		const HorarioDeLinea& horario_guardado(const LineaDeTransporte& L)
+		{
+			const std::tuple<int32_t, int32_t, bool, bool> Clave{L.servicios, L.MinutosDeViaje(), L.urbana != 0, L.servicio_garantizado != 0};
+			thread_local std::map<std::tuple<int32_t, int32_t, bool, bool>, HorarioDeLinea> Horarios;
+			if (auto It = Horarios.find(Clave); It != Horarios.end()) return It->second;
+			if (Horarios.size() >= 4096) Horarios.clear();
+			return Horarios.emplace(Clave, horario_de_linea(L)).first->second;
 		}
 	}
 
@@ -67,12 +80,12 @@ namespace mulvo::escena
 	{
 		std::vector<VehiculoDeLinea> Salida;
 		if (!L.en_servicio || Domingo) return Salida;
-		const HorarioDeLinea H = horario_de_linea(L);
+		const HorarioDeLinea& H = horario_guardado(L);
 		const int32_t T = L.MinutosDeViaje();
 		const TramosDePolilinea* Tramos = nullptr; // looked up for the first vehicle running
-		std::vector<double> Paradas[2] = {L.Paradas, L.Paradas};
-		for (double& F : Paradas[1]) F = 1.0 - F;
-		for (std::vector<double>& P : Paradas) std::sort(P.begin(), P.end());
+		// The stops' fractions each way, sorted for the first vehicle past its departure.
+		std::vector<double> Paradas[2];
+		bool bParadas = false;
 		const double M = std::max(double(T) - double(L.Paradas.size()), 1.0);
 		for (int32_t Sentido = 1; Sentido >= 0; --Sentido)
 		{
@@ -88,6 +101,13 @@ namespace mulvo::escena
 				if (E < 0.0) V.parado = 1;
 				else
 				{
+					if (!bParadas)
+					{
+						Paradas[0] = Paradas[1] = L.Paradas;
+						for (double& F : Paradas[1]) F = 1.0 - F;
+						for (std::vector<double>& P : Paradas) std::sort(P.begin(), P.end());
+						bParadas = true;
+					}
 					double O = 0.0, F0 = 0.0;
 					bool Hallado = false;
 					for (const double F : Paradas[Ida ? 0 : 1])

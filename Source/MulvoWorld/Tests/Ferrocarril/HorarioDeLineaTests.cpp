@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <thread>
 
 using namespace mulvo::escena;
 
@@ -229,6 +230,42 @@ TEST(VehiculosDeLinea, PlacedOnTheRouteAsItIsNow)
 				EXPECT_EQ(A[K].y, B[K].y) << I << " " << M;
 				EXPECT_EQ(A[K].rumbo, B[K].rumbo) << I << " " << M;
 			}
+		}
+	}
+}
+
+// A line's vehicles follow its timetable as it is now: after its services, its kind, its length (its minutes of
+// travel) or its guaranteed service changed, and back, a thread that has placed it before places its vehicles
+// as a thread that never saw a line does.
+TEST(VehiculosDeLinea, PlacedByTheTimetableAsItIsNow)
+{
+	LineaDeTransporte L = linea(3, 40.0, 6);
+	L.Paradas = {0.25, 0.6};
+	struct Cambio { const char* Nombre; int32_t Servicios; uint8_t Urbana, Garantizado; double Km; };
+	const Cambio Cambios[] = {{"seis", 6, 0, 0, 40.0},      {"tres", 3, 0, 0, 40.0},        {"seis otra vez", 6, 0, 0, 40.0},
+	                          {"garantizado", 6, 0, 1, 40.0}, {"urbana", 6, 1, 1, 40.0},       {"mas larga", 6, 1, 1, 52.0},
+	                          {"interurbana larga", 6, 0, 1, 52.0}, {"sin garantia", 6, 0, 0, 52.0}, {"como al principio", 6, 0, 0, 40.0}};
+	const auto Lista = [](const LineaDeTransporte& Linea) {
+		std::vector<VehiculoDeLinea> Todos;
+		for (double M = 380; M < 1400; M += 7.25)
+			for (const VehiculoDeLinea& V : vehiculos_de_linea_en(Linea, M, false)) Todos.push_back(V);
+		return Todos;
+	};
+	for (const Cambio& C : Cambios)
+	{
+		L.servicios = C.Servicios, L.urbana = C.Urbana, L.servicio_garantizado = C.Garantizado, L.LongitudKm = C.Km;
+		L.Trazado = {{0.0, 0.0}, {C.Km * 1e6, 0.0}};
+		const std::vector<VehiculoDeLinea> Aqui = Lista(L);
+		std::vector<VehiculoDeLinea> Nuevo;
+		std::thread([&] { Nuevo = Lista(L); }).join();
+		ASSERT_FALSE(Aqui.empty()) << C.Nombre;
+		ASSERT_EQ(Aqui.size(), Nuevo.size()) << C.Nombre;
+		for (size_t K = 0; K < Aqui.size(); ++K)
+		{
+			EXPECT_EQ(Aqui[K].salida, Nuevo[K].salida) << C.Nombre << " " << K;
+			EXPECT_EQ(Aqui[K].sentido, Nuevo[K].sentido) << C.Nombre << " " << K;
+			EXPECT_EQ(Aqui[K].x, Nuevo[K].x) << C.Nombre << " " << K;
+			EXPECT_EQ(Aqui[K].avance_del_tramo, Nuevo[K].avance_del_tramo) << C.Nombre << " " << K;
 		}
 	}
 }
