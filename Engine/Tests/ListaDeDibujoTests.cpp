@@ -267,68 +267,6 @@ TEST_F(FContexto, ListSentWholeOrInStripsOnOtherContextsDrawsThePictureItsDrawsG
 	}
 }
 
-TEST_F(FContexto, ListHandedInPiecesToAThreadOfItsOwnDrawsThePictureItsDrawsGive)
-{
-	const std::vector<uint32> Directa = E.Directa();
-	FHiloDeLaImagen Hilo;
-	ASSERT_TRUE(Hilo.Iniciar(C.NuevoContextoDeFranja()));
-	// Pieces of a few commands each, and pieces cut only at the list's flush (two); twice each, the second
-	// time over the copies the first made.
-	for (const size_t Palabras : {size_t(64), size_t(1) << 30})
-		for (int32 Vez = 0; Vez < 2; ++Vez)
-		{
-			SCOPED_TRACE(testing::Message() << Palabras << " palabras, vez " << Vez);
-			glClearColor(1, 0, 1, 1);
-			glClear(GL_COLOR_BUFFER_BIT);
-			FListaDeDibujo Lista;
-			int32 Trozos = 0;
-			Lista.EntregarPorTrozos(
-			    [&](FTrozoDeLista&& T) {
-				    ++Trozos;
-				    Hilo.Pasar(std::move(T));
-			    },
-			    Palabras);
-			E.Dibujar(Lista);
-			EXPECT_TRUE(Hilo.EnCurso());
-			Hilo.Esperar();
-			EXPECT_FALSE(Hilo.EnCurso());
-			if (Palabras == 64) EXPECT_GT(Trozos, 2);
-			else EXPECT_EQ(Trozos, 2);
-			EXPECT_EQ(Distintos(E.Leer(), Directa), 0);
-		}
-}
-
-TEST_F(FContexto, AThreadWithItsCopiesMadeAheadDrawsThePictureWithoutMakingAny)
-{
-	const std::vector<uint32> Directa = E.Directa();
-	// Ahead or not, and ahead with a program it never meets among them: the copies made while sending
-	// are those not made ahead.
-	struct FCaso
-	{
-		bool bAntes, bOtro;
-		int32 AlEnviar;
-	};
-	FString Error;
-	const GLuint Otro = CompilarPrograma(Vertices, Fragmentos, Error);
-	ASSERT_NE(Otro, 0u) << *Error;
-	for (const FCaso Caso : {FCaso{false, false, 1}, FCaso{true, false, 0}, FCaso{true, true, 0}})
-	{
-		SCOPED_TRACE(testing::Message() << "antes " << Caso.bAntes << ", otro " << Caso.bOtro);
-		FHiloDeLaImagen Hilo;
-		ASSERT_TRUE(Hilo.Iniciar(C.NuevoContextoDeFranja()));
-		if (Caso.bAntes) Hilo.Preparar(Caso.bOtro ? std::vector<GLuint>{Otro, E.Programa} : std::vector<GLuint>{E.Programa});
-		glClearColor(1, 0, 1, 1);
-		glClear(GL_COLOR_BUFFER_BIT);
-		FListaDeDibujo Lista;
-		Lista.EntregarPorTrozos([&](FTrozoDeLista&& T) { Hilo.Pasar(std::move(T)); }, 64);
-		E.Dibujar(Lista);
-		Hilo.Esperar();
-		EXPECT_EQ(Hilo.CopiasAlEnviar(), Caso.AlEnviar);
-		EXPECT_EQ(Distintos(E.Leer(), Directa), 0);
-	}
-	glDeleteProgram(Otro);
-}
-
 TEST(Franjas, StripEdgesFallOnTilesAndCoverTheTarget)
 {
 	struct FCaso

@@ -1341,7 +1341,6 @@ GLuint FDibujoDelMundo::ProgramaDeMalla(int32 Lectura, int32 Recorte, int32 Text
 			if (!P) UE_LOG(LogTemp, Display, "Programa de mallas con %d luces y %d soles por uniformes, no por varyings planos: %s", Luces, Soles, *Error);
 		}
 		if (!P) P = CompilarPrograma(VerticesDeMalla, *FuenteDeMalla(Lectura, Recorte, Textura, bSRGB, Luces, Soles), Error);
-		if (P) MallasEnOrden.push_back(P);
 		if (bCalentadoElDeLaImagen)
 		{
 			++ProgramasHechosAlDibujar;
@@ -1361,9 +1360,7 @@ GLuint FDibujoDelMundo::ProgramaDeMalla(int32 Lectura, int32 Recorte, int32 Text
 
 void FDibujoDelMundo::Terminar()
 {
-	AcabarImagenEnElHilo();
 	Franjas.Terminar();
-	HiloDeLaImagen.Terminar();
 	for (auto* Mapa : {&Procedurales, &Estaticas, &Instanciadas})
 	{
 		for (auto& [K, E] : *Mapa) BorrarEntrada(E);
@@ -1397,7 +1394,6 @@ void FDibujoDelMundo::Terminar()
 	// Every mesh program, whatever its place in the array's dimensions.
 	GLuint* const Mallas = &ProgramasDeMalla[0][0][0][0][0][0][0][0];
 	for (GLuint* P = Mallas; P != Mallas + sizeof(ProgramasDeMalla) / sizeof(GLuint); ++P) Borrar(*P);
-	MallasEnOrden.clear();
 	ProgramaActivo = 0;
 	UbicacionesDeProgramas.clear();
 	for (GLuint* Programa : {&ProgramaCielo, &ProgramaSombra, &ProgramaSombraSolida, &ProgramaProfundidad})
@@ -3796,60 +3792,6 @@ void FDibujoDelMundo::DibujarImagen(const FCamaraDeDibujo& Cam, const FLuz& Luz,
 	TamanoDeParte = 0;
 }
 
-bool FDibujoDelMundo::DibujarImagenEnSuHilo(const FCamaraDeDibujo& Cam, const FLuz& Luz, bool bSombra)
-{
-	if (!bImagenEnSuHilo || bDesglosar || !IniciarHiloDeLaImagen()) return false;
-	Envio.Grabar(true);
-	Envio.Empezar();
-	// Another context draws only into a target of textures (FListaDeDibujo::SoloEnElSuyo).
-	if (Envio.SoloEnElSuyo())
-	{
-		Envio.Grabar(false);
-		return false;
-	}
-	Envio.EntregarPorTrozos([this](FTrozoDeLista&& T) { HiloDeLaImagen.Pasar(std::move(T)); }, size_t(std::max(PalabrasPorTrozo, 64)));
-	DibujarImagen(Cam, Luz, bSombra);
-	Envio.Acabar();
-	Envio.Grabar(false);
-	bImagenEnElHilo = true;
-	return true;
-}
-
-bool FDibujoDelMundo::IniciarHiloDeLaImagen()
-{
-	if (bSinHiloDeLaImagen || !HacerContextoDeFranja) return false;
-	if (!HiloDeLaImagen.Activo() && !HiloDeLaImagen.Iniciar(HacerContextoDeFranja()))
-	{
-		UE_LOG(LogTemp, Warning, "[MulvoRender] Sin contexto para la imagen en su hilo: se dibuja en este");
-		bSinHiloDeLaImagen = true;
-		return false;
-	}
-	return true;
-}
-
-void FDibujoDelMundo::PrepararHiloDeLaImagen()
-{
-	if (!IniciarHiloDeLaImagen()) return;
-	std::vector<GLuint> Programas{ProgramaProfundidad, ProgramaCielo, Impostores.Programa()};
-	Programas.insert(Programas.end(), MallasEnOrden.begin(), MallasEnOrden.end());
-	// Then those Iniciar compiled.
-	const GLuint* const Mallas = &ProgramasDeMalla[0][0][0][0][0][0][0][0];
-	for (const GLuint* P = Mallas; P != Mallas + sizeof(ProgramasDeMalla) / sizeof(GLuint); ++P)
-		if (*P && std::find(MallasEnOrden.begin(), MallasEnOrden.end(), *P) == MallasEnOrden.end()) Programas.push_back(*P);
-	std::erase(Programas, 0u);
-	HiloDeLaImagen.Preparar(std::move(Programas));
-}
-
-double FDibujoDelMundo::AcabarImagenEnElHilo()
-{
-	if (!bImagenEnElHilo) return 0.0;
-	bImagenEnElHilo = false;
-	const double Ms = HiloDeLaImagen.Esperar();
-	if (bProbarTrasElHilo) Oclusion.Probar(VistaProyTrasElHilo);
-	bProbarTrasElHilo = false;
-	return Ms;
-}
-
 void FDibujoDelMundo::DibujarImagenEnFranjas(const FCamaraDeDibujo& Cam, const FLuz& Luz, bool bSombra)
 {
 	// While broken down, each kind's draws are timed as they are sent: one strip, drawn as it is sent.
@@ -4213,7 +4155,6 @@ void FDibujoDelMundo::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, 
 
 void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia, bool bConMapa)
 {
-	AcabarImagenEnElHilo();
 	InicioDelFotograma = RelojEnMs();
 	OlvidarMaterialesLeidos(); // the game may have changed them since
 	SoltarSubidasPreparadas(); // of a frame started and never finished
@@ -4504,20 +4445,12 @@ void FDibujoDelMundo::AcabarFotograma()
 	if (bAlDia) RecogerLejanas(true);
 	SubirTexturasPorDelante();
 	const double InicioDeLaImagen = RelojEnMs(), CpuAntes = FEtapasDelFotograma::CpuDelHiloEnMs();
-	// A picture read back is drawn here (it may be drawn again below); a window's may go to its thread.
-	const bool bEnSuHilo = !bAlDia && DibujarImagenEnSuHilo(Cam, Luz, bSombra);
-	if (!bEnSuHilo) DibujarImagenEnFranjas(Cam, Luz, bSombra);
+	DibujarImagenEnFranjas(Cam, Luz, bSombra);
 	FinDeLaImagen = RelojEnMs();
 	MsAntesDeLaImagen = InicioDeLaImagen - InicioDelFotograma;
 	MsDeLaImagen = FinDeLaImagen - InicioDeLaImagen;
 	CpuDeLaImagen = FEtapasDelFotograma::CpuDelHiloEnMs() - CpuAntes;
-	if (bOclusion && bEnSuHilo)
-	{
-		// The boxes are tested against the picture's depth once it is in (AcabarImagenEnElHilo).
-		bProbarTrasElHilo = true;
-		VistaProyTrasElHilo = Cam.VistaProy;
-	}
-	else if (bOclusion)
+	if (bOclusion)
 	{
 		Oclusion.Probar(Cam.VistaProy, VistaDeLaImagen[2], VistaDeLaImagen[3]);
 		// A picture read back is the one the world settles to: while something left out shows after all

@@ -113,28 +113,9 @@ public:
 	// The strips' threads and contexts ended, and no more made.
 	void TerminarFranjas()
 	{
-		AcabarImagenEnElHilo();
 		Franjas.Terminar();
-		HiloDeLaImagen.Terminar();
 		HacerContextoDeFranja = nullptr;
 	}
-	// With bImagenEnSuHilo a picture drawn into a target of textures is recorded here and sent whole on
-	// a context of its own (from HacerContextoDeFranja), on a thread of its own, in pieces as it is
-	// recorded (every PalabrasPorTrozo words of commands and at the parts' ends); AcabarFotograma then
-	// returns without waiting for it, and leaves the occlusion boxes to AcabarImagenEnElHilo.
-	bool bImagenEnSuHilo = false;
-	int32 PalabrasPorTrozo = 4096;
-	// That thread and its context started now (say, while loading), and its copies of the picture's
-	// programs made there before its first picture, those every picture draws first, then the mesh
-	// programs in the order they were compiled when asked for (the warm-up's, the likeliest first).
-	void PrepararHiloDeLaImagen();
-	int32 CopiasAlEnviarEnElHilo() const { return HiloDeLaImagen.CopiasAlEnviar(); }
-	// The picture on its thread sent and filled in, then the occlusion boxes tested against it (here,
-	// into its target, still bound): before anything draws into the target or reads it, or changes what
-	// the picture read (buffers written again, the sun's map). The next frame's start calls it too.
-	// Returns the milliseconds waited for the picture.
-	double AcabarImagenEnElHilo();
-	bool ImagenEnElHilo() const { return bImagenEnElHilo; }
 	bool bProfundidadDeCeroAUno = false; // the context's depth range, which the shadow map is read with
 	const FTexturasGL& TexturasDeMallas() const { return Texturas; }
 	// The storages Calidad.AlmacenesAdelantados asks for, made once each time it changes (none again as they are taken).
@@ -522,14 +503,6 @@ private:
 	// straight to the driver; and the strips' contexts and threads.
 	FListaDeDibujo Envio{false};
 	FFranjas Franjas;
-	FHiloDeLaImagen HiloDeLaImagen;
-	bool bImagenEnElHilo = false; // the last picture went there and was not waited for
-	bool bSinHiloDeLaImagen = false; // its context could not be made
-	bool bProbarTrasElHilo = false; // the occlusion boxes wait for it, with this view
-	FMatrizGL VistaProyTrasElHilo;
-	bool DibujarImagenEnSuHilo(const FCamaraDeDibujo& Cam, const FLuz& Luz, bool bSombra);
-	bool IniciarHiloDeLaImagen(); // false where its context cannot be made or taken (and not tried again)
-	std::vector<GLuint> MallasEnOrden; // the mesh programs compiled when asked for, in that order
 	FOclusion Oclusion;
 	bool bOclusion = false; // this frame leaves out what the last one hid
 	FClase Apartado; // the cards of the component being drawn, while breaking the frame down

@@ -3,9 +3,7 @@
 // calling thread, each other on a thread of its own with a context of the caller's share group.
 #include "ListaDeDibujo.h"
 
-#include <atomic>
 #include <condition_variable>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -62,46 +60,4 @@ private:
 	bool bSalir = false;
 	void Trabajar(int32 Franja, FContextoDeFranja* Contexto);
 	void Repartir(const FListaDeDibujo& Lista, bool bSoloPreparar);
-};
-
-// The pictures sent on one other context of the share group, on a thread of its own, whole: handed
-// over in pieces as they are recorded (FListaDeDibujo::EntregarPorTrozos), each piece sent after the
-// ones before it while the caller goes on.
-class FHiloDeLaImagen
-{
-public:
-	~FHiloDeLaImagen() { Terminar(); }
-	// The thread, taking the context; false (and nothing started) when it cannot take it.
-	bool Iniciar(std::unique_ptr<FContextoDeFranja> Contexto);
-	// Waits for what was handed over, then lets the thread and its context go.
-	void Terminar();
-	bool Activo() const { return Hilo.joinable(); }
-	// A piece to be sent after those before it.
-	void Pasar(FTrozoDeLista&& Trozo);
-	// Until every list handed over whole is sent, the calling context's next commands after its draws
-	// (a fence waited for there): nothing it reads or draws into may change before. Returns the
-	// milliseconds waited.
-	double Esperar();
-	// A list handed over whole and not waited for.
-	bool EnCurso() const { return Pasadas != Esperadas; }
-	// The thread's copies of these programs (of the context current where they were compiled, current
-	// now) made in this order, before any list handed over after this is sent: those lists meet them made.
-	void Preparar(std::vector<GLuint> Programas);
-	// Copies of programs the thread made while sending a list, since it started.
-	int32 CopiasAlEnviar() const { return CopiasHechasAlEnviar.load(std::memory_order_relaxed); }
-
-private:
-	std::unique_ptr<FContextoDeFranja> Contexto;
-	std::thread Hilo;
-	std::mutex Mutex;
-	std::condition_variable Aviso, Hecho;
-	std::deque<FTrozoDeLista> Cola;
-	std::deque<GLuint> PorCopiar;
-	void* OriginalesPorCopiar = nullptr;
-	std::atomic<int32> CopiasHechasAlEnviar{0};
-	uint64 Pasadas = 0, Enviadas = 0, Esperadas = 0; // lists handed over whole, sent and filled in, waited for
-	int32 Estado = 0; // 1 once the thread took the context, -1 when it could not
-	void* VallaDelFin = nullptr; // GLsync after the last list sent
-	bool bSalir = false;
-	void Trabajar();
 };

@@ -218,7 +218,6 @@ void FListaDeDibujo::Poner(uint32 Orden, std::initializer_list<uint32> Datos)
 {
 	Ordenes.push_back((Orden << 16) | uint32(Datos.size()));
 	Ordenes.insert(Ordenes.end(), Datos.begin(), Datos.end());
-	CortarSiLleno();
 }
 
 void FListaDeDibujo::PonerFlotantes(uint32 Orden, GLint L, GLsizei N, int32 PorElemento, const float* V)
@@ -230,7 +229,6 @@ void FListaDeDibujo::PonerFlotantes(uint32 Orden, GLint L, GLsizei N, int32 PorE
 	const size_t Antes = Ordenes.size();
 	Ordenes.resize(Antes + Cuantos);
 	std::memcpy(Ordenes.data() + Antes, V, Cuantos * sizeof(float));
-	CortarSiLleno();
 }
 
 void FListaDeDibujo::Empezar()
@@ -239,8 +237,6 @@ void FListaDeDibujo::Empezar()
 	Disposiciones.clear();
 	DisposicionDe.clear();
 	Programas.clear();
-	DisposicionesEntregadas = 0;
-	bPrimerTrozo = true;
 	if (!bGrabar) return;
 	Destino.Fbo = Entero(GL_DRAW_FRAMEBUFFER_BINDING);
 	if (Destino.Fbo)
@@ -313,11 +309,7 @@ void FListaDeDibujo::Empezar()
 
 void FListaDeDibujo::Acabar()
 {
-	if (!bGrabar) return;
-	glBindVertexArray(GLuint(VaoAlEmpezar));
-	if (!Entrega) return;
-	Cortar(true);
-	Entrega = nullptr;
+	if (bGrabar) glBindVertexArray(GLuint(VaoAlEmpezar));
 }
 
 void FListaDeDibujo::UseProgram(GLuint P)
@@ -546,40 +538,11 @@ void FListaDeDibujo::MultiDrawElementsBaseVertex(GLenum Modo, const GLsizei* N, 
 	for (GLsizei I = 0; I < Cuantos; ++I) Ordenes.push_back(uint32(N[I]));
 	for (GLsizei I = 0; I < Cuantos; ++I) Ordenes.push_back(Puntero(D[I]));
 	for (GLsizei I = 0; I < Cuantos; ++I) Ordenes.push_back(uint32(Base[I]));
-	CortarSiLleno();
 }
 void FListaDeDibujo::Flush()
 {
 	if (!bGrabar) return glFlush();
 	Poner(OEntregar, {});
-	if (Entrega && !Ordenes.empty()) Cortar(false);
-}
-
-void FListaDeDibujo::EntregarPorTrozos(std::function<void(FTrozoDeLista&&)> Entregar, size_t Palabras)
-{
-	Entrega = std::move(Entregar);
-	PalabrasPorTrozo = std::max<size_t>(Palabras, 64);
-}
-
-void FListaDeDibujo::Cortar(bool bUltimo)
-{
-	FTrozoDeLista T;
-	T.Ordenes.reserve(Ordenes.capacity());
-	T.Ordenes.swap(Ordenes);
-	T.Disposiciones.assign(Disposiciones.begin() + std::ptrdiff_t(DisposicionesEntregadas), Disposiciones.end());
-	DisposicionesEntregadas = Disposiciones.size();
-	T.bPrimero = bPrimerTrozo;
-	T.bUltimo = bUltimo;
-	bPrimerTrozo = false;
-	if (T.bPrimero)
-	{
-		T.Destino = Destino;
-		std::copy(std::begin(Vista), std::end(Vista), T.Vista);
-		T.Contexto = Contexto;
-	}
-	T.Valla = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-	glFlush();
-	Entrega(std::move(T));
 }
 
 void FListaDeDibujo::Preparar(FClonesDeContexto& Clones) const
@@ -608,40 +571,12 @@ void FListaDeDibujo::Enviar(FClonesDeContexto* Clones, int32 X0, int32 X1) const
 		glEnable(GL_SCISSOR_TEST);
 		glScissor(X0, Vista[1], X1 - X0, Vista[3]);
 	}
-	EnviarOrdenes(Ordenes.data(), Ordenes.data() + Ordenes.size(), Disposiciones.data(), Clones);
-	if (bTijera)
-	{
-		glScissor(TijeraAntes[0], TijeraAntes[1], TijeraAntes[2], TijeraAntes[3]);
-		if (!bTijeraAntes) glDisable(GL_SCISSOR_TEST);
-	}
-}
-
-void FEnvioPorTrozos::Enviar(FTrozoDeLista& T, FClonesDeContexto& Clones)
-{
-	if (T.Valla)
-	{
-		// Its uploads (and, before the first, the sun's map it reads) are in before it is drawn.
-		glWaitSync(static_cast<GLsync>(T.Valla), 0, GL_TIMEOUT_IGNORED);
-		glDeleteSync(static_cast<GLsync>(T.Valla));
-		T.Valla = nullptr;
-	}
-	if (T.bPrimero)
-	{
-		Disposiciones.clear();
-		Clones.ContextoDeLosOriginales = T.Contexto;
-		if (T.Destino.Fbo) glBindFramebuffer(GL_DRAW_FRAMEBUFFER, Clones.Fbo(T.Destino));
-		glViewport(T.Vista[0], T.Vista[1], T.Vista[2], T.Vista[3]);
-	}
-	Disposiciones.insert(Disposiciones.end(), T.Disposiciones.begin(), T.Disposiciones.end());
-	FListaDeDibujo::EnviarOrdenes(T.Ordenes.data(), T.Ordenes.data() + T.Ordenes.size(), Disposiciones.data(), &Clones);
-}
-
-void FListaDeDibujo::EnviarOrdenes(const uint32* O, const uint32* const Fin, const FDisposicionDeVao* Disposiciones, FClonesDeContexto* Clones)
-{
 	std::vector<GLsizei> Cuentas;
 	std::vector<const void*> Desdes;
 	std::vector<GLint> Bases;
 	auto U = [&](uint32 L) { return Clones && !Clones->bMismasUbicaciones ? Clones->Ubicacion(GLint(L)) : GLint(L); };
+	const uint32* O = Ordenes.data();
+	const uint32* const Fin = O + Ordenes.size();
 	while (O < Fin)
 	{
 		const uint32 Orden = O[0] >> 16, N = O[0] & 0xFFFFu;
@@ -735,6 +670,11 @@ void FListaDeDibujo::EnviarOrdenes(const uint32* O, const uint32* const Fin, con
 		case ODesplazamiento: glPolygonOffset(F(D[0]), F(D[1])); break;
 		}
 	}
+	if (bTijera)
+	{
+		glScissor(TijeraAntes[0], TijeraAntes[1], TijeraAntes[2], TijeraAntes[3]);
+		if (!bTijeraAntes) glDisable(GL_SCISSOR_TEST);
+	}
 }
 
 FClonesDeContexto::~FClonesDeContexto()
@@ -768,8 +708,6 @@ GLuint FClonesDeContexto::Programa(GLuint Original)
 		P.Serie = Serie;
 		if (FuentesDe(Original, V, Fr)) P.Copia = CompilarPrograma(V.c_str(), Fr.c_str(), Error);
 		else Error = "sin sus fuentes";
-		++Hechos;
-		UltimoHecho = Original;
 		if (P.Copia)
 		{
 			glUseProgram(P.Copia);

@@ -14,13 +14,11 @@
 #include "CoreMinimal.h"
 #include "GL.h"
 
-#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 class FClonesDeContexto;
-struct FTrozoDeLista;
 
 // A vertex array's layout, as the driver holds it.
 struct FDisposicionDeVao
@@ -57,13 +55,8 @@ public:
 	// A new list over the current context's state now (the target, the viewport, what is bound and
 	// enabled): sent elsewhere, it starts from that state.
 	void Empezar();
-	// The current context's vertex array binding as it was at Empezar (reading layouts binds arrays);
-	// where the list is handed over in pieces, its last piece.
+	// The current context's vertex array binding as it was at Empezar (reading layouts binds arrays).
 	void Acabar();
-	// Until Acabar the list is handed to Entregar in pieces as it is recorded (from Empezar, before or
-	// after this): at each Flush, once a piece holds Palabras words, and the rest at Acabar (the last). Each piece comes with a fence of what
-	// the recording context sent before it (the uploads its draws read), flushed.
-	void EntregarPorTrozos(std::function<void(FTrozoDeLista&&)> Entregar, size_t Palabras);
 
 	void UseProgram(GLuint P);
 	void Uniform1f(GLint L, float X);
@@ -139,19 +132,8 @@ public:
 	};
 
 private:
-	friend class FEnvioPorTrozos;
 	bool bGrabar;
 	std::vector<uint32> Ordenes;
-	std::function<void(FTrozoDeLista&&)> Entrega;
-	size_t PalabrasPorTrozo = 0;
-	size_t DisposicionesEntregadas = 0; // the layouts already in a piece handed over
-	bool bPrimerTrozo = false;
-	void Cortar(bool bUltimo);
-	void CortarSiLleno()
-	{
-		if (Entrega && Ordenes.size() >= PalabrasPorTrozo) Cortar(false);
-	}
-	static void EnviarOrdenes(const uint32* O, const uint32* Fin, const FDisposicionDeVao* Disposiciones, FClonesDeContexto* Clones);
 	std::vector<FDisposicionDeVao> Disposiciones; // the layouts of the arrays bound, at their first binding
 	std::unordered_map<GLuint, int32> DisposicionDe;
 	std::vector<GLuint> Programas; // every program put in use
@@ -161,30 +143,6 @@ private:
 	void* Contexto = nullptr; // the recording one, as CompilarPrograma tells its programs apart
 	void Poner(uint32 Orden, std::initializer_list<uint32> Datos);
 	void PonerFlotantes(uint32 Orden, GLint L, GLsizei N, int32 PorElemento, const float* V);
-};
-
-// A piece of a list handed over as it is recorded (FListaDeDibujo::EntregarPorTrozos).
-struct FTrozoDeLista
-{
-	std::vector<uint32> Ordenes;
-	std::vector<FDisposicionDeVao> Disposiciones; // the layouts first bound in this piece, numbered on from the pieces before
-	bool bPrimero = false, bUltimo = false;
-	// Of the first piece: the list's target and viewport, and the recording context.
-	FListaDeDibujo::FDestino Destino;
-	GLint Vista[4] = {};
-	void* Contexto = nullptr;
-	void* Valla = nullptr; // GLsync: what the recording context sent before the piece
-};
-
-// Sends the pieces of lists on another context of the share group, each after the ones before it.
-class FEnvioPorTrozos
-{
-public:
-	// On the sending context (current): waits for the piece's fence, then sends its commands.
-	void Enviar(FTrozoDeLista& Trozo, FClonesDeContexto& Clones);
-
-private:
-	std::vector<FDisposicionDeVao> Disposiciones; // of the list being sent, so far
 };
 
 // A context's own copies of what its share group does not share, made from the originals on the
@@ -208,8 +166,6 @@ public:
 	FDisposicionDeVao* DisposicionEnUso();
 	GLuint Fbo(const FListaDeDibujo::FDestino& Destino);
 	bool bMismasUbicaciones = true; // of the program in use
-	int32 Hechos = 0; // copies of programs compiled, remade ones too
-	GLuint UltimoHecho = 0; // the original of the last
 
 private:
 	struct FPrograma

@@ -48,13 +48,6 @@ namespace
 	constinit TDeferredConsoleVariable<int32> CVarFranjasDeLaImagen(
 		"r.FranjasDeLaImagen", 0,
 		"En cuantas franjas verticales se dibuja la imagen a la vez, cada una en un hilo y contexto propios con las mismas llamadas recortadas a ella (1: entera; 0: las de la ventana en ella, 1 en las imagenes leidas)");
-	constinit TDeferredConsoleVariable<int32> CVarHiloDeLaImagen(
-		"r.HiloDeLaImagen", 0,
-		"1: en la ventana la imagen se graba en este hilo y se envia entera en otro contexto, en un hilo propio, por trozos segun se graba; "
-		"el lienzo y las cajas de la oclusion van al empezar el fotograma siguiente (0: en este hilo)");
-	constinit TDeferredConsoleVariable<int32> CVarTrozoDeLaImagen(
-		"r.HiloDeLaImagen.Trozo", 4096,
-		"Con r.HiloDeLaImagen, cada cuantas palabras de ordenes grabadas se pasa un trozo de la imagen a su hilo (ademas de al final de cada parte)");
 	constinit TDeferredConsoleVariable<float> CVarPrepaso(
 		"r.Prepaso", 256.f,
 		"Pixeles por triangulo (los de la caja en pantalla) desde los que una llamada se dibuja antes solo en profundidad, para no sombrear lo que tapa ella misma (0: nunca)");
@@ -137,8 +130,6 @@ void RegistrarVariablesDeDibujo()
 	CVarLucesLocales.Registrar();
 	CVarPartesDeLaImagen.Registrar();
 	CVarFranjasDeLaImagen.Registrar();
-	CVarHiloDeLaImagen.Registrar();
-	CVarTrozoDeLaImagen.Registrar();
 	CVarPrepaso.Registrar();
 	CVarJuntarFijos.Registrar();
 }
@@ -350,9 +341,6 @@ struct FRenderizador::FImpl
 			glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 			glFinish();
 			MilisegundosDeCalentar = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
-			// A window that sends its pictures on their own thread: that thread's copies of the programs
-			// made there now, not each at the first picture that meets it.
-			if (bVentana && CVarHiloDeLaImagen.GetValueOnGameThread() > 0 && !Contexto.bHiloDelControlador) Mundo.PrepararHiloDeLaImagen();
 		}
 		return true;
 	}
@@ -366,62 +354,6 @@ struct FRenderizador::FImpl
 	GLsync Vallas[2] = {}; // after the last window picture drawn into each target
 	GLsync UltimaValla = nullptr; // after the last window picture drawn
 	bool bAnteriorAtendida = true; // what waits for the last window picture to be done was done
-	// A window's picture sent on its own thread (r.HiloDeLaImagen): handed to the presenting thread
-	// before its fence is made, which comes once the picture is in and the canvas over it, at the next
-	// frame's start (AcabarLaImagen); the presenting thread waits for it.
-	struct FVallaPorVenir
-	{
-		std::mutex Mutex;
-		std::condition_variable Puesta;
-		GLsync Valla = nullptr;
-		bool bPuesta = false;
-		GLsync Esperar()
-		{
-			std::unique_lock<std::mutex> Cerrojo(Mutex);
-			Puesta.wait(Cerrojo, [this] { return bPuesta; });
-			return Valla;
-		}
-		void Poner(GLsync V)
-		{
-			{
-				const std::lock_guard<std::mutex> Cerrojo(Mutex);
-				Valla = V;
-				bPuesta = true;
-			}
-			Puesta.notify_all();
-		}
-	};
-	bool bImagenPorAcabar = false; // the last window picture went to its thread: its canvas and fence wait
-	const UCanvas* LienzoPorDibujar = nullptr;
-	int32 AnchoPorAcabar = 0, AltoPorAcabar = 0;
-	std::shared_ptr<FVallaPorVenir> VallaPorVenir;
-	double MsTrasLaImagen = 0, MsEsperandoElHilo = 0; // of the last AcabarLaImagen: all of it, and the wait for the picture's thread
-	bool ImagenEnSuHilo() const { return EnOtroHilo() && CVarHiloDeLaImagen.GetValueOnGameThread() > 0 && bool(Mundo.HacerContextoDeFranja); }
-	// The last window picture, sent on its thread, finished here: waited for, the occlusion boxes tested
-	// against it, the canvas drawn over it (as it is now: the HUD of the frame's steps run since), its
-	// fence made and given to the presenting thread, and the next picture into the other target.
-	void AcabarLaImagen()
-	{
-		if (!bImagenPorAcabar) return;
-		bImagenPorAcabar = false;
-		const auto T0 = std::chrono::steady_clock::now();
-		MsEsperandoElHilo = Mundo.AcabarImagenEnElHilo();
-		const auto TL = std::chrono::steady_clock::now();
-		if (LienzoPorDibujar) Lienzo.Dibujar(*LienzoPorDibujar, AnchoPorAcabar, AltoPorAcabar);
-		else Lienzo.UltimasLlamadas = 0, Lienzo.UltimosTriangulos = 0;
-		LienzoPorDibujar = nullptr;
-		const auto T1 = std::chrono::steady_clock::now();
-		MsDelLienzo = std::chrono::duration<double, std::milli>(T1 - TL).count();
-		const int32 D = Contexto.DestinoEnUso();
-		Vallas[D] = UltimaValla = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-		bAnteriorAtendida = false;
-		Pendiente = D;
-		Contexto.OtroDestino();
-		glFlush();
-		if (VallaPorVenir) VallaPorVenir->Poner(Vallas[D]);
-		VallaPorVenir.reset();
-		MsTrasLaImagen = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
-	}
 	std::mutex MutexDeDestinos;
 	std::condition_variable DestinoDevuelto;
 	bool bFuera[2] = {}; // the target is with the presenting thread
@@ -460,7 +392,6 @@ struct FRenderizador::FImpl
 	}
 	void CopiarPendiente()
 	{
-		AcabarLaImagen();
 		if (!bCopiaPendiente || EnOtroHilo()) return;
 		bCopiaPendiente = false;
 		Contexto.CopiarALaVentana();
@@ -488,7 +419,7 @@ struct FRenderizador::FImpl
 		}
 		// Strips are drawn only into targets of textures: both are made again as such once strips are
 		// asked for, with neither on its way to the window.
-		if ((Mundo.Calidad.FranjasDeLaImagen > 1 || ImagenEnSuHilo()) && Mundo.HacerContextoDeFranja && !Contexto.DeTexturas())
+		if (Mundo.Calidad.FranjasDeLaImagen > 1 && Mundo.HacerContextoDeFranja && !Contexto.DeTexturas())
 		{
 			{
 				std::unique_lock<std::mutex> Cerrojo(MutexDeDestinos);
@@ -531,15 +462,6 @@ struct FRenderizador::FImpl
 		// The canvas's new glyphs before the picture, whose draws may read the atlas the last canvas left bound.
 		if (L) Lienzo.AdelantarGlifos(*L, Alto);
 		Mundo.AcabarFotograma();
-		if (Mundo.ImagenEnElHilo())
-		{
-			// The canvas goes over the picture once it is in (AcabarLaImagen).
-			bImagenPorAcabar = true;
-			LienzoPorDibujar = L;
-			AnchoPorAcabar = Ancho;
-			AltoPorAcabar = Alto;
-			return;
-		}
 		const auto T0 = std::chrono::steady_clock::now();
 		if (L) Lienzo.Dibujar(*L, Ancho, Alto);
 		else Lienzo.UltimasLlamadas = 0, Lienzo.UltimosTriangulos = 0;
@@ -576,8 +498,6 @@ FRenderizador::~FRenderizador()
 
 bool FRenderizador::Disponible()
 {
-	// Whatever follows may draw or wait for what is on its way to the window.
-	Impl->AcabarLaImagen();
 	if (Impl->Preparacion.joinable())
 	{
 		// Made ready on a worker: this thread takes the context over.
@@ -732,7 +652,6 @@ void FRenderizador::UsarContextosCompartidos(FContextosCompartidos Contextos)
 
 void FRenderizador::SoltarFranjas()
 {
-	Impl->AcabarLaImagen();
 	Impl->Mundo.TerminarFranjas();
 }
 
@@ -744,7 +663,6 @@ void FRenderizador::UsarContextoDeLaVentana()
 
 bool FRenderizador::EmpezarEnLaVentana(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto)
 {
-	Impl->MsTrasLaImagen = Impl->MsEsperandoElHilo = 0;
 	if (!Impl->bVentana || !Disponible()) return false;
 	// A target of another size is made again: the last picture is copied out of it first.
 	if (Ancho != Impl->Contexto.Ancho() || Alto != Impl->Contexto.Alto()) Impl->CopiarPendiente();
@@ -763,17 +681,8 @@ bool FRenderizador::DibujarEnLaVentana(const UWorld* Mundo, const FVistaDeCamara
 	const auto TE = std::chrono::steady_clock::now();
 	Impl->AtenderLaAnterior(true);
 	Impl->MsEsperandoLaAnterior = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - TE).count();
-	Impl->Mundo.bImagenEnSuHilo = Impl->ImagenEnSuHilo();
-	Impl->Mundo.PalabrasPorTrozo = CVarTrozoDeLaImagen.GetValueOnGameThread();
 	Impl->AcabarDestino(Lienzo, Ancho, Alto);
-	Impl->Mundo.bImagenEnSuHilo = false;
-	if (Impl->bImagenPorAcabar)
-	{
-		// Handed to the presenting thread now; its fence comes with the canvas, at the next frame's start.
-		Impl->Pendiente = Impl->Contexto.DestinoEnUso();
-		Impl->VallaPorVenir = std::make_shared<FImpl::FVallaPorVenir>();
-	}
-	else if (Impl->EnOtroHilo())
+	if (Impl->EnOtroHilo())
 	{
 		// The presenting thread waits for the fence; this one goes on into the other target.
 		const int32 D = Impl->Contexto.DestinoEnUso();
@@ -808,9 +717,8 @@ std::function<void()> FRenderizador::EntregarALaVentana()
 		Impl->bFuera[D] = true;
 	}
 	Impl->AtenderLaAnterior(false);
-	return [I = Impl, D, Valla = Impl->Vallas[D], PorVenir = Impl->VallaPorVenir, Color = Impl->Contexto.ColorDe(D), bTextura = Impl->Contexto.DeTexturas(),
-	        Ancho = Impl->Contexto.AnchoDe(D), Alto = Impl->Contexto.AltoDe(D)] {
-		glClientWaitSync(PorVenir ? PorVenir->Esperar() : Valla, 0, GL_TIMEOUT_IGNORED);
+	return [I = Impl, D, Valla = Impl->Vallas[D], Color = Impl->Contexto.ColorDe(D), bTextura = Impl->Contexto.DeTexturas(), Ancho = Impl->Contexto.AnchoDe(D), Alto = Impl->Contexto.AltoDe(D)] {
+		glClientWaitSync(Valla, 0, GL_TIMEOUT_IGNORED);
 		FContextoGL::CopiarColorALaVentana(Color, bTextura, Ancho, Alto);
 		// Copied for good before the target goes back to be drawn into.
 		glFinish();
@@ -928,14 +836,11 @@ FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
 	E.bMapaConLaImagen = Impl->bMapaConLaImagen;
 	E.MsDelLienzo = Impl->MsDelLienzo;
 	E.MsEsperandoLaAnterior = Impl->MsEsperandoLaAnterior;
-	E.MsTrasLaImagen = Impl->MsTrasLaImagen;
-	E.MsEsperandoElHilo = Impl->MsEsperandoElHilo;
 	E.TexturasDeMallas = Impl->Mundo.TexturasDeMallas().Num();
 	E.SubidasDeTexturas = Impl->Mundo.TexturasDeMallas().Subidas;
 	E.FilasSubidasDeTexturas = Impl->Mundo.TexturasDeMallas().FilasSubidas;
 	E.SubidasAplazadas = Impl->Mundo.Aplazadas;
 	E.ProgramasHechosAlDibujar = Impl->Mundo.ProgramasHechosAlDibujar;
-	E.CopiasAlEnviarEnElHilo = Impl->Mundo.CopiasAlEnviarEnElHilo();
 	E.AlmacenesAlSubir = Impl->Mundo.TexturasDeMallas().AlmacenesAlSubir;
 	E.PantallasDeCarga = Impl->EsperasMostradas;
 	E.PrimeraPantallaDeCarga = Impl->PrimeraEspera;

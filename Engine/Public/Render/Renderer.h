@@ -179,9 +179,7 @@ public:
 	// The last picture of DibujarEnLaVentana handed to that thread: what it runs with its context current
 	// before the swap (it waits for the picture to be filled in and copies it into the back buffer). Empty
 	// when no picture is pending. The next picture is drawn into another target meanwhile; the picture's
-	// own is drawn into again once that has run. With r.HiloDeLaImagen the picture is still on its own
-	// thread when handed over, and what is handed waits until the next EmpezarEnLaVentana (or anything
-	// that calls Disponible) has drawn the canvas over it: call one of them before waiting for the window.
+	// own is drawn into again once that has run.
 	std::function<void()> EntregarALaVentana();
 
 	// The canvas's recorded calls alone, over black, scaled to the picture (a loading screen).
@@ -229,14 +227,10 @@ public:
 		// A window's last frame, with its pictures shown from the window's thread: the wait for the picture
 		// before to be filled in, before the walk (it was the copy's, before).
 		double MsEsperandoLaAnterior = 0;
-		// With the picture sent on its own thread (r.HiloDeLaImagen), at this frame's start: the last
-		// picture's end (the wait for its thread, the occlusion boxes, the canvas, the hand-over), and the wait alone.
-		double MsTrasLaImagen = 0, MsEsperandoElHilo = 0;
 		bool bMapaConLaImagen = false; // the window's last frame drew those three after the copy, with the picture
 		// Since start: uploads of changed meshes a window's frame put off to a later one (its bound on the
 		// work it does itself), and mesh programs made at a draw after the warm-up (a wait each).
 		int64 SubidasAplazadas = 0; int32 ProgramasHechosAlDibujar = 0;
-		int32 CopiasAlEnviarEnElHilo = 0; // copies of programs the picture's thread compiled as it sent a picture, since start
 		int32 AlmacenesAlSubir = 0; // storages textures going up in parts made at a frame, since start (none made ahead fitted)
 		// A window's loading screen (MostrarMientrasSePrepara): times shown, and when first.
 		int32 PantallasDeCarga = 0; std::chrono::steady_clock::time_point PrimeraPantallaDeCarga{};

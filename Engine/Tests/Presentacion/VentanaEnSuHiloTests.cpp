@@ -6,7 +6,6 @@
 #include "Console/ConsoleManager.h"
 #include "Framework/Canvas.h"
 #include "Platform/Ventana.h"
-#include "Render/InstancedStaticMeshComponent.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -117,18 +116,6 @@ namespace
 		XDestroyImage(I);
 		return FColor(uint8((P >> 16) & 0xFF), uint8((P >> 8) & 0xFF), uint8(P & 0xFF), 255);
 	}
-
-	// The window's pixels, row by row (empty when they cannot be read).
-	std::vector<uint32> ImagenDeLaVentana(Display* D, Window V, int32 Ancho, int32 Alto)
-	{
-		std::vector<uint32> P;
-		XImage* I = V ? XGetImage(D, V, 0, 0, unsigned(Ancho), unsigned(Alto), AllPlanes, ZPixmap) : nullptr;
-		if (!I) return P;
-		for (int32 Y = 0; Y < Alto; ++Y)
-			for (int32 Xp = 0; Xp < Ancho; ++Xp) P.push_back(uint32(XGetPixel(I, Xp, Y) & 0xFFFFFFu));
-		XDestroyImage(I);
-		return P;
-	}
 }
 
 // A window of the renderer's on an X server of the test's own.
@@ -145,30 +132,6 @@ struct VentanaEnSuHilo : ::testing::Test
 		X = Servidor.Conectar();
 		ASSERT_TRUE(X);
 		R.UsarContextoDeLaVentana();
-	}
-	// The renderer's pictures on the window's contexts of its share group (strips, the picture's own
-	// thread), shown from the window's thread; the drawing variables registered.
-	bool ConContextosCompartidos()
-	{
-		R.UsarContextosCompartidos({[this] { return V.NuevoContextoCompartido(); }, [this](void* C) { return V.TomarContextoCompartido(C); },
-		                            [this] { V.SoltarContextoCompartido(); }, [this](void* C) { V.BorrarContextoCompartido(C); }});
-		R.PresentarDesdeOtroHilo();
-		if (!R.Disponible()) return false;
-		RegistrarVariablesDeDibujo();
-		return true;
-	}
-	// What the window shows once nothing is on its way to it (Xv: the window, found the first time).
-	std::vector<uint32> Mostrada(Window& Xv, int32 Ancho, int32 Alto)
-	{
-		V.EsperarPresentacion();
-		const auto Hasta = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-		while (!Xv && std::chrono::steady_clock::now() < Hasta)
-		{
-			V.Procesar();
-			Xv = VentanaDeTamano(X, Ancho, Alto);
-			std::this_thread::sleep_for(std::chrono::milliseconds(5));
-		}
-		return ImagenDeLaVentana(X, Xv, Ancho, Alto);
 	}
 	void TearDown() override
 	{
@@ -269,7 +232,11 @@ TEST_F(VentanaEnSuHilo, APictureDrawnInStripsOnTheWindowsContextsIsThePictureDra
 	}).join();
 	V.BorrarContextoCompartido(Otro);
 	ASSERT_TRUE(bTomado);
-	ASSERT_TRUE(ConContextosCompartidos());
+	R.UsarContextosCompartidos({[this] { return V.NuevoContextoCompartido(); }, [this](void* C) { return V.TomarContextoCompartido(C); },
+	                            [this] { V.SoltarContextoCompartido(); }, [this](void* C) { V.BorrarContextoCompartido(C); }});
+	R.PresentarDesdeOtroHilo();
+	ASSERT_TRUE(R.Disponible());
+	RegistrarVariablesDeDibujo();
 	IConsoleVariable& Franjas = *IConsoleManager::Get().FindConsoleVariable("r.FranjasDeLaImagen");
 
 	// Boxes across the whole view, each of its own colour, under the sun (its map read in every strip).
@@ -285,7 +252,21 @@ TEST_F(VentanaEnSuHilo, APictureDrawnInStripsOnTheWindowsContextsIsThePictureDra
 			if (!R.EmpezarEnLaVentana(E.Mundo, E.Vista, W, H) || !R.DibujarEnLaVentana(E.Mundo, E.Vista, nullptr, W, H)) return std::vector<uint32>();
 			V.PresentarEnSuHilo(R.EntregarALaVentana());
 		}
-		return Mostrada(Xv, W, H);
+		V.EsperarPresentacion();
+		const auto Hasta = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+		while (!Xv && std::chrono::steady_clock::now() < Hasta)
+		{
+			V.Procesar();
+			Xv = VentanaDeTamano(X, W, H);
+			std::this_thread::sleep_for(std::chrono::milliseconds(5));
+		}
+		std::vector<uint32> P;
+		XImage* I = Xv ? XGetImage(X, Xv, 0, 0, W, H, AllPlanes, ZPixmap) : nullptr;
+		if (!I) return P;
+		for (int32 Y = 0; Y < H; ++Y)
+			for (int32 Xp = 0; Xp < W; ++Xp) P.push_back(uint32(XGetPixel(I, Xp, Y) & 0xFFFFFFu));
+		XDestroyImage(I);
+		return P;
 	};
 	Franjas.Set(1);
 	const std::vector<uint32> Entera = Dibujar();
@@ -303,67 +284,5 @@ TEST_F(VentanaEnSuHilo, APictureDrawnInStripsOnTheWindowsContextsIsThePictureDra
 		EXPECT_EQ(Distintos, 0) << N << " franjas";
 	}
 	Franjas.Set(0);
-	R.SoltarFranjas();
-}
-
-TEST_F(VentanaEnSuHilo, PicturesSentOnTheirOwnThreadAreThoseDrawnHereFrameByFrame)
-{
-	constexpr int32 W = 256, H = 96;
-	ASSERT_TRUE(V.Abrir("Mulvo", W, H, Motivo)) << *Motivo;
-	ASSERT_TRUE(ConContextosCompartidos());
-	IConsoleVariable& Hilo = *IConsoleManager::Get().FindConsoleVariable("r.HiloDeLaImagen");
-
-	// Boxes under the sun, and instances that move every frame: their rows are uploaded again at the
-	// next frame's start, while the picture before may still be on its way.
-	FEscena E;
-	for (int32 I = 0; I < 4; ++I)
-		CajaDeColorEn(E.Mundo, FVector(400, -240 + 160 * I, -40), FVector(40, 50, 40 + 10 * I), FLinearColor(0.2f + 0.2f * I, 0.9f - 0.2f * I, 0.4f, 1));
-	UStaticMesh* Malla = NewObject<UStaticMesh>();
-	Malla->AnadirLOD(LODDeCaja(FVector(12, 12, 12)));
-	UInstancedStaticMeshComponent* Moviles = ComponenteEn<UInstancedStaticMeshComponent>(E.Mundo, FVector());
-	Moviles->SetStaticMesh(Malla);
-	// A canvas over them, drawn over the picture once it is in.
-	UCanvas* Lienzo = NewObject<UCanvas>();
-	Lienzo->Init(W, H);
-	Lienzo->EmpezarFotograma();
-	Lienzo->DrawTile(20, 10, 60, 30, FLinearColor(1.f, 0.5f, 0.f, 1.f), false);
-	Window Xv = 0;
-	// Each frame's picture read back from the window once the next frame has started.
-	constexpr int32 Fotogramas = 6;
-	auto Dibujar = [&] {
-		std::vector<std::vector<uint32>> Vistas;
-		for (int32 K = 0; K <= Fotogramas; ++K)
-		{
-			TArray<FTransform> Filas;
-			for (int32 I = 0; I < 3; ++I) Filas.Add(FTransform(FVector(300, -200 + 40 * K + 130 * I, 30 + 10 * I)));
-			Moviles->ClearInstances();
-			Moviles->AddInstances(Filas, false);
-			if (!R.EmpezarEnLaVentana(E.Mundo, E.Vista, W, H)) return std::vector<std::vector<uint32>>();
-			if (K > 0)
-			{
-				// The last picture was finished at this frame's start where it went to its thread.
-				EXPECT_EQ(R.Estadisticas().MsTrasLaImagen > 0, Hilo.GetInt() > 0) << K;
-				Vistas.push_back(Mostrada(Xv, W, H));
-			}
-			if (K == Fotogramas || !R.DibujarEnLaVentana(E.Mundo, E.Vista, Lienzo, W, H)) break;
-			V.PresentarEnSuHilo(R.EntregarALaVentana());
-		}
-		return Vistas;
-	};
-	Hilo.Set(0);
-	const std::vector<std::vector<uint32>> Aqui = Dibujar();
-	ASSERT_EQ(int32(Aqui.size()), Fotogramas);
-	EXPECT_NE(Aqui.front(), Aqui.back()) << "las instancias se mueven";
-	Hilo.Set(1);
-	const std::vector<std::vector<uint32>> EnSuHilo = Dibujar();
-	Hilo.Set(0);
-	ASSERT_EQ(EnSuHilo.size(), Aqui.size());
-	for (int32 K = 0; K < Fotogramas; ++K)
-	{
-		ASSERT_EQ(EnSuHilo[size_t(K)].size(), size_t(W) * H) << K;
-		int32 Distintos = 0;
-		for (size_t I = 0; I < Aqui[size_t(K)].size(); ++I) Distintos += EnSuHilo[size_t(K)][I] != Aqui[size_t(K)][I];
-		EXPECT_EQ(Distintos, 0) << "fotograma " << K;
-	}
 	R.SoltarFranjas();
 }

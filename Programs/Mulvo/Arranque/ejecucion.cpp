@@ -458,17 +458,13 @@ namespace mulvo::arranque
 					M[EE::Quieto] = DelMapa.MsDeLoQuieto;
 					M[EE::Mapa] = DelMapa.MsDelMapa;
 					const double MsDelMapa = M[EE::Huella] + M[EE::Quieto] + M[EE::Mapa];
-					// With the picture sent on its own thread, the frame's start finishes the last one (DelEmpiezo.MsTrasLaImagen):
-					// the wait for its thread goes with the copy's, the canvas with the canvas, the rest (the occlusion boxes) with the rest.
-					const double Tras = DelEmpiezo.MsTrasLaImagen;
-					M[EE::Reunir] = EmpiezoMs - (E.bMapaConLaImagen ? 0.0 : MsDelMapa) - Tras;
+					M[EE::Reunir] = EmpiezoMs - (E.bMapaConLaImagen ? 0.0 : MsDelMapa);
 					// The copy's: handing the picture over, and the wait for it to be filled in (before this one's walk,
 					// where it is shown from the window's thread).
-					M[EE::Copia] = MsEntre(TE, T1) + E.MsEsperandoLaAnterior + DelEmpiezo.MsEsperandoElHilo;
+					M[EE::Copia] = MsEntre(TE, T1) + E.MsEsperandoLaAnterior;
 					M[EE::Imagen] = E.MsDeLaImagen;
 					M[EE::Lienzo] = E.MsDelLienzo;
-					M[EE::Resto] = MsEntre(T1, T2) - E.MsDeLaImagen - E.MsDelLienzo - E.MsEsperandoLaAnterior - (E.bMapaConLaImagen ? MsDelMapa : 0.0) +
-					               (Tras > 0 ? Tras - DelEmpiezo.MsEsperandoElHilo : 0.0);
+					M[EE::Resto] = MsEntre(T1, T2) - E.MsDeLaImagen - E.MsDelLienzo - E.MsEsperandoLaAnterior - (E.bMapaConLaImagen ? MsDelMapa : 0.0);
 					const std::array<double, 4> C = {Cpu0 - CpuDePasos, CpuE - Cpu0, Cpu1 - CpuE, CpuDelHilo() - Cpu1};
 					Etapas.Anotar(M, C);
 					if (HuecoMs >= 0)
@@ -509,8 +505,8 @@ namespace mulvo::arranque
 			UE_LOG(LogMulvo, Display, "[MulvoVentana] Mapa del sol: %d veces entero, %d partido (%d sobre el quieto anterior; el de lo quieto dibujado %d veces, %d con solo lo nuevo), %d guardado",
 			       E.SombrasEnteras, E.SombrasPartidas, E.SombrasSobreLaAnterior, E.SombrasQuietas, E.SombrasQuietasAnadidas, E.SombrasGuardadas);
 			UE_LOG(LogMulvo, Display,
-			       "[MulvoVentana] Subidas aplazadas a otro fotograma: %lld; programas de mallas hechos al dibujar: %d; copias de programas hechas al enviar en el hilo de la imagen: %d; almacenes de texturas hechos al subir: %d",
-			       (long long)E.SubidasAplazadas, E.ProgramasHechosAlDibujar, E.CopiasAlEnviarEnElHilo, E.AlmacenesAlSubir);
+			       "[MulvoVentana] Subidas aplazadas a otro fotograma: %lld; programas de mallas hechos al dibujar: %d; almacenes de texturas hechos al subir: %d",
+			       (long long)E.SubidasAplazadas, E.ProgramasHechosAlDibujar, E.AlmacenesAlSubir);
 			const double N = double(std::max<int64>(FotogramasContados, 1));
 			UE_LOG(LogMulvo, Display, "[MulvoVentana] De media por fotograma: %.0f llamadas, %.0f instancias, %.0f triangulos; sombra %.0f llamadas",
 			       double(SumaDeLlamadas) / N, double(SumaDeInstancias) / N, double(SumaDeTriangulos) / N, double(SumaDeLlamadasDeSombra) / N);
