@@ -937,6 +937,12 @@ FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
 	E.ProgramasHechosAlDibujar = Impl->Mundo.ProgramasHechosAlDibujar;
 	E.CopiasAlEnviarEnElHilo = Impl->Mundo.CopiasAlEnviarEnElHilo();
 	E.AlmacenesAlSubir = Impl->Mundo.TexturasDeMallas().AlmacenesAlSubir;
+	const FEnviosDelHilo& Envios = EnviosDelHilo();
+	E.BytesDeBuferesDelHilo = Envios.BytesDeBuferes;
+	E.BytesDeTexturasDelHilo = Envios.BytesDeTexturas;
+	E.MsDeSubidasDelHilo = Envios.MsDeSubidas;
+	E.ProgramasDelHilo = Envios.Programas;
+	E.MsDeProgramasDelHilo = Envios.MsDeProgramas;
 	E.PantallasDeCarga = Impl->EsperasMostradas;
 	E.PrimeraPantallaDeCarga = Impl->PrimeraEspera;
 	return E;
