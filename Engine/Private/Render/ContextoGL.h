@@ -119,6 +119,7 @@ struct FEnviosDelHilo
 {
 	int64 BytesDeBuferes = 0, BytesDeTexturas = 0;
 	double MsDeSubidas = 0; // in those calls
+	double MsDeTexturas = 0; // in the uploads of textures, with what they wait for (their levels, made here or by a worker)
 	int32 Programas = 0;
 	double MsDeProgramas = 0;
 };

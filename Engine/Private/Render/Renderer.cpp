@@ -941,6 +941,7 @@ FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
 	E.BytesDeBuferesDelHilo = Envios.BytesDeBuferes;
 	E.BytesDeTexturasDelHilo = Envios.BytesDeTexturas;
 	E.MsDeSubidasDelHilo = Envios.MsDeSubidas;
+	E.MsDeTexturasDelHilo = Envios.MsDeTexturas;
 	E.ProgramasDelHilo = Envios.Programas;
 	E.MsDeProgramasDelHilo = Envios.MsDeProgramas;
 	E.PantallasDeCarga = Impl->EsperasMostradas;

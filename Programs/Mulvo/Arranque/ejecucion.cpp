@@ -274,10 +274,12 @@ namespace mulvo::arranque
 		// The renderer's counts at the last frame shown, for what happened in each gap.
 		auto SucesosDe = [](const FRenderizador::FEstadisticas& E) {
 			return FEtapasDeVentana::FSucesos{E.Subidas, E.Mallas, E.SubidasDeTexturas, E.BytesDeBuferesDelHilo, E.BytesDeTexturasDelHilo,
-			                                  E.ProgramasDelHilo, E.MsDeProgramasDelHilo, E.SombrasEnteras + E.SombrasQuietas, E.MsDeSubidasDelHilo};
+			                                  E.ProgramasDelHilo, E.MsDeProgramasDelHilo, E.SombrasEnteras + E.SombrasQuietas, E.MsDeSubidasDelHilo,
+			                                  E.MsDeTexturasDelHilo};
 		};
 		FEtapasDeVentana::FSucesos SucesosAlMostrar, SucesosDelHueco;
-		int64 TriangulosAnteriores = 0; // of the last frame's picture, shown at the end of this frame's gap
+		// Of the last frame's picture, shown at the end of this frame's gap.
+		struct FDeLaAnterior { int64 Triangulos = 0; int32 Ocultos = 0, LejanasEnCurso = 0; } DeLaAnterior;
 		const auto CpuDelHilo = FEtapasDelFotograma::CpuDelHiloEnMs;
 		auto MsEntre = [](std::chrono::steady_clock::time_point A, std::chrono::steady_clock::time_point B) {
 			return std::chrono::duration<double, std::milli>(B - A).count();
@@ -484,14 +486,14 @@ namespace mulvo::arranque
 					if (HuecoMs >= 0)
 					{
 						// The gap ran from the last frame's showing: its picture, canvas and rest, then this frame's steps, start and copy.
-						EE::FHueco H{HuecoMs, HuecoS, Fotograma, Pasos, M, C, SucesosDelHueco, TriangulosAnteriores};
+						EE::FHueco H{HuecoMs, HuecoS, Fotograma, Pasos, M, C, SucesosDelHueco, DeLaAnterior.Triangulos, DeLaAnterior.Ocultos, DeLaAnterior.LejanasEnCurso};
 						for (const int32 Etapa : {EE::Imagen, EE::Lienzo, EE::Resto}) H.Etapas[size_t(Etapa)] = FilaAnterior[size_t(Etapa)];
 						H.Etapas[EE::Copia] += EsperaAnterior - E.MsEsperandoLaAnterior;
 						H.Cpu[3] = CpuAnterior[3];
 						Etapas.AnotarHueco(H);
 					}
 					FilaAnterior = M;
-					TriangulosAnteriores = E.Triangulos;
+					DeLaAnterior = {E.Triangulos, E.Ocultos, E.LejanasEnCurso};
 					EsperaAnterior = E.MsEsperandoLaAnterior;
 					CpuAnterior = C;
 				}

@@ -234,10 +234,10 @@ namespace mulvo::arranque
 			std::stable_sort(Etapas.begin(), Etapas.end(), [&H](int32 A, int32 B) { return H.Etapas[size_t(A)] > H.Etapas[size_t(B)]; });
 			FString U = FString::Printf("[MulvoVentana] Largo %.1f ms a %.1f s:", H.Ms, H.Segundo);
 			for (int32 E = 0; E < 3; ++E) U += FString::Printf(" %s %.1f", Nombres[Etapas[size_t(E)]], H.Etapas[size_t(Etapas[size_t(E)])]);
-			U += FString::Printf("; %d pasos, %d mallas subidas (%+d), %.1f MB a buferes, %d texturas %.1f MB (%.1f ms en subidas), %d programas %.0f ms, "
-			                     "%d mapas enteros; %lld triangulos",
+			U += FString::Printf("; %d pasos, %d mallas subidas (%+d), %.1f MB a buferes, %d texturas %.1f MB en %.1f ms (%.1f ms en subidas), %d programas %.0f ms, "
+			                     "%d mapas enteros; %lld triangulos, %d ocultos, %d enteras hasta tener sus lejanas",
 			                     H.Pasos, S.Subidas, S.Mallas, double(S.BytesDeBuferes) / 1048576.0, S.Texturas, double(S.BytesDeTexturas) / 1048576.0,
-			                     S.MsDeSubidas, S.Programas, S.MsDeProgramas, S.MapasEnteros, (long long)H.Triangulos);
+			                     S.MsDeTexturas, S.MsDeSubidas, S.Programas, S.MsDeProgramas, S.MapasEnteros, (long long)H.Triangulos, H.Ocultos, H.LejanasEnCurso);
 			Salida.Add(U);
 		}
 		return Salida;

@@ -106,10 +106,12 @@ namespace mulvo::arranque
 			double MsDeProgramas = 0;
 			int32 MapasEnteros = 0; // the sun's map or its still casters' map drawn whole
 			double MsDeSubidas = 0; // of the drawing thread in the calls that handed those bytes over
+			double MsDeTexturas = 0; // in the textures' uploads, with the making of their levels and the waits for it
 			FSucesos operator-(const FSucesos& O) const
 			{
 				return {Subidas - O.Subidas, Mallas - O.Mallas, Texturas - O.Texturas, BytesDeBuferes - O.BytesDeBuferes, BytesDeTexturas - O.BytesDeTexturas,
-				        Programas - O.Programas, MsDeProgramas - O.MsDeProgramas, MapasEnteros - O.MapasEnteros, MsDeSubidas - O.MsDeSubidas};
+				        Programas - O.Programas, MsDeProgramas - O.MsDeProgramas, MapasEnteros - O.MapasEnteros, MsDeSubidas - O.MsDeSubidas,
+				        MsDeTexturas - O.MsDeTexturas};
 			}
 		};
 		struct FHueco
@@ -121,6 +123,7 @@ namespace mulvo::arranque
 			std::array<double, 4> Cpu{};
 			FSucesos Sucesos;
 			int64 Triangulos = 0; // of the picture shown at its end
+			int32 Ocultos = 0, LejanasEnCurso = 0; // of that picture: left out by occlusion; meshes drawn whole while their far versions are built
 		};
 		std::vector<FHueco> Huecos;
 		void AnotarHueco(const FHueco& H)

@@ -486,6 +486,7 @@ TEST(VentanaTest, LongGapsAreCountedByTheirLargestStageAndByWhatHappenedInThem)
 		H.Pasos = C.Pasos;
 		H.Etapas[size_t(C.Etapa)] = C.Ms * 0.6;
 		H.Sucesos = C.S;
+		H.Triangulos = int64(C.Ms) * 1000, H.Ocultos = int32(C.Ms) / 10, H.LejanasEnCurso = C.S.Subidas;
 		EXPECT_EQ(EE::Causas(H), C.Causas) << C.Ms;
 		EXPECT_EQ(EE::EtapaMayor(H), C.Etapa) << C.Ms;
 		E.AnotarHueco(H);
@@ -501,6 +502,7 @@ TEST(VentanaTest, LongGapsAreCountedByTheirLargestStageAndByWhatHappenedInThem)
 	EXPECT_NE(L[1].Find("Largo 120.0 ms"), INDEX_NONE) << *L[1];
 	EXPECT_NE(L[1].Find("copia 72.0"), INDEX_NONE) << *L[1];
 	EXPECT_NE(L[1].Find("1 texturas 4.0 MB"), INDEX_NONE) << *L[1];
+	EXPECT_NE(L[1].Find("120000 triangulos, 12 ocultos, 0 enteras"), INDEX_NONE) << *L[1];
 	EXPECT_NE(L[2].Find("Largo 90.0 ms"), INDEX_NONE) << *L[2];
 	EXPECT_NE(L[2].Find("3 pasos"), INDEX_NONE) << *L[2];
 	EXPECT_NE(L[3].Find("Largo 80.0 ms"), INDEX_NONE) << *L[3];
