@@ -1,10 +1,12 @@
 // Texture pixels handed over through the buffer mapped for good land in the texture as handed over
-// in memory would: whole images, rows of one, a rectangle out of wider rows, several in one turn.
+// in memory would: whole images, rows of one, a rectangle out of wider rows, several in one turn;
+// and what a thread hands over is counted once, whichever way it goes.
 #include "../Private/Render/ContextoGL.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 namespace
@@ -89,5 +91,52 @@ TEST(PixelesDeSubida, TexturesGetThePixelsGivenWithOrWithoutTheMappedBuffer)
 		}
 		glDeleteTextures(2, T);
 	}
+	C.Terminar();
+}
+
+TEST(PixelesDeSubida, WhatAThreadSendsIsCountedOnceWhicheverWayItGoes)
+{
+	FContextoGL C;
+	FString Motivo;
+	const std::string Cache = (std::filesystem::temp_directory_path() / "mulvo_envios_del_hilo").string();
+	if (!C.Iniciar(FString(Cache.c_str()), Motivo)) GTEST_SKIP() << *Motivo;
+	std::vector<uint8> Datos(3 * MasQueEnPiezas);
+	GLuint B = 0;
+	glGenBuffers(1, &B);
+	glBindBuffer(GL_ARRAY_BUFFER, B);
+	// Bytes handed over -> counted: in one call, in pieces, over the bound of pieces, as part of a buffer, none.
+	const struct { GLsizeiptr Bytes; bool bParte; bool bSinDatos; } Casos[] = {
+		{PiezaDeBufer / 2, false, false}, {PiezaDeBufer * 3, false, false}, {MasQueEnPiezas * 2, false, false},
+		{PiezaDeBufer * 2, true, false},  {MasQueEnPiezas * 3, true, false}, {PiezaDeBufer * 3, false, true},
+	};
+	for (const bool bPorElPaso : {false, true})
+	{
+		if (bPorElPaso) SubidasHechas();
+		for (const auto& K : Casos)
+		{
+			const FEnviosDelHilo Antes = EnviosDelHilo();
+			if (K.bParte) ParteDeBufer(GL_ARRAY_BUFFER, 0, K.Bytes, Datos.data());
+			else DatosDeBufer(GL_ARRAY_BUFFER, K.Bytes, K.bSinDatos ? nullptr : Datos.data(), GL_STATIC_DRAW);
+			EXPECT_EQ(EnviosDelHilo().BytesDeBuferes - Antes.BytesDeBuferes, K.bSinDatos ? 0 : K.Bytes) << K.Bytes << " " << bPorElPaso;
+			EXPECT_EQ(EnviosDelHilo().BytesDeTexturas, Antes.BytesDeTexturas);
+			EXPECT_GE(EnviosDelHilo().MsDeSubidas, Antes.MsDeSubidas);
+		}
+	}
+	const FEnviosDelHilo Antes = EnviosDelHilo();
+	{
+		const FPixelesDeSubida P(Datos.data(), 64);
+		const FPixelesDeSubida Nada(nullptr, 64);
+	}
+	FString Error;
+	const GLuint Programa = CompilarPrograma("#version 330 core\nvoid main() { gl_Position = vec4(0.0); }\n",
+	                                         "#version 330 core\nout vec4 C;\nvoid main() { C = vec4(1.0); }\n", Error);
+	EXPECT_NE(Programa, 0u) << *Error;
+	EXPECT_EQ(EnviosDelHilo().BytesDeTexturas - Antes.BytesDeTexturas, 64);
+	EXPECT_EQ(EnviosDelHilo().Programas - Antes.Programas, 1);
+	EXPECT_GT(EnviosDelHilo().MsDeProgramas, Antes.MsDeProgramas);
+	// Another thread's sends are its own.
+	std::thread([] { EXPECT_EQ(EnviosDelHilo().BytesDeBuferes, 0); EXPECT_EQ(EnviosDelHilo().Programas, 0); }).join();
+	glDeleteProgram(Programa);
+	glDeleteBuffers(1, &B);
 	C.Terminar();
 }

@@ -7,6 +7,7 @@
 #include <EGL/eglext.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -523,8 +524,40 @@ uint64 SerieDePrograma(void* Contexto, GLuint P)
 	return It == Series().end() ? 0 : It->second;
 }
 
+FEnviosDelHilo& EnviosDelHilo()
+{
+	thread_local FEnviosDelHilo Envios;
+	return Envios;
+}
+
+namespace
+{
+	// The time of a buffer's data handed over, into EnviosDelHilo (the outermost call's, where one calls the other).
+	struct FMedirSubida
+	{
+		static inline thread_local int32 Dentro = 0;
+		std::chrono::steady_clock::time_point Desde = std::chrono::steady_clock::now();
+		FMedirSubida() { ++Dentro; }
+		~FMedirSubida()
+		{
+			if (--Dentro == 0) EnviosDelHilo().MsDeSubidas += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Desde).count();
+		}
+	};
+}
+
 GLuint CompilarPrograma(const char* Vertices, const char* Fragmentos, FString& Error)
 {
+	const auto Desde = std::chrono::steady_clock::now();
+	struct FContar
+	{
+		std::chrono::steady_clock::time_point Desde;
+		~FContar()
+		{
+			FEnviosDelHilo& E = EnviosDelHilo();
+			++E.Programas;
+			E.MsDeProgramas += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Desde).count();
+		}
+	} Contar{Desde};
 	GLuint V = Compilar(GL_VERTEX_SHADER, Vertices, Error);
 	if (!V) return 0;
 	GLuint F = Compilar(GL_FRAGMENT_SHADER, Fragmentos, Error);
@@ -603,9 +636,10 @@ void SubidasHechas()
 	P.Flujo.Hecho();
 }
 
-FPixelesDeSubida::FPixelesDeSubida(const void* InDatos, GLsizeiptr Bytes) : Puntero(InDatos)
+FPixelesDeSubida::FPixelesDeSubida(const void* InDatos, GLsizeiptr Bytes) : Puntero(InDatos), Desde(std::chrono::steady_clock::now())
 {
 	if (!InDatos || Bytes <= 0) return;
+	EnviosDelHilo().BytesDeTexturas += Bytes;
 	FPasoDeSubidas& P = PasoDeSubidas();
 	const std::lock_guard<std::mutex> Cerrojo(P.Mutex);
 	if (!P.bHay || P.DeQuien != eglGetCurrentContext()) return;
@@ -620,10 +654,15 @@ FPixelesDeSubida::FPixelesDeSubida(const void* InDatos, GLsizeiptr Bytes) : Punt
 FPixelesDeSubida::~FPixelesDeSubida()
 {
 	if (bLigado) glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
+	// This lived through the call that took the pixels.
+	EnviosDelHilo().MsDeSubidas += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Desde).count();
 }
 
 void DatosDeBufer(GLenum Destino, GLsizeiptr Bytes, const void* Datos, GLenum Uso)
 {
+	const FMedirSubida Medir;
+	// Counted here, or by ParteDeBufer below.
+	if (Datos && (Bytes <= PiezaDeBufer || Bytes > MasQueEnPiezas)) EnviosDelHilo().BytesDeBuferes += Bytes;
 	if (Datos && Bytes > MasQueEnPiezas && PorElPaso(Destino, 0, Bytes, Datos, true, Uso)) return;
 	if (!Datos || Bytes <= PiezaDeBufer || Bytes > MasQueEnPiezas)
 	{
@@ -636,6 +675,8 @@ void DatosDeBufer(GLenum Destino, GLsizeiptr Bytes, const void* Datos, GLenum Us
 
 void ParteDeBufer(GLenum Destino, GLintptr Desde, GLsizeiptr Bytes, const void* Datos)
 {
+	const FMedirSubida Medir;
+	EnviosDelHilo().BytesDeBuferes += Bytes;
 	const uint8* D = static_cast<const uint8*>(Datos);
 	if (Bytes > MasQueEnPiezas)
 	{

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 // The offscreen OpenGL context: EGL on Mesa's surfaceless platform (no display,
 // no window system), a framebuffer object to draw into, and shader helpers.
 #include "CoreMinimal.h"
@@ -109,6 +110,20 @@ void UsarCarpetaDeCacheDeShaders(const FString& Carpeta);
 
 // Compiles and links a program; 0 and the driver's message on failure.
 GLuint CompilarPrograma(const char* Vertices, const char* Fragmentos, FString& Error);
+
+// What the calling thread has handed the driver since it started: the bytes of buffers' data
+// (DatosDeBufer, ParteDeBufer) and of textures' pixels (FPixelesDeSubida), and the programs it
+// compiled (CompilarPrograma) with the milliseconds they took. Counted per thread, so that the
+// drawing thread's frames are told apart from the warm-up's helpers.
+struct FEnviosDelHilo
+{
+	int64 BytesDeBuferes = 0, BytesDeTexturas = 0;
+	double MsDeSubidas = 0; // in those calls
+	double MsDeTexturas = 0; // in the uploads of textures, with what they wait for (their levels, made here or by a worker)
+	int32 Programas = 0;
+	double MsDeProgramas = 0;
+};
+FEnviosDelHilo& EnviosDelHilo();
 // Which of CompilarPrograma's compilations made the program of that name with that context current
 // (ContextoActual, where it was compiled; one deleted may come back under another's name). 0 for a
 // name it did not make there.
@@ -153,6 +168,7 @@ public:
 private:
 	const void* Puntero;
 	bool bLigado = false;
+	std::chrono::steady_clock::time_point Desde;
 };
 
 // Data the driver reads straight from memory written here, with no call to hand it over (one over

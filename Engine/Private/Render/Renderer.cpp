@@ -842,6 +842,13 @@ FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
 	E.SubidasAplazadas = Impl->Mundo.Aplazadas;
 	E.ProgramasHechosAlDibujar = Impl->Mundo.ProgramasHechosAlDibujar;
 	E.AlmacenesAlSubir = Impl->Mundo.TexturasDeMallas().AlmacenesAlSubir;
+	const FEnviosDelHilo& Envios = EnviosDelHilo();
+	E.BytesDeBuferesDelHilo = Envios.BytesDeBuferes;
+	E.BytesDeTexturasDelHilo = Envios.BytesDeTexturas;
+	E.MsDeSubidasDelHilo = Envios.MsDeSubidas;
+	E.MsDeTexturasDelHilo = Envios.MsDeTexturas;
+	E.ProgramasDelHilo = Envios.Programas;
+	E.MsDeProgramasDelHilo = Envios.MsDeProgramas;
 	E.PantallasDeCarga = Impl->EsperasMostradas;
 	E.PrimeraPantallaDeCarga = Impl->PrimeraEspera;
 	return E;

@@ -232,6 +232,9 @@ public:
 		// work it does itself), and mesh programs made at a draw after the warm-up (a wait each).
 		int64 SubidasAplazadas = 0; int32 ProgramasHechosAlDibujar = 0;
 		int32 AlmacenesAlSubir = 0; // storages textures going up in parts made at a frame, since start (none made ahead fitted)
+		// What the calling thread handed the driver since it started: the bytes of buffers and of textures'
+		// pixels, and the programs it compiled, with the milliseconds they took.
+		int64 BytesDeBuferesDelHilo = 0, BytesDeTexturasDelHilo = 0; double MsDeSubidasDelHilo = 0, MsDeTexturasDelHilo = 0; int32 ProgramasDelHilo = 0; double MsDeProgramasDelHilo = 0;
 		// A window's loading screen (MostrarMientrasSePrepara): times shown, and when first.
 		int32 PantallasDeCarga = 0; std::chrono::steady_clock::time_point PrimeraPantallaDeCarga{};
 	};

@@ -271,6 +271,15 @@ namespace mulvo::arranque
 		std::array<double, FEtapasDeVentana::NumEtapas> FilaAnterior{};
 		double EsperaAnterior = 0; // the last frame's wait for the picture before it, in its copy's stage
 		std::array<double, 4> CpuAnterior{};
+		// The renderer's counts at the last frame shown, for what happened in each gap.
+		auto SucesosDe = [](const FRenderizador::FEstadisticas& E) {
+			return FEtapasDeVentana::FSucesos{E.Subidas, E.Mallas, E.SubidasDeTexturas, E.BytesDeBuferesDelHilo, E.BytesDeTexturasDelHilo,
+			                                  E.ProgramasDelHilo, E.MsDeProgramasDelHilo, E.SombrasEnteras + E.SombrasQuietas, E.MsDeSubidasDelHilo,
+			                                  E.MsDeTexturasDelHilo};
+		};
+		FEtapasDeVentana::FSucesos SucesosAlMostrar, SucesosDelHueco;
+		// Of the last frame's picture, shown at the end of this frame's gap.
+		struct FDeLaAnterior { int64 Triangulos = 0; int32 Ocultos = 0, LejanasEnCurso = 0; } DeLaAnterior;
 		const auto CpuDelHilo = FEtapasDelFotograma::CpuDelHiloEnMs;
 		auto MsEntre = [](std::chrono::steady_clock::time_point A, std::chrono::steady_clock::time_point B) {
 			return std::chrono::duration<double, std::milli>(B - A).count();
@@ -433,6 +442,9 @@ namespace mulvo::arranque
 					const double Presentar = MsEntre(TE, T1);
 					const double Segundo = std::chrono::duration<double>(T1 - Inicio).count();
 					if (Tiempos.PrimeraS >= 0 && Segundo > Tiempos.PrimeraS + 1.0) HuecoMs = (Segundo - Tiempos.UltimaS) * 1000.0, HuecoS = Segundo;
+					const FEtapasDeVentana::FSucesos Ahora = SucesosDe(DelEmpiezo);
+					SucesosDelHueco = Ahora - SucesosAlMostrar;
+					SucesosAlMostrar = Ahora;
 					if (Tiempos.SegundosHastaElMundo < 0) Tiempos.SegundosHastaElMundo = std::chrono::duration<double>(T1 - Abierta).count();
 					Tiempos.Anotar(EnvioMs + Presentar, Segundo, Presentar);
 					UltimoFotograma.RenderMs = EnvioMs + Presentar;
@@ -470,13 +482,14 @@ namespace mulvo::arranque
 					if (HuecoMs >= 0)
 					{
 						// The gap ran from the last frame's showing: its picture, canvas and rest, then this frame's steps, start and copy.
-						EE::FHueco H{HuecoMs, HuecoS, Fotograma, Pasos, M, C};
+						EE::FHueco H{HuecoMs, HuecoS, Fotograma, Pasos, M, C, SucesosDelHueco, DeLaAnterior.Triangulos, DeLaAnterior.Ocultos, DeLaAnterior.LejanasEnCurso};
 						for (const int32 Etapa : {EE::Imagen, EE::Lienzo, EE::Resto}) H.Etapas[size_t(Etapa)] = FilaAnterior[size_t(Etapa)];
 						H.Etapas[EE::Copia] += EsperaAnterior - E.MsEsperandoLaAnterior;
 						H.Cpu[3] = CpuAnterior[3];
 						Etapas.AnotarHueco(H);
 					}
 					FilaAnterior = M;
+					DeLaAnterior = {E.Triangulos, E.Ocultos, E.LejanasEnCurso};
 					EsperaAnterior = E.MsEsperandoLaAnterior;
 					CpuAnterior = C;
 				}
@@ -501,6 +514,7 @@ namespace mulvo::arranque
 			if (TiemposDeLaVentana) *TiemposDeLaVentana = Tiempos;
 			UE_LOG(LogMulvo, Display, "%s", *Etapas.Linea());
 			UE_LOG(LogMulvo, Display, "%s", *Etapas.LineaDeHuecos());
+			for (const FString& L : Etapas.LineasDeLargos()) UE_LOG(LogMulvo, Display, "%s", *L);
 			const FRenderizador::FEstadisticas E = FRenderizador::Get().Estadisticas();
 			UE_LOG(LogMulvo, Display, "[MulvoVentana] Mapa del sol: %d veces entero, %d partido (%d sobre el quieto anterior; el de lo quieto dibujado %d veces, %d con solo lo nuevo), %d guardado",
 			       E.SombrasEnteras, E.SombrasPartidas, E.SombrasSobreLaAnterior, E.SombrasQuietas, E.SombrasQuietasAnadidas, E.SombrasGuardadas);

@@ -182,4 +182,64 @@ namespace mulvo::arranque
 		}
 		return L;
 	}
+
+	uint32 FEtapasDeVentana::Causas(const FHueco& H)
+	{
+		const FSucesos& S = H.Sucesos;
+		return (H.Pasos > 2 ? ConPasos : 0u) | (S.Subidas > 0 ? ConSubidas : 0u) | (S.Texturas > 0 || S.BytesDeTexturas > 0 ? ConTexturas : 0u) |
+		       (S.Programas > 0 ? ConProgramas : 0u) | (S.MapasEnteros > 0 ? ConMapa : 0u);
+	}
+
+	int32 FEtapasDeVentana::EtapaMayor(const FHueco& H) { return int32(std::max_element(H.Etapas.begin(), H.Etapas.end()) - H.Etapas.begin()); }
+
+	TArray<FString> FEtapasDeVentana::LineasDeLargos(int32 Lineas) const
+	{
+		static const char* const NombresDeCausas[NumCausas] = {"mas de dos pasos", "mallas subidas", "texturas", "programas", "mapa del sol entero"};
+		TArray<FString> Salida;
+		FString L = FString::Printf("[MulvoVentana] Huecos de mas de %.0f ms tras el primer segundo: %lld de %lld", MsLargo, (long long)NumLargos,
+		                            (long long)NumHuecos);
+		if (Largos.empty())
+		{
+			Salida.Add(L);
+			return Salida;
+		}
+		std::array<int32, NumEtapas> PorEtapa{};
+		std::array<int32, NumCausas> PorCausa{};
+		int32 SinCausa = 0;
+		for (const FHueco& H : Largos)
+		{
+			++PorEtapa[size_t(EtapaMayor(H))];
+			const uint32 C = Causas(H);
+			for (int32 I = 0; I < NumCausas; ++I)
+				if (C & (1u << I)) ++PorCausa[size_t(I)];
+			SinCausa += C == 0;
+		}
+		L += "; por su etapa mayor:";
+		for (int32 E = 0; E < NumEtapas; ++E)
+			if (PorEtapa[size_t(E)]) L += FString::Printf(" %s %d", Nombres[E], PorEtapa[size_t(E)]);
+		L += "; con";
+		for (int32 I = 0; I < NumCausas; ++I) L += FString::Printf(" %s %d,", NombresDeCausas[I], PorCausa[size_t(I)]);
+		L += FString::Printf(" ninguno de ellos %d", SinCausa);
+		Salida.Add(L);
+		std::vector<const FHueco*> Orden;
+		for (const FHueco& H : Largos) Orden.push_back(&H);
+		std::stable_sort(Orden.begin(), Orden.end(), [](const FHueco* A, const FHueco* B) { return A->Ms > B->Ms; });
+		for (size_t I = 0; I < Orden.size() && I < size_t(std::max(Lineas, 0)); ++I)
+		{
+			const FHueco& H = *Orden[I];
+			const FSucesos& S = H.Sucesos;
+			// Its three largest stages.
+			std::array<int32, NumEtapas> Etapas{};
+			for (int32 E = 0; E < NumEtapas; ++E) Etapas[size_t(E)] = E;
+			std::stable_sort(Etapas.begin(), Etapas.end(), [&H](int32 A, int32 B) { return H.Etapas[size_t(A)] > H.Etapas[size_t(B)]; });
+			FString U = FString::Printf("[MulvoVentana] Largo %.1f ms a %.1f s:", H.Ms, H.Segundo);
+			for (int32 E = 0; E < 3; ++E) U += FString::Printf(" %s %.1f", Nombres[Etapas[size_t(E)]], H.Etapas[size_t(Etapas[size_t(E)])]);
+			U += FString::Printf("; %d pasos, %d mallas subidas (%+d), %.1f MB a buferes, %d texturas %.1f MB en %.1f ms (%.1f ms en subidas), %d programas %.0f ms, "
+			                     "%d mapas enteros; %lld triangulos, %d ocultos, %d enteras hasta tener sus lejanas",
+			                     H.Pasos, S.Subidas, S.Mallas, double(S.BytesDeBuferes) / 1048576.0, S.Texturas, double(S.BytesDeTexturas) / 1048576.0,
+			                     S.MsDeTexturas, S.MsDeSubidas, S.Programas, S.MsDeProgramas, S.MapasEnteros, (long long)H.Triangulos, H.Ocultos, H.LejanasEnCurso);
+			Salida.Add(U);
+		}
+		return Salida;
+	}
 }

@@ -94,6 +94,26 @@ namespace mulvo::arranque
 		// stages that lay between the two: the shown frame's steps, start and copy, the frame before's
 		// picture, canvas and rest.
 		static constexpr size_t Peores = 5;
+		// What the drawing thread did between the two frames shown: the renderer's counts since start taken
+		// at each showing, less those at the showing before.
+		struct FSucesos
+		{
+			int32 Subidas = 0;  // meshes uploaded
+			int32 Mallas = 0;   // meshes held, more (or fewer) than before
+			int32 Texturas = 0; // textures uploaded, whole or in part
+			int64 BytesDeBuferes = 0, BytesDeTexturas = 0;
+			int32 Programas = 0; // compiled on the drawing thread
+			double MsDeProgramas = 0;
+			int32 MapasEnteros = 0; // the sun's map or its still casters' map drawn whole
+			double MsDeSubidas = 0; // of the drawing thread in the calls that handed those bytes over
+			double MsDeTexturas = 0; // in the textures' uploads, with the making of their levels and the waits for it
+			FSucesos operator-(const FSucesos& O) const
+			{
+				return {Subidas - O.Subidas, Mallas - O.Mallas, Texturas - O.Texturas, BytesDeBuferes - O.BytesDeBuferes, BytesDeTexturas - O.BytesDeTexturas,
+				        Programas - O.Programas, MsDeProgramas - O.MsDeProgramas, MapasEnteros - O.MapasEnteros, MsDeSubidas - O.MsDeSubidas,
+				        MsDeTexturas - O.MsDeTexturas};
+			}
+		};
 		struct FHueco
 		{
 			double Ms = 0, Segundo = 0;
@@ -101,15 +121,40 @@ namespace mulvo::arranque
 			int32 Pasos = 0;
 			std::array<double, NumEtapas> Etapas{};
 			std::array<double, 4> Cpu{};
+			FSucesos Sucesos;
+			int64 Triangulos = 0; // of the picture shown at its end
+			int32 Ocultos = 0, LejanasEnCurso = 0; // of that picture: left out by occlusion; meshes drawn whole while their far versions are built
 		};
 		std::vector<FHueco> Huecos;
 		void AnotarHueco(const FHueco& H)
 		{
+			AnotarLargo(H);
 			auto Donde = std::find_if(Huecos.begin(), Huecos.end(), [&H](const FHueco& O) { return H.Ms > O.Ms; });
 			if (Donde == Huecos.end() && Huecos.size() >= Peores) return;
 			Huecos.insert(Donde, H);
 			if (Huecos.size() > Peores) Huecos.pop_back();
 		}
 		FString LineaDeHuecos() const;
+
+		// Every gap over MsLargo (the first MaximoDeLargos of them kept), for the lines that say what each
+		// had in it and how many had each cause.
+		static constexpr double MsLargo = 50.0;
+		static constexpr size_t MaximoDeLargos = 2000;
+		int64 NumHuecos = 0, NumLargos = 0;
+		std::vector<FHueco> Largos;
+		void AnotarLargo(const FHueco& H)
+		{
+			++NumHuecos;
+			if (H.Ms <= MsLargo) return;
+			++NumLargos;
+			if (Largos.size() < MaximoDeLargos) Largos.push_back(H);
+		}
+		// What a long gap had in it, each a bit: more steps than two, meshes uploaded, textures, programs
+		// compiled, the sun's map drawn whole; none of them is Ninguna.
+		enum ECausa : uint32 { ConPasos = 1, ConSubidas = 2, ConTexturas = 4, ConProgramas = 8, ConMapa = 16, NumCausas = 5 };
+		static uint32 Causas(const FHueco& H);
+		static int32 EtapaMayor(const FHueco& H);
+		// One line of the long gaps by their largest stage and by cause, and one line each for the longest Lineas.
+		TArray<FString> LineasDeLargos(int32 Lineas = 12) const;
 	};
 }

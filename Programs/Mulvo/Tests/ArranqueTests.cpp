@@ -462,6 +462,52 @@ TEST(VentanaTest, TheWorstGapsKeepTheLongestFewLongestFirstWithTheirFrames)
 	EXPECT_NE(L.Find("imagen 60.0"), INDEX_NONE) << *L;
 }
 
+TEST(VentanaTest, LongGapsAreCountedByTheirLargestStageAndByWhatHappenedInThem)
+{
+	using EE = FEtapasDeVentana;
+	EE E;
+	EXPECT_EQ(E.LineasDeLargos().Num(), 1);
+	// Gap, steps, its largest stage, what happened in it -> the causes found.
+	struct FCaso { double Ms; int32 Pasos; int32 Etapa; EE::FSucesos S; uint32 Causas; };
+	const FCaso Casos[] = {
+		{40.0, 4, EE::Pasos, {}, EE::ConPasos},                                      // short: not a long gap
+		{50.0, 1, EE::Imagen, {}, 0},                                                // at the bound: not long either
+		{80.0, 1, EE::Imagen, {}, 0},                                                // a slow picture, nothing in it
+		{90.0, 3, EE::Pasos, {}, EE::ConPasos},                                      // catch-up steps
+		{70.0, 2, EE::Imagen, {2, 5, 0, 8 << 20, 0, 0, 0, 0}, EE::ConSubidas},      // meshes came in (two steps are no cause)
+		{120.0, 1, EE::Copia, {0, 0, 1, 0, 4 << 20, 0, 0, 0}, EE::ConTexturas},     // a texture
+		{60.0, 1, EE::Reunir, {0, 0, 0, 0, 0, 2, 45.0, 0}, EE::ConProgramas},       // programs compiled
+		{55.0, 4, EE::Mapa, {1, 0, 0, 0, 0, 0, 0, 1}, EE::ConPasos | EE::ConSubidas | EE::ConMapa},
+	};
+	for (const FCaso& C : Casos)
+	{
+		EE::FHueco H;
+		H.Ms = C.Ms;
+		H.Pasos = C.Pasos;
+		H.Etapas[size_t(C.Etapa)] = C.Ms * 0.6;
+		H.Sucesos = C.S;
+		H.Triangulos = int64(C.Ms) * 1000, H.Ocultos = int32(C.Ms) / 10, H.LejanasEnCurso = C.S.Subidas;
+		EXPECT_EQ(EE::Causas(H), C.Causas) << C.Ms;
+		EXPECT_EQ(EE::EtapaMayor(H), C.Etapa) << C.Ms;
+		E.AnotarHueco(H);
+	}
+	EXPECT_EQ(E.NumHuecos, 8);
+	EXPECT_EQ(E.NumLargos, 6);
+	const TArray<FString> L = E.LineasDeLargos(3);
+	ASSERT_EQ(L.Num(), 4);
+	EXPECT_NE(L[0].Find("6 de 8"), INDEX_NONE) << *L[0];
+	EXPECT_NE(L[0].Find("por su etapa mayor: pasos 1 reunir 1 mapa 1 copia 1 imagen 2"), INDEX_NONE) << *L[0];
+	EXPECT_NE(L[0].Find("mas de dos pasos 2, mallas subidas 2, texturas 1, programas 1, mapa del sol entero 1, ninguno de ellos 1"), INDEX_NONE) << *L[0];
+	// The longest first, with what was in them.
+	EXPECT_NE(L[1].Find("Largo 120.0 ms"), INDEX_NONE) << *L[1];
+	EXPECT_NE(L[1].Find("copia 72.0"), INDEX_NONE) << *L[1];
+	EXPECT_NE(L[1].Find("1 texturas 4.0 MB"), INDEX_NONE) << *L[1];
+	EXPECT_NE(L[1].Find("120000 triangulos, 12 ocultos, 0 enteras"), INDEX_NONE) << *L[1];
+	EXPECT_NE(L[2].Find("Largo 90.0 ms"), INDEX_NONE) << *L[2];
+	EXPECT_NE(L[2].Find("3 pasos"), INDEX_NONE) << *L[2];
+	EXPECT_NE(L[3].Find("Largo 80.0 ms"), INDEX_NONE) << *L[3];
+}
+
 TEST(EjecucionTest, InjectedKeysWalkAndRunThePawn)
 {
 	// W held from frame 90 to 210: 2 s at up to 300 cm/s after the ramp; with left Shift, 650 cm/s.
