@@ -16,6 +16,7 @@
 #include "Render/Texture.h"
 #include "Platform/EtapasDelFotograma.h"
 #include "Platform/Tasks.h"
+#include "Console/DeferredConsoleVariable.h"
 
 #include <algorithm>
 #include <limits>
@@ -2469,6 +2470,48 @@ void FDibujoDelMundo::MedirComponente(const FDelMundo::FPrimitiva& K, const FVec
 	*Caja = FBox(R.CajaEnMundo.Min - Camara, R.CajaEnMundo.Max - Camara);
 }
 
+namespace
+{
+	constinit TDeferredConsoleVariable<int32> CVarMedirEnElPool(
+		"r.MedirEnElPool", 1,
+		"1: las medidas de los componentes ante la vista se hacen en el pool, por tramos, antes del recorrido de la imagen; 0: en el hilo que dibuja");
+}
+
+void RegistrarMedidasEnElPool() { CVarMedirEnElPool.Registrar(); }
+
+void FDibujoDelMundo::MedirEnLaVista(const FCamaraDeDibujo& Cam)
+{
+	const TArray<FDelMundo::FPrimitiva>& Primitivas = DelMundo.Primitivas;
+	const int32 N = Primitivas.Num();
+	EnLaVista.SetNum(N);
+	const bool bCajas = bOclusion;
+	// A component's own occlusion key; one that stands for a batch (its box holds the batch's) under a
+	// key of the batch as made: what its box said alone, or another batch's, says nothing of this one.
+	auto Medir = [&](int32 I) {
+		const FDelMundo::FPrimitiva& K = Primitivas[I];
+		FEnLaVista& V = EnLaVista[I];
+		FBox Caja;
+		MedirComponente(K, Cam.Posicion, V.Cerca, V.Tamano, bCajas ? &Caja : nullptr);
+		V.Caja = Caja;
+		V.bPreguntar = bCajas && Caja.IsValid && !FueraDeVista(Caja, Cam);
+		const uint64 Propia = Medidas[K.Medida].Clave;
+		V.ClaveDeOclusion = bCajas ? (K.Lote ? ClaveDePieza(Propia, K.Lote->Serie, 0, 8) : Propia) : 0;
+	};
+	// Each run on the pool or here; the components are fetched from memory a few places ahead.
+	auto Tramo = [&](int32 Trozo) {
+		const int32 Desde = Trozo * ComponentesPorTrozo, Hasta = std::min(N, Desde + ComponentesPorTrozo);
+		for (int32 I = Desde; I < Hasta; ++I)
+		{
+			if (I + PasosAdelantados < Hasta) AdelantarPrimitiva(Primitivas[I + PasosAdelantados]);
+			Medir(I);
+		}
+	};
+	const int32 Trozos = (N + ComponentesPorTrozo - 1) / ComponentesPorTrozo;
+	if (CVarMedirEnElPool.GetValueOnGameThread() > 0) ParallelFor(Trozos, Tramo);
+	else
+		for (int32 T = 0; T < Trozos; ++T) Tramo(T);
+}
+
 uint64 FDibujoDelMundo::ClaveProceduralDe(const FDelMundo::FPrimitiva& K)
 {
 	// Shared sections never change, and the component's own change its version.
@@ -3369,46 +3412,50 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 		return;
 	}
 
-	// Nearest first, and of those as near the smaller first (a house the camera stands in before
-	// the ground cell it stands on), so that what stands in front hides the rest before it is
-	// shaded: the picture is the same, the depth test only rejects sooner. The sun's map keeps the walk's order.
-	// A component's own occlusion key; one that stands for a batch (its box holds the batch's) under a
-	// key of the batch as made: what its box said alone, or another batch's, says nothing of this one.
-	auto ClaveDeOclusion = [this](const FDelMundo::FPrimitiva& K) {
-		const uint64 Propia = Medidas[K.Medida].Clave;
-		return K.Lote ? ClaveDePieza(Propia, K.Lote->Serie, 0, 8) : Propia;
-	};
 	Orden.Reset();
 	const TArray<FDelMundo::FPrimitiva>& Primitivas = DelMundo.Primitivas;
-	for (int32 I = 0; I < Primitivas.Num(); ++I)
+	// The sun's map keeps the walk's order.
+	if (Pase.bSombra)
 	{
-		const FDelMundo::FPrimitiva& K = Primitivas[I];
-		if (I + PasosAdelantados < Primitivas.Num()) AdelantarPrimitiva(Primitivas[I + PasosAdelantados]);
-		if (Pase.bSombra && !K.bSombrea) continue;
-		if (Pase.bSombra)
+		for (int32 I = 0; I < Primitivas.Num(); ++I)
 		{
+			const FDelMundo::FPrimitiva& K = Primitivas[I];
+			if (I + PasosAdelantados < Primitivas.Num()) AdelantarPrimitiva(Primitivas[I + PasosAdelantados]);
+			if (!K.bSombrea) continue;
 			FEnOrden O;
 			O.Primitiva = &K;
 			Lanzar(O);
 		}
-		else
+		if (bOclusion) Oclusion.Salir();
+		Envio.BindVertexArray(0);
+		return;
+	}
+	// Every component measured first (on the pool), then asked about in the walk's order.
+	MedirEnLaVista(Cam);
+	Orden.SetNum(Primitivas.Num());
+	for (int32 I = 0; I < Primitivas.Num(); ++I)
+	{
+		const FDelMundo::FPrimitiva& K = Primitivas[I];
+		const FEnLaVista& V = EnLaVista[I];
+		if (bOclusion && I + PasosAdelantados < Primitivas.Num()) Adelantar(&Medidas[Primitivas[I + PasosAdelantados].Medida].LugarDeOclusion, 4);
+		FEnOrden& O = Orden[I];
+		O = FEnOrden();
+		O.Primitiva = &K;
+		O.Indice = I;
+		O.Cerca = V.Cerca;
+		O.Tamano = V.Tamano;
+		// Only a box in view is tested: one out of it draws nothing either way.
+		if (bOclusion)
 		{
-			FEnOrden& O = Orden.Emplace_GetRef();
-			O.Primitiva = &K;
-			O.Indice = Orden.Num() - 1;
-			FBox Caja;
-			MedirComponente(K, Cam.Posicion, O.Cerca, O.Tamano, bOclusion ? &Caja : nullptr);
-			// Only a box in view is tested: one out of it draws nothing either way.
-			if (bOclusion)
-			{
-				int32& Pista = Medidas[K.Medida].LugarDeOclusion;
-				O.ClaveDeOclusion = ClaveDeOclusion(K);
-				const bool bPreguntado = Caja.IsValid && !FueraDeVista(Caja, Cam);
-				O.bOmitido = bPreguntado && Oclusion.Omitir(O.ClaveDeOclusion, Caja, FOclusion::EPieza::Sola, 0, &Pista);
-				O.LugarDeOclusion = bPreguntado ? Pista : -1;
-			}
+			int32& Pista = Medidas[K.Medida].LugarDeOclusion;
+			O.ClaveDeOclusion = V.ClaveDeOclusion;
+			O.bOmitido = V.bPreguntar && Oclusion.Omitir(O.ClaveDeOclusion, V.Caja, FOclusion::EPieza::Sola, 0, &Pista);
+			O.LugarDeOclusion = V.bPreguntar ? Pista : -1;
 		}
 	}
+	// Nearest first, and of those as near the smaller first (a house the camera stands in before
+	// the ground cell it stands on), so that what stands in front hides the rest before it is
+	// shaded: the picture is the same, the depth test only rejects sooner.
 	std::sort(Orden.begin(), Orden.end(), [](const FEnOrden& A, const FEnOrden& B) {
 		return A.Cerca != B.Cerca ? A.Cerca < B.Cerca : A.Tamano != B.Tamano ? A.Tamano < B.Tamano : A.Indice < B.Indice;
 	});

@@ -19,6 +19,9 @@
 #include <memory>
 #include <unordered_map>
 
+// The setting r.MedirEnElPool: 0 measures the picture's components on the drawing thread alone.
+void RegistrarMedidasEnElPool();
+
 // What the renderer keeps by a 64-bit key and looks up many times a frame, in no order: walks over
 // it only upload, prune or count.
 template <typename V> class TMapaPorClave : public std::unordered_map<uint64, V>
@@ -430,6 +433,20 @@ private:
 
 	};
 	TArray<FEnOrden> Orden;
+	// Of each component gathered, in the picture's walk: its distances and its box relative to the camera,
+	// whether that box is in view (to be asked about for occlusion) and its occlusion key. Each depends on
+	// its component's record and the camera alone, and only the component's record is written: they are
+	// worked out on the pool in runs of components before the walk asks the occlusion about them in order.
+	struct FEnLaVista
+	{
+		double Cerca = 0, Tamano = 0;
+		FBox Caja;
+		bool bPreguntar = false;
+		uint64 ClaveDeOclusion = 0;
+	};
+	TArray<FEnLaVista> EnLaVista;
+	static constexpr int32 ComponentesPorTrozo = 128;
+	void MedirEnLaVista(const FCamaraDeDibujo& Cam);
 	// Procedural components that never move (of static mobility), small and opaque, merged with those
 	// that stand on the same square of ground, casting shadows alike, into one set of buffers laid out
 	// from a point of the square: each section is a run of its material's draw, culled on its own box,

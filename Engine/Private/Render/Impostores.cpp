@@ -1,4 +1,5 @@
 #include "Impostores.h"
+#include "DibujoDelMundo.h"
 #include "Oclusion.h"
 #include "VersionesLejanas.h"
 
@@ -194,6 +195,7 @@ void FRenderizador::RegistrarVariables()
 	CVarImpostores.Registrar();
 	RegistrarVersionesLejanas();
 	RegistrarOclusion();
+	RegistrarMedidasEnElPool();
 }
 
 bool FImpostores::Iniciar(const FString& PreludioDeLuz, FString& Error)

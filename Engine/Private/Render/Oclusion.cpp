@@ -3,6 +3,7 @@
 #include "LugaresLibres.h"
 
 #include "Console/DeferredConsoleVariable.h"
+#include "Platform/Tasks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -328,8 +329,10 @@ void FOclusion::Probar(const FMatrizGL& VistaProy, int32 PixelesDeAncho, int32 P
 		Grandes.Reset();
 		DeLosLados.Reset();
 		DeLasGrandes.Reset();
-		for (int32 I = 0; I < Pruebas.Num(); ++I)
-		{
+		// Each box on its own, on the pool in runs of boxes: its corners, its distances and rectangle on the
+		// screen, and what it draws (Clases); then the boxes' triangles into their lists in the boxes' order.
+		Clases.SetNum(Pruebas.Num());
+		auto Medir = [&](int32 I) {
 			const FPrueba& P = Pruebas[I];
 			const FVector Margen = P.Caja.GetSize() * Holgura + FVector(HolguraFija);
 			const FVector Min = P.Caja.Min - Margen, Max = P.Caja.Max + Margen;
@@ -391,21 +394,40 @@ void FOclusion::Probar(const FMatrizGL& VistaProy, int32 PixelesDeAncho, int32 P
 				if (PixelesDeAncho > 0 && PixelesDeAlto > 0 &&
 				    (FueraPorUnLado != 0 || !CubreUnCentro(X0, X1, PixelesDeAncho) || !CubreUnCentro(Y0, Y1, PixelesDeAlto)))
 				{
-					++SinDibujar;
-					continue;
+					Clases[I] = 0;
+					return;
 				}
 			}
-			TArray<uint32>& Lista = bGrande ? DeLasGrandes : bSale ? DeLosLados : Indices;
-			const int32 Primero = Lista.Num();
-			const uint32 Base = uint32(I) * 8;
+			uint16 Clase = bGrande ? GrandeDeLas : bSale ? DeLado : DentroDeLaPantalla;
 			for (int32 Cara = 0; Cara < 6; ++Cara)
 			{
 				const int32 Eje = Cara < 2 ? 2 : Cara < 4 ? 1 : 0;
 				const bool bHaciaLaCamara = Cara & 1 ? Alto[Eje] < 0.f : Bajo[Eje] > 0.f;
-				if (!bHaciaLaCamara && !bTodas) continue;
-				for (int32 V = 0; V < 6; ++V) Lista.Add(Base + Esquinas[Cara * 6 + V]);
+				if (bHaciaLaCamara || bTodas) Clase |= uint16(1u << Cara);
 			}
-			if (bGrande) Grandes.Add({I, Primero, Lista.Num() - Primero});
+			Clases[I] = Clase;
+		};
+		constexpr int32 CajasPorTrozo = 512;
+		const int32 Numero = Pruebas.Num();
+		ParallelFor((Numero + CajasPorTrozo - 1) / CajasPorTrozo, [&](int32 Trozo) {
+			for (int32 I = Trozo * CajasPorTrozo, Hasta = std::min(Numero, I + CajasPorTrozo); I < Hasta; ++I) Medir(I);
+		});
+		for (int32 I = 0; I < Numero; ++I)
+		{
+			const uint16 Clase = Clases[I];
+			if (Clase == 0)
+			{
+				++SinDibujar;
+				continue;
+			}
+			const uint16 Donde = Clase & ~uint16(0x3F);
+			TArray<uint32>& Lista = Donde == GrandeDeLas ? DeLasGrandes : Donde == DeLado ? DeLosLados : Indices;
+			const int32 Primero = Lista.Num();
+			const uint32 Base = uint32(I) * 8;
+			for (int32 Cara = 0; Cara < 6; ++Cara)
+				if (Clase & (1u << Cara))
+					for (int32 V = 0; V < 6; ++V) Lista.Add(Base + Esquinas[Cara * 6 + V]);
+			if (Donde == GrandeDeLas) Grandes.Add({I, Primero, Lista.Num() - Primero});
 		}
 		// The boxes that reach out of the screen's sides after those within it: the driver clips a run of
 		// triangles as a whole if one of them needs it, and the large ones' triangles after all those, in

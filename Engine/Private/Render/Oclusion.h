@@ -117,6 +117,10 @@ private:
 	TArray<float> Cajas; // each test's eight corners
 	TArray<uint32> Indices; // the triangles of the faces each test draws
 	TArray<uint32> DeLosLados, DeLasGrandes; // those of the boxes out over the screen's sides, and of the large ones, while they are put in order
+	// Of each test, what Probar draws of it: its faces (bits 0 to 5, in the order of their triangles) and
+	// the list they go in; 0 for a box not drawn.
+	static constexpr uint16 DentroDeLaPantalla = 1u << 8, DeLado = 2u << 8, GrandeDeLas = 3u << 8;
+	TArray<uint16> Clases;
 	TArray<uint32> Vistos;
 	TArray<int32> Recientes, Antiguas; // of the tests read back: those left out that showed, by how long they had been hidden
 	TArray<uint8> Dudosas;             // of the tests read back: 1 for one that showed but stays left out
