@@ -536,28 +536,16 @@ namespace
 	struct FMedirSubida
 	{
 		static inline thread_local int32 Dentro = 0;
-		std::chrono::steady_clock::time_point Desde = std::chrono::steady_clock::now();
-		FMedirSubida() { ++Dentro; }
-		~FMedirSubida()
-		{
-			if (--Dentro == 0) EnviosDelHilo().MsDeSubidas += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Desde).count();
-		}
+		FMsEn Medir{Dentro++ == 0 ? &EnviosDelHilo().MsDeSubidas : nullptr};
+		~FMedirSubida() { --Dentro; }
 	};
 }
 
 GLuint CompilarPrograma(const char* Vertices, const char* Fragmentos, FString& Error)
 {
-	const auto Desde = std::chrono::steady_clock::now();
-	struct FContar
-	{
-		std::chrono::steady_clock::time_point Desde;
-		~FContar()
-		{
-			FEnviosDelHilo& E = EnviosDelHilo();
-			++E.Programas;
-			E.MsDeProgramas += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Desde).count();
-		}
-	} Contar{Desde};
+	FEnviosDelHilo& Envios = EnviosDelHilo();
+	++Envios.Programas;
+	const FMsEn Medir(&Envios.MsDeProgramas);
 	GLuint V = Compilar(GL_VERTEX_SHADER, Vertices, Error);
 	if (!V) return 0;
 	GLuint F = Compilar(GL_FRAGMENT_SHADER, Fragmentos, Error);
@@ -636,7 +624,7 @@ void SubidasHechas()
 	P.Flujo.Hecho();
 }
 
-FPixelesDeSubida::FPixelesDeSubida(const void* InDatos, GLsizeiptr Bytes) : Puntero(InDatos), Desde(std::chrono::steady_clock::now())
+FPixelesDeSubida::FPixelesDeSubida(const void* InDatos, GLsizeiptr Bytes) : Puntero(InDatos)
 {
 	if (!InDatos || Bytes <= 0) return;
 	EnviosDelHilo().BytesDeTexturas += Bytes;
@@ -654,8 +642,6 @@ FPixelesDeSubida::FPixelesDeSubida(const void* InDatos, GLsizeiptr Bytes) : Punt
 FPixelesDeSubida::~FPixelesDeSubida()
 {
 	if (bLigado) glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
-	// This lived through the call that took the pixels.
-	EnviosDelHilo().MsDeSubidas += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Desde).count();
 }
 
 void DatosDeBufer(GLenum Destino, GLsizeiptr Bytes, const void* Datos, GLenum Uso)

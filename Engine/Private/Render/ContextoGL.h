@@ -1,10 +1,10 @@
 #pragma once
-#include <chrono>
 // The offscreen OpenGL context: EGL on Mesa's surfaceless platform (no display,
 // no window system), a framebuffer object to draw into, and shader helpers.
 #include "CoreMinimal.h"
 #include "GL.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -124,6 +124,22 @@ struct FEnviosDelHilo
 	double MsDeProgramas = 0;
 };
 FEnviosDelHilo& EnviosDelHilo();
+// Adds the milliseconds it lived to *Destino as it goes (nothing, given none).
+class FMsEn
+{
+public:
+	explicit FMsEn(double* InDestino) : Destino(InDestino), Desde(std::chrono::steady_clock::now()) {}
+	~FMsEn()
+	{
+		if (Destino) *Destino += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Desde).count();
+	}
+	FMsEn(const FMsEn&) = delete;
+	FMsEn& operator=(const FMsEn&) = delete;
+
+private:
+	double* Destino;
+	std::chrono::steady_clock::time_point Desde;
+};
 // Which of CompilarPrograma's compilations made the program of that name with that context current
 // (ContextoActual, where it was compiled; one deleted may come back under another's name). 0 for a
 // name it did not make there.
@@ -166,9 +182,10 @@ public:
 	const void* Datos() const { return Puntero; }
 
 private:
+	// Lives through the call that takes the pixels.
+	FMsEn Medir{&EnviosDelHilo().MsDeSubidas};
 	const void* Puntero;
 	bool bLigado = false;
-	std::chrono::steady_clock::time_point Desde;
 };
 
 // Data the driver reads straight from memory written here, with no call to hand it over (one over

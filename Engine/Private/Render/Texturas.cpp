@@ -1,7 +1,5 @@
 #include "Texturas.h"
 
-#include <chrono>
-
 #include "Render/Texture.h"
 
 #include <algorithm>
@@ -32,11 +30,7 @@ GLuint FTexturasGL::De(const UTexture2D* T, bool bMips)
 		E.Ancho = E.Alto = 0;
 	}
 	if (E.Nombre && E.Version == T->GetVersion() && E.bMips == bMips) return E.Nombre;
-	struct FMedir
-	{
-		std::chrono::steady_clock::time_point Desde = std::chrono::steady_clock::now();
-		~FMedir() { EnviosDelHilo().MsDeTexturas += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Desde).count(); }
-	} Medir;
+	const FMsEn Medir(&EnviosDelHilo().MsDeTexturas);
 	const bool bNueva = !E.Nombre || E.Ancho != T->GetSizeX() || E.Alto != T->GetSizeY();
 	if (!E.Nombre) E.Nombre = NuevaTextura();
 	glBindTexture(GL_TEXTURE_2D, E.Nombre);

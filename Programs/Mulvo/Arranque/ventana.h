@@ -150,7 +150,7 @@ namespace mulvo::arranque
 			if (Largos.size() < MaximoDeLargos) Largos.push_back(H);
 		}
 		// What a long gap had in it, each a bit: more steps than two, meshes uploaded, textures, programs
-		// compiled, the sun's map drawn whole; none of them is Ninguna.
+		// compiled, the sun's map drawn whole (0: none of them).
 		enum ECausa : uint32 { ConPasos = 1, ConSubidas = 2, ConTexturas = 4, ConProgramas = 8, ConMapa = 16, NumCausas = 5 };
 		static uint32 Causas(const FHueco& H);
 		static int32 EtapaMayor(const FHueco& H);
