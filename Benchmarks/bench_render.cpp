@@ -331,8 +331,8 @@ namespace
 	// default; 1: without the sun's shadow; 2: without shadow and local lights; 3: the shadow
 	// map at 2048 texels over 150 m instead of 1024 over 100 m; 4: its edge read with four taps instead of one;
 	// 5: the sun's map drawn afresh every frame, as while the view or anything in the map moves;
-	// 6: the picture handed to the rasteriser whole at its end instead of in parts; 7: no draw drawn
-	// into depth alone first; 8: what never moves drawn component by component, not merged; 9: the
+	// 6: the picture handed to the rasteriser whole at its end instead of in parts; 7: draws of few large
+	// triangles drawn into depth alone first (256 pixels a triangle); 8: what never moves drawn component by component, not merged; 9: the
 	// picture drawn in four vertical strips at once, on four threads and contexts.
 	void VistaReal(benchmark::State& State, const char* Caso, void (*Ir)(AMulvoPrimeraEscenaGameMode&))
 	{
@@ -349,7 +349,7 @@ namespace
 		if (State.range(0) == 4) Calidad.MuestrasDeSombra = 4;
 		if (State.range(0) == 5) Calidad.bGuardarSombra = false;
 		if (State.range(0) == 6) Calidad.PartesDeLaImagen = 1;
-		if (State.range(0) == 7) Calidad.PixelesPorTrianguloDelPrepaso = 0.f;
+		if (State.range(0) == 7) Calidad.PixelesPorTrianguloDelPrepaso = 256.f;
 		if (State.range(0) == 8) Calidad.bJuntarFijos = false;
 		if (State.range(0) == 9) Calidad.FranjasDeLaImagen = 4;
 		mulvo::arranque::RegistrarTodo();

@@ -25,7 +25,7 @@ TEST(RenderTest, TheBreakdownCountsThePixelsEachKindDrawsAndADepthFirstDrawShade
 	NECESITA_DIBUJO();
 	float& Prepaso = FRenderizador::Get().Calidad().PixelesPorTrianguloDelPrepaso;
 	const float Antes = Prepaso;
-	ASSERT_GT(Antes, 0.f);
+	constexpr float Con = 256.f;
 	FEscena E;
 	// Squares 10 and 12 m ahead in one section, in the order drawn: the nearer first hides the
 	// farther, which then adds nothing; the farther first is drawn and then drawn over, unless the
@@ -58,7 +58,7 @@ TEST(RenderTest, TheBreakdownCountsThePixelsEachKindDrawsAndADepthFirstDrawShade
 			Prepaso = 0.f;
 			ASSERT_TRUE(E.Dibujar(SinPrepaso));
 			EXPECT_EQ(FRenderizador::Get().Estadisticas().Prepasos, 0);
-			Prepaso = bPrepaso ? Antes : 0.f;
+			Prepaso = bPrepaso ? Con : 0.f;
 			FRenderizador::Get().DesglosarPorClase(true);
 			ASSERT_TRUE(E.Dibujar(Img));
 			FRenderizador::Get().DesglosarPorClase(false);

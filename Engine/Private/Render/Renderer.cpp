@@ -49,8 +49,8 @@ namespace
 		"r.FranjasDeLaImagen", 0,
 		"En cuantas franjas verticales se dibuja la imagen a la vez, cada una en un hilo y contexto propios con las mismas llamadas recortadas a ella (1: entera; 0: las de la ventana en ella, 1 en las imagenes leidas)");
 	constinit TDeferredConsoleVariable<float> CVarPrepaso(
-		"r.Prepaso", 256.f,
-		"Pixeles por triangulo (los de la caja en pantalla) desde los que una llamada se dibuja antes solo en profundidad, para no sombrear lo que tapa ella misma (0: nunca)");
+		"r.Prepaso", 0.f,
+		"Pixeles por triangulo (los de la caja en pantalla) desde los que una llamada se dibuja antes solo en profundidad, para no sombrear lo que tapa ella misma (0: nunca, lo de siempre; 256 lo hace con las grandes)");
 	constinit TDeferredConsoleVariable<int32> CVarJuntarFijos(
 		"r.JuntarFijos", 1, "1: lo que nunca se mueve se dibuja junto con lo de su cuadro de terreno, una llamada por material; 0: cada componente por su lado");
 	constinit TDeferredConsoleVariable<int32> CVarLucesLocales("r.LucesLocales", 8, "Cuantas luces puntuales iluminan la imagen (0 a 8), las mas cercanas");

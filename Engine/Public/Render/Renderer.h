@@ -55,8 +55,9 @@ struct FCalidadDeDibujo
 	// surfaces behind its nearest are never shaded: when the rectangle round its box holds at least
 	// this many pixels a triangle (0: never). Its vertices are sent twice, on the drawing thread, where
 	// large triangles cost the driver most: at 32 the start view sent 15k triangles twice, at 256 half
-	// as many, in draws whose boxes cover nine tenths of the area.
-	float PixelesPorTrianguloDelPrepaso = 256.f;
+	// as many, in draws whose boxes cover nine tenths of the area. Off by default: the rasteriser's
+	// threads fill the few surfaces it saves sooner than the drawing thread sends the vertices again.
+	float PixelesPorTrianguloDelPrepaso = 0.f;
 	// Components that never move (static mobility) drawn merged with those on the same square of ground,
 	// one draw a material instead of one a component and section.
 	bool bJuntarFijos = true;
