@@ -27,20 +27,38 @@ namespace
 	// At 10 m ahead one pixel of the 64 across a 90-degree view is 31.25 cm; pixel edges lie at multiples
 	// of it from the middle, and their centres half way between.
 	constexpr double Pixel = 1000.0 / 32;
+
+	// A target of Lado pixels whose depth runs from 0 to 1, and two occlusions that test on it.
+	class OclusionSinDibujar : public ::testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			FString Motivo;
+			const std::string Cache = (std::filesystem::temp_directory_path() / "mulvo_oclusion_sin_dibujar").string();
+			if (!C.Iniciar(FString(Cache.c_str()), Motivo)) GTEST_SKIP() << *Motivo;
+			ASSERT_TRUE(C.PrepararDestino(Lado, Lado, Motivo)) << *Motivo;
+			if (!ContextoConFuncion(4, 5, "GL_ARB_clip_control")) GTEST_SKIP() << "sin glClipControl";
+			glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
+			ASSERT_TRUE(A.Iniciar(Motivo)) << *Motivo;
+			ASSERT_TRUE(B.Iniciar(Motivo)) << *Motivo;
+			bIniciadas = true;
+		}
+		void TearDown() override
+		{
+			if (!bIniciadas) return;
+			A.Terminar();
+			B.Terminar();
+		}
+		FContextoGL C;
+		FOclusion A, B;
+		bool bIniciadas = false;
+	};
 }
 
-TEST(OclusionSinDibujar, BoxesThatCannotShowAreNotDrawnAndEveryAnswerIsTheDrawnOne)
+TEST_F(OclusionSinDibujar, BoxesThatCannotShowAreNotDrawnAndEveryAnswerIsTheDrawnOne)
 {
-	FContextoGL C;
-	FString Motivo;
-	const std::string Cache = (std::filesystem::temp_directory_path() / "mulvo_oclusion_sin_dibujar").string();
-	if (!C.Iniciar(FString(Cache.c_str()), Motivo)) GTEST_SKIP() << *Motivo;
-	ASSERT_TRUE(C.PrepararDestino(Lado, Lado, Motivo)) << *Motivo;
-	if (!ContextoConFuncion(4, 5, "GL_ARB_clip_control")) GTEST_SKIP() << "sin glClipControl";
-	glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
-	FOclusion Dibujando, Saltando;
-	ASSERT_TRUE(Dibujando.Iniciar(Motivo)) << *Motivo;
-	ASSERT_TRUE(Saltando.Iniciar(Motivo)) << *Motivo;
+	FOclusion &Dibujando = A, &Saltando = B;
 	FVistaDeCamara Vista;
 	Vista.Posicion = FVector(0);
 	const FCamaraDeDibujo Cam = HacerCamara(Vista, Lado, Lado);
@@ -94,6 +112,68 @@ TEST(OclusionSinDibujar, BoxesThatCannotShowAreNotDrawnAndEveryAnswerIsTheDrawnO
 		if (Casos[I].bSeVe) EXPECT_GE(Vistas[I], 4) << Casos[I].Que;
 		else EXPECT_EQ(Vistas[I], 0) << Casos[I].Que;
 	}
-	Dibujando.Terminar();
-	Saltando.Terminar();
+}
+
+// A box hidden when last tested is tried as its rectangle at its nearest depth. Against a wall with a
+// gap, that rectangle hides every box its faces would hide, but for one whose rectangle reaches into the
+// gap where its faces do not: that one is drawn a round and then tested whole. When the wall goes back,
+// every hidden box shows the round its faces do. No answer hides what the whole boxes show.
+TEST_F(OclusionSinDibujar, AHiddenBoxTriedAsItsRectangleNeverHidesWhatItsFacesShow)
+{
+	FOclusion &Con = A, &Sin = B;
+	Sin.bConPlanos = false;
+	FVistaDeCamara Vista;
+	Vista.Posicion = FVector(0);
+	const FCamaraDeDibujo Cam = HacerCamara(Vista, Lado, Lado);
+	// A wall across the view 5 m ahead, with a gap of three by two pixels left of and below the middle;
+	// from the fifth round on the wall stands 30 m ahead, behind every box, which all show.
+	const float* M = Cam.VistaProy.M;
+	auto Profundidad = [M](double X) { return (double(M[2]) * X + M[14]) / (double(M[3]) * X + M[15]); };
+	auto Escena = [&](int32 Ronda) {
+		glDisable(GL_SCISSOR_TEST);
+		glDepthMask(GL_TRUE);
+		glClearDepth(Profundidad(Ronda < 4 ? 500.0 : 3000.0));
+		glClear(GL_DEPTH_BUFFER_BIT);
+		glEnable(GL_SCISSOR_TEST);
+		glScissor(13, 22, 3, 2);
+		glClearDepth(0.0);
+		glClear(GL_DEPTH_BUFFER_BIT);
+		glDisable(GL_SCISSOR_TEST);
+	};
+	struct FCaso
+	{
+		const char* Que;
+		FBox Caja;
+		int32 RondasDeMas; // rounds drawn although its faces show nothing
+	};
+	const FCaso Casos[] = {
+		{"a box behind the wall", Cubo(FVector(2000, 300, 200), 60), 0},
+		{"a box in front of the wall", Cubo(FVector(300, 100, 50), 20), 0},
+		{"a box through the wall", FBox(FVector(400, -150, -50), FVector(600, -50, 50)), 0},
+		{"a box behind the gap", Cubo(FVector(2000, -1094, -564), 20), 0},
+		// Seen down and to the left, its faces leave the top left corner of its rectangle, the gap, bare.
+		{"a deep box whose rectangle reaches into the gap", FBox(FVector(1000, -600, -600), FVector(1500, -400, -400)), 1},
+	};
+	int32 Planos = 0;
+	int32 Distintas[std::size(Casos)] = {};
+	for (int32 Ronda = 0; Ronda < 8; ++Ronda)
+	{
+		SCOPED_TRACE(Ronda);
+		Escena(Ronda);
+		Con.Recoger(true);
+		Sin.Recoger(true);
+		for (int32 I = 0; I < int32(std::size(Casos)); ++I)
+		{
+			const uint64 Clave = uint64(I + 1);
+			const bool bConOmitido = Con.Omitir(Clave, Casos[I].Caja), bSinOmitido = Sin.Omitir(Clave, Casos[I].Caja);
+			EXPECT_TRUE(!bConOmitido || bSinOmitido) << Casos[I].Que;
+			Distintas[I] += bConOmitido != bSinOmitido;
+		}
+		Con.Probar(Cam.VistaProy, Lado, Lado);
+		Sin.Probar(Cam.VistaProy, Lado, Lado);
+		EXPECT_EQ(Sin.Planos, 0);
+		Planos += Con.Planos;
+	}
+	EXPECT_GT(Planos, 0);
+	for (int32 I = 0; I < int32(std::size(Casos)); ++I) EXPECT_EQ(Distintas[I], Casos[I].RondasDeMas) << Casos[I].Que;
 }

@@ -50,6 +50,13 @@ void main() {}
 	// A box whose rectangle on the screen takes at least this share of it is tested with a query of its own.
 	constexpr double PantallaDeUnaGrande = 0.25;
 
+	// A hidden box is tried as its rectangle (two triangles for its four to six) while that rectangle is
+	// not much larger than what the box covers: a box seen along a diagonal would find more behind it.
+	constexpr double PlanoPorCaja = 1.5;
+	// The rectangle grows by this much of a pixel, and its depth comes this share nearer, beyond what the
+	// driver's single precision may move the box's own corners and faces.
+	constexpr double MargenDelPlano = 0.1, AcercaDelPlano = 1e-4;
+
 	// A box that showed when tested, and has stayed in view since, is tested again only every this many
 	// rounds, on a round its key sets: skipping a test only draws it, which a depth-tested picture hides if
 	// nothing of it shows. Hidden ones are tested every round, so that they come back the frame after.
@@ -69,6 +76,37 @@ void main() {}
 	{
 		const double Desde = (A * 0.5 + 0.5) * Pixeles - MargenEnPixeles, Hasta = (B * 0.5 + 0.5) * Pixeles + MargenEnPixeles;
 		return std::floor(Hasta - 0.5) >= std::ceil(Desde - 0.5);
+	}
+
+	// The inverse of a column-major 4 x 4 matrix, by elimination; false where it has none.
+	bool Invertir(const float (&M)[16], double (&Inversa)[16])
+	{
+		double A[4][8];
+		for (int32 F = 0; F < 4; ++F)
+			for (int32 C = 0; C < 4; ++C)
+			{
+				A[F][C] = double(M[C * 4 + F]);
+				A[F][C + 4] = F == C ? 1.0 : 0.0;
+			}
+		for (int32 C = 0; C < 4; ++C)
+		{
+			int32 Mejor = C;
+			for (int32 F = C + 1; F < 4; ++F)
+				if (std::abs(A[F][C]) > std::abs(A[Mejor][C])) Mejor = F;
+			if (std::abs(A[Mejor][C]) < 1e-300) return false;
+			std::swap(A[C], A[Mejor]);
+			const double D = A[C][C];
+			for (double& V : A[C]) V /= D;
+			for (int32 F = 0; F < 4; ++F)
+				if (F != C)
+				{
+					const double K = A[F][C];
+					for (int32 J = 0; J < 8; ++J) A[F][J] -= K * A[C][J];
+				}
+		}
+		for (int32 F = 0; F < 4; ++F)
+			for (int32 C = 0; C < 4; ++C) Inversa[C * 4 + F] = A[F][C + 4];
+		return true;
 	}
 
 	// A box this near the camera may reach in front of the near plane.
@@ -268,6 +306,7 @@ bool FOclusion::Omitir(uint64 Clave, const FBox& Caja, EPieza Pieza, uint64 Ante
 			E.bOculto = D.bOculto;
 			E.Ocultas = D.Ocultas;
 			E.bProbado = D.bProbado;
+			E.bEntera = D.bEntera;
 			E.ProbadoEn = D.ProbadoEn;
 			E.Fotograma = D.Fotograma;
 		}
@@ -320,7 +359,7 @@ bool FOclusion::Omitir(uint64 Clave, const FBox& Caja, EPieza Pieza, uint64 Ante
 
 void FOclusion::Probar(const FMatrizGL& VistaProy, int32 PixelesDeAncho, int32 PixelesDeAlto)
 {
-	SinDibujar = 0;
+	SinDibujar = Planos = 0;
 	if (Programa && !Pruebas.IsEmpty())
 	{
 		// One draw for every box: its corners, and the triangles of the faces it shows.
@@ -332,6 +371,8 @@ void FOclusion::Probar(const FMatrizGL& VistaProy, int32 PixelesDeAncho, int32 P
 		// Each box on its own, on the pool in runs of boxes: its corners, its distances and rectangle on the
 		// screen, and what it draws (Clases); then the boxes' triangles into their lists in the boxes' order.
 		Clases.SetNum(Pruebas.Num());
+		double Inversa[16];
+		const bool bInversa = bConPlanos && Invertir(VistaProy.M, Inversa);
 		auto Medir = [&](int32 I) {
 			const FPrueba& P = Pruebas[I];
 			const FVector Margen = P.Caja.GetSize() * Holgura + FVector(HolguraFija);
@@ -357,7 +398,8 @@ void FOclusion::Probar(const FMatrizGL& VistaProy, int32 PixelesDeAncho, int32 P
 			Pruebas[I].Cerca = std::sqrt(Distancia2);
 			Pruebas[I].Lejos = std::sqrt(Lejos2);
 			// Its rectangle on the screen from its corners as drawn; one behind the camera makes it large.
-			double X0 = 1, Y0 = 1, X1 = -1, Y1 = -1;
+			double X0 = 1, Y0 = 1, X1 = -1, Y1 = -1, ZCerca = -1e30;
+			double Ndc[8][2]; // where each corner lands
 			bool bGrande = false, bSale = false;
 			uint32 FueraPorUnLado = 0xF; // the sides of the view (+x, -x, +y, -y) every corner stands clearly beyond
 			for (int32 E = 0; E < 8 && !bGrande; ++E)
@@ -379,6 +421,9 @@ void FOclusion::Probar(const FMatrizGL& VistaProy, int32 PixelesDeAncho, int32 P
 				X1 = std::max(X1, Clip[0] / Clip[3]);
 				Y0 = std::min(Y0, Clip[1] / Clip[3]);
 				Y1 = std::max(Y1, Clip[1] / Clip[3]);
+				Ndc[E][0] = Clip[0] / Clip[3];
+				Ndc[E][1] = Clip[1] / Clip[3];
+				ZCerca = std::max(ZCerca, Clip[2] / Clip[3]); // the depth test keeps the greater as nearer
 			}
 			if (!bGrande)
 			{
@@ -405,6 +450,52 @@ void FOclusion::Probar(const FMatrizGL& VistaProy, int32 PixelesDeAncho, int32 P
 				const bool bHaciaLaCamara = Cara & 1 ? Alto[Eje] < 0.f : Bajo[Eje] > 0.f;
 				if (bHaciaLaCamara || bTodas) Clase |= uint16(1u << Cara);
 			}
+			Pruebas[I].bPlano = false;
+			if (bConPlanos && P.bOmitido && !bGrande && !bSale && !bTodas && PixelesDeAncho > 0 && PixelesDeAlto > 0 && !Estados[P.Estado].bEntera &&
+			    ZCerca > 0.0 && ZCerca * (1.0 + AcercaDelPlano) < 1.0 - 1e-3)
+			{
+				// What the box covers is what its faces turned to the camera cover; their turn on the screen is the
+				// one the rectangle takes, since the faces pass the driver's culling, if it culls.
+				double Cubierto = 0, Giro = 0;
+				for (int32 Cara = 0; Cara < 6; ++Cara)
+				{
+					if (!(Clase & (1u << Cara))) continue;
+					for (int32 T = 0; T < 2; ++T)
+					{
+						const uint32* V = Esquinas + Cara * 6 + T * 3;
+						const double Area = (Ndc[V[1]][0] - Ndc[V[0]][0]) * (Ndc[V[2]][1] - Ndc[V[0]][1]) -
+						                    (Ndc[V[2]][0] - Ndc[V[0]][0]) * (Ndc[V[1]][1] - Ndc[V[0]][1]);
+						Cubierto += std::abs(Area) * 0.5;
+						if (std::abs(Area) > std::abs(Giro)) Giro = Area;
+					}
+				}
+				const double MX = 2.0 * MargenDelPlano / PixelesDeAncho, MY = 2.0 * MargenDelPlano / PixelesDeAlto;
+				// Within the view, where nothing need be clipped: the driver sends a run of triangles down its
+				// clipping path whole when one of them needs it.
+				const double PX0 = std::max(X0 - MX, -1.0), PX1 = std::min(X1 + MX, 1.0), PY0 = std::max(Y0 - MY, -1.0), PY1 = std::min(Y1 + MY, 1.0);
+				if (bInversa && Giro != 0 && (PX1 - PX0) * (PY1 - PY0) <= PlanoPorCaja * Cubierto)
+				{
+					// Its corners where the view puts them there, drawn as the boxes are.
+					const double Z = ZCerca * (1.0 + AcercaDelPlano);
+					const double Esquina[4][2] = {{PX0, PY0}, {PX1, PY0}, {PX1, PY1}, {PX0, PY1}};
+					bool bBien = true;
+					float Puntos[12];
+					for (int32 E = 0; E < 4 && bBien; ++E)
+					{
+						double Q[4];
+						for (int32 Fila = 0; Fila < 4; ++Fila)
+							Q[Fila] = Inversa[Fila] * Esquina[E][0] + Inversa[4 + Fila] * Esquina[E][1] + Inversa[8 + Fila] * Z + Inversa[12 + Fila];
+						bBien = std::abs(Q[3]) > 1e-30;
+						for (int32 K = 0; K < 3 && bBien; ++K) Puntos[E * 3 + K] = float(Q[K] / Q[3]);
+					}
+					if (bBien)
+					{
+						std::memcpy(F, Puntos, sizeof(Puntos));
+						Pruebas[I].bPlano = true;
+						Clase = uint16(PlanoDe | (Giro < 0 ? 1u : 0u));
+					}
+				}
+			}
 			Clases[I] = Clase;
 		};
 		constexpr int32 CajasPorTrozo = 512;
@@ -420,10 +511,20 @@ void FOclusion::Probar(const FMatrizGL& VistaProy, int32 PixelesDeAncho, int32 P
 				++SinDibujar;
 				continue;
 			}
-			const uint16 Donde = Clase & ~uint16(0x3F);
+			// A large box left out (hidden when last tested) goes into the one draw with those over the sides:
+			// few of its points pass, if any, so its writes cost the rasteriser little, and it spares a query,
+			// which the software rasteriser bins into every tile of the picture at its start and at its end.
+			uint16 Donde = Clase & ~uint16(0x3F);
+			const uint32 Base = uint32(I) * 8;
+			if (Donde == PlanoDe)
+			{
+				++Planos;
+				for (const uint32 V : {0u, 1u, 2u, 0u, 2u, 3u}) Indices.Add(Base + (Clase & 1u ? (4u - V) & 3u : V));
+				continue;
+			}
+			if (Donde == GrandeDeLas && Pruebas[I].bOmitido) Donde = DeLado;
 			TArray<uint32>& Lista = Donde == GrandeDeLas ? DeLasGrandes : Donde == DeLado ? DeLosLados : Indices;
 			const int32 Primero = Lista.Num();
-			const uint32 Base = uint32(I) * 8;
 			for (int32 Cara = 0; Cara < 6; ++Cara)
 				if (Clase & (1u << Cara))
 					for (int32 V = 0; V < 6; ++V) Lista.Add(Base + Esquinas[Cara * 6 + V]);
@@ -434,7 +535,7 @@ void FOclusion::Probar(const FMatrizGL& VistaProy, int32 PixelesDeAncho, int32 P
 		// the same buffer. The order changes no result: the boxes write nothing the others test against.
 		Indices.Append(DeLosLados);
 		const int32 DeLasPequenas = Indices.Num();
-		for (FGrande& G : Grandes) G.Primero += DeLasPequenas;
+		for (FGrande& G : Grandes) G.Primero += Indices.Num();
 		Indices.Append(DeLasGrandes);
 		while (Consultas.Num() < Grandes.Num()) Consultas.Add(NuevaConsulta());
 		// New storage, and zeros written into it as data: a clear of the buffer waited for everything
@@ -625,7 +726,8 @@ bool FOclusion::Recoger(bool bEsperar)
 		const bool bVisto = !bHay || Vistos[I] != 0;
 		if (!P.bOmitido || !bVisto) continue;
 		const FEstado& E = Estados[P.Estado];
-		if (E.Ocultas == 1) Recientes.Add(I);
+		// A rectangle that showed says nothing of its box: what stands behind is not held back for it.
+		if (E.Ocultas == 1 && !P.bPlano) Recientes.Add(I);
 		else if (E.Ocultas > 1 && !E.bDudado) Antiguas.Add(I);
 	}
 	// Which of the long hidden ones a recent one stood in front of on the screen.
@@ -654,6 +756,13 @@ bool FOclusion::Recoger(bool bEsperar)
 		const bool bVisto = (!bHay || Vistos[I] != 0) && !Dudosas[I];
 		E.bOculto = !bVisto;
 		E.bDudado = Dudosas[I] != 0;
+		// A rectangle that showed may have shown over what its box did not reach: the box whole from now
+		// on, until it shows.
+		if (bHay && Vistos[I] != 0)
+		{
+			E.bEntera = P.bPlano;
+			if (P.bPlano) E.bProbado = false;
+		}
 		E.Ocultas = bVisto ? 0 : E.Ocultas + 1;
 		if (bVisto && P.Padre >= 0) Estados[P.Padre].bHijoVisto = true;
 		bSeVeAlgunOmitido = bSeVeAlgunOmitido || (P.bOmitido && (!bHay || Vistos[I] != 0));

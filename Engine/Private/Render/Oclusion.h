@@ -1,8 +1,9 @@
 #pragma once
 // What the finished picture's depth hides. At the end of a frame the box of every component that was
 // in view is drawn against the picture's depth, all in one draw that writes only which boxes showed (those
-// over much of the screen each with a query of its own instead: a write for every pixel that passes costs the
-// software rasteriser more than counting them, and such boxes show over many); a component
+// over much of the screen and not hidden when last tested each with a query of its own instead: a write for
+// every pixel that passes costs the software rasteriser more than counting them, and such boxes show over
+// many; a hidden one is tried first as its rectangle on the screen at its nearest depth); a component
 // whose box showed no pixel is left out of the next frame, its box still tested, so that it is back the
 // frame after it shows again. Its box holds all it draws, so nothing it hides could have been seen: a
 // frame of an unchanged view is the same picture with or without it.
@@ -54,6 +55,12 @@ public:
 	// as a test would find them.
 	void Probar(const FMatrizGL& VistaProy, int32 PixelesDeAncho = 0, int32 PixelesDeAlto = 0);
 	int32 SinDibujar = 0; // of the last tests, those found hidden without drawing them
+	// A box hidden when last tested (its component left out) is tried as its rectangle on the screen at
+	// its nearest depth, in front of all the box and over it: hidden, so is the box. One that shows
+	// counts as shown (its component drawn, which the picture's depth test hides), and its box is tested
+	// whole from then on while it stays hidden. False tests every box whole.
+	bool bConPlanos = true;
+	int32 Planos = 0; // of the last tests, those tried as their rectangle
 	// The results of the last tests. With bEsperar they are waited for; otherwise those not in yet keep
 	// their component drawn. True when a component left out this frame showed after all.
 	// A box that had been hidden for rounds and shows in a picture that lacked something nearer over it
@@ -76,6 +83,7 @@ private:
 		bool bHijoVisto = false; // one of its parts showed in the last round
 		bool bProbado = false; // bOculto is what a test said, in the round ProbadoEn
 		bool bDudado = false; // left out one round more by the last results although its test showed it
+		bool bEntera = false; // its rectangle showed over something its box did not reach: tested whole
 		uint32 Ocultas = 0; // the tests running that found it hidden
 		uint64 ProbadoEn = 0;
 		uint64 Fotograma = 0; // last frame it was in view
@@ -91,6 +99,7 @@ private:
 		int32 Padre = -1; // the component it is a part of, told when it shows
 		FBox Caja;
 		bool bOmitido = false;
+		bool bPlano = false; // tried as its rectangle
 		// Where it stood as drawn: its rectangle on the screen (from -1 to 1) and its nearest and farthest
 		// distances from the camera.
 		float X0 = -1, Y0 = -1, X1 = 1, Y1 = 1, Cerca = 0, Lejos = 0;
@@ -119,14 +128,15 @@ private:
 	TArray<uint32> DeLosLados, DeLasGrandes; // those of the boxes out over the screen's sides, and of the large ones, while they are put in order
 	// Of each test, what Probar draws of it: its faces (bits 0 to 5, in the order of their triangles) and
 	// the list they go in; 0 for a box not drawn.
-	static constexpr uint16 DentroDeLaPantalla = 1u << 8, DeLado = 2u << 8, GrandeDeLas = 3u << 8;
+	// A rectangle's bit 0 says its corners go round the other way.
+	static constexpr uint16 DentroDeLaPantalla = 1u << 8, DeLado = 2u << 8, GrandeDeLas = 3u << 8, PlanoDe = 4u << 8;
 	TArray<uint16> Clases;
 	TArray<uint32> Vistos;
 	TArray<int32> Recientes, Antiguas; // of the tests read back: those left out that showed, by how long they had been hidden
 	TArray<uint8> Dudosas;             // of the tests read back: 1 for one that showed but stays left out
 	uint64 Fotograma = 0;
 	GLuint Programa = 0, Vao = 0, VboCajas = 0, IboCajas = 0, BufferDeVistos = 0; // no program: the context cannot test
-	// The large boxes, drawn after the others with the program that writes nothing, each counted by a
+	// The large boxes not left out, drawn after the others with the program that writes nothing, each counted by a
 	// query: the test, where its faces' triangles start in the indices and how many they are.
 	struct FGrande
 	{
