@@ -435,6 +435,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 
 	// The wanted cells, then the resident ones whose fineness no longer matches their nearness.
 	std::vector<Celda> L = Plan.Cargar;
+	const size_t Deseadas = L.size();
 	for (const Celda& C : R)
 	{
 		const uint64 K = clave_de_celda_xy(C);
@@ -443,6 +444,9 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		const bool bFina = It->second.Subdivision > 1;
 		if (bFina != EsCercana(C, Cx, Cy) || CeldasPorRehacer.count(K)) L.push_back(C);
 	}
+	// The player's own cell first of those built again (they come in a pass or so apart): it is the ground he
+	// stands on, which a town's streets met after a jump may have raised by metres.
+	std::stable_partition(L.begin() + std::ptrdiff_t(Deseadas), L.end(), [Cx, Cy](const Celda& C) { return C.X == Cx && C.Y == Cy; });
 	// A full pass builds everything before it returns, so it builds the ground round the player only, as far
 	// as a walker or a low flight wants it; the farther rings a great height asks for (up to 48 cells either
 	// way, thousands of cells) come in on the passes after it, a few at a time, as they do in flight. A player

@@ -247,6 +247,32 @@ TEST(CargaDeCeldas, ATownsStreetsRebuildTheCellsAroundItOnlyWhenTheyChange)
 	for (const auto& [K, Lista] : G.TramosPorCelda) EXPECT_EQ(K, mulvo::escena::ferrovia::ClaveDeCorredores);
 }
 
+// Of the cells to build again, the player's own goes in first: it is the ground he stands on, which a
+// town's streets met after a jump may raise by metres.
+TEST(CargaDeCeldas, OfTheCellsBuiltAgainThePlayersOwnGoesInFirst)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	const FMulvoGlobalCoord P = M.PosicionDelPeon();
+	Asentar(M, P);
+	const int64 Cx = dividir_hacia_abajo(P.XMm, 1000000), Cy = dividir_hacia_abajo(P.YMm, 1000000);
+	const uint64 Suya = clave_de_celda_xy(Cx, Cy);
+	// The square round the player's cell that reaches the two rings about it.
+	G.RehacerCeldasCerca(Cx * 1000000 + 500000 - G.Origen.XMm, Cy * 1000000 + 500000 - G.Origen.YMm, 2400000);
+	ASSERT_EQ(G.CeldasPorRehacer.size(), 25u);
+	ASSERT_TRUE(G.CeldasPorRehacer.count(Suya));
+	for (int32 N = 0; N < 200 && G.CeldasPorRehacer.size() == 25u; ++N)
+	{
+		M.Pasada(P);
+		FPoolDeTareas::Get().EsperarTodas();
+	}
+	// The first pass that installs any installs his, and only his.
+	EXPECT_EQ(G.CeldasPorRehacer.size(), 24u);
+	EXPECT_FALSE(G.CeldasPorRehacer.count(Suya));
+	Asentar(M, P);
+	EXPECT_TRUE(G.CeldasPorRehacer.empty());
+}
+
 // The towns' axes and segments the cell builds read are made once and shared while neither list
 // changes; after any change (a town's axes or segments set, one dropped, every one cleared, the lists
 // moved away and back as the builds ahead of an origin move do) they are those of the lists as they stand.
