@@ -84,7 +84,10 @@ int32 PartirEnTramos(const TArray<FVector>& Posiciones, const uint32* Indices, i
 			Con += Triangulo;
 			const bool bLleno = Z.NumIndices >= TriangulosPorTramo * 3;
 			const bool bEstira = Z.NumIndices >= MinimoPorTramo * 3 && Lado(Con) > LadoDeUnTramo && Lado(Con) > Lado(Z.Limites) * 1.5;
-			if (bLleno || bEstira)
+			// A run of one small thing (a tree of an orchard, a post) ends where the next triangle stands
+			// apart from it: a wall or a tuft may hide the one and not the next.
+			const bool bAparte = Z.NumIndices >= MinimoPorTramo * 3 && !Z.Limites.ExpandBy(HuecoEntreTramos).Intersect(Triangulo);
+			if (bLleno || bEstira || bAparte)
 			{
 				Tramos.Add(Z);
 				Z = FTrozoDeSeccion();

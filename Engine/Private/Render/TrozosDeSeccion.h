@@ -26,6 +26,8 @@ constexpr int32 TriangulosPorTramo = 128;
 // once it holds this many: consecutive triangles far apart (two buildings, a long fence) go apart.
 constexpr double LadoDeUnTramo = 1000.0;
 constexpr int32 MinimoPorTramo = 16;
+// And before a triangle farther than this (cm) from every side of the run's box, once it holds MinimoPorTramo.
+constexpr double HuecoEntreTramos = 100.0;
 
 // The runs of Indices[PrimerIndice, PrimerIndice + NumIndices), in their order, appended to Tramos;
 // how many (0 and nothing appended when the run is too short to cut).
