@@ -4701,20 +4701,25 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 	glBindFramebuffer(GL_FRAMEBUFFER, GLuint(Antes));
 	glViewport(Vista[0], Vista[1], Vista[2], Vista[3]);
 
-	// The draw into depth first, as the picture makes it, after a draw with or without a texture.
-	glUseProgram(ProgramaProfundidad);
-	glEnable(GL_STENCIL_TEST);
-	glStencilFunc(GL_ALWAYS, 1, 0xFF);
-	glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-	glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-	glDepthFunc(GL_GREATER);
-	for (const GLuint T : {Mapa, Colores[0], Colores[1]})
+	// The draw into depth first, as the picture makes it, after a draw with or without a texture; only
+	// where the picture draws so (a later change of r.Prepaso makes its programs at their first draw).
+	const bool bConPrepaso = Calidad.PixelesPorTrianguloDelPrepaso > 0.f;
+	if (bConPrepaso)
 	{
-		glBindTexture(GL_TEXTURE_2D, T);
-		Triangulo(Vao);
+		glUseProgram(ProgramaProfundidad);
+		glEnable(GL_STENCIL_TEST);
+		glStencilFunc(GL_ALWAYS, 1, 0xFF);
+		glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+		glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+		glDepthFunc(GL_GREATER);
+		for (const GLuint T : {Mapa, Colores[0], Colores[1]})
+		{
+			glBindTexture(GL_TEXTURE_2D, T);
+			Triangulo(Vao);
+		}
+		glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+		glDisable(GL_STENCIL_TEST);
 	}
-	glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-	glDisable(GL_STENCIL_TEST);
 
 	// The mesh programs with one sun, by the number of lamps that reach a draw, reading the sun's
 	// map or not, by texture, each one item of the shared list: opaque with each kind of texture,
@@ -4734,7 +4739,7 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 		Lista.push_back([&, Lectura, ConTextura, Luces, Clase, bSRGB] {
 			for (const bool bTras : {false, true})
 			{
-				if (Parar) return;
+				if (Parar || (bTras && !bConPrepaso)) return;
 				glBindTexture(GL_TEXTURE_2D, Colores[Clase]);
 				Programa(Lectura, 0, ConTextura, Luces, bTras, Clase, bSRGB);
 				if (!bTras)
