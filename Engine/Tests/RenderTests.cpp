@@ -1,3 +1,5 @@
+#include "../Private/Render/ContextoGL.h"
+
 #include "Framework/Canvas.h"
 #include "Framework/GameViewportClient.h"
 #include "Framework/World.h"
@@ -28,6 +30,7 @@
 #include <vector>
 #include <sys/wait.h>
 #include <cstdlib>
+#include <filesystem>
 
 namespace
 {
@@ -97,6 +100,30 @@ TEST(RenderTest, BoxInFrontOfTheCameraUnderTheSkyWithALineOfText)
 		}
 	EXPECT_GT(Blancos, 30);
 	EXPECT_EQ(BlancosDebajo, 0);
+}
+
+TEST(RenderTest, APictureAfterAnotherContextCameAndWentOnTheThreadIsDrawnAsBefore)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	UProceduralMeshComponent* P = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(500, 0, 0));
+	P->CrearSeccion(0, Caja(FVector(100, 100, 100), FLinearColor(1, 1, 1)));
+	P->SetMaterial(0, MaterialDeColor(FLinearColor(0.8f, 0.05f, 0.03f)));
+	FImagenBGRA Antes, Despues;
+	ASSERT_TRUE(E.Dibujar(Antes));
+	ASSERT_TRUE(Rojizo(Antes.Pixel(80, 60))) << "box";
+	{
+		// Another context made current on this thread and let go, which leaves none current.
+		FContextoGL Otro;
+		FString Motivo;
+		if (!Otro.Iniciar(FString((std::filesystem::temp_directory_path() / "mulvo_otro_contexto").string().c_str()), Motivo))
+			GTEST_SKIP() << *Motivo;
+	}
+	ASSERT_TRUE(E.Dibujar(Despues));
+	ASSERT_EQ(Despues.Pixeles.Num(), Antes.Pixeles.Num());
+	int32 Distintos = 0;
+	for (int32 I = 0; I < Antes.Pixeles.Num(); ++I) Distintos += Antes.Pixeles[I] != Despues.Pixeles[I];
+	EXPECT_EQ(Distintos, 0);
 }
 
 TEST(RenderTest, MeshesAreUploadedOnceAndAgainOnlyWhenTheyChange)

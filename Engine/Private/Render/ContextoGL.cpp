@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <unordered_map>
 #include <unistd.h>
 #include <vector>
 #include <cstdlib>
@@ -18,7 +19,6 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 // GL_MESA_pack_invert's switch (not in the core headers).
 #ifndef GL_PACK_INVERT_MESA
@@ -129,6 +129,30 @@ void UsarCarpetaDeCacheDeShaders(const FString& Carpeta)
 	setenv("MESA_SHADER_CACHE_DIR", *Carpeta, 0);
 }
 
+namespace
+{
+	// Contexts of this process holding each initialised display.
+	std::mutex CerrojoDePantallas;
+	std::unordered_map<EGLDisplay, int32> UsosDePantallas;
+
+	void TomarPantalla(EGLDisplay D)
+	{
+		std::lock_guard<std::mutex> Cerrojo(CerrojoDePantallas);
+		++UsosDePantallas[D];
+	}
+
+	// True when the last holder lets it go.
+	bool SoltarPantalla(EGLDisplay D)
+	{
+		std::lock_guard<std::mutex> Cerrojo(CerrojoDePantallas);
+		const auto It = UsosDePantallas.find(D);
+		if (It == UsosDePantallas.end()) return true;
+		if (--It->second > 0) return false;
+		UsosDePantallas.erase(It);
+		return true;
+	}
+}
+
 bool FContextoGL::Iniciar(const FString& CarpetaDeCache, FString& Motivo)
 {
 	UsarCarpetaDeCacheDeShaders(CarpetaDeCache);
@@ -153,6 +177,7 @@ bool FContextoGL::Iniciar(const FString& CarpetaDeCache, FString& Motivo)
 		return false;
 	}
 	Pantalla = D;
+	TomarPantalla(D);
 	const EGLint Atributos[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_RED_SIZE, 8,
 	                            EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8, EGL_NONE};
 	EGLConfig Config = nullptr;
@@ -288,6 +313,12 @@ bool FContextoGL::HacerActual()
 	return eglMakeCurrent(Pantalla, Superficie ? Superficie : EGL_NO_SURFACE, Superficie ? Superficie : EGL_NO_SURFACE, Contexto);
 }
 
+bool FContextoGL::SerElActual()
+{
+	if (bAjeno || !Pantalla || eglGetCurrentContext() == Contexto) return true;
+	return HacerActual();
+}
+
 void FContextoGL::Terminar()
 {
 	OlvidarNombres();
@@ -309,7 +340,7 @@ void FContextoGL::Terminar()
 	eglMakeCurrent(Pantalla, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
 	if (Superficie) eglDestroySurface(Pantalla, Superficie);
 	if (Contexto) eglDestroyContext(Pantalla, Contexto);
-	if (!bPantallaCompartida) eglTerminate(Pantalla);
+	if (SoltarPantalla(Pantalla)) eglTerminate(Pantalla);
 	Pantalla = Contexto = Superficie = Configuracion = nullptr;
 	OlvidarDestinos();
 }

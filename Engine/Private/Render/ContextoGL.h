@@ -15,9 +15,8 @@ public:
 	// An OpenGL 3.3 core context made current on this thread; on failure the reason.
 	// Mesa's shader cache goes to the folder given.
 	bool Iniciar(const FString& CarpetaDeCache, FString& Motivo);
-	// With bPantallaCompartida the display is left initialised at Terminar: other contexts of
-	// this process use it (EGL hands every caller the same one).
-	bool bPantallaCompartida = false;
+	// EGL hands every caller of the process the same display: Terminar leaves it initialised while
+	// another context made by Iniciar holds it, since terminating it takes every context of it away.
 	// Takes the context already current on this thread (a window's) instead of making one.
 	bool IniciarSobreElActual(FString& Motivo);
 	// Another context of this one's share group (made by Iniciar), to be made current on another
@@ -27,6 +26,9 @@ public:
 	// An offscreen context made on one thread is let go there and taken by another.
 	void Soltar();
 	bool HacerActual();
+	// Makes this context current again where another took its place on this thread (another context
+	// made and let go, as a second renderer or a tool does); false where it cannot be made current.
+	bool SerElActual();
 	// Colour and depth targets of the size, bound for drawing. There are two colour targets over one
 	// depth target: the one in use is drawn into, the other may hold a picture being shown meanwhile.
 	bool PrepararDestino(int32 Ancho, int32 Alto, FString& Motivo);

@@ -571,7 +571,6 @@ void FRenderizador::PrepararEnSegundoPlano(std::function<bool()> Tomar, std::fun
 	for (int32 J = 0; J < Ayudantes; ++J)
 		Impl->Ayudantes.emplace_back([this] {
 			FContextoGL C;
-			C.bPantallaCompartida = true;
 			FDibujoDelMundo M;
 			FString Motivo;
 			if (C.Iniciar(FPaths::ProjectSavedDir() + "ShaderCache", Motivo) && M.Iniciar(Motivo) && C.PrepararDestino(16, 16, Motivo))
@@ -630,6 +629,13 @@ bool FRenderizador::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, co
                             bool bAlDia)
 {
 	if (!Disponible()) return false;
+	// Any context made and let go on this thread since the last picture left none current: the
+	// picture would come out black and be taken for a drawn one.
+	if (!Impl->bVentana && !Impl->Contexto.SerElActual())
+	{
+		UE_LOG(LogTemp, Warning, "No se puede activar el contexto OpenGL del dibujo: la imagen no se dibuja");
+		return false;
+	}
 	Impl->CopiarPendiente();
 	const auto T0 = std::chrono::steady_clock::now();
 	if (!Impl->DibujarDestino(Mundo, Vista, Lienzo, Ancho, Alto, bAlDia)) return false;
