@@ -210,7 +210,7 @@ namespace mulvo::arranque
 		{
 			++PorEtapa[size_t(EtapaMayor(H))];
 			const uint32 C = Causas(H);
-			for (int32 I = 0; I < NumCausas; ++I)
+			for (int32 I = 0; I < int32(NumCausas); ++I)
 				if (C & (1u << I)) ++PorCausa[size_t(I)];
 			SinCausa += C == 0;
 		}
@@ -218,7 +218,7 @@ namespace mulvo::arranque
 		for (int32 E = 0; E < NumEtapas; ++E)
 			if (PorEtapa[size_t(E)]) L += FString::Printf(" %s %d", Nombres[E], PorEtapa[size_t(E)]);
 		L += "; con";
-		for (int32 I = 0; I < NumCausas; ++I) L += FString::Printf(" %s %d,", NombresDeCausas[I], PorCausa[size_t(I)]);
+		for (int32 I = 0; I < int32(NumCausas); ++I) L += FString::Printf(" %s %d,", NombresDeCausas[I], PorCausa[size_t(I)]);
 		L += FString::Printf(" ninguno de ellos %d", SinCausa);
 		Salida.Add(L);
 		std::vector<const FHueco*> Orden;
