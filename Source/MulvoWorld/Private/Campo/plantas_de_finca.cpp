@@ -2,6 +2,7 @@
 // tramlines and skirts, and the trees and vines of orchards by season.
 #include "Campo/cultivos.h"
 #include "Campo/superficie_de_finca.h"
+#include "Geo/tubo_tenido.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +58,8 @@ namespace mulvo::escena
 		}
 		return {1000, 450, 230, color_lineal(92, 106, 76), color_lineal(96, 80, 64)}; // the olive tree
 	}
+
+	float distancia_de_arboles_lejanos(std::string_view Clave) { return 50.f * porte_de_arbol(Clave, 0).Altura; }
 }
 
 namespace mulvo::escena::geo
@@ -134,7 +137,7 @@ namespace mulvo::escena::geo
 	}
 
 	void arboles_de_finca(MallaGeo& M, const RejillaDeFinca& R, bool Cerca, GeneradorDeSuperficie& G, float X0, float Y0, float X1, float Y1,
-	                      const CultivoDeFinca& E, const FichaDeCultivo& Ficha, std::int32_t Dia)
+	                      const CultivoDeFinca& E, const FichaDeCultivo& Ficha, std::int32_t Dia, MallaGeo* Lejana)
 	{
 		const std::int32_t DiaDelAno = ((Dia % 365) + 365) % 365;
 		const PorteDeArbol T = porte_de_arbol(Ficha.Clave, DiaDelAno);
@@ -152,11 +155,26 @@ namespace mulvo::escena::geo
 				if (X < X0 || Y < Y0 || !R.EnElCampo(X, Y)) continue;
 				const float Z = R.AlturaEn(X, Y);
 				const float H = (0.85f + 0.3f * G.Sacar()) * T.Altura;
-				M.Cilindro({X, Y, Z}, {X, Y, Z + 0.45f * H}, Grueso ? 16.f : 5.f, Grueso ? 12.f : 4.f, T.Tronco, Cerca ? 6 : 4);
+				const float Radios[2] = {Grueso ? 16.f : 5.f, Grueso ? 12.f : 4.f};
+				M.Cilindro({X, Y, Z}, {X, Y, Z + 0.45f * H}, Radios[0], Radios[1], T.Tronco, Cerca ? 6 : 4);
 				if (T.RadioDeCopa > 0)
 					M.Cilindro({X, Y, Z + 0.35f * H}, {X, Y, Z + H}, T.RadioDeCopa, 0.6f * T.RadioDeCopa, T.Copa, Cerca ? 8 : 5);
-				if (Racimos) M.Caja({X - 20.f, Y - 20.f, Z + 40.f}, {X + 20.f, Y + 20.f, Z + 60.f}, color_lineal(70, 30, 70));
-				if (Redes) M.Caja({X - 400.f, Y - 400.f, Z + 2.f}, {X + 400.f, Y + 400.f, Z + 4.f}, color_lineal(30, 90, 40));
+				if (Lejana)
+				{
+					// The same plant from afar: its trunk in 3 sides and its crown in 4, each one band
+					// between the end rings. Every corner is one of the near shape's (the near trunk's
+					// 6 sides and crown's 8 include them), so it keeps its place, height and widest
+					// extent; the corners it leaves out lie within 0.3 of the crown's radius.
+					tubo_tenido(*Lejana, {X, Y, Z}, {X, Y, Z + 0.45f * H}, 2, radios_graduales(Radios[0], Radios[1], 2), 3, T.Tronco);
+					if (T.RadioDeCopa > 0)
+						tubo_tenido(*Lejana, {X, Y, Z + 0.35f * H}, {X, Y, Z + H}, 2, radios_graduales(T.RadioDeCopa, 0.6f * T.RadioDeCopa, 2), 4, T.Copa);
+				}
+				for (MallaGeo* Malla : {&M, Lejana})
+				{
+					if (!Malla) continue;
+					if (Racimos) Malla->Caja({X - 20.f, Y - 20.f, Z + 40.f}, {X + 20.f, Y + 20.f, Z + 60.f}, color_lineal(70, 30, 70));
+					if (Redes) Malla->Caja({X - 400.f, Y - 400.f, Z + 2.f}, {X + 400.f, Y + 400.f, Z + 4.f}, color_lineal(30, 90, 40));
+				}
 			}
 	}
 }

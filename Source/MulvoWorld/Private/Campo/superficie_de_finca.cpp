@@ -206,7 +206,15 @@ namespace mulvo::escena::geo
 		if ((E.Aspecto == AspectoCultivo || E.Aspecto == AspectoPrado) && Ficha)
 			plantas_de_finca(D.Partes[1].Geometria, R, Cerca, X0, Y0, X1, Y1, E.Cultivo, *Ficha, S);
 		hileras_y_pacas(D.Partes[2].Geometria, E, R, Cerca, G, X0, Y0, X1, Y1);
-		if (E.Aspecto == AspectoArboleda && Ficha) arboles_de_finca(D.Partes[3].Geometria, R, Cerca, G, X0, Y0, X1, Y1, E, *Ficha, Dia);
+		if (E.Aspecto == AspectoArboleda && Ficha)
+		{
+			// A near orchard keeps a far form of its plants beside them, shown once the camera is far
+			// enough from their box; a small one is left to its cell's batch.
+			ParteDeCuerpo& P = D.Partes[3];
+			arboles_de_finca(P.Geometria, R, Cerca, G, X0, Y0, X1, Y1, E, *Ficha, Dia, Cerca ? &P.GeometriaLejana : nullptr);
+			const bool ConLejana = !P.GeometriaLejana.Indices.empty() && P.Geometria.NumTriangulos() >= TriangulosDeArboledaConFormaLejana;
+			P.DistanciaLejana = ConLejana ? distancia_de_arboles_lejanos(Ficha->Clave) : 0.f;
+		}
 	}
 
 	void suelo_de_finca(MallaGeo& M, const RejillaDeFinca& R, float X0, float Y0, float X1, float Y1, float H, const ColorLineal& Color, float S)

@@ -92,7 +92,7 @@ std::shared_ptr<SeccionesDeCuerpo> AMulvoCuerpo::PrepararSecciones(const Descrip
 	for (size_t I = 0; I < D.Partes.size(); ++I)
 	{
 		S->Hechas[I] = SeccionDesdeMallaGeo(S->Partes[I], D.Partes[I].Geometria, 1.f, false);
-		if (!D.Partes[I].GeometriaLejana.Indices.empty())
+		if (!D.Partes[I].GeometriaLejana.Indices.empty() && D.Partes[I].DistanciaLejana > 0.f)
 			S->LejanasHechas[I] = SeccionDesdeMallaGeo(S->Lejanas[I], D.Partes[I].GeometriaLejana, 1.f, false);
 	}
 	return S;

@@ -120,12 +120,11 @@ namespace mulvo::escena
 			for (int32_t r = 0; r < Seg; ++r)
 			{
 				const uint32_t Izq = V0 + 2 * uint32_t(r), Der = Izq + 1, IzqSig = Izq + 2, DerSig = Izq + 3;
-				for (float Signo : {1.f, -1.f}) // both sides of the blade
-				{
-					const Vector3f Hacia{Signo * s2, -Signo * c2, 0.f};
-					M.Triangulo(Izq, Der, IzqSig, Hacia);
-					M.Triangulo(Der, DerSig, IzqSig, Hacia);
-				}
+				// One face: the grass's material draws both, and the shading reads no side (the normals
+				// are the dome's), so a second, reversed face would only be drawn over the first.
+				const Vector3f Hacia{s2, -c2, 0.f};
+				M.Triangulo(Izq, Der, IzqSig, Hacia);
+				M.Triangulo(Der, DerSig, IzqSig, Hacia);
 			}
 		}
 		// The tuft shades as a dome.

@@ -11,6 +11,7 @@
 #include "Geo/malla_geo.h"
 #include "Modelos/cuerpos.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -47,6 +48,13 @@ namespace mulvo::escena
 		geo::ColorLineal Copa, Tronco;
 	};
 	PorteDeArbol porte_de_arbol(std::string_view Clave, std::int32_t DiaDelAno);
+	// The distance (cm of the camera from the box of a plot's plants) from which an orchard of that
+	// plant shows their far form: 50 heights, where a plant of the tallest kind is under 15 pixels tall
+	// in a 1280-pixel-wide view of 90 degrees and the corners that form leaves out about 2 or less.
+	float distancia_de_arboles_lejanos(std::string_view Clave);
+	// The plants of a plot get a far form from this many triangles on: a part this size is drawn on
+	// its own, while a smaller one joins its cell's batch, which a part with a far form would leave.
+	inline constexpr std::size_t TriangulosDeArboledaConFormaLejana = 2048;
 
 	// A description with the four empty parts of a surface.
 	DescripcionDeCuerpo descripcion_de_superficie();
@@ -90,7 +98,8 @@ namespace mulvo::escena::geo
 	// A vertical skirt H high along the edge from A to B, facing Fuera.
 	void borde_de_cultivo(MallaGeo& M, const RejillaDeFinca& R, Vector2f A, Vector2f B, float H, const ColorLineal& Abajo, const ColorLineal& Arriba,
 	                      const Vector3f& Fuera);
-	// The trees or vines of an orchard on that calendar day.
+	// The trees or vines of an orchard on that calendar day; with Lejana, each of them in its far form
+	// there too (fewer sides, the same corners, bunches and nets).
 	void arboles_de_finca(MallaGeo& M, const RejillaDeFinca& R, bool Cerca, GeneradorDeSuperficie& G, float X0, float Y0, float X1, float Y1,
-	                      const CultivoDeFinca& Estado, const FichaDeCultivo& Ficha, std::int32_t Dia);
+	                      const CultivoDeFinca& Estado, const FichaDeCultivo& Ficha, std::int32_t Dia, MallaGeo* Lejana = nullptr);
 }

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -347,6 +349,92 @@ TEST(SuperficieDeFincaTest, OrchardsBySeason)
 	Racimo.Caja({0, 0, 0}, {1, 1, 1}, geo::Blanco);
 	EXPECT_EQ(vertices(EtapaEnReposo, 10), 16 * Tronco.NumVertices()); // 16 vines 2.5 m apart
 	EXPECT_EQ(vertices(EtapaMadurando, 200), 16 * (Tronco.NumVertices() + Copa.NumVertices() + Racimo.NumVertices()));
+}
+
+TEST(SuperficieDeFincaTest, NearOrchardsKeepEveryPlantInTheirFarForm)
+{
+	struct Caso
+	{
+		const char* Clave;
+		EtapaDeCultivo Etapa;
+		std::int32_t Dia;
+		float Largo, Ancho;
+		bool Cerca;
+		bool ConLejana;
+	};
+	const Caso Casos[] = {
+	    {"vid", EtapaMadurando, 200, 10000, 5000, true, true}, // leaves and bunches
+	    {"vid", EtapaEnReposo, 10, 10000, 5000, true, true},   // bare trunks
+	    {"olivo", EtapaEnReposo, 100, 20000, 10000, true, true},
+	    {"almendro", EtapaEnFlor, 40, 14000, 14000, true, true},
+	    {"vid", EtapaMadurando, 200, 1000, 1000, true, false},   // 16 vines: left to the cell's batch
+	    {"vid", EtapaMadurando, 200, 10000, 5000, false, false}, // a far plot is coarse already
+	};
+	for (const Caso& C : Casos)
+	{
+		const CultivoDeFinca E = estado(AspectoArboleda, C.Clave, C.Etapa);
+		const PorteDeArbol T = porte_de_arbol(C.Clave, C.Dia);
+		const DescripcionDeCuerpo D = superficie_entera(E, C.Largo, C.Ancho, llano(C.Largo, C.Ancho, 250.f), C.Dia, C.Cerca);
+		const ParteDeCuerpo& P = D.Partes[3];
+		const MallaGeo &Cerca = P.Geometria, &Lejos = P.GeometriaLejana;
+		ASSERT_FALSE(Cerca.Indices.empty()) << C.Clave;
+		EXPECT_EQ(P.DistanciaLejana > 0.f, C.ConLejana) << C.Clave << " " << C.Largo << " " << C.Cerca;
+		if (!C.ConLejana) continue;
+		// Shown only from where the tallest plant is under 15 pixels tall in a 1280-pixel view of 90 degrees.
+		const float Alto = std::max_element(Cerca.Posiciones.begin(), Cerca.Posiciones.end(), [](auto& A, auto& B) { return A.Z < B.Z; })->Z;
+		EXPECT_LT(Alto / P.DistanciaLejana * 640.f, 15.f) << C.Clave;
+		EXPECT_LT(Lejos.NumTriangulos() * 5, Cerca.NumTriangulos() * 2) << C.Clave;
+		// Every far corner is a near one, with its colour: the far form stays within the near one's box.
+		std::set<std::tuple<float, float, float, float, float, float>> DeCerca;
+		for (std::uint32_t V = 0; V < Cerca.NumVertices(); ++V)
+		{
+			const geo::Vector3f& Q = Cerca.Posiciones[V];
+			const geo::ColorLineal& K = Cerca.Colores[V];
+			DeCerca.emplace(Q.X, Q.Y, Q.Z, K.R, K.G, K.B);
+		}
+		for (std::uint32_t V = 0; V < Lejos.NumVertices(); ++V)
+		{
+			const geo::Vector3f& Q = Lejos.Posiciones[V];
+			const geo::ColorLineal& K = Lejos.Colores[V];
+			ASSERT_TRUE(DeCerca.count({Q.X, Q.Y, Q.Z, K.R, K.G, K.B})) << C.Clave << " " << Q.X << " " << Q.Y << " " << Q.Z;
+		}
+		// Each plant keeps its place (its trunk's foot in its lattice square), its height, its widest
+		// extent along the lattice and its colours (a bunch is no less there).
+		struct Planta
+		{
+			bool Pie = false;
+			float Alto = 0, Xmin = 1e30f, Xmax = -1e30f;
+			std::set<std::tuple<float, float, float>> Colores; // trunk, crown, bunch
+		};
+		const auto plantas = [&](const MallaGeo& M) {
+			std::map<std::pair<std::int32_t, std::int32_t>, Planta> Salida;
+			for (std::uint32_t V = 0; V < M.NumVertices(); ++V)
+			{
+				const geo::Vector3f& Q = M.Posiciones[V];
+				Planta& L = Salida[{std::int32_t(std::floor(Q.X / T.Marco)), std::int32_t(std::floor(Q.Y / T.Marco))}];
+				L.Pie |= Q.Z == 0.f;
+				L.Alto = std::max(L.Alto, Q.Z);
+				L.Colores.emplace(M.Colores[V].R, M.Colores[V].G, M.Colores[V].B);
+				if (std::abs(Q.Y - (std::floor(Q.Y / T.Marco) + 0.5f) * T.Marco) < 1.f) // on the lattice row through the axis
+					L.Xmin = std::min(L.Xmin, Q.X), L.Xmax = std::max(L.Xmax, Q.X);
+			}
+			return Salida;
+		};
+		const auto Antes = plantas(Cerca), Despues = plantas(Lejos);
+		ASSERT_EQ(Antes.size(), Despues.size()) << C.Clave;
+		std::size_t Pies = 0;
+		for (const auto& [Sitio, A] : Antes)
+		{
+			const Planta& B = Despues.at(Sitio);
+			Pies += A.Pie;
+			EXPECT_EQ(A.Pie, B.Pie) << C.Clave << " " << Sitio.first << " " << Sitio.second;
+			EXPECT_EQ(A.Alto, B.Alto) << C.Clave << " " << Sitio.first << " " << Sitio.second;
+			EXPECT_EQ(A.Xmin, B.Xmin) << C.Clave << " " << Sitio.first << " " << Sitio.second;
+			EXPECT_EQ(A.Xmax, B.Xmax) << C.Clave << " " << Sitio.first << " " << Sitio.second;
+			EXPECT_EQ(A.Colores, B.Colores) << C.Clave << " " << Sitio.first << " " << Sitio.second;
+		}
+		EXPECT_EQ(Pies, std::size_t(std::floor(C.Largo / T.Marco)) * std::size_t(std::floor(C.Ancho / T.Marco))) << C.Clave;
+	}
 }
 
 TEST(SuperficieDeFincaTest, WhichPointsOfTheGroundGridAreField)

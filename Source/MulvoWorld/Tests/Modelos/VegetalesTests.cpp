@@ -45,7 +45,7 @@ TEST(VegetalesTest, GeneratorDraws)
 TEST(VegetalesTest, GrassAndRockSizes)
 {
 	struct Caso { int32_t Detalle; size_t HierbaV, HierbaT, RocaV, RocaT; };
-	const Caso Casos[] = {{0, 128, 192, 642, 1280}, {1, 54, 72, 162, 320}, {2, 16, 16, 42, 80}};
+	const Caso Casos[] = {{0, 128, 96, 642, 1280}, {1, 54, 36, 162, 320}, {2, 16, 8, 42, 80}};
 	for (const Caso& K : Casos)
 		for (uint64_t S : Semillas)
 		{
