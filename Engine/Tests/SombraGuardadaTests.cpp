@@ -1,6 +1,8 @@
 // The sun's depth map stays from one frame to the next only while the frame would draw the very
 // same into it; read from the statistics and the pixels.
 #include "Console/ConsoleManager.h"
+#include "Render/InstancedStaticMeshComponent.h"
+#include "Render/StaticMeshComponent.h"
 
 #include "escena_de_dibujo.h"
 
@@ -62,6 +64,15 @@ namespace
 		}
 	};
 	FRenderizador::FEstadisticas Stats() { return FRenderizador::Get().Estadisticas(); }
+
+	// A static mesh of one box of those half sizes, in a material of that colour.
+	UStaticMesh* MallaDeCaja(const FVector& Medio, const FLinearColor& Color)
+	{
+		UStaticMesh* Malla = NewObject<UStaticMesh>();
+		Malla->AnadirLOD(LODDeCaja(Medio));
+		Malla->StaticMaterials.Add(FStaticMaterial(MaterialDeColor(Color), FName("Cuerpo")));
+		return Malla;
+	}
 }
 
 TEST(RenderTest, TheSunsMapIsKeptOnlyWhileNothingDrawnIntoItChanges)
@@ -70,41 +81,84 @@ TEST(RenderTest, TheSunsMapIsKeptOnlyWhileNothingDrawnIntoItChanges)
 	RegistrarVariablesDeDibujo();
 	IConsoleVariable& Guardar = *IConsoleManager::Get().FindConsoleVariable("r.Sombras.Guardar");
 	ASSERT_EQ(Guardar.GetInt(), 1);
-	// Looking down on a box on the ground; the sun is the scene's, 60 degrees up. Each change is
-	// one a kept map would miss: the next picture must be the one drawn with the map made afresh.
+	// Looking down on a box on the ground (a procedural one, a static mesh or an instance of one, in a
+	// material of its own); the sun is the scene's, 60 degrees up. Each change is one a kept map would
+	// miss: the next picture must be the one drawn with the map made afresh.
+	enum EBloque { Procedural, Estatico, Instanciado };
 	struct FCaso
 	{
 		const char* Nombre;
-		void (*Cambiar)(FEscena&, UProceduralMeshComponent* Bloque);
+		EBloque Bloque;
+		void (*Cambiar)(FEscena&, UPrimitiveComponent* Bloque);
 	};
 	const FCaso Casos[] = {
-		{"la caja se mueve", [](FEscena&, UProceduralMeshComponent* B) { B->SetWorldLocation(FVector(80, 40, 50)); }},
-		{"la caja cambia de forma", [](FEscena&, UProceduralMeshComponent* B) { B->CrearSeccion(0, Caja(FVector(50, 50, 120), FLinearColor::White)); }},
-		{"la caja se oculta", [](FEscena&, UProceduralMeshComponent* B) { B->SetVisibility(false); }},
-		{"la camara se mueve", [](FEscena& E, UProceduralMeshComponent*) { E.Vista.Posicion += FVector(40, 0, 0); }},
-		{"el sol gira",
-		 [](FEscena& E, UProceduralMeshComponent*) {
+		{"la caja se mueve", Procedural, [](FEscena&, UPrimitiveComponent* B) { B->SetWorldLocation(FVector(80, 40, 50)); }},
+		{"la caja cambia de forma", Procedural,
+		 [](FEscena&, UPrimitiveComponent* B) { static_cast<UProceduralMeshComponent*>(B)->CrearSeccion(0, Caja(FVector(50, 50, 120), FLinearColor::White)); }},
+		{"la caja se oculta", Procedural, [](FEscena&, UPrimitiveComponent* B) { B->SetVisibility(false); }},
+		{"la camara se mueve", Procedural, [](FEscena& E, UPrimitiveComponent*) { E.Vista.Posicion += FVector(40, 0, 0); }},
+		{"el sol gira", Procedural,
+		 [](FEscena& E, UPrimitiveComponent*) {
 			 for (AActor* A : E.Mundo->GetActors())
 				 if (ADirectionalLight* Sol = Cast<ADirectionalLight>(A)) Sol->SetActorRotation(FRotator(-45, 30, 0));
 		 }},
+		{"su material se vuelve translucido", Procedural,
+		 [](FEscena&, UPrimitiveComponent* B) { Cast<UMaterialInstanceDynamic>(B->GetMaterial(0))->BlendMode = BLEND_Translucent; }},
+		{"toma un material translucido", Procedural,
+		 [](FEscena&, UPrimitiveComponent* B) {
+			 UMaterialInstanceDynamic* M = MaterialDeColor(FLinearColor(0.8f, 0.05f, 0.03f, 0.5f));
+			 M->BlendMode = BLEND_Translucent;
+			 B->SetMaterial(0, M);
+		 }},
+		{"la malla estatica cambia", Estatico,
+		 [](FEscena&, UPrimitiveComponent* B) {
+			 UStaticMesh* Malla = static_cast<UStaticMeshComponent*>(B)->GetStaticMesh();
+			 Malla->VaciarLODs();
+			 Malla->AnadirLOD(LODDeCaja(FVector(50, 50, 120)));
+		 }},
+		{"se anade una instancia", Instanciado,
+		 [](FEscena&, UPrimitiveComponent* B) { static_cast<UInstancedStaticMeshComponent*>(B)->AddInstance(FTransform(FVector(120, -120, 50)), true); }},
+		{"las instancias se cortan antes", Instanciado,
+		 [](FEscena&, UPrimitiveComponent* B) { static_cast<UInstancedStaticMeshComponent*>(B)->SetCullDistances(0, 300); }},
 	};
 	for (const FCaso& K : Casos)
 	{
 		SCOPED_TRACE(K.Nombre);
 		FEscena E;
 		SueloDesdeArriba(E, 600);
-		UProceduralMeshComponent* Bloque = CajaEn(E, FVector(0, 0, 50), FVector(50, 50, 50), FLinearColor(0.8f, 0.05f, 0.03f));
+		const FLinearColor Rojo(0.8f, 0.05f, 0.03f);
+		UPrimitiveComponent* Bloque = nullptr;
+		if (K.Bloque == Procedural)
+		{
+			Bloque = CajaEn(E, FVector(0, 0, 50), FVector(50, 50, 50), Rojo);
+			Bloque->SetMaterial(0, MaterialDeColor(FLinearColor::White));
+		}
+		else
+		{
+			UStaticMesh* Malla = MallaDeCaja(FVector(50, 50, 50), Rojo);
+			if (K.Bloque == Estatico) Bloque = ComponenteEn<UStaticMeshComponent>(E.Mundo, FVector(0, 0, 50));
+			else
+			{
+				UInstancedStaticMeshComponent* I = ComponenteEn<UInstancedStaticMeshComponent>(E.Mundo, FVector());
+				I->AddInstance(FTransform(FVector(0, 0, 50)), true);
+				Bloque = I;
+			}
+			static_cast<UStaticMeshComponent*>(Bloque)->SetStaticMesh(Malla);
+		}
 
 		FImagenBGRA Primera, Img, Fresca;
 		ASSERT_TRUE(E.Dibujar(Primera));
 		EXPECT_FALSE(Stats().bSombraGuardada);
 		const int64 Triangulos = Stats().TriangulosDeSombra;
 		ASSERT_GT(Triangulos, 0);
-		// Nothing changed: the map stays, and says what it holds.
-		ASSERT_TRUE(E.Dibujar(Img));
-		EXPECT_TRUE(Stats().bSombraGuardada);
-		EXPECT_EQ(Stats().TriangulosDeSombra, Triangulos);
-		EXPECT_EQ(Img.Pixeles, Primera.Pixeles);
+		// Nothing changed: the map stays, and says what it holds, frame after frame.
+		for (int32 Vez = 0; Vez < 2; ++Vez)
+		{
+			ASSERT_TRUE(E.Dibujar(Img));
+			EXPECT_TRUE(Stats().bSombraGuardada);
+			EXPECT_EQ(Stats().TriangulosDeSombra, Triangulos);
+			EXPECT_EQ(Img.Pixeles, Primera.Pixeles);
+		}
 
 		K.Cambiar(E, Bloque);
 		ASSERT_TRUE(E.Dibujar(Img));
@@ -244,6 +298,72 @@ TEST(RenderTest, AMoverDrawnOverTheStillMapShadowsOnlyWhereItIsNow)
 		EXPECT_EQ(Img.Pixeles, Debidas[Q][M].Pixeles) << "frame " << F;
 	}
 	EXPECT_GE(Partidas, 40);
+}
+
+// The frame's map is the still map's copy with the movers drawn over it: where a mover stood the frame
+// before, it is the still map again. Movers of each kind step from place to place, in pictures read back
+// and in a window's frames, each frame's picture the one the map drawn whole gives.
+TEST(RenderTest, TheFramesMapIsTheStillOneAgainWhereverAMoverOfAnyKindStoodBefore)
+{
+	NECESITA_DIBUJO();
+	RegistrarVariablesDeDibujo();
+	IConsoleVariable& Guardar = *IConsoleManager::Get().FindConsoleVariable("r.Sombras.Guardar");
+	ASSERT_EQ(Guardar.GetInt(), 1);
+	enum EMovil { Procedural, UnaInstancia, Instancias };
+	for (const EMovil Tipo : {Procedural, UnaInstancia, Instancias})
+	{
+		SCOPED_TRACE(int32(Tipo));
+		FEscena E;
+		SueloDesdeArriba(E, 700);
+		CajaEn(E, FVector(-150, 250, 50), FVector(50, 50, 50), FLinearColor(0.8f, 0.05f, 0.03f));
+		const FVector Sitios[3] = {FVector(-250, -200, 120), FVector(0, -150, 120), FVector(250, -200, 120)};
+		UProceduralMeshComponent* Caja = nullptr;
+		UInstancedStaticMeshComponent* Inst = nullptr;
+		if (Tipo == Procedural) Caja = CajaEn(E, Sitios[0], FVector(40, 40, 40), FLinearColor(0.05f, 0.2f, 0.8f));
+		else
+		{
+			UStaticMesh* Malla = MallaDeCaja(FVector(40, 40, 40), FLinearColor(0.05f, 0.2f, 0.8f));
+			Inst = ComponenteEn<UInstancedStaticMeshComponent>(E.Mundo, FVector());
+			Inst->SetStaticMesh(Malla);
+		}
+		// The procedural box and the whole instanced component move; or one of two instances does.
+		auto Poner = [&](int32 M) {
+			if (Caja) return Caja->SetWorldLocation(Sitios[M]);
+			if (Tipo == Instancias) return Inst->SetWorldLocation(Sitios[M] - Sitios[0]);
+			Inst->ClearInstances();
+			Inst->AddInstance(FTransform(FVector(200, 300, 60)), true);
+			Inst->AddInstance(FTransform(Sitios[M]), true);
+		};
+		if (Tipo == Instancias)
+		{
+			Inst->AddInstance(FTransform(Sitios[0]), true);
+			Inst->AddInstance(FTransform(Sitios[0] + FVector(0, 120, 0)), true);
+		}
+		FImagenBGRA Debidas[3];
+		Guardar.Set(0);
+		for (int32 M = 0; M < 3; ++M)
+		{
+			Poner(M);
+			ASSERT_TRUE(E.Dibujar(Debidas[M]));
+		}
+		Guardar.Set(1);
+		ASSERT_NE(Debidas[0].Pixeles, Debidas[1].Pixeles);
+		FImagenBGRA Img;
+		// Pictures read back, then a window's frames (their map's copy made ahead).
+		int32 Partidas[2] = {};
+		for (int32 F = 0; F < 180; ++F)
+		{
+			// Back and forth, and now and then twice in one place.
+			const int32 M = (F / (F % 7 == 0 ? 1 : 2)) % 3;
+			Poner(M);
+			ASSERT_TRUE(FRenderizador::Get().Dibujar(E.Mundo, E.Vista, nullptr, Ancho, Alto, Img, F < 90));
+			if (!FRenderizador::Get().Estadisticas().bSombraPartida) continue;
+			++Partidas[F >= 90];
+			EXPECT_EQ(Img.Pixeles, Debidas[M].Pixeles) << "frame " << F;
+		}
+		EXPECT_GE(Partidas[0], 30);
+		EXPECT_GE(Partidas[1], 30);
+	}
 }
 
 // A caster new to the still map, once it joins it, is drawn over the map as it is, the rest left
