@@ -257,11 +257,12 @@ TEST(CargaDeCeldas, AJumpWithTheTownsStreetsFirstBuildsNoCellAgainWhenTheirMeshe
 	struct Salto
 	{
 		bool bConLasCalles = false;
+		bool bSuyaRehechaAntes = false; // the player's cell built again before the meshes land, without the streets
 		std::set<uint64> PorRehacer;
 		bool bSuyaPorRehacer = false;
 		std::vector<MallaCelda> Suelos;
 	};
-	Salto Casos[] = {{true}, {false}};
+	Salto Casos[] = {{true}, {false}, {true, true}};
 	for (Salto& K : Casos)
 	{
 		MundoDePrueba M;
@@ -274,6 +275,12 @@ TEST(CargaDeCeldas, AJumpWithTheTownsStreetsFirstBuildsNoCellAgainWhenTheirMeshe
 		EXPECT_EQ(G.CallesPrestadas.count(clave_de_municipio(T)) != 0, K.bConLasCalles);
 		EXPECT_FALSE(G.EjesPorPueblo.count(clave_de_municipio(T)));
 		M.Peon()->SetActorLocation(P.AVectorLocal(G.Origen));
+		if (K.bSuyaRehechaAntes)
+		{
+			G.RehacerCeldasCerca(dividir_hacia_abajo(P.XMm, 1000000) * 1000000 + 500000 - G.Origen.XMm,
+				dividir_hacia_abajo(P.YMm, 1000000) * 1000000 + 500000 - G.Origen.YMm, 100000);
+			Asentar(M, P);
+		}
 		G.ActualizarMunicipios(P);
 		G.InstalarMunicipiosConstruidos(true);
 		ASSERT_TRUE(G.EjesPorPueblo.count(clave_de_municipio(T)));
@@ -285,9 +292,13 @@ TEST(CargaDeCeldas, AJumpWithTheTownsStreetsFirstBuildsNoCellAgainWhenTheirMeshe
 			for (int64 Y = Cy - 1; Y <= Cy + 1; ++Y) K.Suelos.push_back(*G.CeldaDeTerreno(X, Y));
 	}
 	EXPECT_TRUE(Casos[0].PorRehacer.empty());
-	// Built before the streets were known, the ground under the player is built again for them.
+	// Built before the streets were known, the ground under the player is built again for them; so is
+	// the cell built again without them after the jump, and only that one.
 	EXPECT_TRUE(Casos[1].bSuyaPorRehacer);
+	EXPECT_EQ(Casos[2].PorRehacer.size(), 1u);
+	EXPECT_TRUE(Casos[2].bSuyaPorRehacer);
 	EXPECT_TRUE(Casos[0].Suelos == Casos[1].Suelos);
+	EXPECT_TRUE(Casos[2].Suelos == Casos[1].Suelos);
 }
 
 // Of the cells to build again, the player's own goes in first: it is the ground he stands on, which a
