@@ -30,17 +30,20 @@ namespace
 
 	FMulvoGlobalCoord global(const AMulvoPrimeraEscenaGameMode& GM, int64 X, int64 Y) { return {GM.Origen.XMm + X, GM.Origen.YMm + Y, 0}; }
 
-	// The cells around Pase are built first, so the heights are those of the newly loaded ground.
+	// The cells around Pase are built first, with the streets of the towns there, so the heights are
+	// those of the newly loaded ground as it will stay.
 	void saltar(AMulvoPrimeraEscenaGameMode& GM, const FSalto& S, const VistaDeRasgo& V, bool bPaseEnLaMira, bool bMiraSobreSuSuelo)
 	{
 		const FMulvoGlobalCoord Destino = global(GM, V.X, V.Y), Mira = global(GM, V.MiraX, V.MiraY);
-		GM.ActualizarCeldasAlrededor(bPaseEnLaMira ? Mira : Destino, 0, 0, nullptr);
+		GM.ActualizarCeldasAlrededor(bPaseEnLaMira ? Mira : Destino, 0, 0, nullptr, true);
 		FVector Donde = Destino.AVectorLocal(GM.Origen);
 		Donde.Z = GM.AlturaDelTerreno(double(Destino.XMm), double(Destino.YMm)) + 250.0;
 		FVector Objetivo = Mira.AVectorLocal(GM.Origen);
 		Objetivo.Z = bMiraSobreSuSuelo ? GM.AlturaDelTerreno(double(Mira.XMm), double(Mira.YMm)) + 250.0 : Donde.Z;
 		S.Peon->TeleportTo(Donde, S.Peon->GetActorRotation());
 		S.Controlador->SetControlRotation(RotadorDesdeDireccion(Objetivo - Donde));
+		// That ground stays: the player stands on it (dropped from above, a bridge over it could push him aside).
+		GM.PonerDePie(S.Peon);
 	}
 }
 

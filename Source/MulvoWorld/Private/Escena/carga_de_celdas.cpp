@@ -338,7 +338,7 @@ void AMulvoPrimeraEscenaGameMode::PrepararSiguienteOrigen(const FMulvoGlobalCoor
 	TramosReservados = std::move(ReservadosDeAntes);
 }
 
-void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCoord& P, int64 Vx, int64 Vy, APawn* Peon)
+void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCoord& P, int64 Vx, int64 Vy, APawn* Peon, bool bConLasCalles)
 {
 	using namespace mulvo::escena;
 	MULVO_ETAPA("celdas");
@@ -389,6 +389,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		if (AMulvoPlayerController* Controlador = ControladorDelJugador()) DesplazarCocheDelJugador(Controlador, Anterior.AVectorLocal(Origen));
 		EjesPorPueblo.clear();
 		TramosPorCelda.clear();
+		CallesPrestadas.clear();
 		// The railway corridors are kept across the move, laid again for the new origin before any cell is built.
 		{
 			MULVO_ETAPA("origen.corredores");
@@ -431,6 +432,10 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 	// allocations for up to a tenth of a second, in whatever stage came next; there the cells coming in
 	// reuse what the ones dropped left.
 	if (!Plan.Descargar.empty() && bCompleta) FMemoriaDelProceso::DevolverLoLibre(true);
+	// Under the origin the pass leaves, before anything is built: the towns' streets raise the ground by
+	// metres, and met after the cells round a jump's target they had all of them built a second time.
+	// They are lent to this pass's builds only, up to its installs.
+	if (bCompleta && bConLasCalles) PrestarCallesDeLosMunicipiosCerca(P);
 	const int64 Cx = dividir_hacia_abajo(P.XMm, 1000000), Cy = dividir_hacia_abajo(P.YMm, 1000000);
 
 	// The wanted cells, then the resident ones whose fineness no longer matches their nearness.
@@ -572,6 +577,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		InstalarCelda(C, std::move(Preparada), Peon, bCompleta, Cx, Cy, Muestras);
 		++Instaladas;
 	}
+	DevolverCalles();
 	CeldasPendientes = int32(L.size()) - Instaladas + Aplazadas;
 	// A full pass is a wait already (the start, a jump): the far ground collides as it ends.
 	if (bCompleta && Instaladas > 0 && Terreno && Terreno->GetMalla()) Terreno->GetMalla()->CocinarColision();
@@ -620,6 +626,11 @@ void AMulvoPrimeraEscenaGameMode::InstalarCelda(const Celda& C, std::shared_ptr<
 		Preparada ? std::move(Preparada->ArbolDelSuelo) : nullptr);
 	CeldasResidentes[K] = FCeldaResidente{C, Malla->Subdivision};
 	CeldasPorRehacer.erase(K);
+	for (auto& [Clave, Prestadas] : CallesPrestadas)
+		if (std::find(PrestadasEnLaPasada.begin(), PrestadasEnLaPasada.end(), Clave) != PrestadasEnLaPasada.end())
+			Prestadas.Celdas.insert(K);
+		else
+			Prestadas.Celdas.erase(K);
 	// A cell built again to the very same ground (its plants and roads are loaded again all the same)
 	// leaves the towns and streets on it as they are.
 	if (bSueloNuevo)
@@ -660,15 +671,38 @@ void AMulvoPrimeraEscenaGameMode::MarcarCambioDeSuelo(const Celda& C)
 	}
 }
 
+namespace
+{
+	// The cell's ground under a point (engine units); false where the cell holds none.
+	bool suelo_bajo(const mulvo::escena::MallaCelda& Malla, const FVector& L, double& Suelo)
+	{
+		const mulvo::escena::AlturaEnCelda A = mulvo::escena::altura_en_celda(Malla, int64(std::trunc(L.X * 10.0)), int64(std::trunc(L.Y * 10.0)));
+		if (A.Encontrada) Suelo = double(A.Altura) * 0.1;
+		return A.Encontrada;
+	}
+}
+
 void AMulvoPrimeraEscenaGameMode::LevantarPeonSobre(APawn* Peon, const MallaCelda& Malla)
 {
 	// The rooms of the town hall and of premises lie below the street: a player in one stays there.
 	if (EnElAyuntamiento || EnElLocal) return;
 	const FVector L = Peon->GetActorLocation();
-	const mulvo::escena::AlturaEnCelda A = mulvo::escena::altura_en_celda(Malla, int64(std::trunc(L.X * 10.0)), int64(std::trunc(L.Y * 10.0)));
-	if (!A.Encontrada) return;
-	const double Suelo = double(A.Altura) * 0.1, Mitad = MitadDeAlturaDe(Peon);
+	double Suelo = 0.0;
+	if (!suelo_bajo(Malla, L, Suelo)) return;
+	const double Mitad = MitadDeAlturaDe(Peon);
 	if (L.Z - Mitad < Suelo + 5.0) Peon->SetActorLocation(FVector(L.X, L.Y, Suelo + 10.0 + Mitad));
+}
+
+void AMulvoPrimeraEscenaGameMode::PonerDePie(APawn* Peon)
+{
+	if (!Peon || EnElAyuntamiento || EnElLocal) return;
+	const FVector L = Peon->GetActorLocation();
+	const FMulvoGlobalCoord G = FMulvoGlobalCoord::DesdeVectorLocal(L, Origen);
+	const MallaCelda* Malla = CeldaDeTerreno(mulvo::escena::dividir_hacia_abajo(G.XMm, 1000000), mulvo::escena::dividir_hacia_abajo(G.YMm, 1000000));
+	double Suelo = 0.0;
+	if (!Malla || !suelo_bajo(*Malla, L, Suelo)) return;
+	Peon->SetActorLocation(FVector(L.X, L.Y, Suelo + 10.0 + MitadDeAlturaDe(Peon)));
+	PonerAndando(Peon, true, true);
 }
 
 void AMulvoPrimeraEscenaGameMode::DescargarCeldasCerca(int64 X, int64 Y, int64 Radio)
@@ -690,11 +724,12 @@ void AMulvoPrimeraEscenaGameMode::DescargarCeldasCerca(int64 X, int64 Y, int64 R
 	}
 }
 
-void AMulvoPrimeraEscenaGameMode::RehacerCeldasCerca(int64 X, int64 Y, int64 Radio)
+void AMulvoPrimeraEscenaGameMode::RehacerCeldasCerca(int64 X, int64 Y, int64 Radio, const std::set<uint64>* Salvo)
 {
 	for (const auto& [K, Residente] : CeldasResidentes)
 	{
 		const int64 X0 = Residente.Cel.X * 1000000 - Origen.XMm, Y0 = Residente.Cel.Y * 1000000 - Origen.YMm;
+		if (Salvo && Salvo->count(K)) continue;
 		if (X0 <= X + Radio && X - Radio <= X0 + 1000000 && Y0 <= Y + Radio && Y - Radio <= Y0 + 1000000)
 		{
 			CeldasPorRehacer.insert(K);

@@ -202,10 +202,18 @@ void AMulvoPrimeraEscenaGameMode::RegistrarCalzadasDelMunicipio(uint64 Clave, co
 		std::equal(Ejes.begin(), Ejes.end(), Antes->second.begin(),
 			[](const EjeVia& A, const EjeVia& B) { return A.X0 == B.X0 && A.Y0 == B.Y0 && A.X1 == B.X1 && A.Y1 == B.Y1; }))
 		return Soltar();
-	// The same streets under a new origin only: the cells already built under it have them.
+	// The same streets under a new origin only: the cells already built under it have them. A town's
+	// first streets that are none change no ground either.
 	const uint64 Firma = firma_de_calles({}, Segmentos, como_global(Origen));
-	const bool bIguales = FirmasDeCalles.count(Clave) && FirmasDeCalles[Clave] == Firma;
+	const bool bIguales = FirmasDeCalles.count(Clave) ? FirmasDeCalles[Clave] == Firma : Ejes.empty() && Segmentos.empty();
 	FirmasDeCalles[Clave] = Firma;
+	// Lent to the builds ahead of the mesh, the same streets are in the cells built with them since.
+	std::set<uint64> ConEllas;
+	if (const auto It = CallesPrestadas.find(Clave); It != CallesPrestadas.end())
+	{
+		if (It->second.Firma == Firma) ConEllas = std::move(It->second.Celdas);
+		CallesPrestadas.erase(It);
+	}
 	std::swap(EjesPorPueblo[Clave], Ejes);
 	std::swap(TramosPorCelda[Clave], Segmentos);
 	Soltar();
@@ -214,7 +222,7 @@ void AMulvoPrimeraEscenaGameMode::RegistrarCalzadasDelMunicipio(uint64 Clave, co
 		QuitarObjetosDeLasCalles();
 	}
 	MULVO_ETAPA("municipios.calles.descarga");
-	if (!bIguales) RehacerCeldasCerca(Cx, Cy, R);
+	if (!bIguales) RehacerCeldasCerca(Cx, Cy, R, &ConEllas);
 }
 
 void AMulvoPrimeraEscenaGameMode::QuitarObjetosDeLasCalles()

@@ -48,6 +48,9 @@ namespace
 		return std::hypot(double(M.NodoX * 1000000 - P.XMm), double(M.NodoY * 1000000 - P.YMm));
 	}
 
+	// The towns a towns' pass at P mounts: within 41 km of their built edge.
+	bool se_monta(const Municipio& M, const FMulvoGlobalCoord& P) { return DistanciaPlana(M, P) <= double(M.Radio * 100000 + 4100000); }
+
 	FActorSpawnParameters SiempreAparece()
 	{
 		FActorSpawnParameters S;
@@ -85,7 +88,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 			if (!Controlador->MunicipioVisitado(M.ZonaX, M.ZonaY))
 				Controlador->LlegarAMunicipio(M.ZonaX, M.ZonaY, Dia, textos_de_lineas(descripcion_del_municipio(M, EstadoDe(M).Estado, mulvo::escena::texto_de_ano_del_paso)));
 		}
-		if (D > double(R * 100000 + 4100000)) continue;
+		if (!se_monta(M, P)) continue;
 		const uint64 Clave = clave_de_municipio(M);
 		Cercanos.insert(Clave);
 		const SimulacionMunicipal& S = [&]() -> const SimulacionMunicipal& {
@@ -207,7 +210,9 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 		AvisarEspaciosDelMes(P);
 	}
 
-	// The towns left behind go, with their taxi ranks and petrol stations.
+	// The towns left behind go, with their taxi ranks and petrol stations, and the streets lent for them.
+	for (auto It = CallesPrestadas.begin(); It != CallesPrestadas.end();)
+		It = Cercanos.count(It->first) ? std::next(It) : CallesPrestadas.erase(It);
 	for (auto It = MunicipiosVistos.begin(); It != MunicipiosVistos.end();)
 	{
 		const uint64 Clave = It->first;
@@ -239,6 +244,37 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 		if (FGasolinerasDelMunicipio* G = GasolinerasPorMunicipio.Find(Clave)) QuitarGasolineras(*G);
 		It = MunicipiosVistos.erase(It);
 	}
+}
+
+void AMulvoPrimeraEscenaGameMode::PrestarCallesDeLosMunicipiosCerca(const FMulvoGlobalCoord& P)
+{
+	using namespace mulvo::escena;
+	MULVO_ETAPA("municipios.calles_prestadas");
+	AdelantarMunicipios(P);
+	for (const Municipio& M : MunicipiosCerca(P.XMm, P.YMm, 12))
+	{
+		const uint64 Clave = clave_de_municipio(M);
+		if (!se_monta(M, P) || EjesPorPueblo.count(Clave) || TramosPorCelda.count(Clave)) continue;
+		const SimulacionMunicipal& S = EstadoDe(M);
+		const CallesDeLaMalla Lista = calles_de_la_malla(M, S.Plan, S.Estado, ViasQueCruzan(M));
+		CallesDeMunicipio C = calles_de_municipio(CarreterasPorBloque, M.NodoX, M.NodoY, M.Radio, Lista.Calles, Lista.Tramos, Clave, como_global(Origen));
+		if (C.Ejes.empty() && C.Tramos.empty()) continue;
+		CallesPrestadas[Clave] = FCallesPrestadas{firma_de_calles({}, C.Tramos, como_global(Origen)), {}};
+		EjesPorPueblo[Clave] = std::move(C.Ejes);
+		TramosPorCelda[Clave] = std::move(C.Tramos);
+		PrestadasEnLaPasada.push_back(Clave);
+		RehacerCeldasCerca(M.NodoX * 1000000 - Origen.XMm, M.NodoY * 1000000 - Origen.YMm, M.Radio * 100000 + 300000);
+	}
+}
+
+void AMulvoPrimeraEscenaGameMode::DevolverCalles()
+{
+	for (const uint64 Clave : PrestadasEnLaPasada)
+	{
+		EjesPorPueblo.erase(Clave);
+		TramosPorCelda.erase(Clave);
+	}
+	PrestadasEnLaPasada.clear();
 }
 
 void AMulvoPrimeraEscenaGameMode::LanzarMalla(uint64 Clave, AMulvoMunicipio* Actor, const Municipio& M, const mulvo::escena::PlanMunicipal& Plan,

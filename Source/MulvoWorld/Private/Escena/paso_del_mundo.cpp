@@ -87,6 +87,8 @@ void AMulvoPrimeraEscenaGameMode::Tick(float Delta)
 			ActualizarCeldasAlrededor(P, MilimetrosPorSegundo(V.X), MilimetrosPorSegundo(V.Y), Peon);
 			ActualizarSitiosJuntoALaCarretera(P);
 			ActualizarTramosCercanos(P);
+			// Cells waiting to be sown again go two at a time every pass, not only on the towns'.
+			if (Vegetacion && (!CeldasPorReplantar.IsEmpty() || !CeldasPorCribar.IsEmpty() || !PlantacionesEnCurso.empty())) ReplantarCeldas();
 			TemporizadorDeMunicipios += 0.25f;
 			if (TemporizadorDeMunicipios >= 1.f)
 			{

@@ -158,6 +158,24 @@ namespace mulvo::escena
 		}
 	}
 
+	void preparar_solares(PreparacionDeLaMalla& P)
+	{
+		P.RadioConstruido = radio_construido(P.Plan, P.E);
+		P.ObraDeSolar.assign(P.Plan.Solares.size(), -1);
+		for (size_t I = 0; I < P.E.Obras.size(); ++I)
+			if (P.E.Obras[I].Parcela >= 0 && size_t(P.E.Obras[I].Parcela) < P.ObraDeSolar.size()) P.ObraDeSolar[size_t(P.E.Obras[I].Parcela)] = int32_t(I);
+		P.Vista = solares_a_la_vista(P.Plan, P.E);
+	}
+
+	CallesDeLaMalla calles_de_la_malla(const Municipio& M, const PlanMunicipal& Plan, const EstadoMunicipio& E, const std::vector<ViaQueCruza>& Vias)
+	{
+		PreparacionDeLaMalla P{M, Plan, E, MuestreoDelSuelo([](float, float) { return 0.f; }), 0.f, 0.f, 0.f, 0.f, 0, Vias, FechasDeTecnologia{}, nullptr};
+		preparar_solares(P);
+		MallaMunicipio Malla;
+		calles_de_los_solares(Malla, P);
+		return CallesDeLaMalla{std::move(Malla.Calles), std::move(Malla.Tramos)};
+	}
+
 	MallaMunicipio malla_de_municipio(const Municipio& M, const PlanMunicipal& Plan, const EstadoMunicipio& E, const MuestreoDelSuelo& Altura,
 	                                  float JugadorX, float JugadorY, float RadioDeDetalle, float RadioCercano, uint64_t Semilla,
 	                                  const std::vector<ViaQueCruza>& Vias, const FechasDeTecnologia& Fechas, std::vector<LocalDelJugador>* Locales)
@@ -175,11 +193,7 @@ namespace mulvo::escena
 		P.AnosDePlan = anos_de_plan_por_solar(Plan, E);
 		P.HashDeProvincia = semilla_de_provincia(M.NodoX, M.NodoY).Hash;
 		P.Colores = colores_del_municipio();
-		P.RadioConstruido = radio_construido(Plan, E);
-		P.ObraDeSolar.assign(Plan.Solares.size(), -1);
-		for (size_t I = 0; I < E.Obras.size(); ++I)
-			if (E.Obras[I].Parcela >= 0 && size_t(E.Obras[I].Parcela) < P.ObraDeSolar.size()) P.ObraDeSolar[size_t(E.Obras[I].Parcela)] = int32_t(I);
-		P.Vista = solares_a_la_vista(Plan, E);
+		preparar_solares(P);
 
 		MallaMunicipio Malla;
 		pasada_de_solares(Malla, P);

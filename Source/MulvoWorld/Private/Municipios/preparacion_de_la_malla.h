@@ -68,4 +68,8 @@ namespace mulvo::escena
 
 	// The plot pass: everything that stands on the plan's plots, in plan order.
 	void pasada_de_solares(MallaMunicipio& Malla, const PreparacionDeLaMalla& P);
+	// Of that pass, only the street lists (Calles, Tramos) and what they are made with (Frentes, CrucesConVias).
+	void calles_de_los_solares(MallaMunicipio& Malla, const PreparacionDeLaMalla& P);
+	// The plan's values the plot pass reads beyond its arguments: built radius, plot works and block sets.
+	void preparar_solares(PreparacionDeLaMalla& P);
 }

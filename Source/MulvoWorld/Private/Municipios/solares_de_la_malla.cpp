@@ -73,7 +73,9 @@ namespace mulvo::escena
 			if (EnObras) marcar_superficie(Destino, V0, Sup::Tierra);
 		}
 
-		void calles_del_solar(MallaMunicipio& Malla, const PreparacionDeLaMalla& P, const SolarDelPlan& S, geo::MallaGeo& Destino, bool Detalle)
+		// The block streets round a plot: their lists, and without a destination nothing else (the paving,
+		// the parked cars and their counts need the ground and the player's place; the lists need neither).
+		void calles_del_solar(MallaMunicipio& Malla, const PreparacionDeLaMalla& P, const SolarDelPlan& S, geo::MallaGeo* Destino, bool Detalle)
 		{
 			const auto construido = [&](int64_t X, int64_t Y) { return P.Vista.Construidos.count({X, Y}) > 0; };
 			const auto visto = [&](int64_t X, int64_t Y) { return P.Vista.Vistos.count({X, Y}) > 0; };
@@ -110,13 +112,14 @@ namespace mulvo::escena
 					if (B.O == 1) Malla.Frentes.push_back({Eje, Desde, Eje, Hasta, Retranqueo}), Malla.Tramos.push_back({Eje, Desde, Eje, Hasta, MedioAncho});
 					else Malla.Frentes.push_back({Desde, Eje, Hasta, Eje, Retranqueo}), Malla.Tramos.push_back({Desde, Eje, Hasta, Eje, MedioAncho});
 				}
+				if (!Destino) continue;
 
 				Calle.AparcamientoRegulado = P.E.Poblacion >= 20000 && P.Anio >= 1990;
 				Calle.SemillaDeAparcamiento =
 					mezcla64(P.Clave ^ ((((como_u64(B.Linea) * 65536u) ^ como_u64(B.Bloque)) * 16u + (B.O == 0 ? 1u : 0u)) + 1u));
 				Calle.Dia = P.E.Paso * 30;
 				Huecos.clear();
-				pavimentar_calle(P.M, Calle, P.Suelo, Malla.Lejos, Destino, Malla.CuentasDeCalles, &Malla.Asfalto, Detalle ? &Huecos : nullptr);
+				pavimentar_calle(P.M, Calle, P.Suelo, Malla.Lejos, *Destino, Malla.CuentasDeCalles, &Malla.Asfalto, Detalle ? &Huecos : nullptr);
 				for (const CocheAparcado& C : Huecos)
 					Malla.CochesAparcados.push_back({C.X, C.Y, P.Suelo(C.X, C.Y) + 12, C.Rumbo, C.Variante, modelo_aparcado(P, C.X, C.Y)});
 				Malla.CuentaDeCochesEnCalle += int32_t(Huecos.size());
@@ -313,6 +316,39 @@ namespace mulvo::escena
 		return Libres;
 	}
 
+	namespace
+	{
+		// What stands on plot I, as the plot pass reads it.
+		struct LoDelSolar
+		{
+			int32_t Plantas = 0, Obra = -1;
+			bool Vacante = false, EnObras = false, FijoInterior = false;
+			bool EnLaMalla() const { return Plantas != 0 || Obra >= 0 || Vacante || EnObras || FijoInterior; }
+		};
+		LoDelSolar lo_del_solar(const PreparacionDeLaMalla& P, size_t I)
+		{
+			const EstadoMunicipio& E = P.E;
+			const SolarDelPlan& S = P.Plan.Solares[I];
+			LoDelSolar R;
+			R.Plantas = I < E.Ocupacion.size() ? E.Ocupacion[I] : 0;
+			const uint8_t Estado = I < E.EstadoDeParcela.size() ? E.EstadoDeParcela[I] : 0;
+			R.Obra = P.ObraDeSolar[I];
+			R.Vacante = R.Plantas == 0 && R.Obra < 0 && Estado == 3;
+			R.EnObras = R.Plantas == 0 && R.Obra < 0 && Estado == 2;
+			R.FijoInterior = S.Fija != 0 && std::max(std::abs(int64_t(S.X)), std::abs(int64_t(S.Y))) * 100000 <= P.RadioConstruido;
+			return R;
+		}
+	}
+
+	void calles_de_los_solares(MallaMunicipio& Malla, const PreparacionDeLaMalla& P)
+	{
+		for (size_t I = 0; I < P.Plan.Solares.size(); ++I)
+		{
+			const SolarDelPlan& S = P.Plan.Solares[I];
+			if (lo_del_solar(P, I).EnLaMalla() && P.Vista.Vistos.count({S.X, S.Y})) calles_del_solar(Malla, P, S, nullptr, false);
+		}
+	}
+
 	void pasada_de_solares(MallaMunicipio& Malla, const PreparacionDeLaMalla& P)
 	{
 		const ColoresDelMunicipio& C = P.Colores;
@@ -320,13 +356,10 @@ namespace mulvo::escena
 		for (size_t I = 0; I < P.Plan.Solares.size(); ++I)
 		{
 			const SolarDelPlan& S = P.Plan.Solares[I];
-			const int32_t Plantas = I < E.Ocupacion.size() ? E.Ocupacion[I] : 0;
-			const uint8_t Estado = I < E.EstadoDeParcela.size() ? E.EstadoDeParcela[I] : 0;
-			const int32_t Obra = P.ObraDeSolar[I];
-			const bool Vacante = Plantas == 0 && Obra < 0 && Estado == 3;
-			const bool EnObras = Plantas == 0 && Obra < 0 && Estado == 2;
-			const bool FijoInterior = S.Fija != 0 && std::max(std::abs(int64_t(S.X)), std::abs(int64_t(S.Y))) * 100000 <= P.RadioConstruido;
-			if (Plantas == 0 && Obra < 0 && !Vacante && !EnObras && !FijoInterior) continue;
+			const LoDelSolar Lo = lo_del_solar(P, I);
+			if (!Lo.EnLaMalla()) continue;
+			const int32_t Plantas = Lo.Plantas, Obra = Lo.Obra;
+			const bool Vacante = Lo.Vacante, EnObras = Lo.EnObras, FijoInterior = Lo.FijoInterior;
 
 			const float X0 = float(S.X) * 10000.f, Y0 = float(S.Y) * 10000.f, CX = X0 + 5000, CY = Y0 + 5000;
 			const float D = float(std::hypot(double(CX) - P.JugadorX, double(CY) - P.JugadorY));
@@ -337,7 +370,7 @@ namespace mulvo::escena
 			limites_de_solar(L, P.M, S.X, S.Y);
 
 			if (!FijoInterior) parche_de_suelo(Malla, P, X0, Y0, EnObras);
-			if (P.Vista.Vistos.count({S.X, S.Y})) calles_del_solar(Malla, P, S, Destino, Detalle);
+			if (P.Vista.Vistos.count({S.X, S.Y})) calles_del_solar(Malla, P, S, &Destino, Detalle);
 
 			if (E.UsoDeParcela.size() == P.Plan.Solares.size() && E.UsoDeParcela[I] != 0 && Plantas > 0 && Obra < 0)
 			{

@@ -372,18 +372,32 @@ public:
 	// Road-feature teleports.
 	bool IrAlEnlace(int32 N);
 	bool IrAlPeajeDeSalida(int32 N);
+	// The pawn stood on the ground of its resident cell, walking, as a cell built again under it lifts
+	// it; nothing off the resident cells or in the rooms below the street.
+	void PonerDePie(APawn* Peon);
 
 	// The per-frame world step.
 	void RescatarDelSubsuelo();
 
-	// Cell streaming and the moving origin.
-	void ActualizarCeldasAlrededor(const FMulvoGlobalCoord& Posicion, int64 VelocidadX, int64 VelocidadY, APawn* Peon);
+	// Cell streaming and the moving origin. A full pass (no pawn) with bConLasCalles builds its ground with
+	// the streets of the towns the next towns' pass will mount there, lent to it (CallesPrestadas).
+	void ActualizarCeldasAlrededor(const FMulvoGlobalCoord& Posicion, int64 VelocidadX, int64 VelocidadY, APawn* Peon, bool bConLasCalles = false);
 	// The resident cells meeting the square of half side Radio about (X, Y), mm from the origin, go.
 	void DescargarCeldasCerca(int64 X, int64 Y, int64 Radio);
 	// The same cells are built again instead, each keeping what it shows until its new build is
 	// installed by a streaming pass (builds in flight for them are dropped).
-	void RehacerCeldasCerca(int64 X, int64 Y, int64 Radio);
+	void RehacerCeldasCerca(int64 X, int64 Y, int64 Radio, const std::set<uint64>* Salvo = nullptr);
 	std::set<uint64> CeldasPorRehacer; // resident cells to build again, by cell key
+	// The streets of towns not mounted yet that a pass built its ground with, by town key: their
+	// signature and the resident cells built with them since (a cell installed again without them
+	// leaves the set). The town's mesh registering the same streets builds none of those again.
+	struct FCallesPrestadas
+	{
+		uint64 Firma = 0;
+		std::set<uint64> Celdas;
+	};
+	std::map<uint64, FCallesPrestadas> CallesPrestadas;
+	std::vector<uint64> PrestadasEnLaPasada; // the towns whose streets the pass running builds with
 	// Cells built ahead for the last origin move and not yet installed: the frame step passes every frame meanwhile.
 	bool QuedanCeldasAdelantadas() const;
 	void TramosDeLasCeldas(std::vector<mulvo::escena::TramoDeCalle>& Salida) const;
@@ -895,6 +909,12 @@ public:
 	// The roads within 1.6 km of the player for the minimap, drawing order (MulvoPrimeraEscenaGameMode_Minimapa.cpp).
 	void ActualizarTramosCercanos(const FMulvoGlobalCoord& Posicion);
 	void ActualizarMunicipios(const FMulvoGlobalCoord& Posicion);
+	// The streets of the towns that pass would mount around Posicion and whose streets are not known
+	// yet, worked out ahead of their meshes (the same lists the meshes will give) and lent to the cell
+	// builds: in the street registry until DevolverCalles, the resident cells round them marked to be
+	// built again. The streets the map's routes and the clearing of objects read come with the meshes.
+	void PrestarCallesDeLosMunicipiosCerca(const FMulvoGlobalCoord& Posicion);
+	void DevolverCalles();
 
 	// The railway network and the queries that place a point on a line (global mm).
 	void MontarRedFerroviaria();

@@ -21,4 +21,13 @@ namespace mulvo::escena
 	MallaMunicipio malla_de_municipio(const Municipio& M, const PlanMunicipal& Plan, const EstadoMunicipio& E, const MuestreoDelSuelo& Altura,
 	                                  float JugadorX, float JugadorY, float RadioDeDetalle, float RadioCercano, uint64_t Semilla,
 	                                  const std::vector<ViaQueCruza>& Vias, const FechasDeTecnologia& Fechas, std::vector<LocalDelJugador>* Locales);
+
+	// The street lists of that mesh (its Calles and Tramos) without making it: they read neither the
+	// ground nor the player's position, so a town's streets can shape the ground before its mesh stands.
+	struct CallesDeLaMalla
+	{
+		std::vector<CalleDeMalla> Calles;
+		std::vector<TramoDeMalla> Tramos;
+	};
+	CallesDeLaMalla calles_de_la_malla(const Municipio& M, const PlanMunicipal& Plan, const EstadoMunicipio& E, const std::vector<ViaQueCruza>& Vias);
 }

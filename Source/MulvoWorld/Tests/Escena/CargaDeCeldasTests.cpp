@@ -3,6 +3,8 @@
 
 #include "Platform/Time.h"
 #include "Terreno/MulvoTerrenoActor.h"
+#include "Terreno/municipio.h"
+#include "Terreno/poblamiento.h"
 #include "Vegetacion/MulvoVegetacion.h"
 
 #include "Platform/Time.h"
@@ -245,6 +247,58 @@ TEST(CargaDeCeldas, ATownsStreetsRebuildTheCellsAroundItOnlyWhenTheyChange)
 	G.ActualizarCeldasAlrededor(FMulvoGlobalCoord(P.XMm + 9000000, P.YMm, P.ZMm), 0, 0, nullptr);
 	EXPECT_TRUE(G.EjesPorPueblo.empty());
 	for (const auto& [K, Lista] : G.TramosPorCelda) EXPECT_EQ(K, mulvo::escena::ferrovia::ClaveDeCorredores);
+}
+
+// A jump that builds the ground round its target with the streets of the towns there: when the towns'
+// meshes land and register the same streets, no cell is built again, and the ground is the one that
+// building it first and again for the streets settles on.
+TEST(CargaDeCeldas, AJumpWithTheTownsStreetsFirstBuildsNoCellAgainWhenTheirMeshesLand)
+{
+	struct Salto
+	{
+		bool bConLasCalles = false;
+		bool bSuyaRehechaAntes = false; // the player's cell built again before the meshes land, without the streets
+		std::set<uint64> PorRehacer;
+		bool bSuyaPorRehacer = false;
+		std::vector<MallaCelda> Suelos;
+	};
+	Salto Casos[] = {{true}, {false}, {true, true}};
+	for (Salto& K : Casos)
+	{
+		MundoDePrueba M;
+		AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+		// 150 m from the node of the town nearest the start, into its streets.
+		const Municipio T = *municipio_de_zona(20, 21);
+		const FMulvoGlobalCoord P(T.NodoX * 1000000 + 150000, T.NodoY * 1000000 + 150000, G.Origen.ZMm);
+		G.ActualizarCeldasAlrededor(P, 0, 0, nullptr, K.bConLasCalles);
+		// Lent to the pass's builds only: the registry has the town's streets once its mesh lands.
+		EXPECT_EQ(G.CallesPrestadas.count(clave_de_municipio(T)) != 0, K.bConLasCalles);
+		EXPECT_FALSE(G.EjesPorPueblo.count(clave_de_municipio(T)));
+		M.Peon()->SetActorLocation(P.AVectorLocal(G.Origen));
+		if (K.bSuyaRehechaAntes)
+		{
+			G.RehacerCeldasCerca(dividir_hacia_abajo(P.XMm, 1000000) * 1000000 + 500000 - G.Origen.XMm,
+				dividir_hacia_abajo(P.YMm, 1000000) * 1000000 + 500000 - G.Origen.YMm, 100000);
+			Asentar(M, P);
+		}
+		G.ActualizarMunicipios(P);
+		G.InstalarMunicipiosConstruidos(true);
+		ASSERT_TRUE(G.EjesPorPueblo.count(clave_de_municipio(T)));
+		const int64 Cx = dividir_hacia_abajo(P.XMm, 1000000), Cy = dividir_hacia_abajo(P.YMm, 1000000);
+		K.PorRehacer = G.CeldasPorRehacer;
+		K.bSuyaPorRehacer = K.PorRehacer.count(clave_de_celda_xy(Cx, Cy)) != 0;
+		Asentar(M, P);
+		for (int64 X = Cx - 1; X <= Cx + 1; ++X)
+			for (int64 Y = Cy - 1; Y <= Cy + 1; ++Y) K.Suelos.push_back(*G.CeldaDeTerreno(X, Y));
+	}
+	EXPECT_TRUE(Casos[0].PorRehacer.empty());
+	// Built before the streets were known, the ground under the player is built again for them; so is
+	// the cell built again without them after the jump, and only that one.
+	EXPECT_TRUE(Casos[1].bSuyaPorRehacer);
+	EXPECT_EQ(Casos[2].PorRehacer.size(), 1u);
+	EXPECT_TRUE(Casos[2].bSuyaPorRehacer);
+	EXPECT_TRUE(Casos[0].Suelos == Casos[1].Suelos);
+	EXPECT_TRUE(Casos[2].Suelos == Casos[1].Suelos);
 }
 
 // Of the cells to build again, the player's own goes in first: it is the ground he stands on, which a

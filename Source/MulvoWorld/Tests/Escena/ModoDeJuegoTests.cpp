@@ -160,6 +160,25 @@ TEST(PasoDelMundo, WithOneSecondFramesTheTownsPassRunsEveryFourthStreamingPass)
 	}
 }
 
+// Cells waiting to be sown again (their clearings changed) are taken on every streaming pass, not only
+// on the towns' one in four: after a jump they were what the picture waited on for seconds.
+TEST(PasoDelMundo, CellsToSowAgainAreTakenOnEveryStreamingPass)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	M.Mundo->Tick(1.f); // a first streaming pass
+	ASSERT_FLOAT_EQ(G.TemporizadorDeMunicipios, 0.25f);
+	ASSERT_GE(G.CeldasCargadas().size(), 9u);
+	for (const Celda& C : G.CeldasCargadas()) G.CeldasPorReplantar.Add({int32(C.X), int32(C.Y)});
+	const int32 Antes = G.CeldasPorReplantar.Num();
+	M.Mundo->Tick(1.f); // a streaming pass, not the towns'
+	EXPECT_FLOAT_EQ(G.TemporizadorDeMunicipios, 0.5f);
+	EXPECT_EQ(G.CeldasPorReplantar.Num(), Antes - 2) << "two sown at a time";
+	EXPECT_EQ(G.PlantacionesEnCurso.size(), 2u);
+	M.Mundo->Tick(1.f);
+	EXPECT_EQ(G.CeldasPorReplantar.Num(), Antes - 4) << "the two finished went in and two more went out";
+}
+
 TEST(PasoDelMundo, ThePlayerFarBelowTheGroundIsBroughtBack)
 {
 	struct Caso { double MetrosBajoElSuelo; bool bRescatado; };

@@ -333,7 +333,9 @@ TEST(ComandosDelModo, RoadFeatureTeleports)
 		const FMulvoGlobalCoord Ahora = M.PosicionDelPeon();
 		EXPECT_NEAR(double(Ahora.XMm - G.Origen.XMm), double(K.V.X), 1.0);
 		EXPECT_NEAR(double(Ahora.YMm - G.Origen.YMm), double(K.V.Y), 1.0);
-		EXPECT_NEAR(M.Peon()->GetActorLocation().Z, G.AlturaDelTerreno(double(Ahora.XMm), double(Ahora.YMm)) + 250.0, 0.01);
+		// Standing on the ground built there, which stays as it is.
+		EXPECT_NEAR(M.Peon()->GetActorLocation().Z,
+			G.AlturaDelTerreno(double(Ahora.XMm), double(Ahora.YMm)) + 10.0 + AMulvoPrimeraEscenaGameMode::MitadDeAlturaDe(M.Peon()), 0.01);
 		const double Guinada = std::atan2(double(K.V.MiraY - K.V.Y), double(K.V.MiraX - K.V.X)) * 57.29577951308232;
 		EXPECT_NEAR(M.Mundo->GetFirstPlayerController()->GetControlRotation().Yaw, Guinada, 1e-3);
 		M.Pasada(P); // back to the start

@@ -265,6 +265,44 @@ TEST(MallaDeMunicipioTest, TheTownNearestTheStart)
 	EXPECT_EQ(Lejos.CuentaDeEdificiosPublicos, 10);
 }
 
+// The street lists worked out without the mesh are the mesh's, wherever the player stands, on any
+// ground and with a road cutting the streets: a place's ground is built with them before its mesh stands.
+TEST(MallaDeMunicipioTest, TheStreetListsAloneAreTheMeshs)
+{
+	const prueba::PuebloDePrueba& T = prueba::caberrubia();
+	// Built, vacant, worked and fixed plots, and one with nothing on it (no streets of its own).
+	const Pueblo Hecho({{0, 0, 3, 2, 3}, {1, 0, 3, 0, 3}, {0, 1, 3, 0, 2}, {-1, 0, 3, 0, 0, 0, 1}, {3, 3, 3, 0, 0}});
+	const std::vector<ViaQueCruza> Via{{0, -30000, 0, 40000, 600, 0}};
+	const MuestreoDelSuelo Pendiente = [](float U, float V) { return 0.02f * U - 0.05f * V + 300.f; };
+	struct Caso { const Municipio& M; const PlanMunicipal& Plan; const EstadoMunicipio& E; float JX, JY; MuestreoDelSuelo Suelo; std::vector<ViaQueCruza> Vias; };
+	const Caso Casos[] = {
+		{T.M, T.Plan, T.Estado, 0, 0, {}, {}},
+		{T.M, T.Plan, T.Estado, 0, -200000, Pendiente, {}},
+		{T.M, T.Plan, T.Estado, 30000, 10000, Pendiente, Via},
+		{Hecho.M, Hecho.Plan, Hecho.E, 5000, 5000, {}, Via},
+		{Hecho.M, Hecho.Plan, Hecho.E, 90000, 0, Pendiente, {}},
+	};
+	for (size_t I = 0; I < std::size(Casos); ++I)
+	{
+		const Caso& K = Casos[I];
+		const MallaMunicipio Malla = malla_de_municipio(K.M, K.Plan, K.E, K.Suelo, K.JX, K.JY, 80000, 40000, 3, K.Vias, {}, nullptr);
+		const CallesDeLaMalla Solas = calles_de_la_malla(K.M, K.Plan, K.E, K.Vias);
+		ASSERT_FALSE(Malla.Calles.empty()) << I;
+		ASSERT_EQ(Solas.Calles.size(), Malla.Calles.size()) << I;
+		for (size_t J = 0; J < Malla.Calles.size(); ++J)
+		{
+			const CalleDeMalla &A = Solas.Calles[J], &B = Malla.Calles[J];
+			EXPECT_TRUE(A.X == B.X && A.Y == B.Y && A.Dx == B.Dx && A.Dy == B.Dy && A.MedioLargo == B.MedioLargo && A.Ancho == B.Ancho) << I << " " << J;
+		}
+		ASSERT_EQ(Solas.Tramos.size(), Malla.Tramos.size()) << I;
+		for (size_t J = 0; J < Malla.Tramos.size(); ++J)
+		{
+			const TramoDeMalla &A = Solas.Tramos[J], &B = Malla.Tramos[J];
+			EXPECT_TRUE(A.X0 == B.X0 && A.Y0 == B.Y0 && A.X1 == B.X1 && A.Y1 == B.Y1 && A.Ancho == B.Ancho) << I << " " << J;
+		}
+	}
+}
+
 // Every shop front of the town gets its premises from the front's history; a premises of the
 // player takes the front of its key, and one without a front yet claims the first empty front.
 TEST(MallaDeMunicipioTest, ShopFrontsTakeTheirHistoryAndThePlayersPremises)
