@@ -262,7 +262,9 @@ TEST(CargaDeCeldas, AJumpWithTheTownsStreetsFirstBuildsNoCellAgainWhenTheirMeshe
 		bool bSuyaPorRehacer = false;
 		std::vector<MallaCelda> Suelos;
 	};
-	Salto Casos[] = {{true}, {false}, {true, true}};
+	Salto Casos[3];
+	Casos[0].bConLasCalles = true;
+	Casos[2].bConLasCalles = Casos[2].bSuyaRehechaAntes = true;
 	for (Salto& K : Casos)
 	{
 		MundoDePrueba M;
