@@ -390,6 +390,9 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		EjesPorPueblo.clear();
 		TramosPorCelda.clear();
 		CallesPrestadas.clear();
+		// Every cell under the new origin is built without the streets (those built ahead for it too):
+		// each town's first streets registered under it build the cells round it again, the same as before.
+		FirmasDeCalles.clear();
 		// The railway corridors are kept across the move, laid again for the new origin before any cell is built.
 		{
 			MULVO_ETAPA("origen.corredores");

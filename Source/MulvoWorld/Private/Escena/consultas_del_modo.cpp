@@ -202,8 +202,9 @@ void AMulvoPrimeraEscenaGameMode::RegistrarCalzadasDelMunicipio(uint64 Clave, co
 		std::equal(Ejes.begin(), Ejes.end(), Antes->second.begin(),
 			[](const EjeVia& A, const EjeVia& B) { return A.X0 == B.X0 && A.Y0 == B.Y0 && A.X1 == B.X1 && A.Y1 == B.Y1; }))
 		return Soltar();
-	// The same streets under a new origin only: the cells already built under it have them. A town's
-	// first streets that are none change no ground either.
+	// The same streets registered again under the same origin: the cells built since have them (an
+	// origin move forgets every signature, its cells being built without any street). A town's first
+	// streets that are none change no ground either.
 	const uint64 Firma = firma_de_calles({}, Segmentos, como_global(Origen));
 	const bool bIguales = FirmasDeCalles.count(Clave) ? FirmasDeCalles[Clave] == Firma : Ejes.empty() && Segmentos.empty();
 	FirmasDeCalles[Clave] = Firma;

@@ -523,3 +523,37 @@ TEST(CargaDeCeldas, TheFirstViewCountsTheWantedCellsOnShowWithinThreeOfThePlayer
 	Asentar(M, P);
 	EXPECT_EQ(Vista(), (std::pair{49, 49}));
 }
+
+// A town's streets shape the ground of the cells round it; after the origin moves away and back, the same
+// streets registered again (as the town's mesh does once mounted) leave those cells with that ground.
+TEST(CargaDeCeldas, AfterAnOriginMoveTheSameStreetsStillShapeTheGroundRoundTheTown)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	const FMulvoGlobalCoord P = M.PosicionDelPeon();
+	Municipio Pueblo;
+	Pueblo.NodoX = dividir_hacia_abajo(P.XMm, 1000000) + 1;
+	Pueblo.NodoY = dividir_hacia_abajo(P.YMm, 1000000);
+	Pueblo.Radio = 2;
+	const std::vector<CalleDeMalla> Calles = {{0.f, -2000.f, 1.f, 0.f, 5000.f, 800.f}};
+	const std::vector<TramoDeMalla> Tramos = {{-5000.f, -2000.f, 5000.f, -2000.f, 800.f}};
+	const auto Suelo = [&] {
+		std::vector<float> H;
+		// Along the street (20 m south of the node, 100 m long) and across it.
+		for (int32 I = -12; I <= 12; ++I)
+			for (int32 J = -3; J <= 3; ++J)
+				H.push_back(G.AlturaDelTerreno(double(Pueblo.NodoX * 1000000 + I * 4000), double(Pueblo.NodoY * 1000000 - 20000 + J * 2000)));
+		return H;
+	};
+	Asentar(M, P);
+	const std::vector<float> SinCalles = Suelo();
+	G.RegistrarCalzadasDelMunicipio(77, Pueblo, Calles, Tramos);
+	Asentar(M, P);
+	const std::vector<float> ConCalles = Suelo();
+	ASSERT_NE(ConCalles, SinCalles) << "the streets change the ground here";
+	Asentar(M, FMulvoGlobalCoord(P.XMm + 12000000, P.YMm, P.ZMm));
+	Asentar(M, P);
+	G.RegistrarCalzadasDelMunicipio(77, Pueblo, Calles, Tramos);
+	Asentar(M, P);
+	EXPECT_EQ(Suelo(), ConCalles);
+}
