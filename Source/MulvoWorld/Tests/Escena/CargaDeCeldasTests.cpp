@@ -208,19 +208,35 @@ TEST(CargaDeCeldas, UnloadingAroundAPointDropsTheCellsThatMeetTheSquare)
 	ComprobarAsentado(G, P);
 }
 
+namespace
+{
+	// A town whose km node is the corner east of the player's cell, reaching 500 m round it, with one
+	// street 100 m long and 8 m wide 20 m south of the node.
+	struct FPuebloDePrueba
+	{
+		Municipio Pueblo;
+		std::vector<CalleDeMalla> Calles = {{0.f, -2000.f, 1.f, 0.f, 5000.f, 800.f}};
+		std::vector<TramoDeMalla> Tramos = {{-5000.f, -2000.f, 5000.f, -2000.f, 800.f}};
+		explicit FPuebloDePrueba(const FMulvoGlobalCoord& P)
+		{
+			Pueblo.NodoX = dividir_hacia_abajo(P.XMm, 1000000) + 1;
+			Pueblo.NodoY = dividir_hacia_abajo(P.YMm, 1000000);
+			Pueblo.Radio = 2;
+		}
+	};
+}
+
 TEST(CargaDeCeldas, ATownsStreetsRebuildTheCellsAroundItOnlyWhenTheyChange)
 {
 	MundoDePrueba M;
 	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
 	const FMulvoGlobalCoord P = M.PosicionDelPeon();
-	Municipio Pueblo;
-	Pueblo.NodoX = dividir_hacia_abajo(P.XMm, 1000000) + 1;
-	Pueblo.NodoY = dividir_hacia_abajo(P.YMm, 1000000);
-	Pueblo.Radio = 2; // reach 500 m around the town's km node
+	const FPuebloDePrueba T(P);
+	const Municipio& Pueblo = T.Pueblo;
+	const std::vector<CalleDeMalla>& Calles = T.Calles;
+	const std::vector<TramoDeMalla>& Tramos = T.Tramos;
 	// The railway corridors laid at the start have rebuilt the cells around the player first.
 	Asentar(M, P);
-	const std::vector<CalleDeMalla> Calles = {{0.f, -2000.f, 1.f, 0.f, 5000.f, 800.f}};
-	const std::vector<TramoDeMalla> Tramos = {{-5000.f, -2000.f, 5000.f, -2000.f, 800.f}};
 	const size_t Residentes = G.CeldasCargadas().size();
 	const MallaCelda* Antes = G.CeldaDeTerreno(Pueblo.NodoX, Pueblo.NodoY);
 	G.RegistrarCalzadasDelMunicipio(77, Pueblo, Calles, Tramos);
@@ -531,12 +547,8 @@ TEST(CargaDeCeldas, AfterAnOriginMoveTheSameStreetsStillShapeTheGroundRoundTheTo
 	MundoDePrueba M;
 	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
 	const FMulvoGlobalCoord P = M.PosicionDelPeon();
-	Municipio Pueblo;
-	Pueblo.NodoX = dividir_hacia_abajo(P.XMm, 1000000) + 1;
-	Pueblo.NodoY = dividir_hacia_abajo(P.YMm, 1000000);
-	Pueblo.Radio = 2;
-	const std::vector<CalleDeMalla> Calles = {{0.f, -2000.f, 1.f, 0.f, 5000.f, 800.f}};
-	const std::vector<TramoDeMalla> Tramos = {{-5000.f, -2000.f, 5000.f, -2000.f, 800.f}};
+	const FPuebloDePrueba T(P);
+	const Municipio& Pueblo = T.Pueblo;
 	const auto Suelo = [&] {
 		std::vector<float> H;
 		// Along the street (20 m south of the node, 100 m long) and across it.
@@ -547,13 +559,13 @@ TEST(CargaDeCeldas, AfterAnOriginMoveTheSameStreetsStillShapeTheGroundRoundTheTo
 	};
 	Asentar(M, P);
 	const std::vector<float> SinCalles = Suelo();
-	G.RegistrarCalzadasDelMunicipio(77, Pueblo, Calles, Tramos);
+	G.RegistrarCalzadasDelMunicipio(77, Pueblo, T.Calles, T.Tramos);
 	Asentar(M, P);
 	const std::vector<float> ConCalles = Suelo();
 	ASSERT_NE(ConCalles, SinCalles) << "the streets change the ground here";
 	Asentar(M, FMulvoGlobalCoord(P.XMm + 12000000, P.YMm, P.ZMm));
 	Asentar(M, P);
-	G.RegistrarCalzadasDelMunicipio(77, Pueblo, Calles, Tramos);
+	G.RegistrarCalzadasDelMunicipio(77, Pueblo, T.Calles, T.Tramos);
 	Asentar(M, P);
 	EXPECT_EQ(Suelo(), ConCalles);
 }
