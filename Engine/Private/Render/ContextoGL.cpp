@@ -11,7 +11,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
-#include <unordered_map>
 #include <unistd.h>
 #include <vector>
 #include <cstdlib>
@@ -19,6 +18,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 // GL_MESA_pack_invert's switch (not in the core headers).
 #ifndef GL_PACK_INVERT_MESA

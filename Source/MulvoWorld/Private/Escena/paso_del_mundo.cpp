@@ -88,7 +88,7 @@ void AMulvoPrimeraEscenaGameMode::Tick(float Delta)
 			ActualizarSitiosJuntoALaCarretera(P);
 			ActualizarTramosCercanos(P);
 			// Cells waiting to be sown again go two at a time every pass, not only on the towns'.
-			if (Vegetacion && (!CeldasPorReplantar.IsEmpty() || !CeldasPorCribar.IsEmpty() || !PlantacionesEnCurso.empty())) ReplantarCeldas();
+			if (Vegetacion) ReplantarCeldas();
 			TemporizadorDeMunicipios += 0.25f;
 			if (TemporizadorDeMunicipios >= 1.f)
 			{
