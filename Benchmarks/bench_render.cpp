@@ -333,7 +333,8 @@ namespace
 	// 5: the sun's map drawn afresh every frame, as while the view or anything in the map moves;
 	// 6: the picture handed to the rasteriser whole at its end instead of in parts; 7: draws of few large
 	// triangles drawn into depth alone first (256 pixels a triangle); 8: what never moves drawn component by component, not merged; 9: the
-	// picture drawn in four vertical strips at once, on four threads and contexts.
+	// picture drawn in four vertical strips at once, on four threads and contexts; 10: as a window's frames that
+	// wait for the rasteriser's threads draw it (large two-sided draws into depth first).
 	void VistaReal(benchmark::State& State, const char* Caso, void (*Ir)(AMulvoPrimeraEscenaGameMode&))
 	{
 		if (!FRenderizador::Get().Disponible())
@@ -352,6 +353,7 @@ namespace
 		if (State.range(0) == 7) Calidad.PixelesPorTrianguloDelPrepaso = 256.f;
 		if (State.range(0) == 8) Calidad.bJuntarFijos = false;
 		if (State.range(0) == 9) Calidad.FranjasDeLaImagen = 4;
+		FRenderizador::Get().PonerLlenadoLento(State.range(0) == 10);
 		mulvo::arranque::RegistrarTodo();
 		FLog::SilenciarSalida(true);
 		const FRelojDeEjecucionFija Reloj;
@@ -410,6 +412,19 @@ namespace
 		State.counters["sombra_guardada"] = E.bSombraGuardada ? 1 : 0; // the map was kept from the frame before
 		State.counters["luces"] = E.Luces;
 		State.counters["translucidas"] = E.Translucidas;
+		// Case 10 draws the same picture as a window's frames draw it otherwise: the pixels that differ
+		// from the same frame drawn so, to the log.
+		if (State.range(0) == 10)
+		{
+			FImagenBGRA Otra;
+			FRenderizador::Get().PonerLlenadoLento(false);
+			FRenderizador::Get().Dibujar(Mundo, Vista, nullptr, 1280, 720, Otra);
+			int64 Distintos = 0;
+			for (int32 I = 0; I + 3 < Img.Pixeles.Num() && I + 3 < Otra.Pixeles.Num(); I += 4)
+				Distintos += Img.Pixeles[I] != Otra.Pixeles[I] || Img.Pixeles[I + 1] != Otra.Pixeles[I + 1] || Img.Pixeles[I + 2] != Otra.Pixeles[I + 2];
+			std::fprintf(stderr, "%s/10: %lld pixeles distintos sin esperar al relleno\n", Caso, (long long)Distintos);
+			FRenderizador::Get().PonerLlenadoLento(true);
+		}
 		// The picture's digest and the world's size, to the log: what a before/after pair compares.
 		std::fprintf(stderr, "%s/%lld: imagen %016llx, %lld instancias, %lld triangulos\n", Caso, (long long)State.range(0),
 		             (unsigned long long)HuellaDeImagen(Img), (long long)E.Instancias, (long long)E.Triangulos);
@@ -423,6 +438,7 @@ namespace
 		Mundo->TerminarJuego();
 		delete Mundo;
 		Calidad = Antes;
+		FRenderizador::Get().PonerLlenadoLento(false);
 	}
 
 	void BM_VistaDelInicio(benchmark::State& State) { VistaReal(State, "Inicio", nullptr); }
@@ -436,7 +452,7 @@ namespace
 		VistaReal(State, "Municipio", [](AMulvoPrimeraEscenaGameMode& G) { G.IrAMunicipio(0, 300); });
 	}
 	// A fixed number of frames: the library would otherwise build the world once more only to time one frame.
-	BENCHMARK(BM_VistaDelInicio)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Arg(8)->Arg(9)->Iterations(20)->Unit(benchmark::kMillisecond);
-	BENCHMARK(BM_VistaDelEnlace)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Arg(8)->Arg(9)->Iterations(20)->Unit(benchmark::kMillisecond);
-	BENCHMARK(BM_VistaDelMunicipio)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Arg(8)->Arg(9)->Iterations(20)->Unit(benchmark::kMillisecond);
+	BENCHMARK(BM_VistaDelInicio)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Arg(8)->Arg(9)->Arg(10)->Iterations(20)->Unit(benchmark::kMillisecond);
+	BENCHMARK(BM_VistaDelEnlace)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Arg(8)->Arg(9)->Arg(10)->Iterations(20)->Unit(benchmark::kMillisecond);
+	BENCHMARK(BM_VistaDelMunicipio)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Arg(8)->Arg(9)->Arg(10)->Iterations(20)->Unit(benchmark::kMillisecond);
 }

@@ -3,6 +3,8 @@
 // drawn into depth first shades only its nearest surface, and looks the same.
 #include "escena_de_dibujo.h"
 
+#include "../Private/Render/EsperaDelRelleno.h"
+
 namespace
 {
 	// A red square facing the camera at X, across part of the view.
@@ -81,4 +83,144 @@ TEST(RenderTest, TheBreakdownCountsThePixelsEachKindDrawsAndADepthFirstDrawShade
 			EXPECT_EQ(DelCuadro, K.Distancias.Num() == 1 ? Rojos : bSobreDibujado ? Solo[0] + Solo[1] : Solo[0]);
 		}
 	Prepaso = Antes;
+}
+
+namespace
+{
+	// Two red squares 12 and 10 m ahead in that order, the nearer smaller, each in N x N quads: one section.
+	FProcMeshSection DosCuadrosEnRejilla(int32 N)
+	{
+		FProcMeshSection S;
+		for (const auto& [X, Medio] : {std::pair(1200.0, 900.0), std::pair(1000.0, 600.0)})
+		{
+			const int32 Base = S.Posiciones.Num();
+			for (int32 J = 0; J <= N; ++J)
+				for (int32 I = 0; I <= N; ++I)
+				{
+					S.Posiciones.Add(FVector(X, Medio * (2.0 * I / N - 1.0), Medio * (2.0 * J / N - 1.0)));
+					S.Normales.Add(FVector(-1, 0, 0));
+					S.Colores.Add(FLinearColor(0.8f, 0.01f, 0.01f));
+				}
+			for (int32 J = 0; J < N; ++J)
+				for (int32 I = 0; I < N; ++I)
+				{
+					const int32 A = Base + J * (N + 1) + I;
+					for (const int32 K : {A, A + 1, A + N + 2, A, A + N + 2, A + N + 1}) S.Indices.Add(K);
+				}
+		}
+		return S;
+	}
+}
+
+TEST(RenderTest, WhileTheFramesWaitForTheRasteriserOnlyLargeTwoSidedDrawsGoIntoDepthFirstAndThePictureStays)
+{
+	NECESITA_DIBUJO();
+	FCalidadDeDibujo& Calidad = FRenderizador::Get().Calidad();
+	const FCalidadDeDibujo Antes = Calidad;
+	Calidad.PixelesPorTrianguloDelPrepaso = 0.f;
+	FEscena E;
+	UProceduralMeshComponent* P = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector());
+	UMaterial* UnaCara = NewObject<UMaterial>();
+	UnaCara->bDosCaras = false;
+	struct FCaso
+	{
+		const char* Nombre;
+		bool bLento;
+		float PorTriangulo;
+		bool bDosCaras;
+		int32 Lado; // quads a side of each square
+		int32 Prepasos;
+	};
+	// 1,024 triangles over most of the view at 160 x 120: some 15 pixels a triangle.
+	const FCaso Casos[] = {
+		{"esperando, dos caras", true, 8.f, true, 16, 1},
+		{"sin esperar", false, 8.f, true, 16, 0},
+		{"esperando, apagado", true, 0.f, true, 16, 0},
+		{"esperando, una cara", true, 8.f, false, 16, 0},
+		{"esperando, pocos triangulos", true, 8.f, true, 4, 0},
+		{"esperando, triangulos pequenos", true, 64.f, true, 16, 0},
+	};
+	for (const FCaso& K : Casos)
+	{
+		SCOPED_TRACE(K.Nombre);
+		P->SetMaterial(0, K.bDosCaras ? UMaterial::GetVertexColorMaterial() : UnaCara);
+		P->CrearSeccion(0, DosCuadrosEnRejilla(K.Lado));
+		FRenderizador::Get().PonerLlenadoLento(false);
+		FImagenBGRA Img, SinPrepaso;
+		ASSERT_TRUE(E.Dibujar(SinPrepaso));
+		EXPECT_EQ(FRenderizador::Get().Estadisticas().Prepasos, 0);
+		Calidad.PixelesPorTrianguloSiLlenaLento = K.PorTriangulo;
+		FRenderizador::Get().PonerLlenadoLento(K.bLento);
+		FRenderizador::Get().DesglosarPorClase(true);
+		ASSERT_TRUE(E.Dibujar(Img));
+		FRenderizador::Get().DesglosarPorClase(false);
+		EXPECT_EQ(FRenderizador::Get().Estadisticas().Prepasos, K.Prepasos);
+		EXPECT_EQ(Img.Pixeles, SinPrepaso.Pixeles);
+		// Into depth first, the farther square drawn first is not shaded where the nearer hides it: the
+		// squares shade the pixels the sky does not, each once.
+		int64 DelCielo = -1, DelCuadro = -1;
+		for (const FRenderizador::FCosteDeClase& C : FRenderizador::Get().Desglose())
+		{
+			if (C.Clase == "Cielo") DelCielo = C.Fragmentos;
+			else if (C.Triangulos > 0) DelCuadro = C.Fragmentos;
+		}
+		const int64 Cubiertos = int64(Ancho) * Alto - DelCielo;
+		ASSERT_GT(DelCielo, 0);
+		if (K.Prepasos)
+		{
+			EXPECT_EQ(DelCuadro, Cubiertos);
+		}
+		else
+		{
+			EXPECT_GT(DelCuadro, Cubiertos);
+		}
+	}
+	FRenderizador::Get().PonerLlenadoLento(false);
+	Calidad = Antes;
+}
+
+TEST(RenderTest, TheWindowTriesDrawingIntoDepthFirstWhereItWaitsForTheFillAndKeepsTheFasterWay)
+{
+	// A made-up place: its frames' gap and wait each way (ms), from frame Desde on; and the way most of
+	// the frames from 2,000 to 4,000 should take.
+	struct FLugar
+	{
+		double HuecoSin, EsperaSin, HuecoCon, EsperaCon;
+	};
+	struct FCaso
+	{
+		const char* Nombre;
+		FLugar Antes, Despues;
+		bool bLentoAlFinal;
+	};
+	const FCaso Casos[] = {
+		{"sin esperar no se prueba", {20, 0.8, 15, 0.1}, {20, 0.8, 15, 0.1}, false},
+		{"esperando y mas rapido", {23, 6, 20, 2.5}, {23, 6, 20, 2.5}, true},
+		{"esperando pero mas lento", {20, 2.5, 22, 1}, {20, 2.5, 22, 1}, false},
+		{"apenas mas rapido", {23, 6, 22.8, 2.5}, {23, 6, 22.8, 2.5}, false},
+		{"se deja donde deja de ganar", {23, 6, 20, 2.5}, {20, 2.5, 22, 1}, false},
+		{"largos de subidas aparte", {23, 6, 20, 2.5}, {23, 6, 20, 2.5}, true},
+	};
+	for (const FCaso& K : Casos)
+	{
+		SCOPED_TRACE(K.Nombre);
+		FEsperaDelRelleno E;
+		bool bLento = false;
+		int32 Lentos = 0, Cambios = 0;
+		for (int32 F = 0; F < 4000; ++F)
+		{
+			const FLugar& L = F < 1000 ? K.Antes : K.Despues;
+			double Hueco = bLento ? L.HuecoCon : L.HuecoSin;
+			// A frame of uploads every 50 alone would make any way look slow.
+			if (std::string(K.Nombre) == "largos de subidas aparte" && F % 50 == 0 && bLento) Hueco = 400;
+			const bool bAntes = bLento;
+			bLento = E.Anotar(Hueco, bLento ? L.EsperaCon : L.EsperaSin);
+			Cambios += bLento != bAntes;
+			if (F >= 2000) Lentos += bLento;
+		}
+		// Tries come seldom: the frames take the chosen way five sixths of the time or more.
+		if (K.bLentoAlFinal) EXPECT_GT(Lentos, 1700);
+		else EXPECT_LT(Lentos, 300);
+		EXPECT_LT(Cambios, 40);
+	}
 }

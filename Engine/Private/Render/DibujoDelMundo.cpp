@@ -1206,6 +1206,12 @@ struct FDibujoDelMundo::FPase : FUbicacionesDeMalla
 	int32 Lectura = -1, LecturaSinSombra = -1;
 	int32 Recorte = 0;
 	bool ConProgramas() const { return Lectura >= 0; }
+	// The program the draw would take shaded after its draw into depth first, when it is made (else 0).
+	GLuint TrasElPrepasoHecho(int32 ConRecorte, int32 Textura) const
+	{
+		return Dueno->ProgramaDeMallaHecho(bLeeSombra || LecturaSinSombra < 0 ? Lectura : LecturaSinSombra, ConRecorte, Textura, NumeroDeLuces(),
+		                                   SolesDelFotograma, SRGB > 0.5f, true, Dueno->ClaseEnLaUnidad0);
+	}
 	GLuint ProgramaDe(int32 ConRecorte, int32 Textura, bool bTrasElPrepaso = false) const
 	{
 		return Dueno->ProgramaDeMalla(bLeeSombra || LecturaSinSombra < 0 ? Lectura : LecturaSinSombra, ConRecorte, Textura, NumeroDeLuces(),
@@ -1323,6 +1329,13 @@ const FDibujoDelMundo::FUbicacionesDePrograma& FDibujoDelMundo::UbicacionesDe(GL
 	return N;
 }
 
+GLuint FDibujoDelMundo::ProgramaDeMallaHecho(int32 Lectura, int32 Recorte, int32 Textura, int32 Luces, int32 Soles, bool bSRGB, bool bTrasElPrepaso,
+                                             int32 Clase) const
+{
+	return ProgramasDeMalla[Lectura][Recorte][Textura][bSRGB][std::clamp(Luces, 0, MaximoDeLuces)][std::clamp(Soles, 0, MaximoDeSoles)]
+	                       [bTrasElPrepaso && !Recorte][std::clamp(Clase, 0, ClasesDeTextura - 1)];
+}
+
 GLuint FDibujoDelMundo::ProgramaDeMalla(int32 Lectura, int32 Recorte, int32 Textura, int32 Luces, int32 Soles, bool bSRGB, bool bTrasElPrepaso, int32 Clase)
 {
 	static_assert(MaximoDeLuces == FLucesLocales::Maximo && MaximoDeSoles == MaxSoles);
@@ -1395,6 +1408,7 @@ void FDibujoDelMundo::Terminar()
 	// Every mesh program, whatever its place in the array's dimensions.
 	GLuint* const Mallas = &ProgramasDeMalla[0][0][0][0][0][0][0][0];
 	for (GLuint* P = Mallas; P != Mallas + sizeof(ProgramasDeMalla) / sizeof(GLuint); ++P) Borrar(*P);
+	TrasElPrepasoCalentados.Reset();
 	ProgramaActivo = 0;
 	UbicacionesDeProgramas.clear();
 	for (GLuint* Programa : {&ProgramaCielo, &ProgramaSombra, &ProgramaSombraSolida, &ProgramaProfundidad})
@@ -2568,16 +2582,25 @@ bool FDibujoDelMundo::ConPrepaso(const FMaterialDeDibujo& M, int64 Triangulos, d
 	// Few triangles over much of the screen: into depth first, then shaded where the depth is their
 	// own nearest, so what the draw hides of itself is not shaded (nor shown, as before).
 	// A draw over less than a thirty-second of the screen saves less than the second draw costs.
+	// While the frames wait for the rasteriser (bLlenadoLento) only two-sided draws of many triangles: they
+	// shade the faces they turn away wherever those come before what hides them (a bridge's deck seen from
+	// under it shaded three times the pixels it shows), where a one-sided or small draw hides little of itself.
 	return !Pase.bSombra && !Pase.bDiferidas && M.Modo == BLEND_Opaque && ProgramaProfundidad && Triangulos > 0 &&
-	       Calidad.PixelesPorTrianguloDelPrepaso > 0.f && Pantalla >= PixelesDeLaImagen / 32.0 &&
-	       Pantalla >= double(Calidad.PixelesPorTrianguloDelPrepaso) * double(Triangulos);
+	       PixelesDelPrepaso > 0.f && Pantalla >= PixelesDeLaImagen / 32.0 && Pantalla >= double(PixelesDelPrepaso) * double(Triangulos) &&
+	       (Calidad.PixelesPorTrianguloDelPrepaso > 0.f || (M.bDosCaras && Triangulos >= TriangulosDelPrepasoSiLlenaLento));
 }
 
 void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMaterialInterface* Material, int32 Instancias, FPase& Pase,
                                      const TArray<FTramoLejano>* Rangos, const FMaterialDeDibujo* Leido)
 {
 	const FMaterialDeDibujo& M = Leido ? *Leido : Leer(Material);
-	const bool bPrepaso = ConPrepaso(M, int64(S.NumIndices / 3) * std::max(Instancias, 1), Pase.Pantalla, Pase);
+	int64 Enviados = int64(S.NumIndices / 3) * std::max(Instancias, 1);
+	if (Rangos)
+	{
+		Enviados = 0;
+		for (const FTramoLejano& R : *Rangos) Enviados += R.NumIndices / 3;
+	}
+	bool bPrepaso = ConPrepaso(M, Enviados, Pase.Pantalla, Pase);
 	if (Pase.bSombra)
 	{
 		// Glass and water let the sun through.
@@ -2648,6 +2671,11 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 		// own object for a draw shaded after its draw into depth first.
 		const bool bTextura = PonerTextura(M);
 		const int32 Textura = !bTextura ? 0 : M.Detalle > 0.f ? 2 : 1;
+		// Into depth first for the rasteriser's sake only with a program the loading made ready: a program
+		// made at the draw would stall the frame longer than the draw saves.
+		if (bPrepaso && Calidad.PixelesPorTrianguloDelPrepaso <= 0.f && bPrepasoSoloCalentado &&
+		    (!Pase.ConProgramas() || !TrasElPrepasoCalentados.Contains(Pase.TrasElPrepasoHecho(Pase.Recorte, Textura))))
+			bPrepaso = false;
 		if (Pase.ConProgramas())
 		{
 			if (Pase.ProgramaDe(Pase.Recorte, Textura, bPrepaso) != ProgramaActivo) ProgramaActivo = Pase.Usar(Pase.Recorte, Textura, bPrepaso);
@@ -2667,12 +2695,6 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
 	}
 	Envio.BindVertexArray(Vao);
 	const void* Desde = reinterpret_cast<const void*>(size_t(S.PrimerIndice) * sizeof(uint32));
-	int64 Enviados = int64(S.NumIndices / 3) * std::max(Instancias, 1);
-	if (Rangos)
-	{
-		Enviados = 0;
-		for (const FTramoLejano& R : *Rangos) Enviados += R.NumIndices / 3;
-	}
 	auto Enviar = [&] {
 		if (Rangos)
 		{
@@ -2813,7 +2835,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				Pase.PonerLuces(Pase.LucesQueTocan(Relativa));
 				if (Pase.Sombra) Pase.PonerSombra(Pase.Sombra->Recibe(Relativa));
 			}
-			if (Calidad.PixelesPorTrianguloDelPrepaso > 0.f) Pase.Pantalla = ParteDePantalla(Relativa, Cam) * PixelesDeLaImagen;
+			if (PixelesDelPrepaso > 0.f) Pase.Pantalla = ParteDePantalla(Relativa, Cam) * PixelesDeLaImagen;
 		}
 		Pase.Modelo = MatrizDeModelo(T, Cam.Posicion);
 		// A walk for the digests alone draws nothing: the program's uniforms are left as they are.
@@ -2849,7 +2871,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			S.PrimerIndice = Rangos[0].PrimerIndice;
 			S.NumIndices = 0;
 			for (const FTramoLejano& R : Rangos) S.NumIndices += R.NumIndices;
-			Pase.Pantalla = !Pase.bSombra && DeLaTanda.IsValid && Calidad.PixelesPorTrianguloDelPrepaso > 0.f
+			Pase.Pantalla = !Pase.bSombra && DeLaTanda.IsValid && PixelesDelPrepaso > 0.f
 			                    ? ParteDePantalla(DeLaTanda, Cam) * PixelesDeLaImagen
 			                    : 0.0;
 			if (Rangos.Num() == 1) DibujarSeccion(S, L.Vao, Tanda->Material, 0, Pase, nullptr, &Tanda->Leido);
@@ -3096,10 +3118,12 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			// goes alone, as it did.
 			Lote.Seccion = nullptr;
 			Lote.Rangos.Reset();
+			Lote.Pantalla = 0;
 			auto SoltarLote = [&] {
 				if (!Lote.Seccion) return;
 				FSeccionGL Primera = *Lote.Seccion;
-				Pase.Pantalla = 0; // none of its pieces is drawn into depth first
+				// None of its pieces went into depth first alone; together they may.
+				Pase.Pantalla = Lote.Pantalla;
 				if (Lote.Rangos.Num() == 1)
 				{
 					Primera.PrimerIndice = Lote.Rangos[0].PrimerIndice;
@@ -3109,6 +3133,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				else DibujarSeccion(Primera, Primera.Vao, Lote.Material, 0, Pase, &Lote.Rangos);
 				Lote.Seccion = nullptr;
 				Lote.Rangos.Reset();
+				Lote.Pantalla = 0;
 			};
 			for (int32 I = 0; I < E.Secciones.Num(); ++I)
 			{
@@ -3148,7 +3173,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 						if (Pase.Sombra) bLee = Pase.Sombra->Recibe(Relativa);
 					}
 					// Each section and piece by its own box: the component's may be far larger.
-					if (Calidad.PixelesPorTrianguloDelPrepaso > 0.f) Pantalla = ParteDePantalla(Relativa, Cam) * PixelesDeLaImagen;
+					if (PixelesDelPrepaso > 0.f) Pantalla = ParteDePantalla(Relativa, Cam) * PixelesDeLaImagen;
 				}
 				const int32 Nivel = MovidoPorDistancia > 0 && Caja.IsValid
 				                        ? NivelLejano(S.Lejanas, MovidoPorDistancia * DistanciaAlOrigen(FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion)))
@@ -3194,7 +3219,9 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				}
 				if (Rangos.IsEmpty()) Rangos.Add({Lejana.PrimerIndice, Lejana.NumIndices});
 				// Sections the picture keeps for later (holes cut, see-through) are not joined there.
-				const bool bSeJunta = (Pase.bSombra || M.Modo == BLEND_Opaque) && !ConPrepaso(M, Lejana.NumIndices / 3, Pantalla, Pase);
+				int64 DeLosRangos = 0;
+				for (const FTramoLejano& R : Rangos) DeLosRangos += R.NumIndices / 3;
+				const bool bSeJunta = (Pase.bSombra || M.Modo == BLEND_Opaque) && !ConPrepaso(M, DeLosRangos, Pantalla, Pase);
 				if (Lote.Seccion && (!bSeJunta || Lote.Seccion->Vao != S.Vao || Lote.Material != Material || Lote.Luces != Luces || Lote.bLee != bLee))
 					SoltarLote();
 				if (!Pase.bSombra)
@@ -3212,6 +3239,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 						Lote.Luces = Luces;
 						Lote.bLee = bLee;
 					}
+					Lote.Pantalla += Pantalla;
 					for (const FTramoLejano& R : Rangos)
 					{
 						if (!Lote.Rangos.IsEmpty() && Lote.Rangos.Last().PrimerIndice + Lote.Rangos.Last().NumIndices == R.PrimerIndice)
@@ -4223,6 +4251,9 @@ void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara
 	Desglose.Reset();
 	TamanoDeTarjeta = std::max(double(TamanoDeImpostores()), 0.0);
 	ToleranciaLejana = std::max(double(ToleranciaDeVersionesLejanas()), 0.0);
+	PixelesDelPrepaso = Calidad.PixelesPorTrianguloDelPrepaso > 0.f ? Calidad.PixelesPorTrianguloDelPrepaso
+	                    : bLlenadoLento                             ? std::max(Calidad.PixelesPorTrianguloSiLlenaLento, 0.f)
+	                                                                : 0.f;
 	FEnCurso& F = EnCurso;
 	F.Cam = HacerCamara(Vista, Ancho, Alto);
 	PixelesDeLaImagen = double(Ancho) * double(Alto);
@@ -4704,8 +4735,8 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 	// The draw into depth first, as the picture makes it, after a draw with or without a texture; only
 	// where the picture draws so (a later change of r.Prepaso makes its programs at their first draw).
 	const bool bConPrepaso = Calidad.PixelesPorTrianguloDelPrepaso > 0.f;
-	if (bConPrepaso)
-	{
+	const bool bPrepasoAlFinal = !bConPrepaso && Calidad.PixelesPorTrianguloSiLlenaLento > 0.f;
+	auto ProfundidadPrimero = [&] {
 		glUseProgram(ProgramaProfundidad);
 		glEnable(GL_STENCIL_TEST);
 		glStencilFunc(GL_ALWAYS, 1, 0xFF);
@@ -4719,7 +4750,8 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 		}
 		glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 		glDisable(GL_STENCIL_TEST);
-	}
+	};
+	if (bConPrepaso) ProfundidadPrimero();
 
 	// The mesh programs with one sun, by the number of lamps that reach a draw, reading the sun's
 	// map or not, by texture, each one item of the shared list: opaque with each kind of texture,
@@ -4735,11 +4767,12 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 	std::vector<std::function<void()>> Lista;
 	// One program and kind of texture on unit 0 (the draw's own, or what the last draw left there
 	// for one without a texture): plain, then its own object after a draw into depth first.
-	auto Opaca = [&](int32 Lectura, int32 ConTextura, int32 Luces, int32 Clase = 0, bool bSRGB = false) {
-		Lista.push_back([&, Lectura, ConTextura, Luces, Clase, bSRGB] {
+	auto Opaca = [&](int32 Lectura, int32 ConTextura, int32 Luces, int32 Clase = 0, bool bSRGB = false, bool bSoloTras = false) {
+		Lista.push_back([&, Lectura, ConTextura, Luces, Clase, bSRGB, bSoloTras] {
 			for (const bool bTras : {false, true})
 			{
-				if (Parar || (bTras && !bConPrepaso)) return;
+				if (Parar || (bTras && !bConPrepaso && !bSoloTras)) return;
+				if (bSoloTras && !bTras) continue;
 				glBindTexture(GL_TEXTURE_2D, Colores[Clase]);
 				Programa(Lectura, 0, ConTextura, Luces, bTras, Clase, bSRGB);
 				if (!bTras)
@@ -4755,6 +4788,7 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 				glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
 				Triangulo(Vao);
 				glDisable(GL_STENCIL_TEST);
+				if (!Parar) TrasElPrepasoCalentados.Add(ProgramaDeMalla(Lectura, 0, ConTextura, Luces, 1, bSRGB, true, Clase));
 			}
 		});
 	};
@@ -4849,6 +4883,16 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 	// The generated plants with a lamp or two near, and far off the map with up to three.
 	for (const int32 Luces : {1, 2}) Opaca(Lecturas[0], 1, Luces, 0, true);
 	for (int32 Luces = 0; Luces <= LucesLejos; ++Luces) Opaca(Lecturas[1], 1, Luces, 0, true);
+	// The programs of draws into depth first while the window's frames wait for the rasteriser's threads
+	// (only those made here are asked for so): the textured, unlit kinds a junction's roads take.
+	if (bPrepasoAlFinal)
+	{
+		Lista.push_back([&] {
+			if (!Parar) ProfundidadPrimero();
+		});
+		for (const int32 Lectura : Lecturas)
+			for (const int32 Clase : {0, 1}) Opaca(Lectura, 1, 0, Clase, false, true);
+	}
 	// The other contexts stop here: the rest is seldom met early, and their compiling takes cores
 	// from the world being built.
 	const size_t NumAyudados = Lista.size();
@@ -4936,6 +4980,8 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 	}
 	if (Probables && !Parar) *Probables = true;
 	if (bDeLaImagen) bCalentadoElDeLaImagen = true;
+	if (bPrepasoAlFinal && bDeLaImagen) 
+		UE_LOG(LogTemp, Display, "Programas para dibujar antes en profundidad mientras se espera al relleno: %d listos", TrasElPrepasoCalentados.Num());
 	glUseProgram(0);
 	glBindVertexArray(0);
 	glActiveTexture(GL_TEXTURE1);

@@ -111,6 +111,13 @@ public:
 	}
 	int32 NumMallas() const { return Procedurales.Num() + Estaticas.Num() + Instanciadas.Num(); }
 	FCalidadDeDibujo Calidad;
+	// The rasteriser's threads are what the frames wait for (the window's pictures take longer to fill in
+	// than to send): set by the renderer before a frame starts. Draws then go into depth first by
+	// Calidad.PixelesPorTrianguloSiLlenaLento, where they are two-sided and of many triangles; with
+	// bPrepasoSoloCalentado (a window's) only those whose program the warm-up drew so.
+	bool bLlenadoLento = false;
+	bool bPrepasoSoloCalentado = false;
+	static constexpr int64 TriangulosDelPrepasoSiLlenaLento = 512;
 	// Makes a context of the drawing context's share group for a strip of the picture (none: one strip).
 	std::function<std::unique_ptr<FContextoDeFranja>()> HacerContextoDeFranja;
 	// The strips' threads and contexts ended, and no more made.
@@ -127,6 +134,8 @@ public:
 	int32 RedibujadasPorOclusion = 0; // pictures drawn again since start, because something left out showed
 	int64 Aplazadas = 0; // uploads a window's frame put off to a later one (Calidad.VerticesAquiPorFotograma), since start
 	int32 ProgramasHechosAlDibujar = 0; // mesh programs made at a draw after the picture's warm-up, since start
+	// The programs shaded after a draw into depth first that the picture's warm-up drew with their states.
+	TSet<GLuint> TrasElPrepasoCalentados;
 	int32 AlmacenesPedidos = 0, LadoPedido = 0; // Calidad's when AdelantarAlmacenes last made them
 	// Where the last frame's time went on the calling thread, in ms: before the picture (the gathering
 	// and the sun's map), the picture's walk on the clock and in the thread's CPU (what the clock has
@@ -357,7 +366,8 @@ private:
 	// its box), goes into depth alone first.
 	bool ConPrepaso(const FMaterialDeDibujo& M, int64 Triangulos, double Pantalla, const FPase& Pase) const;
 	// Pieces of one section gathered in the walk to go to the driver in one draw: the first of them
-	// (its buffers), their material, lights and reading of the sun's map, and their runs in order.
+	// (its buffers), their material, lights and reading of the sun's map, their runs in order, and the
+	// pixels of the rectangles round their boxes, summed (what the draw may cover, its own overlaps counted).
 	struct FLoteDePiezas
 	{
 		const FSeccionGL* Seccion = nullptr;
@@ -365,6 +375,7 @@ private:
 		uint32 Luces = 0;
 		bool bLee = true;
 		TArray<FTramoLejano> Rangos;
+		double Pantalla = 0;
 	};
 	bool PonerTextura(const FMaterialDeDibujo& M);
 	// The cards of an instanced component are tested for occlusion in groups of at most this many that
@@ -525,6 +536,7 @@ private:
 	FClase Apartado; // the cards of the component being drawn, while breaking the frame down
 	double TamanoDeTarjeta = 0; // this frame's share of the screen below which instances are cards
 	double ToleranciaLejana = 0; // this frame's pixels a far procedural corner may move (0: full meshes)
+	float PixelesDelPrepaso = 0; // this frame's pixels a triangle from which a draw goes into depth first (0: none)
 	bool bLejanasAlDia = true;   // this frame builds far versions at once and waits for those on their way
 	// The far versions built since the last frame, into their index buffers; with bEsperar, those on their way too.
 	// The sun's map draws those sections whole, from indices that lead their buffers unchanged: it keeps.
@@ -727,6 +739,8 @@ private:
 	// with, so that the picture's draws find what the warm-up's contexts of their own made.
 	static constexpr int32 ClasesDeTextura = 3;
 	GLuint ProgramasDeMalla[3][2][3][2][MaximoDeLuces + 1][MaximoDeSoles + 1][2][ClasesDeTextura] = {};
+	// The same when made, else 0 (nothing is made).
+	GLuint ProgramaDeMallaHecho(int32 Lectura, int32 Recorte, int32 Textura, int32 Luces, int32 Soles, bool bSRGB, bool bTrasElPrepaso, int32 Clase) const;
 	GLuint ProgramaDeMalla(int32 Lectura, int32 Recorte, int32 Textura, int32 Luces, int32 Soles, bool bSRGB = false, bool bTrasElPrepaso = false,
 	                       int32 Clase = 0);
 	// Set once the picture's own warm-up is over: a mesh program made after it is one a frame waits

@@ -3,6 +3,7 @@
 #include "ContextoGL.h"
 #include "DibujoDelLienzo.h"
 #include "DibujoDelMundo.h"
+#include "EsperaDelRelleno.h"
 #include "Console/DeferredConsoleVariable.h"
 #include "Framework/Canvas.h"
 #include "Framework/GameViewportClient.h"
@@ -51,6 +52,9 @@ namespace
 	constinit TDeferredConsoleVariable<float> CVarPrepaso(
 		"r.Prepaso", 0.f,
 		"Pixeles por triangulo (los de la caja en pantalla) desde los que una llamada se dibuja antes solo en profundidad, para no sombrear lo que tapa ella misma (0: nunca, lo de siempre; 256 lo hace con las grandes)");
+	constinit TDeferredConsoleVariable<float> CVarPrepasoSiLlenaLento(
+		"r.Prepaso.SiLlenaLento", 256.f,
+		"Lo mismo, con r.Prepaso a 0, mientras la ventana espera a que se rellene cada imagen mas de lo que tarda en mandarla (0: nunca)");
 	constinit TDeferredConsoleVariable<int32> CVarJuntarFijos(
 		"r.JuntarFijos", 1, "1: lo que nunca se mueve se dibuja junto con lo de su cuadro de terreno, una llamada por material; 0: cada componente por su lado");
 	constinit TDeferredConsoleVariable<int32> CVarLucesLocales("r.LucesLocales", 8, "Cuantas luces puntuales iluminan la imagen (0 a 8), las mas cercanas");
@@ -131,6 +135,7 @@ void RegistrarVariablesDeDibujo()
 	CVarPartesDeLaImagen.Registrar();
 	CVarFranjasDeLaImagen.Registrar();
 	CVarPrepaso.Registrar();
+	CVarPrepasoSiLlenaLento.Registrar();
 	CVarJuntarFijos.Registrar();
 }
 
@@ -160,12 +165,15 @@ struct FRenderizador::FImpl
 	double MsHastaLaLectura = 0; // of the last picture read back: from the end of its walk to the read's
 	double MsDelLienzo = 0; // the canvas over the last picture
 	double MsEsperandoLaAnterior = 0; // before the last window picture's walk, for the one before (AtenderLaAnterior)
+	FEsperaDelRelleno EsperaDelRelleno; // that wait over the last frames, and the gaps between them
+	std::chrono::steady_clock::time_point UltimaEnLaVentana; // when the last window picture was begun
 	float DistanciaVista = CVarDistanciaDeSombra.GetDefault();
 	int32 ResolucionVista = CVarResolucionDeSombra.GetDefault(), LucesVistas = CVarLucesLocales.GetDefault();
 	int32 MuestrasVistas = CVarMuestrasDeSombra.GetDefault(), GuardarVisto = CVarGuardarSombra.GetDefault();
 	int32 PartesVistas = CVarPartesDeLaImagen.GetDefault(), PartirVisto = CVarPartirSombra.GetDefault();
 	int32 FranjasVistas = CVarFranjasDeLaImagen.GetDefault();
 	float PrepasoVisto = CVarPrepaso.GetDefault(), RetenerVisto = CVarRetenerSol.GetDefault();
+	float PrepasoSiLlenaLentoVisto = CVarPrepasoSiLlenaLento.GetDefault();
 	int32 QuietoPorFotogramaVisto = CVarQuietoPorFotograma.GetDefault();
 	int32 JuntarVisto = CVarJuntarFijos.GetDefault();
 	bool bVentana = false;   // the context is the window's
@@ -448,6 +456,7 @@ struct FRenderizador::FImpl
 		Aplicar(CVarQuietoPorFotograma, QuietoPorFotogramaVisto, Mundo.Calidad.TriangulosQuietosPorFotograma);
 		Aplicar(CVarPartesDeLaImagen, PartesVistas, Mundo.Calidad.PartesDeLaImagen);
 		Aplicar(CVarPrepaso, PrepasoVisto, Mundo.Calidad.PixelesPorTrianguloDelPrepaso);
+		Aplicar(CVarPrepasoSiLlenaLento, PrepasoSiLlenaLentoVisto, Mundo.Calidad.PixelesPorTrianguloSiLlenaLento);
 		Aplicar(CVarJuntarFijos, JuntarVisto, Mundo.Calidad.bJuntarFijos);
 		Mundo.EmpezarFotograma(M, Vista, Ancho, Alto, bAlDia, bConMapa);
 		bMapaConLaImagen = !bConMapa;
@@ -661,9 +670,12 @@ void FRenderizador::SoltarFranjas()
 	Impl->Mundo.TerminarFranjas();
 }
 
+void FRenderizador::PonerLlenadoLento(bool bLento) { Impl->Mundo.bLlenadoLento = bLento; }
+
 void FRenderizador::UsarContextoDeLaVentana()
 {
 	Impl->bVentana = true;
+	Impl->Mundo.bPrepasoSoloCalentado = true;
 	UsarCarpetaDeCacheDeShaders(FPaths::ProjectSavedDir() + "ShaderCache");
 }
 
@@ -687,6 +699,11 @@ bool FRenderizador::DibujarEnLaVentana(const UWorld* Mundo, const FVistaDeCamara
 	const auto TE = std::chrono::steady_clock::now();
 	Impl->AtenderLaAnterior(true);
 	Impl->MsEsperandoLaAnterior = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - TE).count();
+	// Where the drawing thread waits for the rasteriser's threads, the next frames may trade some of its
+	// time for theirs.
+	const double Hueco = Impl->UltimaEnLaVentana.time_since_epoch().count() ? std::chrono::duration<double, std::milli>(T0 - Impl->UltimaEnLaVentana).count() : 0.0;
+	Impl->UltimaEnLaVentana = T0;
+	Impl->Mundo.bLlenadoLento = Impl->EsperaDelRelleno.Anotar(Hueco, Impl->MsEsperandoLaAnterior);
 	Impl->AcabarDestino(Lienzo, Ancho, Alto);
 	if (Impl->EnOtroHilo())
 	{
@@ -815,6 +832,9 @@ FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
 	E.Tarjetas = C.Tarjetas;
 	E.Ocultos = C.Ocultos;
 	E.Prepasos = C.Prepasos;
+	E.FotogramasConPrepasoPorElRelleno = Impl->EsperaDelRelleno.FotogramasLentos;
+	E.PruebasDelPrepaso = Impl->EsperaDelRelleno.Pruebas;
+	E.PruebasGanadas = Impl->EsperaDelRelleno.Ganadas;
 	E.Redibujadas = Impl->Mundo.RedibujadasPorOclusion;
 	E.Triangulos = C.Triangulos + Impl->Lienzo.UltimosTriangulos;
 	E.Milisegundos = Impl->Milisegundos;

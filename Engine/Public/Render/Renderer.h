@@ -58,6 +58,10 @@ struct FCalidadDeDibujo
 	// as many, in draws whose boxes cover nine tenths of the area. Off by default: the rasteriser's
 	// threads fill the few surfaces it saves sooner than the drawing thread sends the vertices again.
 	float PixelesPorTrianguloDelPrepaso = 0.f;
+	// The same, where the former is 0, while a window's pictures take longer to fill in than to send
+	// (0: never): the rasteriser's threads then wait for nothing else, and what a draw hides of itself
+	// (a bridge's deck seen from under it, both its faces drawn) costs them every frame.
+	float PixelesPorTrianguloSiLlenaLento = 256.f;
 	// Components that never move (static mobility) drawn merged with those on the same square of ground,
 	// one draw a material instead of one a component and section.
 	bool bJuntarFijos = true;
@@ -233,6 +237,9 @@ public:
 		// work it does itself), and mesh programs made at a draw after the warm-up (a wait each).
 		int64 SubidasAplazadas = 0; int32 ProgramasHechosAlDibujar = 0;
 		int32 AlmacenesAlSubir = 0; // storages textures going up in parts made at a frame, since start (none made ahead fitted)
+		// A window's frames since start that drew their large two-sided draws into depth first (they waited
+		// for the rasteriser's threads), and the tries of either way against the other, and those won.
+		int64 FotogramasConPrepasoPorElRelleno = 0; int32 PruebasDelPrepaso = 0, PruebasGanadas = 0;
 		// What the calling thread handed the driver since it started: the bytes of buffers and of textures'
 		// pixels, and the programs it compiled, with the milliseconds they took.
 		int64 BytesDeBuferesDelHilo = 0, BytesDeTexturasDelHilo = 0; double MsDeSubidasDelHilo = 0, MsDeTexturasDelHilo = 0; int32 ProgramasDelHilo = 0; double MsDeProgramasDelHilo = 0;
@@ -256,6 +263,10 @@ public:
 	};
 	void DesglosarPorClase(bool bSi);
 	TArray<FCosteDeClase> Desglose() const;
+	// As a window's frames set it while they wait for the rasteriser's threads more than for anything
+	// else (Calidad().PixelesPorTrianguloSiLlenaLento then applies): pictures read back are drawn so
+	// after this, with any program the draws ask for (tests, benchmarks).
+	void PonerLlenadoLento(bool bLento);
 
 	~FRenderizador();
 

@@ -521,6 +521,8 @@ namespace mulvo::arranque
 			UE_LOG(LogMulvo, Display,
 			       "[MulvoVentana] Subidas aplazadas a otro fotograma: %lld; programas de mallas hechos al dibujar: %d; almacenes de texturas hechos al subir: %d",
 			       (long long)E.SubidasAplazadas, E.ProgramasHechosAlDibujar, E.AlmacenesAlSubir);
+			UE_LOG(LogMulvo, Display, "[MulvoVentana] Antes en profundidad por esperar al relleno: %lld fotogramas; %d pruebas, %d ganadas",
+			       (long long)E.FotogramasConPrepasoPorElRelleno, E.PruebasDelPrepaso, E.PruebasGanadas);
 			const double N = double(std::max<int64>(FotogramasContados, 1));
 			UE_LOG(LogMulvo, Display, "[MulvoVentana] De media por fotograma: %.0f llamadas, %.0f instancias, %.0f triangulos; sombra %.0f llamadas",
 			       double(SumaDeLlamadas) / N, double(SumaDeInstancias) / N, double(SumaDeTriangulos) / N, double(SumaDeLlamadasDeSombra) / N);
