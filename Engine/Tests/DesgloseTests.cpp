@@ -200,27 +200,31 @@ TEST(RenderTest, TheWindowTriesDrawingIntoDepthFirstWhereItWaitsForTheFillAndKee
 		{"apenas mas rapido", {23, 6, 22.8, 2.5}, {23, 6, 22.8, 2.5}, false},
 		{"se deja donde deja de ganar", {23, 6, 20, 2.5}, {20, 2.5, 22, 1}, false},
 		{"largos de subidas aparte", {23, 6, 20, 2.5}, {23, 6, 20, 2.5}, true},
+		{"mientras se asienta, mas lento", {20, 2.5, 21, 1}, {20, 2.5, 21, 1}, false},
 	};
 	for (const FCaso& K : Casos)
 	{
 		SCOPED_TRACE(K.Nombre);
 		FEsperaDelRelleno E;
 		bool bLento = false;
-		int32 Lentos = 0, Cambios = 0;
+		int32 Lentos = 0, LentosAlPrincipio = 0;
 		for (int32 F = 0; F < 4000; ++F)
 		{
 			const FLugar& L = F < 1000 ? K.Antes : K.Despues;
 			double Hueco = bLento ? L.HuecoCon : L.HuecoSin;
+			// A place settling: every frame some 0.03 ms faster than the one before, for its first 600.
+			if (std::string(K.Nombre) == "mientras se asienta, mas lento") Hueco += 0.032 * std::max(0, 600 - F);
 			// A frame of uploads every 50 alone would make any way look slow.
 			if (std::string(K.Nombre) == "largos de subidas aparte" && F % 50 == 0 && bLento) Hueco = 400;
-			const bool bAntes = bLento;
 			bLento = E.Anotar(Hueco, bLento ? L.EsperaCon : L.EsperaSin);
-			Cambios += bLento != bAntes;
 			if (F >= 2000) Lentos += bLento;
+			if (F < 1000) LentosAlPrincipio += bLento;
 		}
 		// Tries come seldom: the frames take the chosen way five sixths of the time or more.
 		if (K.bLentoAlFinal) EXPECT_GT(Lentos, 1700);
 		else EXPECT_LT(Lentos, 300);
-		EXPECT_LT(Cambios, 40);
+		EXPECT_LE(E.Pruebas, 12);
+		// Frames getting faster by themselves make no way look faster than it is.
+		if (!K.bLentoAlFinal && K.Antes.HuecoCon > K.Antes.HuecoSin * 0.96) EXPECT_LT(LentosAlPrincipio, 150);
 	}
 }
