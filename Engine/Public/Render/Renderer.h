@@ -96,7 +96,7 @@ struct FCalidadDeDibujo
 };
 
 // Registers the console variables of those settings (r.Sombras.Distancia, r.Sombras.Resolucion,
-// r.Sombras.Muestras, r.Sombras.Guardar, r.Sombras.Partir, r.Sombras.Retener, r.LucesLocales, r.PartesDeLaImagen, r.FranjasDeLaImagen, r.Prepaso, r.JuntarFijos); called once at start-up.
+// r.Sombras.Muestras, r.Sombras.Guardar, r.Sombras.Partir, r.Sombras.Retener, r.LucesLocales, r.PartesDeLaImagen, r.FranjasDeLaImagen, r.Prepaso, r.Prepaso.SiLlenaLento, r.JuntarFijos); called once at start-up.
 void RegistrarVariablesDeDibujo();
 
 class FRenderizador
