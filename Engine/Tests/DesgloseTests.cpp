@@ -192,6 +192,8 @@ TEST(RenderTest, TheWindowTriesDrawingIntoDepthFirstWhereItWaitsForTheFillAndKee
 		const char* Nombre;
 		FLugar Antes, Despues;
 		bool bLentoAlFinal;
+		bool bSubidas = false;  // every 50th frame drawn into depth first takes 400 ms (uploads)
+		double Asienta = 0.0;   // ms each of the first 600 frames is faster than the one before
 	};
 	const FCaso Casos[] = {
 		{"sin esperar no se prueba", {20, 0.8, 15, 0.1}, {20, 0.8, 15, 0.1}, false},
@@ -199,8 +201,8 @@ TEST(RenderTest, TheWindowTriesDrawingIntoDepthFirstWhereItWaitsForTheFillAndKee
 		{"esperando pero mas lento", {20, 2.5, 22, 1}, {20, 2.5, 22, 1}, false},
 		{"apenas mas rapido", {23, 6, 22.8, 2.5}, {23, 6, 22.8, 2.5}, false},
 		{"se deja donde deja de ganar", {23, 6, 20, 2.5}, {20, 2.5, 22, 1}, false},
-		{"largos de subidas aparte", {23, 6, 20, 2.5}, {23, 6, 20, 2.5}, true},
-		{"mientras se asienta, mas lento", {20, 2.5, 21, 1}, {20, 2.5, 21, 1}, false},
+		{"largos de subidas aparte", {23, 6, 20, 2.5}, {23, 6, 20, 2.5}, true, true},
+		{"mientras se asienta, mas lento", {20, 2.5, 21, 1}, {20, 2.5, 21, 1}, false, false, 0.032},
 	};
 	for (const FCaso& K : Casos)
 	{
@@ -212,10 +214,9 @@ TEST(RenderTest, TheWindowTriesDrawingIntoDepthFirstWhereItWaitsForTheFillAndKee
 		{
 			const FLugar& L = F < 1000 ? K.Antes : K.Despues;
 			double Hueco = bLento ? L.HuecoCon : L.HuecoSin;
-			// A place settling: every frame some 0.03 ms faster than the one before, for its first 600.
-			if (std::string(K.Nombre) == "mientras se asienta, mas lento") Hueco += 0.032 * std::max(0, 600 - F);
+			Hueco += K.Asienta * std::max(0, 600 - F);
 			// A frame of uploads every 50 alone would make any way look slow.
-			if (std::string(K.Nombre) == "largos de subidas aparte" && F % 50 == 0 && bLento) Hueco = 400;
+			if (K.bSubidas && F % 50 == 0 && bLento) Hueco = 400;
 			bLento = E.Anotar(Hueco, bLento ? L.EsperaCon : L.EsperaSin);
 			if (F >= 2000) Lentos += bLento;
 			if (F < 1000) LentosAlPrincipio += bLento;
@@ -225,6 +226,9 @@ TEST(RenderTest, TheWindowTriesDrawingIntoDepthFirstWhereItWaitsForTheFillAndKee
 		else EXPECT_LT(Lentos, 300);
 		EXPECT_LE(E.Pruebas, 12);
 		// Frames getting faster by themselves make no way look faster than it is.
-		if (!K.bLentoAlFinal && K.Antes.HuecoCon > K.Antes.HuecoSin * 0.96) EXPECT_LT(LentosAlPrincipio, 150);
+		if (!K.bLentoAlFinal && K.Antes.HuecoCon > K.Antes.HuecoSin * 0.96)
+		{
+			EXPECT_LT(LentosAlPrincipio, 150);
+		}
 	}
 }

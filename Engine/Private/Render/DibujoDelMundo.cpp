@@ -585,6 +585,14 @@ namespace
 {
 	using FLuz = FDibujoDelMundo::FLuz;
 
+	// The triangles of the runs of a draw.
+	int64 TriangulosDe(const TArray<FTramoLejano>& Rangos)
+	{
+		int64 N = 0;
+		for (const FTramoLejano& R : Rangos) N += R.NumIndices / 3;
+		return N;
+	}
+
 	bool SeDibuja(const USceneComponent* C)
 	{
 		return C && C->IsRegistered() && C->IsVisible() && !C->bHiddenInGame && !C->IsPendingKill();
@@ -1206,15 +1214,16 @@ struct FDibujoDelMundo::FPase : FUbicacionesDeMalla
 	int32 Lectura = -1, LecturaSinSombra = -1;
 	int32 Recorte = 0;
 	bool ConProgramas() const { return Lectura >= 0; }
+	// The reading of the sun's map the component takes.
+	int32 SuLectura() const { return bLeeSombra || LecturaSinSombra < 0 ? Lectura : LecturaSinSombra; }
 	// The program the draw would take shaded after its draw into depth first, when it is made (else 0).
 	GLuint TrasElPrepasoHecho(int32 ConRecorte, int32 Textura) const
 	{
-		return Dueno->ProgramaDeMallaHecho(bLeeSombra || LecturaSinSombra < 0 ? Lectura : LecturaSinSombra, ConRecorte, Textura, NumeroDeLuces(),
-		                                   SolesDelFotograma, SRGB > 0.5f, true, Dueno->ClaseEnLaUnidad0);
+		return Dueno->ProgramaDeMallaHecho(SuLectura(), ConRecorte, Textura, NumeroDeLuces(), SolesDelFotograma, SRGB > 0.5f, true, Dueno->ClaseEnLaUnidad0);
 	}
 	GLuint ProgramaDe(int32 ConRecorte, int32 Textura, bool bTrasElPrepaso = false) const
 	{
-		return Dueno->ProgramaDeMalla(bLeeSombra || LecturaSinSombra < 0 ? Lectura : LecturaSinSombra, ConRecorte, Textura, NumeroDeLuces(),
+		return Dueno->ProgramaDeMalla(SuLectura(), ConRecorte, Textura, NumeroDeLuces(),
 		                              SolesDelFotograma, SRGB > 0.5f, bTrasElPrepaso, Dueno->ClaseEnLaUnidad0);
 	}
 	// What every program takes once in the frame (the view, the sun, the fog, every light), and
@@ -2594,12 +2603,7 @@ void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMat
                                      const TArray<FTramoLejano>* Rangos, const FMaterialDeDibujo* Leido)
 {
 	const FMaterialDeDibujo& M = Leido ? *Leido : Leer(Material);
-	int64 Enviados = int64(S.NumIndices / 3) * std::max(Instancias, 1);
-	if (Rangos)
-	{
-		Enviados = 0;
-		for (const FTramoLejano& R : *Rangos) Enviados += R.NumIndices / 3;
-	}
+	const int64 Enviados = Rangos ? TriangulosDe(*Rangos) : int64(S.NumIndices / 3) * std::max(Instancias, 1);
 	bool bPrepaso = ConPrepaso(M, Enviados, Pase.Pantalla, Pase);
 	if (Pase.bSombra)
 	{
@@ -3219,9 +3223,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				}
 				if (Rangos.IsEmpty()) Rangos.Add({Lejana.PrimerIndice, Lejana.NumIndices});
 				// Sections the picture keeps for later (holes cut, see-through) are not joined there.
-				int64 DeLosRangos = 0;
-				for (const FTramoLejano& R : Rangos) DeLosRangos += R.NumIndices / 3;
-				const bool bSeJunta = (Pase.bSombra || M.Modo == BLEND_Opaque) && !ConPrepaso(M, DeLosRangos, Pantalla, Pase);
+				const bool bSeJunta = (Pase.bSombra || M.Modo == BLEND_Opaque) && !ConPrepaso(M, TriangulosDe(Rangos), Pantalla, Pase);
 				if (Lote.Seccion && (!bSeJunta || Lote.Seccion->Vao != S.Vao || Lote.Material != Material || Lote.Luces != Luces || Lote.bLee != bLee))
 					SoltarLote();
 				if (!Pase.bSombra)
@@ -4735,7 +4737,8 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 	// The draw into depth first, as the picture makes it, after a draw with or without a texture; only
 	// where the picture draws so (a later change of r.Prepaso makes its programs at their first draw).
 	const bool bConPrepaso = Calidad.PixelesPorTrianguloDelPrepaso > 0.f;
-	const bool bPrepasoAlFinal = !bConPrepaso && Calidad.PixelesPorTrianguloSiLlenaLento > 0.f;
+	// And those of draws into depth first while a window's frames wait for the fill, else.
+	const bool bPrepasoPorElRelleno = !bConPrepaso && Calidad.PixelesPorTrianguloSiLlenaLento > 0.f;
 	auto ProfundidadPrimero = [&] {
 		glUseProgram(ProgramaProfundidad);
 		glEnable(GL_STENCIL_TEST);
@@ -4885,7 +4888,7 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 	for (int32 Luces = 0; Luces <= LucesLejos; ++Luces) Opaca(Lecturas[1], 1, Luces, 0, true);
 	// The programs of draws into depth first while the window's frames wait for the rasteriser's threads
 	// (only those made here are asked for so): the textured, unlit kinds a junction's roads take.
-	if (bPrepasoAlFinal)
+	if (bPrepasoPorElRelleno)
 	{
 		Lista.push_back([&] {
 			if (!Parar) ProfundidadPrimero();
@@ -4980,7 +4983,7 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 	}
 	if (Probables && !Parar) *Probables = true;
 	if (bDeLaImagen) bCalentadoElDeLaImagen = true;
-	if (bPrepasoAlFinal && bDeLaImagen) 
+	if (bPrepasoPorElRelleno && bDeLaImagen)
 		UE_LOG(LogTemp, Display, "Programas para dibujar antes en profundidad mientras se espera al relleno: %d listos", TrasElPrepasoCalentados.Num());
 	glUseProgram(0);
 	glBindVertexArray(0);

@@ -30,7 +30,6 @@ struct FEsperaDelRelleno
 	int32 Perdidas = 0;         // tries from the usual way lost in a row
 	int64 FotogramasLentos = 0; // since start, drawn into depth first
 	int32 Pruebas = 0, Ganadas = 0;
-	bool bSiguiente = false; // the way the next frame takes
 
 	// One more frame: the gap since the one before and the wait before its walk (ms). Gives the way the
 	// next frame takes.
@@ -73,7 +72,7 @@ struct FEsperaDelRelleno
 			}
 		}
 		// In a try, the turns from the first: the other way, the taken one, and so on.
-		bSiguiente = EnPrueba > 0 ? (((EnPrueba - 1) / Tanda) % 2 == 0) != bTomado : bTomado;
+		const bool bSiguiente = EnPrueba > 0 ? (((EnPrueba - 1) / Tanda) % 2 == 0) != bTomado : bTomado;
 		FotogramasLentos += bSiguiente;
 		return bSiguiente;
 	}
