@@ -309,6 +309,59 @@ TEST(RenderTest, HiddenPiecesOfALargeMeshAndHiddenClustersOfInstancesAreLeftOut)
 	}
 }
 
+// A window's frame knows nothing yet of what the depth hides of a mesh it uploads for the first time:
+// that frame only tests its pieces and runs, and the frames after send those in view. A mesh that
+// changes is drawn as it became in the very frame, and a picture read back draws a new mesh at once.
+TEST(RenderTest, AMeshsFirstWindowFrameTestsItsPiecesAndTheNextSendsThoseInView)
+{
+	NECESITA_DIBUJO();
+	auto Stats = [] { return FRenderizador::Get().Estadisticas(); };
+	struct FCaso { int32 NY, NZ; bool bPorColumnas; const char* Nombre; };
+	for (const FCaso& K : {FCaso{96, 48, false, "piezas"}, FCaso{24, 40, true, "una pieza en tramos"}})
+	{
+		SCOPED_TRACE(K.Nombre);
+		FEscena E;
+		// A red wall 10 m ahead hides the left half of the view.
+		UProceduralMeshComponent* Muro = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(1000, -650, 0));
+		Muro->CrearSeccion(0, Caja(FVector(10, 750, 1000), FLinearColor(0.8f, 0.01f, 0.01f)));
+		Muro->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+		FImagenBGRA Img;
+		for (int32 F = 0; F < 3; ++F) ASSERT_TRUE(DeLaVentana(E, Img));
+		const int64 SoloElMuro = Stats().Triangulos;
+
+		// A green wall across the view 30 m ahead comes in.
+		const FProcMeshSection Verde = MuroDeCuadros(K.NY, K.NZ, K.bPorColumnas);
+		const int64 DelFondo = Verde.Indices.Num() / 3;
+		UProceduralMeshComponent* Fondo = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(3000, 0, 0));
+		Fondo->CrearSeccion(0, FProcMeshSection(Verde));
+		Fondo->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+		const int32 DerechaX = Ancho * 3 / 4, MedioY = Alto / 2;
+		ASSERT_TRUE(DeLaVentana(E, Img));
+		EXPECT_EQ(Stats().Triangulos, SoloElMuro) << "its first frame sends none of it";
+		EXPECT_FALSE(Verdoso(Img.Pixel(DerechaX, MedioY)));
+		ASSERT_TRUE(DeLaVentana(E, Img));
+		EXPECT_TRUE(Verdoso(Img.Pixel(DerechaX, MedioY))) << "the next shows it";
+		EXPECT_LT(Stats().Triangulos, SoloElMuro + DelFondo * 3 / 4) << "and sends only the half in view";
+		EXPECT_GT(Stats().Triangulos, SoloElMuro + DelFondo / 4);
+		EXPECT_TRUE(Rojizo(Img.Pixel(Ancho / 4, Alto / 2)));
+
+		// Made again in blue, it shows so in the frame it changes.
+		FProcMeshSection Azul = Verde;
+		for (FLinearColor& C : Azul.Colores) C = FLinearColor(0.1f, 0.1f, 0.8f);
+		Fondo->CrearSeccion(0, FProcMeshSection(Azul));
+		ASSERT_TRUE(DeLaVentana(E, Img));
+		const FColor Nuevo = Img.Pixel(DerechaX, MedioY);
+		EXPECT_TRUE(Nuevo.B > 100 && Nuevo.B > Nuevo.G + 30) << int(Nuevo.R) << " " << int(Nuevo.G) << " " << int(Nuevo.B);
+
+		// A picture read back draws a new one the frame it comes in.
+		UProceduralMeshComponent* Otro = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(2000, 300, 0));
+		Otro->CrearSeccion(0, MuroDeCuadros(K.NY, K.NZ, K.bPorColumnas));
+		Otro->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+		ASSERT_TRUE(E.Dibujar(Img));
+		EXPECT_TRUE(Verdoso(Img.Pixel(DerechaX, MedioY)));
+	}
+}
+
 TEST(RenderTest, AMeshSeenThroughTheNearFacesOfItsBoxIsNotLeftOut)
 {
 	NECESITA_DIBUJO();

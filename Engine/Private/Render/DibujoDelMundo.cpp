@@ -3015,7 +3015,9 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				{
 					const std::shared_ptr<FSubidaConLejanas> Lista = std::move(S);
 					SubidasConLejanas.erase(ClaveDeMalla);
+					const bool bPrimera = E.Secciones.IsEmpty() && !bLejanasAlDia;
 					SubirProcedural(Proc, E, true, &Lista->Hecha, 0, true);
+					E.PrimeraSubidaEn = bPrimera ? Fotograma : 0;
 					TriangulosEnterosDelFotograma += Todos;
 					bConLejanasDelFotograma = true;
 					E.Version = VersionDeMalla;
@@ -3069,7 +3071,9 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 					// What its textures not up yet cost counts against the bound from the next mesh on.
 					if (!bLejanasAlDia)
 						for (int32 I = 0; I < Proc->GetNumMaterials(); ++I) ContarTextura(Leer(Proc->GetMaterial(I)).Textura);
+					const bool bPrimera = E.Secciones.IsEmpty() && !bLejanasAlDia;
 					SubirProcedural(Proc, E, bLejanasAhora, Preparada ? &Preparada->Hecha : nullptr, bLejanasAhora ? Calidad.BytesDeMallaPorFotograma : 0);
+					E.PrimeraSubidaEn = bPrimera ? Fotograma : 0;
 					if (E.Lejanas && !ConLejanas.Contains(ClaveDeMalla)) ConLejanas.Add(ClaveDeMalla);
 					E.Version = VersionDeMalla;
 					E.AplazadaDesde = 0;
@@ -3116,6 +3120,11 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			const double MovidoPorDistancia = Pase.bSombra ? 0.0 : ToleranciaLejana * Cam.Pixel / Escala;
 			// In the picture, each piece of a mesh of many is also left out while the last frame hid it.
 			const bool bPiezasOcultables = bOclusion && !Pase.bSombra && E.Secciones.Num() > 1;
+			// Uploaded for the first time this frame (a window's): what the last frame's depth would hide of
+			// it is not known yet, and its first picture would send all of it in view (a town's cell coming in
+			// doubled a frame's triangles). Its pieces and runs are only tested this frame, and from the next
+			// those that show are drawn.
+			const bool bSinVer = !Pase.bSombra && E.PrimeraSubidaEn == Fotograma;
 			// The pieces of a section that follow one another in the walk, drawn with the same lights and
 			// reading of the sun's map, go to the driver as one draw of their runs in their order: the same
 			// triangles in the same order, one call instead of one a piece. A piece drawn into depth first
@@ -3157,12 +3166,16 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 					if (const FProcMeshSection* DeLaMalla = Proc->GetProcMeshSection(S.Material); DeLaMalla && SeUneAlLote(*DeLaMalla, Leer(Material)))
 						continue;
 				const FBox Caja = S.Limites.IsValid ? CajaEnMundo(I) : FBox();
+				// One left out before it was ever drawn still has its runs asked about, so that the next frame
+				// sends only those that show.
+				bool bSoloProbar = false;
 				if (bPiezasOcultables && Caja.IsValid &&
 				    Oclusion.Omitir(ClaveDePieza(Clave(C), HuellaDeCaja(Caja), I, 1), FBox(Caja.Min - Cam.Posicion, Caja.Max - Cam.Posicion), FOclusion::EPieza::ConPartes, 0,
-				                    E.LugarDeOclusion(I)))
+				                    E.LugarDeOclusion(I), bSinVer))
 				{
 					++Cuenta.Ocultos;
-					continue;
+					if (!Oclusion.SinVerAun()) continue;
+					bSoloProbar = true;
 				}
 				// A piece takes only the lights and the sun's map that reach it, as a component does.
 				uint32 Luces = Pase.LucesPuestas;
@@ -3210,7 +3223,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 						const FBox Relativa(W.Min - Cam.Posicion, W.Max - Cam.Posicion);
 						if (Pase.bSombra ? !Sombra.Toca(Relativa, &Cam) : FueraDeVista(Relativa, Cam)) continue;
 						if (!Pase.bSombra && bOclusion && Oclusion.Omitir(ClaveDePieza(ClaveDeTramos, HuellaDeCaja(W), K, 4), Relativa, DeLaPieza, 0,
-						                                                             E.LugarDeOclusion(E.Secciones.Num() + DeTramos[0] + K)))
+						                                                             E.LugarDeOclusion(E.Secciones.Num() + DeTramos[0] + K), bSinVer))
 						{
 							++Cuenta.Ocultos;
 							continue;
@@ -3221,6 +3234,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 					}
 					if (Rangos.IsEmpty()) continue;
 				}
+				if (bSoloProbar) continue;
 				if (Rangos.IsEmpty()) Rangos.Add({Lejana.PrimerIndice, Lejana.NumIndices});
 				// Sections the picture keeps for later (holes cut, see-through) are not joined there.
 				const bool bSeJunta = (Pase.bSombra || M.Modo == BLEND_Opaque) && !ConPrepaso(M, TriangulosDe(Rangos), Pantalla, Pase);
@@ -4235,6 +4249,7 @@ void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara
 	InicioDelFotograma = RelojEnMs();
 	OlvidarMaterialesLeidos(); // the game may have changed them since
 	SoltarSubidasPreparadas(); // of a frame started and never finished
+	Texturas.EsperarCopias();
 	VerticesHechosAqui = 0;
 	TriangulosEnterosDelFotograma = 0;
 	bConLejanasDelFotograma = false;
@@ -4505,7 +4520,11 @@ void FDibujoDelMundo::AcabarFotograma()
 	if (!EnCurso.bEmpezado) return;
 	EnCurso.bEmpezado = false;
 	OlvidarMaterialesLeidos();
-	auto AlAcabar = FAlSalir{[this] { OlvidarMaterialesLeidos(); }};
+	// The game goes on after it: the workers' copies of textures are done by then.
+	auto AlAcabar = FAlSalir{[this] {
+		OlvidarMaterialesLeidos();
+		Texturas.EsperarCopias();
+	}};
 	const FCamaraDeDibujo& Cam = EnCurso.Cam;
 	const FLuz& Luz = *EnCurso.Luz;
 	const bool bSombra = EnCurso.bSombra;

@@ -216,6 +216,9 @@ public:
 		uint64 ClaveDeMalla = 0, VersionDeMalla = 0;
 		uint64 Serie = 0; // which upload the buffers hold, one number for each upload made
 		uint64 AplazadaDesde = 0; // procedural meshes: the frame whose bound first put off this change (0: none)
+		// Procedural meshes: the window's frame that made their first upload (0: none, or a picture read back);
+		// that frame's picture only tests the boxes of their pieces and runs (FOclusion::Omitir's SinVer).
+		uint64 PrimeraSubidaEn = 0;
 		// Procedural meshes: the buffers made so far of an upload going in over frames (each laid-out buffer's
 		// vertices, then its indices), and of which prepared upload.
 		TArray<GLuint> PorLlenar;

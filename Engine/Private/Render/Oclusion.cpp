@@ -287,9 +287,10 @@ void FOclusion::VolverA(uint64 Clave, int32 Lugar)
 	Padre = Este >= 0 && Estados[Este].Fotograma == Fotograma ? Este : -1;
 }
 
-bool FOclusion::Omitir(uint64 Clave, const FBox& Caja, EPieza Pieza, uint64 Antes, int32* Pista)
+bool FOclusion::Omitir(uint64 Clave, const FBox& Caja, EPieza Pieza, uint64 Antes, int32* Pista, bool bSinVer)
 {
 	const bool bConHijos = Pieza == EPieza::ConPartes;
+	bUltimaSinVer = false;
 	if (!Programa || !Caja.IsValid || DistanciaAlOrigen(Caja) < CercaDeLaCamara)
 	{
 		// Its parts go as pieces of their own.
@@ -353,8 +354,10 @@ bool FOclusion::Omitir(uint64 Clave, const FBox& Caja, EPieza Pieza, uint64 Ante
 	P.Estado = Este;
 	P.Padre = Avisa;
 	P.Caja = Caja;
-	P.bOmitido = bOculto;
-	return bOculto;
+	P.bSinVer = bNuevo && bSinVer;
+	P.bOmitido = bOculto || P.bSinVer;
+	bUltimaSinVer = P.bSinVer;
+	return P.bOmitido;
 }
 
 void FOclusion::Probar(const FMatrizGL& VistaProy, int32 PixelesDeAncho, int32 PixelesDeAlto)
@@ -765,7 +768,7 @@ bool FOclusion::Recoger(bool bEsperar)
 		}
 		E.Ocultas = bVisto ? 0 : E.Ocultas + 1;
 		if (bVisto && P.Padre >= 0) Estados[P.Padre].bHijoVisto = true;
-		bSeVeAlgunOmitido = bSeVeAlgunOmitido || (P.bOmitido && (!bHay || Vistos[I] != 0));
+		bSeVeAlgunOmitido = bSeVeAlgunOmitido || (P.bOmitido && !P.bSinVer && (!bHay || Vistos[I] != 0));
 	}
 	// A box seen in a picture that lacked something which showed after all, or not tested at all, may
 	// be hidden in the full one: it is tested again the next round.

@@ -39,7 +39,13 @@ public:
 	// Pista, where given: a place the caller keeps for the key, where its state was found the last time
 	// (-1: none). A place that still holds the key spares the look-up in the table; whatever it holds,
 	// it is left holding the place of the key's state once one is looked up or made.
-	bool Omitir(uint64 Clave, const FBox& Caja, EPieza Pieza = EPieza::Sola, uint64 Antes = 0, int32* Pista = nullptr);
+	// SinVer: what the box holds was never drawn (a mesh uploaded this frame). A key not known yet is
+	// then left out this round and tested, as one found hidden would be, and drawn from the next round
+	// where its test shows it (or where the results are not in): a mesh's first picture would otherwise
+	// draw all of it in view for want of a test. Its showing puts no other box's result in doubt (it
+	// was left out by no test), and SinVerAun tells the caller it was left out for that.
+	bool Omitir(uint64 Clave, const FBox& Caja, EPieza Pieza = EPieza::Sola, uint64 Antes = 0, int32* Pista = nullptr, bool bSinVer = false);
+	bool SinVerAun() const { return bUltimaSinVer; }
 	// The component asked about this round (Sola) whose pieces are asked about next, ConPartes, until
 	// Salir: their results are kept while it is left out, as their parts' while they are. Lugar: where
 	// Omitir left its state this round (another place is looked up again), -1 when it was not asked.
@@ -100,6 +106,7 @@ private:
 		FBox Caja;
 		bool bOmitido = false;
 		bool bPlano = false; // tried as its rectangle
+		bool bSinVer = false; // left out before it was ever drawn or tested (Omitir's SinVer)
 		// Where it stood as drawn: its rectangle on the screen (from -1 to 1) and its nearest and farthest
 		// distances from the camera.
 		float X0 = -1, Y0 = -1, X1 = 1, Y1 = 1, Cerca = 0, Lejos = 0;
@@ -121,6 +128,7 @@ private:
 	TArray<FPrueba> Pruebas;
 	int32 Padre = -1; // the last one asked about with its parts
 	int32 Dueno = -1; // the component those are pieces of
+	bool bUltimaSinVer = false; // the last Omitir left its box out for SinVer
 	TArray<int32> Quitados; // the states forgotten at a round's end
 	int32 Probadas = 0; // the tests drawn, whose results the buffer holds once the end query is in
 	TArray<float> Cajas; // each test's eight corners

@@ -331,8 +331,15 @@ void FTexturasGL::Podar()
 	}
 }
 
+void FTexturasGL::EsperarCopias()
+{
+	for (const UE::Tasks::FTask& C : Copias) C.Wait();
+	Copias.Reset();
+}
+
 void FTexturasGL::Terminar()
 {
+	EsperarCopias();
 	for (auto& [K, T] : Texturas)
 		if (T.Nombre) glDeleteTextures(1, &T.Nombre);
 	Texturas.Reset();
@@ -365,12 +372,15 @@ std::shared_ptr<FTexturasGL::FPreparada> FTexturasGL::Lanzar(const UTexture2D& T
 {
 	auto P = std::make_shared<FPreparada>();
 	P->Version = T.GetVersion();
-	// The worker reads a copy: the texture's own pixels may be swapped for others (CambiarMip0) meanwhile.
+	// The chain is made from a copy: the texture's own pixels may be swapped for others (CambiarMip0) once
+	// the game goes on. A worker takes it (EsperarCopias waits for it before then).
 	P->Cadena = std::make_shared<FCadena>();
-	P->Cadena->Pixeles = T.Mip0();
+	const UE::Tasks::FTask Copia = UE::Tasks::Launch("CopiaDeTextura", [K = P->Cadena, T = &T] { K->Pixeles = T->Mip0(); });
+	Copias.Add(Copia);
 	// A large first level is shared with the pool: a 2048² chain made by one worker alone was still being
 	// made when the picture asked for it, a frame later, and the picture waited for it (20–35 ms).
-	P->Tarea = UE::Tasks::Launch("MipsDeTextura", [K = P->Cadena, W = T.GetSizeX(), H = T.GetSizeY(), bSRGB = T.SRGB, C = *Conversion] {
+	P->Tarea = UE::Tasks::Launch("MipsDeTextura", [K = P->Cadena, Copia, W = T.GetSizeX(), H = T.GetSizeY(), bSRGB = T.SRGB, C = *Conversion] {
+		Copia.Wait();
 		CadenaDeMips(K->Pixeles.GetData(), W, H, bSRGB, C, K->Niveles, true);
 		TArray<uint8>().swap(K->Pixeles); // the upload takes the first level from the texture
 	});

@@ -35,6 +35,10 @@ public:
 	// started, on the pool. A texture changed since its first upload goes to the driver as before.
 	void LeerConversion();
 	void Preparar(const UTexture2D* T);
+	// The workers copy the first level of those started (a town's textures, tens of megabytes, were
+	// copied on the frame's thread as the frame met them): the copies are waited for before the game
+	// goes on, which may change or free the pixels they read.
+	void EsperarCopias();
 	// A window's frames upload a new texture larger than TexelesPorParte (0: none is) in parts of about as
 	// many texels, a frame's at a time, into storage no picture reads until the last is in: its first level
 	// in bands of rows, then the levels a worker made (the whole of a 2048² chain in one frame held that
@@ -93,6 +97,7 @@ private:
 		TArray<uint8> Pixeles; // a copy of the first level, which the worker reads
 		TArray<TArray<uint8>> Niveles;
 	};
+	TArray<UE::Tasks::FTask> Copias; // of first levels into chains started, until EsperarCopias
 	struct FPreparada
 	{
 		uint64 Version = 0;

@@ -68,9 +68,11 @@ struct FCalidadDeDibujo
 	// A window's frame (not a picture read back, which takes everything at once): the vertices of the
 	// changed procedural meshes it has workers work out ahead as it starts, and at most how many of them
 	// the walk works out itself (at least one mesh a frame). A changed mesh over that waits for a later
-	// frame, worked out ahead then, and what it showed before stays drawn meanwhile.
-	int64 VerticesAdelantados = 1 << 20;
-	int64 VerticesAquiPorFotograma = 1 << 17;
+	// frame, worked out ahead then, and what it showed before stays drawn meanwhile. A town's cells
+	// coming in after a jump spread so over some 25 frames instead of 10, none of them over 50 ms where
+	// twice these bounds made four to six frames of 65 to 100 ms (uploads, and new pieces drawn whole).
+	int64 VerticesAdelantados = 1 << 19;
+	int64 VerticesAquiPorFotograma = 1 << 16;
 	// Likewise the texels of textures it uploads (at least one texture a frame): a changed mesh whose
 	// textures are not uploaded yet waits once they are spent.
 	int64 TexelesPorFotograma = 1 << 20;
@@ -86,7 +88,8 @@ struct FCalidadDeDibujo
 	// And the triangles of the changed procedural meshes it uploads whose far versions a worker still has
 	// to build (at least one mesh a frame): they are drawn whole until then, a frame or two, and a cell's
 	// meshes coming in at once would double the picture's triangles. A change over it waits, up to a second.
-	int64 TriangulosEnterosPorFotograma = 1 << 15;
+	// A mesh over it alone is uploaded only with its far versions, one a frame.
+	int64 TriangulosEnterosPorFotograma = 1 << 14;
 	// The bytes of such meshes' buffers it makes (at least one buffer a frame): a larger one goes in over
 	// frames and shows once the last buffer is in, the last upload drawn until then. Making one buffer's
 	// storage costs the driver in one call whatever is written after (fresh memory it touches: 32 ms for
