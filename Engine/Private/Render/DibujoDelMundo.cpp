@@ -1338,20 +1338,13 @@ const FDibujoDelMundo::FUbicacionesDePrograma& FDibujoDelMundo::UbicacionesDe(GL
 	return N;
 }
 
-GLuint FDibujoDelMundo::ProgramaDeMallaHecho(int32 Lectura, int32 Recorte, int32 Textura, int32 Luces, int32 Soles, bool bSRGB, bool bTrasElPrepaso,
-                                             int32 Clase) const
-{
-	return ProgramasDeMalla[Lectura][Recorte][Textura][bSRGB][std::clamp(Luces, 0, MaximoDeLuces)][std::clamp(Soles, 0, MaximoDeSoles)]
-	                       [bTrasElPrepaso && !Recorte][std::clamp(Clase, 0, ClasesDeTextura - 1)];
-}
-
 GLuint FDibujoDelMundo::ProgramaDeMalla(int32 Lectura, int32 Recorte, int32 Textura, int32 Luces, int32 Soles, bool bSRGB, bool bTrasElPrepaso, int32 Clase)
 {
 	static_assert(MaximoDeLuces == FLucesLocales::Maximo && MaximoDeSoles == MaxSoles);
 	Luces = std::clamp(Luces, 0, MaximoDeLuces);
 	Soles = std::clamp(Soles, 0, MaximoDeSoles);
 	Clase = std::clamp(Clase, 0, ClasesDeTextura - 1);
-	GLuint& P = ProgramasDeMalla[Lectura][Recorte][Textura][bSRGB][Luces][Soles][bTrasElPrepaso && !Recorte][Clase];
+	GLuint& P = LugarDeMalla(ProgramasDeMalla, Lectura, Recorte, Textura, Luces, Soles, bSRGB, bTrasElPrepaso, Clase);
 	if (!P)
 	{
 		FString Error;
@@ -2972,6 +2965,8 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			const uint64 VersionDeMalla = VersionProcedural(Proc);
 			Usar(E);
 			const int64 Todos = E.Version != VersionDeMalla ? TriangulosEnteros(Proc) : 0;
+			// An upload now would be its first (in a window's frame).
+			const bool bPrimera = E.Secciones.IsEmpty() && !bLejanasAlDia;
 			if (ConLejanasAntes(Proc, Todos))
 			{
 				// Too large to draw whole for a frame or two: uploaded once a worker has worked it out with its far
@@ -3015,7 +3010,6 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				{
 					const std::shared_ptr<FSubidaConLejanas> Lista = std::move(S);
 					SubidasConLejanas.erase(ClaveDeMalla);
-					const bool bPrimera = E.Secciones.IsEmpty() && !bLejanasAlDia;
 					SubirProcedural(Proc, E, true, &Lista->Hecha, 0, true);
 					E.PrimeraSubidaEn = bPrimera ? Fotograma : 0;
 					TriangulosEnterosDelFotograma += Todos;
@@ -3071,7 +3065,6 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 					// What its textures not up yet cost counts against the bound from the next mesh on.
 					if (!bLejanasAlDia)
 						for (int32 I = 0; I < Proc->GetNumMaterials(); ++I) ContarTextura(Leer(Proc->GetMaterial(I)).Textura);
-					const bool bPrimera = E.Secciones.IsEmpty() && !bLejanasAlDia;
 					SubirProcedural(Proc, E, bLejanasAhora, Preparada ? &Preparada->Hecha : nullptr, bLejanasAhora ? Calidad.BytesDeMallaPorFotograma : 0);
 					E.PrimeraSubidaEn = bPrimera ? Fotograma : 0;
 					if (E.Lejanas && !ConLejanas.Contains(ClaveDeMalla)) ConLejanas.Add(ClaveDeMalla);

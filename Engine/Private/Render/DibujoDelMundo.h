@@ -742,8 +742,19 @@ private:
 	// with, so that the picture's draws find what the warm-up's contexts of their own made.
 	static constexpr int32 ClasesDeTextura = 3;
 	GLuint ProgramasDeMalla[3][2][3][2][MaximoDeLuces + 1][MaximoDeSoles + 1][2][ClasesDeTextura] = {};
+	// Its place in ProgramasDeMalla (the table given, const or not), the counts clamped to the table's.
+	template <typename FTabla>
+	static auto& LugarDeMalla(FTabla& Tabla, int32 Lectura, int32 Recorte, int32 Textura, int32 Luces, int32 Soles, bool bSRGB, bool bTrasElPrepaso,
+	                          int32 Clase)
+	{
+		return Tabla[Lectura][Recorte][Textura][bSRGB][std::clamp(Luces, 0, MaximoDeLuces)][std::clamp(Soles, 0, MaximoDeSoles)][bTrasElPrepaso && !Recorte]
+		            [std::clamp(Clase, 0, ClasesDeTextura - 1)];
+	}
 	// The same when made, else 0 (nothing is made).
-	GLuint ProgramaDeMallaHecho(int32 Lectura, int32 Recorte, int32 Textura, int32 Luces, int32 Soles, bool bSRGB, bool bTrasElPrepaso, int32 Clase) const;
+	GLuint ProgramaDeMallaHecho(int32 Lectura, int32 Recorte, int32 Textura, int32 Luces, int32 Soles, bool bSRGB, bool bTrasElPrepaso, int32 Clase) const
+	{
+		return LugarDeMalla(ProgramasDeMalla, Lectura, Recorte, Textura, Luces, Soles, bSRGB, bTrasElPrepaso, Clase);
+	}
 	GLuint ProgramaDeMalla(int32 Lectura, int32 Recorte, int32 Textura, int32 Luces, int32 Soles, bool bSRGB = false, bool bTrasElPrepaso = false,
 	                       int32 Clase = 0);
 	// Set once the picture's own warm-up is over: a mesh program made after it is one a frame waits
