@@ -429,6 +429,67 @@ TEST(RenderTest, AWindowsFrameTakesNewMeshesWhoseTexturesAreNotUpThatFitItsBound
 	EXPECT_EQ(Triangulos(), 1 + 7 * Fina);
 }
 
+// Still components merged into a batch: the textures not up yet of its members in view go up under a
+// window's frame's bound on texels before the batch is made (its first picture would upload them all),
+// its members drawn on their own meanwhile; the frame that shows them uploads none.
+TEST(RenderTest, AStillComponentsBatchTakesItsMembersNewTexturesUnderAWindowsFrameBoundBeforeItShowsThem)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	FVentanaSinAdelantar Ventana(E);
+	Ventana.Calidad.TexelesPorFotograma = 1; // any one texture spends it
+	// Three of them, each a box ahead and a wall 40 m to its left with a texture of its own: out of view
+	// as the camera looks ahead, so drawn on their own they upload none.
+	auto Textura = [](uint8 Verde) {
+		UTexture2D* T = UTexture2D::CreateTransient(64, 64);
+		uint8* D = T->LockMip0();
+		for (int32 I = 0; I < 64 * 64; ++I) D[I * 4 + 0] = 40, D[I * 4 + 1] = Verde, D[I * 4 + 2] = 200, D[I * 4 + 3] = 255;
+		T->UnlockMip0();
+		return T;
+	};
+	for (int32 K = 0; K < 3; ++K)
+	{
+		UProceduralMeshComponent* P = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(1500 + 300 * K, 300 + 300 * K, 0));
+		P->CrearSeccion(0, Caja(FVector(50, 50, 50), FLinearColor::White));
+		P->SetMaterial(0, MaterialDeColor(FLinearColor(0.8f, 0.7f, 0.2f)));
+		FProcMeshSection S = Pared(4, 100.0);
+		for (FVector& V : S.Posiciones)
+		{
+			S.UV0.Add(FVector2D(V.Y / 400.0 + 0.5, 0.5 - V.Z / 400.0));
+			V.Y -= 4000;
+		}
+		P->CrearSeccion(1, std::move(S));
+		UMaterialInstanceDynamic* M = MaterialDeColor(FLinearColor::White);
+		M->SetTextureParameterValue(FName("Textura"), Textura(uint8(60 + 60 * K)));
+		P->SetMaterial(1, M);
+		P->SetMobility(EComponentMobility::Static);
+	}
+	auto Subidas = [] { return FRenderizador::Get().Estadisticas().SubidasDeTexturas; };
+	int32 MasEnUnFotograma = 0, Total = 0;
+	auto Fotogramas = [&](int32 N) {
+		for (int32 F = 0; F < N; ++F)
+		{
+			const int32 Antes = Subidas();
+			ASSERT_TRUE(Ventana.Dibujar());
+			MasEnUnFotograma = std::max(MasEnUnFotograma, Subidas() - Antes);
+			Total += Subidas() - Antes;
+		}
+	};
+	// Long enough for the members to settle into their batch, then turned to the walls.
+	Fotogramas(40);
+	EXPECT_EQ(Total, 3);
+	EXPECT_LE(FRenderizador::Get().Estadisticas().Llamadas, 1 + 2) << "the batch is made";
+	E.Vista.Rotacion = FRotator(0, -60, 0);
+	Fotogramas(2);
+	EXPECT_EQ(Total, 3);
+	EXPECT_EQ(MasEnUnFotograma, 1);
+	// As a picture read back shows them.
+	FImagenBGRA EnVentana, Leida;
+	ASSERT_TRUE(FRenderizador::Get().Dibujar(E.Mundo, E.Vista, nullptr, Ancho, Alto, EnVentana, false));
+	ASSERT_TRUE(E.Dibujar(Leida));
+	EXPECT_TRUE(EnVentana.Pixeles == Leida.Pixeles);
+}
+
 TEST(RenderTest, AWindowsFramesSendALargeNewTextureInPartsAndItsMeshShowsWithAllOfItOnceTheLastIsIn)
 {
 	NECESITA_DIBUJO();

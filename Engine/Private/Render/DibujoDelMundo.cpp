@@ -1642,6 +1642,8 @@ namespace
 	// changed meanwhile drawn on their own), and a member new to it waits as one that changed: cells
 	// coming in one after another do not have their square's batch laid out again frame after frame.
 	constexpr uint64 FotogramasEntreLotes = 60;
+	// A batch waits at most this many frames for its members' textures to go up ahead of it.
+	constexpr uint64 FotogramasDeEsperaDeUnLote = 60;
 
 	void MezclarDoble(uint64& H, double D)
 	{
@@ -1905,16 +1907,28 @@ void FDibujoDelMundo::AgruparFijos()
 			bAlDia = Es >= 0 && L.Miembros[Es].Huella == Candidatos[K].Huella;
 		}
 		// Made again when a member changed or joined, within a window's frame's bound on the vertices laid out.
+		// In a window the textures not up yet of its members in view go up ahead first, under the frame's
+		// bound on texels (a square's batch can bring several cells' atlases, which its first picture
+		// uploaded together); its members are drawn on their own meanwhile, and one that waited long is
+		// made whatever is up. Those of members out of view go up as the batch first draws them.
 		if (!bAlDia && (bLejanasAlDia || (VerticesHechosAqui < Calidad.VerticesAquiPorFotograma && (!L.Vao || Fotograma >= L.HechoEn + FotogramasEntreLotes))))
 		{
 			Miembros.Reset();
 			Huellas.Reset();
+			bool bTexturasPorSubir = false;
 			for (int32 K = A; K < B; ++K)
 			{
 				Miembros.Add(&Primitivas[Candidatos[K].Indice]);
 				Huellas.Add(Candidatos[K].Huella);
+				if (!bLejanasAlDia) bTexturasPorSubir = AdelantarTexturas(*Miembros.Last()) || bTexturasPorSubir;
 			}
-			HacerLoteFijo(L, Miembros, Huellas);
+			if (bTexturasPorSubir && !L.EsperaDesde) L.EsperaDesde = Fotograma;
+			if (!bTexturasPorSubir || Fotograma >= L.EsperaDesde + FotogramasDeEsperaDeUnLote)
+			{
+				HacerLoteFijo(L, Miembros, Huellas);
+				L.EsperaDesde = 0;
+				for (const FDelMundo::FPrimitiva* M : Miembros) ContarTexturas(static_cast<const UProceduralMeshComponent*>(M->Componente));
+			}
 		}
 		for (FLoteFijo::FMiembro& M : L.Miembros) M.bPresente = false;
 		int32 Representante = -1;
@@ -3030,13 +3044,9 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				constexpr uint64 FotogramasDeEspera = 4;
 				// Longer under the bound on triangles drawn whole, which spreads a whole cell's meshes.
 				constexpr uint64 FotogramasDeEsperaEnteros = 60;
-				bool bTexturasPorSubir = false;
 				// One of its textures going up in parts: it waits for the last, however long (each frame sends one).
 				const bool bTexturaEnPartes = TexturaEnPartes(Proc);
-				if (TexelesGastados())
-					for (int32 I = 0; I < Proc->GetNumMaterials() && !bTexturasPorSubir; ++I)
-						if (const UTexture2D* T = Leer(Proc->GetMaterial(I)).Textura)
-							bTexturasPorSubir = !Texturas.AlDia(T) && !TexturasDelFotograma.Contains(T);
+				const bool bTexturasPorSubir = TexelesGastados() && TexturaPorSubir(Proc);
 				// Its triangles drawn whole until a worker builds its far versions, against the frame's bound on
 				// them (at least one mesh a frame): a cell coming in is spread over frames, and waits longer.
 				// Those worked out ahead were counted as the frame began (PrepararSubidas).
@@ -3063,8 +3073,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 						for (int32 I = 0; I < Proc->GetNumSections(); ++I) VerticesHechosAqui += Proc->GetProcMeshSection(I)->Posiciones.Num();
 					if (!bLejanasAhora) TriangulosEnterosDelFotograma += Enteros;
 					// What its textures not up yet cost counts against the bound from the next mesh on.
-					if (!bLejanasAlDia)
-						for (int32 I = 0; I < Proc->GetNumMaterials(); ++I) ContarTextura(Leer(Proc->GetMaterial(I)).Textura);
+					ContarTexturas(Proc);
 					SubirProcedural(Proc, E, bLejanasAhora, Preparada ? &Preparada->Hecha : nullptr, bLejanasAhora ? Calidad.BytesDeMallaPorFotograma : 0);
 					E.PrimeraSubidaEn = bPrimera ? Fotograma : 0;
 					if (E.Lejanas && !ConLejanas.Contains(ClaveDeMalla)) ConLejanas.Add(ClaveDeMalla);
@@ -3588,6 +3597,35 @@ bool FDibujoDelMundo::TexturaEnPartes(const UProceduralMeshComponent* P)
 			bEnPartes = true;
 		}
 	return bEnPartes;
+}
+
+bool FDibujoDelMundo::TexturaPorSubir(const UProceduralMeshComponent* P)
+{
+	for (int32 I = 0; I < P->GetNumMaterials(); ++I)
+		if (const UTexture2D* T = Leer(P->GetMaterial(I)).Textura; T && !Texturas.AlDia(T) && !TexturasDelFotograma.Contains(T)) return true;
+	return false;
+}
+
+bool FDibujoDelMundo::AdelantarTexturas(const FDelMundo::FPrimitiva& K)
+{
+	const UProceduralMeshComponent* P = static_cast<const UProceduralMeshComponent*>(K.Componente);
+	if (!TexturaPorSubir(P)) return false;
+	FBox Local;
+	for (int32 I = 0; I < P->GetNumSections(); ++I)
+		if (const FProcMeshSection* S = P->GetProcMeshSection(I); S && S->bVisible && !S->Indices.IsEmpty()) Local += S->Limites;
+	if (!Local.IsValid) return false;
+	const FBox B = Local.TransformBy(K.Transformada);
+	const FBox Relativa(B.Min - EnCurso.Cam.Posicion, B.Max - EnCurso.Cam.Posicion);
+	if (FueraDeVista(Relativa, EnCurso.Cam) || (P->LDMaxDrawDistance > 0.f && DistanciaAlOrigen(Relativa) > P->LDMaxDrawDistance)) return false;
+	for (int32 I = 0; I < P->GetNumMaterials(); ++I)
+		if (const UTexture2D* T = Leer(P->GetMaterial(I)).Textura; T && !Texturas.AlDia(T)) TexturasPorDelante.Add(T);
+	return true;
+}
+
+void FDibujoDelMundo::ContarTexturas(const UProceduralMeshComponent* P)
+{
+	if (bLejanasAlDia) return;
+	for (int32 I = 0; I < P->GetNumMaterials(); ++I) ContarTextura(Leer(P->GetMaterial(I)).Textura);
 }
 
 void FDibujoDelMundo::ContarTextura(const UTexture2D* T)

@@ -499,6 +499,7 @@ private:
 		FBox Caja; // of the members present, from Origen
 		GLuint Vao = 0, Vbo = 0, Ibo = 0;
 		uint64 Uso = 0, Serie = 0, HechoEn = 0; // HechoEn: the frame it was made
+		uint64 EsperaDesde = 0;                  // the frame it began to wait for its textures, if it waits
 		bool bSRGB = false;
 		FLugaresPorClave PorClave; // each member's place in Miembros, by its key
 	};
@@ -582,6 +583,12 @@ private:
 	TSet<const UTexture2D*> TexturasDelFotograma;
 	int64 TexelesDelFotograma = 0;
 	void ContarTextura(const UTexture2D* T);
+	void ContarTexturas(const UProceduralMeshComponent* P); // all its materials'
+	// One of its materials' textures is not up yet, nor counted this frame.
+	bool TexturaPorSubir(const UProceduralMeshComponent* P);
+	// A procedural one in view with textures not up yet (nor counted this frame) sends them ahead of this
+	// frame's walk (SubirTexturasPorDelante, while the bound lasts); false when it has none, or is out of view.
+	bool AdelantarTexturas(const FDelMundo::FPrimitiva& K);
 	// One of the mesh's textures goes up in parts (FTexturasGL::PorPartes), started now if not yet: the mesh waits.
 	bool TexturaEnPartes(const UProceduralMeshComponent* P);
 	bool TexelesGastados() const { return !bLejanasAlDia && TexelesDelFotograma >= Calidad.TexelesPorFotograma; }
