@@ -1906,6 +1906,7 @@ void FDibujoDelMundo::AgruparFijos()
 			const int32 Es = L.PorClave.Buscar(Clave(Primitivas[Candidatos[K].Indice].Componente));
 			bAlDia = Es >= 0 && L.Miembros[Es].Huella == Candidatos[K].Huella;
 		}
+		if (bAlDia) L.EsperaDesde = 0; // it waits no more for the members it had waited with
 		// Made again when a member changed or joined, within a window's frame's bound on the vertices laid out.
 		// In a window the textures not up yet of its members in view go up ahead first, under the frame's
 		// bound on texels (a square's batch can bring several cells' atlases, which its first picture
@@ -3565,17 +3566,13 @@ void FDibujoDelMundo::PrepararSubidas()
 			break;
 		}
 		TriangulosEnterosDelFotograma += Enteros;
-		if (Local.IsValid)
-		{
-			const FBox B = Local.TransformBy(Pr.Transformada);
-			if (!FueraDeVista(FBox(B.Min - EnCurso.Cam.Posicion, B.Max - EnCurso.Cam.Posicion), EnCurso.Cam))
-				for (int32 I = 0; I < Proc->GetNumMaterials(); ++I)
-					if (const UTexture2D* T = Leer(Proc->GetMaterial(I)).Textura)
-					{
-						PorSubir.Add(T);
-						Texturas.Preparar(T); // its levels on a worker meanwhile
-					}
-		}
+		if (EnLaVistaDelFotograma(Local, Pr.Transformada))
+			for (int32 I = 0; I < Proc->GetNumMaterials(); ++I)
+				if (const UTexture2D* T = Leer(Proc->GetMaterial(I)).Textura)
+				{
+					PorSubir.Add(T);
+					Texturas.Preparar(T); // its levels on a worker meanwhile
+				}
 		auto S = std::make_shared<FSubidaPreparada>();
 		S->Componente = Proc;
 		S->Version = Version;
@@ -3606,6 +3603,14 @@ bool FDibujoDelMundo::TexturaPorSubir(const UProceduralMeshComponent* P)
 	return false;
 }
 
+bool FDibujoDelMundo::EnLaVistaDelFotograma(const FBox& Local, const FTransform& T, float DistanciaMaxima) const
+{
+	if (!Local.IsValid) return false;
+	const FBox B = Local.TransformBy(T);
+	const FBox Relativa(B.Min - EnCurso.Cam.Posicion, B.Max - EnCurso.Cam.Posicion);
+	return !FueraDeVista(Relativa, EnCurso.Cam) && (DistanciaMaxima <= 0.f || DistanciaAlOrigen(Relativa) <= DistanciaMaxima);
+}
+
 bool FDibujoDelMundo::AdelantarTexturas(const FDelMundo::FPrimitiva& K)
 {
 	const UProceduralMeshComponent* P = static_cast<const UProceduralMeshComponent*>(K.Componente);
@@ -3613,10 +3618,7 @@ bool FDibujoDelMundo::AdelantarTexturas(const FDelMundo::FPrimitiva& K)
 	FBox Local;
 	for (int32 I = 0; I < P->GetNumSections(); ++I)
 		if (const FProcMeshSection* S = P->GetProcMeshSection(I); S && S->bVisible && !S->Indices.IsEmpty()) Local += S->Limites;
-	if (!Local.IsValid) return false;
-	const FBox B = Local.TransformBy(K.Transformada);
-	const FBox Relativa(B.Min - EnCurso.Cam.Posicion, B.Max - EnCurso.Cam.Posicion);
-	if (FueraDeVista(Relativa, EnCurso.Cam) || (P->LDMaxDrawDistance > 0.f && DistanciaAlOrigen(Relativa) > P->LDMaxDrawDistance)) return false;
+	if (!EnLaVistaDelFotograma(Local, K.Transformada, P->LDMaxDrawDistance)) return false;
 	for (int32 I = 0; I < P->GetNumMaterials(); ++I)
 		if (const UTexture2D* T = Leer(P->GetMaterial(I)).Textura; T && !Texturas.AlDia(T)) TexturasPorDelante.Add(T);
 	return true;

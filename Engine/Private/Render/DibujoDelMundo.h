@@ -589,6 +589,9 @@ private:
 	// A procedural one in view with textures not up yet (nor counted this frame) sends them ahead of this
 	// frame's walk (SubirTexturasPorDelante, while the bound lasts); false when it has none, or is out of view.
 	bool AdelantarTexturas(const FDelMundo::FPrimitiva& K);
+	// A box of a component's own space, at its transform, is in this frame's view (and, given one, within that
+	// distance of the camera).
+	bool EnLaVistaDelFotograma(const FBox& Local, const FTransform& T, float DistanciaMaxima = 0.f) const;
 	// One of the mesh's textures goes up in parts (FTexturasGL::PorPartes), started now if not yet: the mesh waits.
 	bool TexturaEnPartes(const UProceduralMeshComponent* P);
 	bool TexelesGastados() const { return !bLejanasAlDia && TexelesDelFotograma >= Calidad.TexelesPorFotograma; }
