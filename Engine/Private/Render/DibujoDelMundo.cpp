@@ -1645,6 +1645,15 @@ namespace
 	// A batch waits at most this many frames for its members' textures to go up ahead of it.
 	constexpr uint64 FotogramasDeEsperaDeUnLote = 60;
 
+	// The box, in the component's own space, of the sections it draws.
+	FBox CajaDeLoDibujado(const UProceduralMeshComponent& P)
+	{
+		FBox Caja;
+		for (int32 I = 0; I < P.GetNumSections(); ++I)
+			if (const FProcMeshSection* S = P.GetProcMeshSection(I); S && S->bVisible && !S->Indices.IsEmpty()) Caja += S->Limites;
+		return Caja;
+	}
+
 	void MezclarDoble(uint64& H, double D)
 	{
 		uint64 B;
@@ -2422,9 +2431,7 @@ void FDibujoDelMundo::MedirComponente(const FDelMundo::FPrimitiva& K, const FVec
 		// not fetched again while it stays).
 		if (!R.bLocal || R.Version != K.Version)
 		{
-			FBox Suma;
-			for (int32 I = 0; I < P->GetNumSections(); ++I)
-				if (const FProcMeshSection* S = P->GetProcMeshSection(I); S && S->bVisible && !S->Indices.IsEmpty()) Suma += S->Limites;
+			const FBox Suma = CajaDeLoDibujado(*P);
 			R.Version = K.Version;
 			R.bLocal = true;
 			R.bHecha = R.bHecha && MismaCaja(Suma, R.Local);
@@ -3614,11 +3621,7 @@ bool FDibujoDelMundo::EnLaVistaDelFotograma(const FBox& Local, const FTransform&
 bool FDibujoDelMundo::AdelantarTexturas(const FDelMundo::FPrimitiva& K)
 {
 	const UProceduralMeshComponent* P = static_cast<const UProceduralMeshComponent*>(K.Componente);
-	if (!TexturaPorSubir(P)) return false;
-	FBox Local;
-	for (int32 I = 0; I < P->GetNumSections(); ++I)
-		if (const FProcMeshSection* S = P->GetProcMeshSection(I); S && S->bVisible && !S->Indices.IsEmpty()) Local += S->Limites;
-	if (!EnLaVistaDelFotograma(Local, K.Transformada, P->LDMaxDrawDistance)) return false;
+	if (!TexturaPorSubir(P) || !EnLaVistaDelFotograma(CajaDeLoDibujado(*P), K.Transformada, P->LDMaxDrawDistance)) return false;
 	for (int32 I = 0; I < P->GetNumMaterials(); ++I)
 		if (const UTexture2D* T = Leer(P->GetMaterial(I)).Textura; T && !Texturas.AlDia(T)) TexturasPorDelante.Add(T);
 	return true;
