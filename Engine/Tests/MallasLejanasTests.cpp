@@ -490,6 +490,42 @@ TEST(RenderTest, AStillComponentsBatchTakesItsMembersNewTexturesUnderAWindowsFra
 	EXPECT_TRUE(EnVentana.Pixeles == Leida.Pixeles);
 }
 
+TEST(RenderTest, AWindowsFrameMakesASecondBatchOfStillComponentsOnlyWhereItFitsInWhatIsLeftOfItsBoundOnVertices)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	FVentanaSinAdelantar Ventana(E);
+	// Two squares of ground ahead, each with two still boxes (48 vertices a batch): either batch alone fits
+	// in the bound, both together do not.
+	Ventana.Calidad.VerticesAquiPorFotograma = 60;
+	for (const double X : {1500.0, 26000.0})
+		for (int32 K = 0; K < 2; ++K)
+		{
+			UProceduralMeshComponent* P = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(X + 300 * K, 300 + 300 * K, 0));
+			P->CrearSeccion(0, Caja(FVector(100, 100, 100), FLinearColor::White));
+			P->SetMaterial(0, MaterialDeColor(FLinearColor(0.2f, 0.7f, 0.3f)));
+			P->SetMobility(EComponentMobility::Static);
+		}
+	auto Subidas = [] { return FRenderizador::Get().Estadisticas().Subidas; };
+	// The boxes go up on their own in the first frames; after that each upload is a batch made.
+	for (int32 F = 0; F < 5; ++F) ASSERT_TRUE(Ventana.Dibujar());
+	int32 MasEnUnFotograma = 0, Hechos = 0;
+	for (int32 F = 0; F < 60; ++F)
+	{
+		const int32 Antes = Subidas();
+		ASSERT_TRUE(Ventana.Dibujar());
+		MasEnUnFotograma = std::max(MasEnUnFotograma, Subidas() - Antes);
+		Hechos += Subidas() - Antes;
+	}
+	EXPECT_EQ(Hechos, 2);
+	EXPECT_EQ(MasEnUnFotograma, 1) << "the second batch waits for the next frame";
+	EXPECT_LE(FRenderizador::Get().Estadisticas().Llamadas, 2 + 1) << "both batches are made";
+	FImagenBGRA EnVentana, Leida;
+	ASSERT_TRUE(FRenderizador::Get().Dibujar(E.Mundo, E.Vista, nullptr, Ancho, Alto, EnVentana, false));
+	ASSERT_TRUE(E.Dibujar(Leida));
+	EXPECT_TRUE(EnVentana.Pixeles == Leida.Pixeles);
+}
+
 TEST(RenderTest, AWindowsFramesSendALargeNewTextureInPartsAndItsMeshShowsWithAllOfItOnceTheLastIsIn)
 {
 	NECESITA_DIBUJO();

@@ -1916,12 +1916,17 @@ void FDibujoDelMundo::AgruparFijos()
 			bAlDia = Es >= 0 && L.Miembros[Es].Huella == Candidatos[K].Huella;
 		}
 		if (bAlDia) L.EsperaDesde = 0; // it waits no more for the members it had waited with
-		// Made again when a member changed or joined, within a window's frame's bound on the vertices laid out.
+		// Made again when a member changed or joined, within a window's frame's bound on the vertices laid out:
+		// the frame's first batch whatever its size, a later one only where it fits in what is left (two
+		// squares' batches of a town's cells made in one frame came to 92k vertices and 10 ms there).
 		// In a window the textures not up yet of its members in view go up ahead first, under the frame's
 		// bound on texels (a square's batch can bring several cells' atlases, which its first picture
 		// uploaded together); its members are drawn on their own meanwhile, and one that waited long is
 		// made whatever is up. Those of members out of view go up as the batch first draws them.
-		if (!bAlDia && (bLejanasAlDia || (VerticesHechosAqui < Calidad.VerticesAquiPorFotograma && (!L.Vao || Fotograma >= L.HechoEn + FotogramasEntreLotes))))
+		int64 DelLote = 0;
+		for (int32 K = A; K < B; ++K) DelLote += Candidatos[K].Vertices;
+		const bool bCabe = VerticesHechosAqui == 0 || VerticesHechosAqui + DelLote <= Calidad.VerticesAquiPorFotograma;
+		if (!bAlDia && (bLejanasAlDia || (bCabe && (!L.Vao || Fotograma >= L.HechoEn + FotogramasEntreLotes))))
 		{
 			Miembros.Reset();
 			Huellas.Reset();
