@@ -526,6 +526,37 @@ TEST(RenderTest, AWindowsFrameMakesASecondBatchOfStillComponentsOnlyWhereItFitsI
 	EXPECT_TRUE(EnVentana.Pixeles == Leida.Pixeles);
 }
 
+// A batch of many vertices is laid out on the pool, each member's part of its buffers on its own: it
+// draws what its members drawn one by one draw.
+TEST(RenderTest, ALargeBatchOfStillComponentsDrawsWhatItsMembersDrawnOneByOneDraw)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	FSinOclusion SinOclusion;
+	E.Vista.Posicion = FVector(0, 12500, 0);
+	TArray<UProceduralMeshComponent*> Paredes;
+	for (int32 K = 0; K < 8; ++K)
+	{
+		// 32 x 32 vertices each, 8,192 in all; each its own colour, which the batch lays into its vertices.
+		UProceduralMeshComponent* P = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(900 + 40 * K, 11900 + 170 * K, -60 + 15 * K));
+		P->CrearSeccion(0, Pared(31, 150.0 / 31));
+		P->SetMaterial(0, MaterialDeColor(FLinearColor(0.1f + 0.1f * float(K), 0.8f - 0.1f * float(K), 0.3f)));
+		Paredes.Add(P);
+	}
+	auto Dibujo = [&](bool bQuietas) {
+		for (UProceduralMeshComponent* P : Paredes) P->SetMobility(bQuietas ? EComponentMobility::Static : EComponentMobility::Movable);
+		FImagenBGRA Img;
+		EXPECT_TRUE(E.Dibujar(Img));
+		return Img;
+	};
+	const FImagenBGRA Sueltas = Dibujo(false);
+	EXPECT_EQ(FRenderizador::Get().Estadisticas().Llamadas, 1 + 8);
+	const FImagenBGRA Juntas = Dibujo(true);
+	EXPECT_EQ(FRenderizador::Get().Estadisticas().Llamadas, 1 + 1);
+	EXPECT_TRUE(Sueltas.Pixeles == Juntas.Pixeles);
+	EXPECT_GT(PixelesNoCeleste(Juntas), Ancho * Alto / 40);
+}
+
 TEST(RenderTest, AWindowsFramesSendALargeNewTextureInPartsAndItsMeshShowsWithAllOfItOnceTheLastIsIn)
 {
 	NECESITA_DIBUJO();

@@ -1794,46 +1794,68 @@ void FDibujoDelMundo::HacerLoteFijo(FLoteFijo& L, const TArray<const FDelMundo::
 			TotalIndices += S->Indices.Num();
 		}
 	}
-	// The vertices where each member puts them in the world, from the batch's point: the normal as the
-	// member's own transform carries it (its rotation and scale, turned to unit length by each pixel).
-	TArray<float> V(size_t(TotalVertices) * FlotantesPorVertice);
-	TArray<uint32> Indices;
-	Indices.Reserve(TotalIndices);
-	int32 Base = 0;
+	// Where each section's vertices and indices go in the batch's buffers, in order.
+	struct FTrozo
+	{
+		const FTransform* T;
+		const FProcMeshSection* S;
+		FLinearColor Base; // the material's colour laid into the vertices' (white where none is)
+		bool bSoloAlfa;    // the vertices' own colour is not drawn, but for its alpha
+		int32 Vertice, Indice;
+	};
+	TArray<FTrozo> Trozos;
+	int32 Base = 0, Primero = 0;
 	for (int32 Tanda = 0; Tanda < L.Tandas.Num(); ++Tanda)
 		for (const FDe& D : PorTanda[Tanda])
 		{
 			const FTransform& T = Miembros[D.Miembro]->Transformada;
-			const FProcMeshSection& S = *static_cast<const UProceduralMeshComponent*>(Miembros[D.Miembro]->Componente)->GetProcMeshSection(D.Seccion);
-			const int32 N = S.Posiciones.Num();
-			const bool bNormales = S.Normales.Num() >= N, bColores = S.Colores.Num() >= N, bUV = S.UV0.Num() >= N;
-			const FMaterialDeDibujo& M = Leer(static_cast<const UProceduralMeshComponent*>(Miembros[D.Miembro]->Componente)->GetMaterial(D.Seccion));
+			const UProceduralMeshComponent* P = static_cast<const UProceduralMeshComponent*>(Miembros[D.Miembro]->Componente);
+			const FProcMeshSection& S = *P->GetProcMeshSection(D.Seccion);
+			const FMaterialDeDibujo& M = Leer(P->GetMaterial(D.Seccion));
 			const bool bTenir = !L.bSRGB;
-			for (int32 J = 0; J < N; ++J)
-			{
-				FLinearColor Color = bColores ? S.Colores[J] : FLinearColor::White;
-				if (bTenir)
-				{
-					if (!M.bVertice) Color = FLinearColor(1.f, 1.f, 1.f, Color.A);
-					Color = FLinearColor(Color.R * M.Base.R, Color.G * M.Base.G, Color.B * M.Base.B, Color.A);
-				}
-				Vertices(V, Base + J, FVector3f(T.TransformPosition(S.Posiciones[J]) - L.Origen),
-				         bNormales ? FVector3f(T.TransformVector(FVector(S.Normales[J]))) : FVector3f(), Color,
-				         bUV ? FVector2f(float(S.UV0[J].X), float(S.UV0[J].Y)) : FVector2f());
-			}
+			Trozos.Add({&T, &S, bTenir ? FLinearColor(M.Base.R, M.Base.G, M.Base.B, 1.f) : FLinearColor::White, bTenir && !M.bVertice, Base, Primero});
 			FLoteFijo::FRango R;
 			R.Miembro = D.Miembro;
-			R.PrimerIndice = Indices.Num();
+			R.PrimerIndice = Primero;
 			R.NumIndices = S.Indices.Num();
 			const FBox Caja = S.Limites.TransformBy(T);
 			R.Caja = FBox(Caja.Min - L.Origen, Caja.Max - L.Origen);
 			R.Seccion = D.Seccion;
 			L.Miembros[D.Miembro].Caja += R.Caja;
 			++L.Miembros[D.Miembro].Rangos;
-			for (const int32 I : S.Indices) Indices.Add(uint32(Base + I));
 			L.Tandas[Tanda].Rangos.Add(R);
-			Base += N;
+			Base += S.Posiciones.Num();
+			Primero += S.Indices.Num();
 		}
+	// The vertices where each member puts them in the world, from the batch's point: the normal as the
+	// member's own transform carries it (its rotation and scale, turned to unit length by each pixel).
+	// Each section writes its own part of the buffers: a large batch (a town's square, tens of thousands
+	// of vertices) is laid out on the pool.
+	TArray<float> V(size_t(TotalVertices) * FlotantesPorVertice);
+	TArray<uint32> Indices;
+	Indices.SetNum(TotalIndices);
+	auto Poner = [&](int32 K) {
+		const FTrozo& D = Trozos[K];
+		const FTransform& T = *D.T;
+		const FProcMeshSection& S = *D.S;
+		const int32 N = S.Posiciones.Num();
+		const bool bNormales = S.Normales.Num() >= N, bColores = S.Colores.Num() >= N, bUV = S.UV0.Num() >= N;
+		for (int32 J = 0; J < N; ++J)
+		{
+			FLinearColor Color = bColores ? S.Colores[J] : FLinearColor::White;
+			if (D.bSoloAlfa) Color = FLinearColor(1.f, 1.f, 1.f, Color.A);
+			Color = FLinearColor(Color.R * D.Base.R, Color.G * D.Base.G, Color.B * D.Base.B, Color.A);
+			Vertices(V, D.Vertice + J, FVector3f(T.TransformPosition(S.Posiciones[J]) - L.Origen),
+			         bNormales ? FVector3f(T.TransformVector(FVector(S.Normales[J]))) : FVector3f(), Color,
+			         bUV ? FVector2f(float(S.UV0[J].X), float(S.UV0[J].Y)) : FVector2f());
+		}
+		uint32* I = Indices.GetData() + D.Indice;
+		for (const int32 Indice : S.Indices) *I++ = uint32(D.Vertice + Indice);
+	};
+	constexpr int32 VerticesParaElPool = 8192;
+	if (TotalVertices >= VerticesParaElPool) ParallelFor(Trozos.Num(), Poner);
+	else
+		for (int32 K = 0; K < Trozos.Num(); ++K) Poner(K);
 	Subir(L.Vao, L.Vbo, L.Ibo, V, Indices.GetData(), Indices.Num());
 	L.PorClave.Vaciar(L.Miembros.Num());
 	for (int32 K = 0; K < L.Miembros.Num(); ++K) L.PorClave.Poner(L.Miembros[K].Clave, K);
