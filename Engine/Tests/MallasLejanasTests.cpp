@@ -82,6 +82,25 @@ namespace
 			FImagenBGRA Img;
 			return FRenderizador::Get().Dibujar(E.Mundo, E.Vista, nullptr, Ancho, Alto, Img, false);
 		}
+		// N frames, each adding what Contador grew by to Total and keeping the most in one frame.
+		template <typename FContador> void Fotogramas(int32 N, FContador&& Contador, int32& MasEnUnFotograma, int32& Total)
+		{
+			for (int32 F = 0; F < N; ++F)
+			{
+				const int32 Antes = int32(Contador());
+				ASSERT_TRUE(Dibujar());
+				MasEnUnFotograma = std::max(MasEnUnFotograma, int32(Contador()) - Antes);
+				Total += int32(Contador()) - Antes;
+			}
+		}
+		// The window's picture is what a picture read back shows.
+		void ComoLaLeida()
+		{
+			FImagenBGRA EnVentana, Leida;
+			ASSERT_TRUE(FRenderizador::Get().Dibujar(E.Mundo, E.Vista, nullptr, Ancho, Alto, EnVentana, false));
+			ASSERT_TRUE(E.Dibujar(Leida));
+			EXPECT_TRUE(EnVentana.Pixeles == Leida.Pixeles);
+		}
 	};
 }
 
@@ -466,15 +485,7 @@ TEST(RenderTest, AStillComponentsBatchTakesItsMembersNewTexturesUnderAWindowsFra
 	}
 	auto Subidas = [] { return FRenderizador::Get().Estadisticas().SubidasDeTexturas; };
 	int32 MasEnUnFotograma = 0, Total = 0;
-	auto Fotogramas = [&](int32 N) {
-		for (int32 F = 0; F < N; ++F)
-		{
-			const int32 Antes = Subidas();
-			ASSERT_TRUE(Ventana.Dibujar());
-			MasEnUnFotograma = std::max(MasEnUnFotograma, Subidas() - Antes);
-			Total += Subidas() - Antes;
-		}
-	};
+	auto Fotogramas = [&](int32 N) { Ventana.Fotogramas(N, Subidas, MasEnUnFotograma, Total); };
 	// Long enough for the members to settle into their batch, then turned to the walls.
 	Fotogramas(40);
 	EXPECT_EQ(Total, 3);
@@ -484,10 +495,7 @@ TEST(RenderTest, AStillComponentsBatchTakesItsMembersNewTexturesUnderAWindowsFra
 	EXPECT_EQ(Total, 3);
 	EXPECT_EQ(MasEnUnFotograma, 1);
 	// As a picture read back shows them.
-	FImagenBGRA EnVentana, Leida;
-	ASSERT_TRUE(FRenderizador::Get().Dibujar(E.Mundo, E.Vista, nullptr, Ancho, Alto, EnVentana, false));
-	ASSERT_TRUE(E.Dibujar(Leida));
-	EXPECT_TRUE(EnVentana.Pixeles == Leida.Pixeles);
+	Ventana.ComoLaLeida();
 }
 
 TEST(RenderTest, AWindowsFrameMakesASecondBatchOfStillComponentsOnlyWhereItFitsInWhatIsLeftOfItsBoundOnVertices)
@@ -510,20 +518,11 @@ TEST(RenderTest, AWindowsFrameMakesASecondBatchOfStillComponentsOnlyWhereItFitsI
 	// The boxes go up on their own in the first frames; after that each upload is a batch made.
 	for (int32 F = 0; F < 5; ++F) ASSERT_TRUE(Ventana.Dibujar());
 	int32 MasEnUnFotograma = 0, Hechos = 0;
-	for (int32 F = 0; F < 60; ++F)
-	{
-		const int32 Antes = Subidas();
-		ASSERT_TRUE(Ventana.Dibujar());
-		MasEnUnFotograma = std::max(MasEnUnFotograma, Subidas() - Antes);
-		Hechos += Subidas() - Antes;
-	}
+	Ventana.Fotogramas(60, Subidas, MasEnUnFotograma, Hechos);
 	EXPECT_EQ(Hechos, 2);
 	EXPECT_EQ(MasEnUnFotograma, 1) << "the second batch waits for the next frame";
 	EXPECT_LE(FRenderizador::Get().Estadisticas().Llamadas, 2 + 1) << "both batches are made";
-	FImagenBGRA EnVentana, Leida;
-	ASSERT_TRUE(FRenderizador::Get().Dibujar(E.Mundo, E.Vista, nullptr, Ancho, Alto, EnVentana, false));
-	ASSERT_TRUE(E.Dibujar(Leida));
-	EXPECT_TRUE(EnVentana.Pixeles == Leida.Pixeles);
+	Ventana.ComoLaLeida();
 }
 
 // A batch of many vertices is laid out on the pool, each member's part of its buffers on its own: it
@@ -543,15 +542,9 @@ TEST(RenderTest, ALargeBatchOfStillComponentsDrawsWhatItsMembersDrawnOneByOneDra
 		P->SetMaterial(0, MaterialDeColor(FLinearColor(0.1f + 0.1f * float(K), 0.8f - 0.1f * float(K), 0.3f)));
 		Paredes.Add(P);
 	}
-	auto Dibujo = [&](bool bQuietas) {
-		for (UProceduralMeshComponent* P : Paredes) P->SetMobility(bQuietas ? EComponentMobility::Static : EComponentMobility::Movable);
-		FImagenBGRA Img;
-		EXPECT_TRUE(E.Dibujar(Img));
-		return Img;
-	};
-	const FImagenBGRA Sueltas = Dibujo(false);
+	const FImagenBGRA Sueltas = DibujoQuietasOSueltas(E, Paredes, false);
 	EXPECT_EQ(FRenderizador::Get().Estadisticas().Llamadas, 1 + 8);
-	const FImagenBGRA Juntas = Dibujo(true);
+	const FImagenBGRA Juntas = DibujoQuietasOSueltas(E, Paredes, true);
 	EXPECT_EQ(FRenderizador::Get().Estadisticas().Llamadas, 1 + 1);
 	EXPECT_TRUE(Sueltas.Pixeles == Juntas.Pixeles);
 	EXPECT_GT(PixelesNoCeleste(Juntas), Ancho * Alto / 40);

@@ -719,12 +719,7 @@ TEST(RenderTest, StillComponentsAreDrawnMergedAndShowEveryChange)
 		P->SetMaterial(0, MaterialDeColor(FLinearColor(0.1f + 0.1f * float(K), 0.8f - 0.1f * float(K), 0.3f)));
 		Cajas.Add(P);
 	}
-	auto Dibujo = [&](bool bQuietas) {
-		for (UProceduralMeshComponent* P : Cajas) P->SetMobility(bQuietas ? EComponentMobility::Static : EComponentMobility::Movable);
-		FImagenBGRA Img;
-		EXPECT_TRUE(E.Dibujar(Img));
-		return Img;
-	};
+	auto Dibujo = [&](bool bQuietas) { return DibujoQuietasOSueltas(E, Cajas, bQuietas); };
 	const FImagenBGRA Sueltas = Dibujo(false);
 	EXPECT_EQ(FRenderizador::Get().Estadisticas().Llamadas, 1 + 8);
 	const FImagenBGRA Juntas = Dibujo(true);

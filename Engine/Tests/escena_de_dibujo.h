@@ -112,6 +112,16 @@ struct FEscena
 	}
 };
 
+// The components still (merged into batches) or movable (drawn one by one), and the scene's picture then.
+inline FImagenBGRA DibujoQuietasOSueltas(FEscena& E, const TArray<UProceduralMeshComponent*>& Componentes, bool bQuietas)
+{
+	for (UProceduralMeshComponent* P : Componentes) P->SetMobility(bQuietas ? EComponentMobility::Static : EComponentMobility::Movable);
+	FImagenBGRA Img;
+	EXPECT_TRUE(E.Dibujar(Img));
+	return Img;
+}
+
+
 inline bool Rojizo(const FColor& C) { return C.R > 100 && C.G < 40 && C.B < 40; }
 inline bool Celeste(const FColor& C) { return C.B > 150 && C.B > C.R + 30; }
 

@@ -1945,10 +1945,13 @@ void FDibujoDelMundo::AgruparFijos()
 		// bound on texels (a square's batch can bring several cells' atlases, which its first picture
 		// uploaded together); its members are drawn on their own meanwhile, and one that waited long is
 		// made whatever is up. Those of members out of view go up as the batch first draws them.
-		int64 DelLote = 0;
-		for (int32 K = A; K < B; ++K) DelLote += Candidatos[K].Vertices;
-		const bool bCabe = VerticesHechosAqui == 0 || VerticesHechosAqui + DelLote <= Calidad.VerticesAquiPorFotograma;
-		if (!bAlDia && (bLejanasAlDia || (bCabe && (!L.Vao || Fotograma >= L.HechoEn + FotogramasEntreLotes))))
+		auto Cabe = [&] {
+			if (VerticesHechosAqui == 0) return true;
+			int64 DelLote = 0;
+			for (int32 K = A; K < B; ++K) DelLote += Candidatos[K].Vertices;
+			return VerticesHechosAqui + DelLote <= Calidad.VerticesAquiPorFotograma;
+		};
+		if (!bAlDia && (bLejanasAlDia || ((!L.Vao || Fotograma >= L.HechoEn + FotogramasEntreLotes) && Cabe())))
 		{
 			Miembros.Reset();
 			Huellas.Reset();
