@@ -47,21 +47,27 @@ GLuint FTexturasGL::De(const UTexture2D* T, bool bMips)
 		// first level. Made with the first level alone (the default filter), the second level's upload made
 		// it again, whole, and the first picture with it copied the first level over (20 ms for 2048²).
 		Parametros(*T, bMips);
+		// The chain a worker made ahead, if it holds these pixels: its first level too, where it turned it to RGBA.
+		const bool bCadena = bMips && MipsEnCPU(T);
+		std::shared_ptr<FCadena> Cadena;
+		if (const auto P = bCadena ? Preparadas.find(Clave(T)) : Preparadas.end(); P != Preparadas.end())
 		{
-			const FPixelesDeSubida Pixeles(T->Mip0().GetData(), GLsizeiptr(T->GetSizeX()) * T->GetSizeY() * 4);
-			glTexImage2D(GL_TEXTURE_2D, 0, Interno, T->GetSizeX(), T->GetSizeY(), 0, Formato, GL_UNSIGNED_BYTE, Pixeles.Datos());
+			const std::shared_ptr<FPreparada> Hecha = std::move(P->second);
+			Preparadas.erase(P);
+			Hecha->Tarea.Wait();
+			if (Hecha->Version == T->GetVersion()) Cadena = Hecha->Cadena;
+			else LiberarEnUnTrabajador(std::move(Hecha->Cadena));
 		}
-		if (bMips && MipsEnCPU(T))
+		const bool bRGBA = Cadena && Cadena->bRGBA;
+		const GLenum DeSubida = bRGBA ? GL_RGBA : Formato;
+		{
+			const FPixelesDeSubida Pixeles(bRGBA ? Cadena->Pixeles.GetData() : T->Mip0().GetData(), GLsizeiptr(T->GetSizeX()) * T->GetSizeY() * 4);
+			glTexImage2D(GL_TEXTURE_2D, 0, Interno, T->GetSizeX(), T->GetSizeY(), 0, DeSubida, GL_UNSIGNED_BYTE, Pixeles.Datos());
+		}
+		if (bCadena)
 		{
 			TArray<TArray<uint8>> Niveles;
-			if (const auto P = Preparadas.find(Clave(T)); P != Preparadas.end())
-			{
-				const std::shared_ptr<FPreparada> Hecha = std::move(P->second);
-				Preparadas.erase(P);
-				Hecha->Tarea.Wait();
-				if (Hecha->Version == T->GetVersion()) Niveles = std::move(Hecha->Cadena->Niveles);
-				LiberarEnUnTrabajador(std::move(Hecha->Cadena));
-			}
+			if (Cadena) Niveles = std::move(Cadena->Niveles);
 			if (Niveles.IsEmpty()) CadenaDeMips(T->Mip0().GetData(), T->GetSizeX(), T->GetSizeY(), T->SRGB, *Conversion, Niveles, true);
 			int32 W = T->GetSizeX(), H = T->GetSizeY();
 			for (int32 L = 0; L < Niveles.Num(); ++L)
@@ -69,11 +75,12 @@ GLuint FTexturasGL::De(const UTexture2D* T, bool bMips)
 				W = std::max(W / 2, 1);
 				H = std::max(H / 2, 1);
 				const FPixelesDeSubida Pixeles(Niveles[L].GetData(), GLsizeiptr(W) * H * 4);
-				glTexImage2D(GL_TEXTURE_2D, L + 1, Interno, W, H, 0, Formato, GL_UNSIGNED_BYTE, Pixeles.Datos());
+				glTexImage2D(GL_TEXTURE_2D, L + 1, Interno, W, H, 0, DeSubida, GL_UNSIGNED_BYTE, Pixeles.Datos());
 			}
 			LiberarEnUnTrabajador(std::move(Niveles));
 			bNivelesSubidos = true;
 		}
+		if (Cadena) LiberarEnUnTrabajador(std::move(Cadena));
 	}
 	else
 	{
@@ -215,11 +222,12 @@ bool FTexturasGL::SubirPartes(FTextura& E, const UTexture2D& T, int64& Texeles, 
 		P.Cadena->Tarea.Wait();
 	}
 	const TArray<TArray<uint8>>& Niveles = P.Cadena->Cadena->Niveles;
+	const GLenum FormatoDeNiveles = P.Cadena->Cadena->bRGBA ? GL_RGBA : Formato;
 	while (P.Niveles < Niveles.Num() && Sigue())
 	{
 		const int32 L = P.Niveles + 1, NW = std::max(W >> L, 1), NH = std::max(H >> L, 1);
 		const FPixelesDeSubida Pixeles(Niveles[P.Niveles].GetData(), GLsizeiptr(NW) * NH * 4);
-		glTexImage2D(GL_TEXTURE_2D, L, Interno, NW, NH, 0, Formato, GL_UNSIGNED_BYTE, Pixeles.Datos());
+		glTexImage2D(GL_TEXTURE_2D, L, Interno, NW, NH, 0, FormatoDeNiveles, GL_UNSIGNED_BYTE, Pixeles.Datos());
 		++P.Niveles;
 		Texeles -= int64(NW) * NH;
 		bEnviada = true;
@@ -379,10 +387,20 @@ std::shared_ptr<FTexturasGL::FPreparada> FTexturasGL::Lanzar(const UTexture2D& T
 	Copias.Add(Copia);
 	// A large first level is shared with the pool: a 2048² chain made by one worker alone was still being
 	// made when the picture asked for it, a frame later, and the picture waited for it (20–35 ms).
-	P->Tarea = UE::Tasks::Launch("MipsDeTextura", [K = P->Cadena, Copia, W = T.GetSizeX(), H = T.GetSizeY(), bSRGB = T.SRGB, C = *Conversion] {
+	// One that goes up whole (De) takes its first level from the copy, turned to RGBA here; one in parts
+	// (SubirPartes) sends its first level from the texture while the worker makes the rest.
+	const bool bGirar = T.GetPixelFormat() == PF_B8G8R8A8 && (TexelesPorParte <= 0 || int64(T.GetSizeX()) * T.GetSizeY() <= TexelesPorParte);
+	P->Tarea = UE::Tasks::Launch("MipsDeTextura", [K = P->Cadena, Copia, W = T.GetSizeX(), H = T.GetSizeY(), bSRGB = T.SRGB, C = *Conversion, bGirar] {
 		Copia.Wait();
+		// The levels are made channel by channel, the fourth alpha: the same from either order.
+		if (bGirar)
+		{
+			uint8* Texel = K->Pixeles.GetData();
+			for (int64 I = 0, N = int64(K->Pixeles.Num()) / 4; I < N; ++I, Texel += 4) std::swap(Texel[0], Texel[2]);
+			K->bRGBA = true;
+		}
 		CadenaDeMips(K->Pixeles.GetData(), W, H, bSRGB, C, K->Niveles, true);
-		TArray<uint8>().swap(K->Pixeles); // the upload takes the first level from the texture
+		if (!bGirar) TArray<uint8>().swap(K->Pixeles); // the upload takes the first level from the texture
 	});
 	return P;
 }

@@ -96,6 +96,9 @@ private:
 	{
 		TArray<uint8> Pixeles; // a copy of the first level, which the worker reads
 		TArray<TArray<uint8>> Niveles;
+		// Pixeles and Niveles turned from BGRA to RGBA, and Pixeles kept for the upload: the driver takes
+		// RGBA texels as they are, and turns BGRA ones texel by texel on the thread that uploads them.
+		bool bRGBA = false;
 	};
 	TArray<UE::Tasks::FTask> Copias; // of first levels into chains started, until EsperarCopias
 	struct FPreparada
