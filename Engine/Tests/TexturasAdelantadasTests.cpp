@@ -1,5 +1,6 @@
-// A texture whose levels a worker made ahead (its BGRA texels turned to RGBA there) goes up to the same
-// texels, level by level, as one whose levels its upload made from its own pixels.
+// A texture whose levels a worker made ahead (its BGRA texels turned to RGBA there), into a storage made
+// ahead for its side, goes up to the same texels, level by level, as one whose levels its upload made
+// from its own pixels into a storage of its own.
 #include "../Private/Render/ContextoGL.h"
 #include "../Private/Render/Texturas.h"
 
@@ -18,6 +19,9 @@ TEST(TexturasAdelantadas, AChainMadeAheadGoesUpAsTheTexelsOfOneMadeAtTheUpload)
 	Adelantadas.LeerConversion();
 	AlSubir.LeerConversion();
 	constexpr int32 Lado = 64;
+	// Two storages of its side for the sRGB ones, which take them.
+	Adelantadas.Adelantar(Lado, 2);
+	ASSERT_EQ(Adelantadas.NumAdelantados(), 2);
 	struct FCaso
 	{
 		EPixelFormat Formato;
@@ -59,6 +63,7 @@ TEST(TexturasAdelantadas, AChainMadeAheadGoesUpAsTheTexelsOfOneMadeAtTheUpload)
 		}
 		glBindTexture(GL_TEXTURE_2D, 0);
 	}
+	EXPECT_EQ(Adelantadas.NumAdelantados(), 0);
 	Adelantadas.Terminar();
 	AlSubir.Terminar();
 }

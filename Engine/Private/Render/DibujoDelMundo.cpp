@@ -4356,10 +4356,22 @@ void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara
 
 void FDibujoDelMundo::AdelantarAlmacenes()
 {
-	if (Calidad.AlmacenesAdelantados == AlmacenesPedidos && Calidad.LadoDeAlmacen == LadoPedido) return;
-	AlmacenesPedidos = Calidad.AlmacenesAdelantados;
-	LadoPedido = Calidad.LadoDeAlmacen;
-	Texturas.Adelantar(LadoPedido, AlmacenesPedidos);
+	const int32 Pedidos[2][2] = {{Calidad.LadoDeAlmacen, Calidad.AlmacenesAdelantados}, {Calidad.LadoDeAlmacenDeEnteras, Calidad.AlmacenesDeEnterasAdelantados}};
+	if (Pedidos[0][0] == LadoPedido[0] && Pedidos[0][1] == AlmacenesPedidos[0] && Pedidos[1][0] == LadoPedido[1] && Pedidos[1][1] == AlmacenesPedidos[1]) return;
+	// Each side's count (both asked for one side: the two together), and none of a side no longer asked for.
+	auto Cuantos = [&](int32 Lado) {
+		int32 N = 0;
+		for (const auto& P : Pedidos) N += P[0] == Lado ? std::max(P[1], 0) : 0;
+		return N;
+	};
+	for (const int32 Antes : LadoPedido)
+		if (Antes > 0 && Cuantos(Antes) == 0) Texturas.Adelantar(Antes, 0);
+	for (int32 K = 0; K < 2; ++K)
+	{
+		LadoPedido[K] = Pedidos[K][0];
+		AlmacenesPedidos[K] = Pedidos[K][1];
+		if (Pedidos[K][0] > 0 && (K == 0 || Pedidos[1][0] != Pedidos[0][0])) Texturas.Adelantar(Pedidos[K][0], Cuantos(Pedidos[K][0]));
+	}
 }
 
 void FDibujoDelMundo::EmpezarElMapa()

@@ -136,7 +136,7 @@ public:
 	int32 ProgramasHechosAlDibujar = 0; // mesh programs made at a draw after the picture's warm-up, since start
 	// The programs shaded after a draw into depth first that the picture's warm-up drew with their states.
 	TSet<GLuint> TrasElPrepasoCalentados;
-	int32 AlmacenesPedidos = 0, LadoPedido = 0; // Calidad's when AdelantarAlmacenes last made them
+	int32 AlmacenesPedidos[2] = {}, LadoPedido[2] = {}; // Calidad's when AdelantarAlmacenes last made them: in parts, whole
 	// Where the last frame's time went on the calling thread, in ms: before the picture (the gathering
 	// and the sun's map), the picture's walk on the clock and in the thread's CPU (what the clock has
 	// beyond it, the thread waited for), and when the walk ended (on the steady clock), from which the

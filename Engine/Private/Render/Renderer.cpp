@@ -336,8 +336,10 @@ struct FRenderizador::FImpl
 		MostrarLaEspera();
 		if (bVentana)
 		{
-			// A window's first seconds bring a few large atlases (a junction's four): their storages now.
+			// A window's first seconds bring a few large atlases (a junction's four) and a few cells' sign
+			// atlases: their storages now.
 			Mundo.Calidad.AlmacenesAdelantados = 4;
+			Mundo.Calidad.AlmacenesDeEnterasAdelantados = 4;
 			Mundo.AdelantarAlmacenes();
 		}
 		if (bCalentar && Contexto.PrepararDestino(16, 16, Motivo))

@@ -43,6 +43,15 @@ GLuint FTexturasGL::De(const UTexture2D* T, bool bMips)
 	const GLint Interno = T->SRGB ? GL_SRGB8_ALPHA8 : GL_RGBA8;
 	if (bNueva)
 	{
+		// A storage made ahead of its size and kind, if one is left: specifying its levels again keeps it (a
+		// new one's memory is faulted in as the driver first writes it, 3 ms for a 1024² chain).
+		if (bMips && T->SRGB)
+			if (const GLuint Hecho = TomarAdelantado(T->GetSizeX(), T->GetSizeY()))
+			{
+				glDeleteTextures(1, &E.Nombre);
+				E.Nombre = Hecho;
+				glBindTexture(GL_TEXTURE_2D, E.Nombre);
+			}
 		// Its filters first: with a mipmapped one, the driver makes the storage of the whole chain with the
 		// first level. Made with the first level alone (the default filter), the second level's upload made
 		// it again, whole, and the first picture with it copied the first level over (20 ms for 2048²).
@@ -189,11 +198,10 @@ bool FTexturasGL::SubirPartes(FTextura& E, const UTexture2D& T, int64& Texeles, 
 	{
 		// A storage made ahead of its size and kind, if one is left: specifying its first level again
 		// keeps the storage it holds (the driver clears new storage, the whole chain's, where it is made).
-		if (T.SRGB && Formato == GL_BGRA && W == LadoAdelantado && H == LadoAdelantado && !Adelantados.IsEmpty())
+		if (const GLuint Hecho = T.SRGB ? TomarAdelantado(W, H) : 0)
 		{
 			glDeleteTextures(1, &E.Nombre);
-			E.Nombre = Adelantados.Pop();
-			PodasSinAdelantado = 0;
+			E.Nombre = Hecho;
 			glBindTexture(GL_TEXTURE_2D, E.Nombre);
 		}
 		else if (E.Ancho != W || E.Alto != H) ++AlmacenesAlSubir;
@@ -244,33 +252,64 @@ bool FTexturasGL::SubirPartes(FTextura& E, const UTexture2D& T, int64& Texeles, 
 
 void FTexturasGL::Adelantar(int32 Lado, int32 Numero)
 {
-	Numero = Lado > 0 ? std::max(Numero, 0) : 0;
-	if (Lado != LadoAdelantado)
+	if (Lado <= 0)
 	{
-		if (!Adelantados.IsEmpty()) glDeleteTextures(GLsizei(Adelantados.Num()), Adelantados.GetData());
+		// None of any side.
+		for (FAdelantados& A : Adelantados)
+			if (!A.Nombres.IsEmpty()) glDeleteTextures(GLsizei(A.Nombres.Num()), A.Nombres.GetData());
 		Adelantados.Reset();
-		LadoAdelantado = Lado;
+		return;
 	}
-	while (Adelantados.Num() > Numero)
+	Numero = std::max(Numero, 0);
+	FAdelantados* De = nullptr;
+	for (FAdelantados& A : Adelantados)
+		if (A.Lado == Lado) De = &A;
+	if (!De)
 	{
-		GLuint N = Adelantados.Pop();
+		if (Numero == 0) return;
+		De = &Adelantados.Emplace_GetRef();
+		De->Lado = Lado;
+	}
+	TArray<GLuint>& Nombres = De->Nombres;
+	while (Nombres.Num() > Numero)
+	{
+		GLuint N = Nombres.Pop();
 		glDeleteTextures(1, &N);
 	}
-	if (Adelantados.Num() == Numero) return;
+	if (Nombres.Num() == Numero) return;
 	GLint Ligada = 0;
 	glGetIntegerv(GL_TEXTURE_BINDING_2D, &Ligada);
-	while (Adelantados.Num() < Numero)
+	while (Nombres.Num() < Numero)
 	{
-		// As SubirPartes makes a texture's: a mipmapped filter first, then the first level from BGRA pixels.
+		// As a texture's first upload makes it: a mipmapped filter first, then the first level.
 		GLuint N = 0;
 		glGenTextures(1, &N);
 		glBindTexture(GL_TEXTURE_2D, N);
 		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 		glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, Lado, Lado, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
-		Adelantados.Add(N);
+		Nombres.Add(N);
 	}
 	PodasSinAdelantado = 0;
 	glBindTexture(GL_TEXTURE_2D, GLuint(Ligada));
+}
+
+GLuint FTexturasGL::TomarAdelantado(int32 W, int32 H)
+{
+	if (W != H) return 0;
+	for (FAdelantados& A : Adelantados)
+		if (A.Lado == W && !A.Nombres.IsEmpty())
+		{
+			PodasSinAdelantado = 0;
+			return A.Nombres.Pop();
+		}
+	return 0;
+}
+
+int32 FTexturasGL::NumAdelantados() const
+{
+	int32 N = 0;
+	for (const FAdelantados& A : Adelantados) N += A.Nombres.Num();
+	return N;
 }
 
 FLinearColor FTexturasGL::Media(const UTexture2D* T)
@@ -301,7 +340,7 @@ FLinearColor FTexturasGL::Media(const UTexture2D* T)
 void FTexturasGL::Podar()
 {
 	// Storages made ahead that none took for long are let go.
-	if (!Adelantados.IsEmpty() && ++PodasSinAdelantado > PodasDeAdelantados) Adelantar(LadoAdelantado, 0);
+	if (NumAdelantados() > 0 && ++PodasSinAdelantado > PodasDeAdelantados) Adelantar(0, 0);
 	// A chain made ahead and not taken by the next frame's end is let go (the worker's copy with it).
 	for (auto It = Preparadas.begin(); It != Preparadas.end();)
 	{

@@ -50,10 +50,11 @@ public:
 	// The next parts of those started, about Texeles texels of them (at least one part); the texels sent.
 	int64 SeguirPorPartes(int64 Texeles);
 	bool HayPorPartes() const { return PorPartesEnCurso > 0; }
-	// Holds Numero storages made ahead for sRGB textures of Lado² going in parts (with the chain of levels,
-	// as their first part would make it), making or letting go of what differs; the texture bound is left as it was.
+	// Holds Numero storages made ahead for mipmapped sRGB textures of Lado² (with the chain of levels, as
+	// their first upload would make it), making or letting go of what differs from that side's; the texture
+	// bound is left as it was. One going up in parts (its first part) or whole (De) takes one of its side.
 	void Adelantar(int32 Lado, int32 Numero);
-	int32 NumAdelantados() const { return Adelantados.Num(); }
+	int32 NumAdelantados() const;
 	int32 AlmacenesAlSubir = 0; // storages of textures in parts made at their first part, since start
 	int32 Num() const { return Texturas.Num(); }
 	// Held and holding the texture's pixels as they are now: De would upload nothing.
@@ -79,8 +80,14 @@ private:
 		std::shared_ptr<FPorPartes> Partes; // going up in parts
 	};
 	int32 PorPartesEnCurso = 0;
-	TArray<GLuint> Adelantados; // storages made ahead, of LadoAdelantado² (Adelantar)
-	int32 LadoAdelantado = 0;
+	struct FAdelantados
+	{
+		int32 Lado = 0;
+		TArray<GLuint> Nombres;
+	};
+	TArray<FAdelantados> Adelantados; // storages made ahead, by side (Adelantar)
+	// A storage made ahead for an sRGB texture of W x H, taken (its name; 0: none).
+	GLuint TomarAdelantado(int32 W, int32 H);
 	int32 PodasSinAdelantado = 0; // prunings since one was made or taken; past PodasDeAdelantados the rest go
 	static constexpr int32 PodasDeAdelantados = 3600;
 	// Sends parts of E's upload, about Texeles texels (at least one part), or all that is left; true once in.

@@ -85,6 +85,10 @@ struct FCalidadDeDibujo
 	// the driver clears the chain's memory on the frame's thread (16 ms for 2048²). 0: none.
 	int32 AlmacenesAdelantados = 0;
 	int32 LadoDeAlmacen = 2048;
+	// And of textures of LadoDeAlmacenDeEnteras² that go up whole (a cell's 1024² sign atlas, 3 ms of the
+	// frame's thread for its new storage's memory): one takes one instead. 0: none.
+	int32 AlmacenesDeEnterasAdelantados = 0;
+	int32 LadoDeAlmacenDeEnteras = 1024;
 	// And the triangles of the changed procedural meshes it uploads whose far versions a worker still has
 	// to build (at least one mesh a frame): they are drawn whole until then, a frame or two, and a cell's
 	// meshes coming in at once would double the picture's triangles. A change over it waits, up to a second.
