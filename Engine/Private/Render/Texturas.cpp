@@ -45,13 +45,7 @@ GLuint FTexturasGL::De(const UTexture2D* T, bool bMips)
 	{
 		// A storage made ahead of its size and kind, if one is left: specifying its levels again keeps it (a
 		// new one's memory is faulted in as the driver first writes it, 3 ms for a 1024² chain).
-		if (bMips && T->SRGB)
-			if (const GLuint Hecho = TomarAdelantado(T->GetSizeX(), T->GetSizeY()))
-			{
-				glDeleteTextures(1, &E.Nombre);
-				E.Nombre = Hecho;
-				glBindTexture(GL_TEXTURE_2D, E.Nombre);
-			}
+		if (bMips) TomarAdelantado(E, *T);
 		// Its filters first: with a mipmapped one, the driver makes the storage of the whole chain with the
 		// first level. Made with the first level alone (the default filter), the second level's upload made
 		// it again, whole, and the first picture with it copied the first level over (20 ms for 2048²).
@@ -127,8 +121,7 @@ bool FTexturasGL::AlDia(const UTexture2D* T) const
 
 bool FTexturasGL::PorPartes(const UTexture2D* T) const
 {
-	if (!T || TexelesPorParte <= 0 || T->Filter == TF_Nearest || !MipsEnCPU(T) || int64(T->GetSizeX()) * T->GetSizeY() <= TexelesPorParte ||
-	    T->Mip0().Num() < T->GetSizeX() * T->GetSizeY() * 4)
+	if (!T || !DeTamanoParaIrPorPartes(*T) || T->Filter == TF_Nearest || !MipsEnCPU(T) || T->Mip0().Num() < T->GetSizeX() * T->GetSizeY() * 4)
 		return false;
 	// One up already takes its changes as before (the rows that changed).
 	const FTextura* E = Texturas.Find(Clave(T));
@@ -198,13 +191,7 @@ bool FTexturasGL::SubirPartes(FTextura& E, const UTexture2D& T, int64& Texeles, 
 	{
 		// A storage made ahead of its size and kind, if one is left: specifying its first level again
 		// keeps the storage it holds (the driver clears new storage, the whole chain's, where it is made).
-		if (const GLuint Hecho = T.SRGB ? TomarAdelantado(W, H) : 0)
-		{
-			glDeleteTextures(1, &E.Nombre);
-			E.Nombre = Hecho;
-			glBindTexture(GL_TEXTURE_2D, E.Nombre);
-		}
-		else if (E.Ancho != W || E.Alto != H) ++AlmacenesAlSubir;
+		if (!TomarAdelantado(E, T) && (E.Ancho != W || E.Alto != H)) ++AlmacenesAlSubir;
 		Parametros(T, true); // the storage of the whole chain (see De)
 		glTexImage2D(GL_TEXTURE_2D, 0, Interno, W, H, 0, Formato, GL_UNSIGNED_BYTE, nullptr);
 		P.bAsignada = true;
@@ -293,16 +280,19 @@ void FTexturasGL::Adelantar(int32 Lado, int32 Numero)
 	glBindTexture(GL_TEXTURE_2D, GLuint(Ligada));
 }
 
-GLuint FTexturasGL::TomarAdelantado(int32 W, int32 H)
+bool FTexturasGL::TomarAdelantado(FTextura& E, const UTexture2D& T)
 {
-	if (W != H) return 0;
+	if (!T.SRGB || T.GetSizeX() != T.GetSizeY()) return false;
 	for (FAdelantados& A : Adelantados)
-		if (A.Lado == W && !A.Nombres.IsEmpty())
+		if (A.Lado == T.GetSizeX() && !A.Nombres.IsEmpty())
 		{
 			PodasSinAdelantado = 0;
-			return A.Nombres.Pop();
+			glDeleteTextures(1, &E.Nombre);
+			E.Nombre = A.Nombres.Pop();
+			glBindTexture(GL_TEXTURE_2D, E.Nombre);
+			return true;
 		}
-	return 0;
+	return false;
 }
 
 int32 FTexturasGL::NumAdelantados() const
@@ -428,7 +418,7 @@ std::shared_ptr<FTexturasGL::FPreparada> FTexturasGL::Lanzar(const UTexture2D& T
 	// made when the picture asked for it, a frame later, and the picture waited for it (20–35 ms).
 	// One that goes up whole (De) takes its first level from the copy, turned to RGBA here; one in parts
 	// (SubirPartes) sends its first level from the texture while the worker makes the rest.
-	const bool bGirar = T.GetPixelFormat() == PF_B8G8R8A8 && (TexelesPorParte <= 0 || int64(T.GetSizeX()) * T.GetSizeY() <= TexelesPorParte);
+	const bool bGirar = T.GetPixelFormat() == PF_B8G8R8A8 && !DeTamanoParaIrPorPartes(T);
 	P->Tarea = UE::Tasks::Launch("MipsDeTextura", [K = P->Cadena, Copia, W = T.GetSizeX(), H = T.GetSizeY(), bSRGB = T.SRGB, C = *Conversion, bGirar] {
 		Copia.Wait();
 		// The levels are made channel by channel, the fourth alpha: the same from either order.

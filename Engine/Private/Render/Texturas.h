@@ -86,8 +86,11 @@ private:
 		TArray<GLuint> Nombres;
 	};
 	TArray<FAdelantados> Adelantados; // storages made ahead, by side (Adelantar)
-	// A storage made ahead for an sRGB texture of W x H, taken (its name; 0: none).
-	GLuint TomarAdelantado(int32 W, int32 H);
+	// A storage made ahead for T's side (an sRGB texture of square sides), taken as E's name (E's own let
+	// go) and bound; false where none is left.
+	bool TomarAdelantado(FTextura& E, const UTexture2D& T);
+	// Of more texels than a part holds: new, it goes up in parts (PorPartes says whether it can).
+	bool DeTamanoParaIrPorPartes(const UTexture2D& T) const { return TexelesPorParte > 0 && int64(T.GetSizeX()) * T.GetSizeY() > TexelesPorParte; }
 	int32 PodasSinAdelantado = 0; // prunings since one was made or taken; past PodasDeAdelantados the rest go
 	static constexpr int32 PodasDeAdelantados = 3600;
 	// Sends parts of E's upload, about Texeles texels (at least one part), or all that is left; true once in.
