@@ -16,11 +16,17 @@ TEST(FincasDelModoTest, PlotsAroundThePlayerGetSurfacesAndFieldsAreCleared)
 	// The build pass has a budget of wall-clock time per frame: frames go on until every plot found stands.
 	// A plot stands once measured and its surface is up: a finished plot's surface waits on a worker and
 	// then for a frame with time left to go up, which on a loaded machine is many frames later.
+	// The plots found are those of the last search, which ran where the player stood then: the wait is also
+	// for a search made where the player stands now (the pawn settles on its first frame, and a parcel can
+	// lie a fraction of a millimetre inside the radius from the first place and outside it from the next).
 	const auto hasta_construidas = [&] {
 		for (int I = 0; I < 3000; ++I)
 		{
 			P.Mundo->Tick(1.f / 30.f);
-			if (!P.Modo->Labores || P.Modo->Labores->Cercanas.empty()) continue;
+			if (!P.Modo->Labores || P.Modo->Labores->Cercanas.empty() || P.Modo->Labores->Barrido) continue;
+			const auto& B = P.Modo->Labores->PosicionDelBarrido;
+			const FVector Aqui = P.Peon()->GetActorLocation();
+			if (FVector::Dist2D(Aqui, FVector(B[0], B[1], B[2])) > 0.01) continue;
 			bool Todas = true;
 			for (const Parcela& C : P.Modo->Labores->Cercanas)
 			{
