@@ -1,33 +1,41 @@
-# make run   builds and starts the game headless, its console on standard input
-# make test  builds everything and runs every test
-# make play  builds and opens the game in a window, with keyboard and mouse
+# make run   builds the game (the runner and its libraries only) and starts it headless, its console on
+#            standard input; the build's own output goes to standard error, so standard output is the game's
+# make test  builds everything and runs every test, as many at once as the cores and the memory allow
+# make play  builds the game and opens it in a window, with keyboard and mouse
 # make fuzz  feeds 10,000 damaged and hostile saves to a live controller, under the address
 #            and undefined-behaviour sanitizers, in its own build folder (build-fuzz)
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
+# Tests run at once: no more than the cores, and no more than the memory available holds at about
+# 2.5 GB a test (a test that builds a whole world holds up to 2.3 GB).
+TEST_JOBS ?= $(shell awk -v n=$(JOBS) '/^MemAvailable:/ { j = int($$2 / 2621440); if (j < 1) j = 1; if (j > n) j = n; print j }' /proc/meminfo 2>/dev/null || echo 4)
 ARGS ?=
 
-.PHONY: all build run play test bench fuzz setup clean
+.PHONY: all build juego run play test bench fuzz setup clean
 
 all: build
 
 setup:
-	@bash scripts/preparar.sh
+	@bash scripts/preparar.sh >&2
 
 $(BUILD)/build.ninja: | setup
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >&2
 
 build: setup $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	$(BUILD)/bin/mulvo $(ARGS)
+# Only what the game needs to start; the build's lines go to standard error.
+juego: setup $(BUILD)/build.ninja
+	@cmake --build $(BUILD) -j $(JOBS) --target mulvo >&2
 
-play: build
-	$(BUILD)/bin/mulvo --ventana $(ARGS)
+run: juego
+	@$(BUILD)/bin/mulvo $(ARGS)
+
+play: juego
+	@$(BUILD)/bin/mulvo --ventana $(ARGS)
 
 test: build
-	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --timeout 600
+	ctest --test-dir $(BUILD) -j $(TEST_JOBS) --output-on-failure --timeout 600
 
 bench: build
 	@for b in $(BUILD)/bench/*; do $$b --benchmark_min_time=0.2; done

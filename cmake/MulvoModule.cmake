@@ -15,7 +15,7 @@ function(mulvo_module NAME)
   file(GLOB_RECURSE TSRC CONFIGURE_DEPENDS ${DIR}/Tests/*.cpp)
   if(TSRC)
     add_executable(${NAME}Tests ${TSRC} ${CMAKE_SOURCE_DIR}/cmake/entorno_de_pruebas.cpp)
-    target_include_directories(${NAME}Tests PRIVATE ${DIR}/Private ${DIR}/Tests)
+    target_include_directories(${NAME}Tests PRIVATE ${DIR}/Private ${DIR}/Tests ${CMAKE_SOURCE_DIR}/Tests/Comun)
     target_link_libraries(${NAME}Tests PRIVATE ${NAME} ${M_TEST_DEPENDS} GTest::gtest GTest::gtest_main)
     gtest_discover_tests(${NAME}Tests DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}

@@ -3,7 +3,7 @@
 set -eu
 paquetes=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libpng-dev zlib1g-dev pkg-config
           libegl-dev libopengl-dev libgl-dev libgl1-mesa-dri libegl-mesa0 libfreetype-dev fonts-dejavu-core
-          libsdl2-dev xvfb)
+          libsdl2-dev xvfb libx11-6 libxtst6 python3)
 faltan=()
 for p in "${paquetes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltan+=("$p")

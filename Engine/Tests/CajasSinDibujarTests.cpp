@@ -4,6 +4,7 @@
 #include "../Private/Render/Oclusion.h"
 
 #include <gtest/gtest.h>
+#include "falta_en_la_maquina.h"
 
 #include <filesystem>
 
@@ -36,9 +37,9 @@ namespace
 		{
 			FString Motivo;
 			const std::string Cache = (std::filesystem::temp_directory_path() / "mulvo_oclusion_sin_dibujar").string();
-			if (!C.Iniciar(FString(Cache.c_str()), Motivo)) GTEST_SKIP() << *Motivo;
+			if (!C.Iniciar(FString(Cache.c_str()), Motivo)) MULVO_FALTA_EN_LA_MAQUINA(*Motivo);
 			ASSERT_TRUE(C.PrepararDestino(Lado, Lado, Motivo)) << *Motivo;
-			if (!ContextoConFuncion(4, 5, "GL_ARB_clip_control")) GTEST_SKIP() << "sin glClipControl";
+			if (!ContextoConFuncion(4, 5, "GL_ARB_clip_control")) MULVO_FALTA_EN_LA_MAQUINA("sin glClipControl");
 			glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
 			ASSERT_TRUE(A.Iniciar(Motivo)) << *Motivo;
 			ASSERT_TRUE(B.Iniciar(Motivo)) << *Motivo;

@@ -413,8 +413,8 @@ TEST(CollisionTest, MeshTracesFollowTheSectionsAsTheyAreNow)
 			std::thread([&] { bFuera = S->Malla->LineTraceComponent(Fuera, T.Desde, T.Hasta, FCollisionQueryParams()); }).join();
 			EXPECT_EQ(bAqui, bAlcanza) << P.Nombre << " desde " << T.Desde.Z;
 			EXPECT_EQ(bFuera, bAlcanza) << P.Nombre << " desde " << T.Desde.Z;
-			if (bAqui && bAlcanza) EXPECT_NEAR(Aqui.ImpactPoint.Z, P.Z, 1e-6) << P.Nombre;
-			if (bFuera && bAlcanza) EXPECT_NEAR(Fuera.ImpactPoint.Z, P.Z, 1e-6) << P.Nombre;
+			if (bAqui && bAlcanza) { EXPECT_NEAR(Aqui.ImpactPoint.Z, P.Z, 1e-6) << P.Nombre; }
+			if (bFuera && bAlcanza) { EXPECT_NEAR(Fuera.ImpactPoint.Z, P.Z, 1e-6) << P.Nombre; }
 		}
 	}
 	FPoolDeTareas::Get().EsperarTodas();

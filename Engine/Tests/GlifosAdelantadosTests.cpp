@@ -6,6 +6,7 @@
 #include "Framework/Canvas.h"
 
 #include <gtest/gtest.h>
+#include "falta_en_la_maquina.h"
 
 #include <filesystem>
 #include <functional>
@@ -17,12 +18,12 @@ TEST(GlifosAdelantadosTest, GlyphsPutInAheadDrawTheCanvasTheDrawingWouldAndLeave
 	FContextoGL C;
 	FString Motivo;
 	const std::string Cache = (std::filesystem::temp_directory_path() / "mulvo_glifos_adelantados").string();
-	if (!C.Iniciar(FString(Cache.c_str()), Motivo)) GTEST_SKIP() << *Motivo;
+	if (!C.Iniciar(FString(Cache.c_str()), Motivo)) MULVO_FALTA_EN_LA_MAQUINA(*Motivo);
 	ASSERT_TRUE(C.PrepararDestino(Ancho, Alto, Motivo)) << *Motivo;
 	FDibujoDelLienzo Aparte, Adelantado; // the first draws as it goes, the second is given its glyphs ahead
 	ASSERT_TRUE(Aparte.Iniciar(Motivo)) << *Motivo;
 	ASSERT_TRUE(Adelantado.Iniciar(Motivo)) << *Motivo;
-	if (Aparte.RutaDeLaFuente().IsEmpty()) GTEST_SKIP() << "sin la fuente DejaVu Sans";
+	if (Aparte.RutaDeLaFuente().IsEmpty()) MULVO_FALTA_EN_LA_MAQUINA("sin la fuente DejaVu Sans");
 
 	// Canvases drawn one after another into atlases that keep what the last ones put there; a canvas
 	// half the picture's height (the glyphs are rendered at twice its scale).

@@ -4,6 +4,7 @@
 #include "../Private/Render/Franjas.h"
 
 #include <gtest/gtest.h>
+#include "falta_en_la_maquina.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -222,7 +223,7 @@ void main()
 		{
 			FString Motivo;
 			const std::string Cache = (std::filesystem::temp_directory_path() / "mulvo_lista_de_dibujo").string();
-			if (!C.Iniciar(FString(Cache.c_str()), Motivo)) GTEST_SKIP() << *Motivo;
+			if (!C.Iniciar(FString(Cache.c_str()), Motivo)) MULVO_FALTA_EN_LA_MAQUINA(*Motivo);
 			ASSERT_TRUE(E.Hacer(Motivo)) << *Motivo;
 			// Context state the pictures set once, not in any list: a strip's context takes it too.
 			if (ContextoConFuncion(4, 5, "GL_ARB_clip_control")) glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);

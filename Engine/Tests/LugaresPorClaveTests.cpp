@@ -40,7 +40,7 @@ TEST(LugaresPorClaveTest, EachFillingFindsItsOwnKeysAtTheirFirstPlaceAndNoneOfTh
 		}
 		for (const auto& [K, Lugar] : Ahora) ASSERT_EQ(Tabla.Buscar(K), Lugar) << K;
 		for (const auto& [K, Lugar] : Antes)
-			if (!Ahora.count(K)) ASSERT_EQ(Tabla.Buscar(K), -1) << K;
+			if (!Ahora.count(K)) { ASSERT_EQ(Tabla.Buscar(K), -1) << K; }
 		Antes = std::move(Ahora);
 	}
 }

@@ -627,7 +627,7 @@ TEST(RenderTest, ABatchOfStillComponentsIsLeftOutOnlyAsItsOwnBoxSays)
 	for (int32 F = 0; F < 45; ++F)
 	{
 		ASSERT_TRUE(DeLaVentana(E, Fotogramas.Emplace_GetRef()));
-		if (F > 0) EXPECT_EQ(FRenderizador::Get().Estadisticas().Ocultos, 1) << F;
+		if (F > 0) { EXPECT_EQ(FRenderizador::Get().Estadisticas().Ocultos, 1) << F; }
 	}
 	FImagenBGRA Todo;
 	ASSERT_TRUE(SinOclusion(E, Todo));

@@ -4,6 +4,7 @@
 #include "../Private/Render/ContextoGL.h"
 
 #include <gtest/gtest.h>
+#include "falta_en_la_maquina.h"
 
 #include <filesystem>
 #include <thread>
@@ -33,7 +34,7 @@ TEST(PixelesDeSubida, TexturesGetThePixelsGivenWithOrWithoutTheMappedBuffer)
 	FContextoGL C;
 	FString Motivo;
 	const std::string Cache = (std::filesystem::temp_directory_path() / "mulvo_pixeles_de_subida").string();
-	if (!C.Iniciar(FString(Cache.c_str()), Motivo)) GTEST_SKIP() << *Motivo;
+	if (!C.Iniciar(FString(Cache.c_str()), Motivo)) MULVO_FALTA_EN_LA_MAQUINA(*Motivo);
 	for (const bool bPorElPaso : {false, true})
 	{
 		SCOPED_TRACE(bPorElPaso ? "por el bufer mapeado" : "desde la memoria");
@@ -99,7 +100,7 @@ TEST(PixelesDeSubida, WhatAThreadSendsIsCountedOnceWhicheverWayItGoes)
 	FContextoGL C;
 	FString Motivo;
 	const std::string Cache = (std::filesystem::temp_directory_path() / "mulvo_envios_del_hilo").string();
-	if (!C.Iniciar(FString(Cache.c_str()), Motivo)) GTEST_SKIP() << *Motivo;
+	if (!C.Iniciar(FString(Cache.c_str()), Motivo)) MULVO_FALTA_EN_LA_MAQUINA(*Motivo);
 	std::vector<uint8> Datos(3 * MasQueEnPiezas);
 	GLuint B = 0;
 	glGenBuffers(1, &B);

@@ -20,6 +20,7 @@
 #include "escena_de_dibujo.h"
 
 #include <gtest/gtest.h>
+#include "falta_en_la_maquina.h"
 
 #include <chrono>
 #include <functional>
@@ -117,7 +118,7 @@ TEST(RenderTest, APictureAfterAnotherContextCameAndWentOnTheThreadIsDrawnAsBefor
 		FContextoGL Otro;
 		FString Motivo;
 		if (!Otro.Iniciar(FString((std::filesystem::temp_directory_path() / "mulvo_otro_contexto").string().c_str()), Motivo))
-			GTEST_SKIP() << *Motivo;
+			MULVO_FALTA_EN_LA_MAQUINA(*Motivo);
 	}
 	ASSERT_TRUE(E.Dibujar(Despues));
 	ASSERT_EQ(Despues.Pixeles.Num(), Antes.Pixeles.Num());
@@ -949,7 +950,7 @@ TEST(RenderTest, CardsAWallHidesOrOutOfViewAreLeftOutAndThePictureStaysTheSame)
 		for (int32 F = 0; F < 3; ++F)
 		{
 			ASSERT_TRUE(Dibujar(E, Img));
-			if (F > 0) EXPECT_EQ(Tarjetas(), 64) << F;
+			if (F > 0) { EXPECT_EQ(Tarjetas(), 64) << F; }
 			EXPECT_TRUE(Img.Pixeles == Entera.Pixeles) << F;
 		}
 		// Without the wall the hidden leaves' cards show in the very frame.
@@ -1228,7 +1229,7 @@ TEST(RenderDeathTest, ARendererMadeReadyOnAWorkerDrawsWhatOneMadeHereDraws)
 		},
 		[](int Estado) { return WIFEXITED(Estado) && (WEXITSTATUS(Estado) == 0 || WEXITSTATUS(Estado) == 3); }, "");
 	FILE* F = std::fopen(Ruta.c_str(), "rb");
-	if (!F) GTEST_SKIP() << "no se puede dibujar en esta maquina";
+	if (!F) MULVO_FALTA_EN_LA_MAQUINA("no se puede dibujar en esta maquina");
 	std::fclose(F);
 	EXPECT_EXIT(
 		{

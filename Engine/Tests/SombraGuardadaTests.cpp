@@ -612,7 +612,7 @@ TEST(RenderTest, AWindowsStepOfTheSunKeepsItsMapSplit)
 			EXPECT_TRUE(Stats().bSombraPartida || Stats().bSombraGuardada);
 			EXPECT_EQ(Stats().SombrasEnteras, Enteras);
 			// In six parts, one a frame: not all in while a map in one would have been taken already.
-			if (K.Triangulos == 1 && K.Cambiar == +Nada && F < 5) EXPECT_EQ(Stats().SombrasQuietas, Quietas);
+			if (K.Triangulos == 1 && K.Cambiar == +Nada && F < 5) { EXPECT_EQ(Stats().SombrasQuietas, Quietas); }
 		}
 		EXPECT_GT(Stats().SombrasQuietas, Quietas);
 		// Nothing moving, the map is kept from then on.

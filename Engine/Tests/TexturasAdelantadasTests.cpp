@@ -5,6 +5,7 @@
 #include "../Private/Render/Texturas.h"
 
 #include <gtest/gtest.h>
+#include "falta_en_la_maquina.h"
 
 #include <filesystem>
 
@@ -13,7 +14,7 @@ TEST(TexturasAdelantadas, AChainMadeAheadGoesUpAsTheTexelsOfOneMadeAtTheUpload)
 	FContextoGL C;
 	FString Motivo;
 	const std::string Cache = (std::filesystem::temp_directory_path() / "mulvo_texturas_adelantadas").string();
-	if (!C.Iniciar(FString(Cache.c_str()), Motivo)) GTEST_SKIP() << *Motivo;
+	if (!C.Iniciar(FString(Cache.c_str()), Motivo)) MULVO_FALTA_EN_LA_MAQUINA(*Motivo);
 	ASSERT_TRUE(C.PrepararDestino(16, 16, Motivo)) << *Motivo;
 	FTexturasGL Adelantadas, AlSubir;
 	Adelantadas.LeerConversion();

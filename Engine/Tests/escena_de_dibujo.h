@@ -9,6 +9,7 @@
 #include "Render/Renderer.h"
 #include "Render/StaticMesh.h"
 #include "Platform/Png.h"
+#include "falta_en_la_maquina.h"
 
 #include <gtest/gtest.h>
 
@@ -126,4 +127,4 @@ inline bool Rojizo(const FColor& C) { return C.R > 100 && C.G < 40 && C.B < 40; 
 inline bool Celeste(const FColor& C) { return C.B > 150 && C.B > C.R + 30; }
 
 #define NECESITA_DIBUJO() \
-if (!FRenderizador::Get().Disponible()) GTEST_SKIP() << "no se puede dibujar en esta maquina"
+if (!FRenderizador::Get().Disponible()) MULVO_FALTA_EN_LA_MAQUINA("no se puede dibujar en esta maquina")

@@ -10,7 +10,7 @@ aqui=$(cd "$(dirname "$0")" && pwd)
 pix() { python3 "$aqui/pixeles.py" "$@"; }
 captura() { # name, then runner arguments
   local n=$1; shift
-  "$mulvo" --saved "$dir/$n" --frames 900 "$@" --captura "$dir/$n.png" > "$dir/$n.txt" 2>&1 || { echo "falla la captura $n"; tail -5 "$dir/$n.txt"; exit 1; }
+  "$mulvo" --registro --saved "$dir/$n" --frames 900 "$@" --captura "$dir/$n.png" > "$dir/$n.txt" 2>&1 || { echo "falla la captura $n"; tail -5 "$dir/$n.txt"; exit 1; }
   if grep -a -q "No se puede dibujar en esta maquina" "$dir/$n.txt"; then echo "sin dibujo en esta maquina: nada que comparar"; exit 0; fi
 }
 claro() { # x y: the pixel's brightest channel

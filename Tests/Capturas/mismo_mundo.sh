@@ -9,7 +9,7 @@ rm -rf "$dir"; mkdir -p "$dir"
 command -v taskset > /dev/null || { echo "sin taskset: nada que comparar"; exit 0; }
 captura() { # name, then the command that starts the runner
   local n=$1; shift
-  "$@" "$mulvo" --saved "$dir/$n" --frames 300 --exec "mulvo.Ir 700000 20000 90" --captura "$dir/$n.png" > "$dir/$n.txt" 2>&1 || { echo "falla la captura $n"; tail -5 "$dir/$n.txt"; exit 1; }
+  "$@" "$mulvo" --registro --saved "$dir/$n" --frames 300 --exec "mulvo.Ir 700000 20000 90" --captura "$dir/$n.png" > "$dir/$n.txt" 2>&1 || { echo "falla la captura $n"; tail -5 "$dir/$n.txt"; exit 1; }
   if grep -a -q "No se puede dibujar en esta maquina" "$dir/$n.txt"; then echo "sin dibujo en esta maquina: nada que comparar"; exit 0; fi
 }
 captura todos env

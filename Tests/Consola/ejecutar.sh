@@ -7,21 +7,32 @@
 #   ~ regex          like '=', an extended regular expression
 #   ! text           text that must not appear anywhere in the output
 #   status: N        the expected exit status (0 by default)
+#   salida: exacta   standard output alone, run without --registro, must be the '=' lines and nothing else
+# The output checked is the runner's standard output and error together, run with --registro so
+# that the world's log lines are there as well as the console's answers.
 set -u
 mulvo=$1; guion=$2; dir=$3
 rm -rf "$dir"; mkdir -p "$dir/saved"
-args=(); entrada="$dir/entrada.txt"; : > "$entrada"; esperado=0
+args=(); entrada="$dir/entrada.txt"; : > "$entrada"; esperado=0; exacta=0
 while IFS= read -r l || [ -n "$l" ]; do
   case "$l" in
     'args: '*) mapfile -t extra < <(printf '%s' "${l#args: }" | xargs printf '%s\n'); args+=("${extra[@]}") ;;
     '> '*) printf '%s\n' "${l#> }" >> "$entrada" ;;
     'status: '*) esperado=${l#status: } ;;
+    'salida: exacta') exacta=1 ;;
   esac
 done < "$guion"
 salida="$dir/salida.txt"
-"$mulvo" --saved "$dir/saved" "${args[@]}" < "$entrada" > "$salida" 2>&1
+if [ $exacta = 1 ]; then
+  "$mulvo" --saved "$dir/saved" "${args[@]}" < "$entrada" > "$salida" 2> "$dir/error.txt"
+else
+  "$mulvo" --saved "$dir/saved" --registro "${args[@]}" < "$entrada" > "$salida" 2>&1
+fi
 estado=$?
 fallo=0
+if [ $exacta = 1 ] && ! diff <(grep -a '^= ' "$guion" | cut -c3-) "$salida" > "$dir/diferencia.txt"; then
+  echo "la salida no es exactamente la esperada:"; cat "$dir/diferencia.txt"; fallo=1
+fi
 if [ "$estado" != "$esperado" ]; then echo "estado $estado, se esperaba $esperado"; fallo=1; fi
 desde=1
 while IFS= read -r l || [ -n "$l" ]; do

@@ -5,7 +5,7 @@ set -u
 mulvo=$1; dir=$2
 rm -rf "$dir"; mkdir -p "$dir/saved"
 partida="$dir/saved/SaveGames/mulvo_local.save"
-printf 'mulvo.Dinero 5\n' | "$mulvo" --saved "$dir/saved" --frames 5 > "$dir/primera.txt" 2>&1 || { echo "primera partida"; cat "$dir/primera.txt"; exit 1; }
+printf 'mulvo.Dinero 5\n' | "$mulvo" --registro --saved "$dir/saved" --frames 5 > "$dir/primera.txt" 2>&1 || { echo "primera partida"; cat "$dir/primera.txt"; exit 1; }
 [ -f "$partida" ] || { echo "no hay partida guardada"; exit 1; }
 
 empresa='empresa=1,0,1,3,40,3000000,2,1250000,0,5,4,90000,-12000,1996,0,0,1,0,1
@@ -29,7 +29,7 @@ t = t[:i] + empresa + '\n' + malo + '\n' + t[i:]
 open(ruta, 'wb').write(t.encode('utf-8'))
 PY
 
-printf 'mulvo.Dinero 1\n' | "$mulvo" --saved "$dir/saved" --frames 5 > "$dir/segunda.txt" 2>&1 || { echo "segunda partida"; cat "$dir/segunda.txt"; exit 1; }
+printf 'mulvo.Dinero 1\n' | "$mulvo" --registro --saved "$dir/saved" --frames 5 > "$dir/segunda.txt" 2>&1 || { echo "segunda partida"; cat "$dir/segunda.txt"; exit 1; }
 grep -a -q "Ahora tienes 8.006 pts" "$dir/segunda.txt" || { echo "no se reanudo la partida"; cat "$dir/segunda.txt"; exit 1; }
 escritas=$(grep -a -E '^(empresa|emp_)' "$partida")
 if [ "$escritas" != "$empresa" ]; then

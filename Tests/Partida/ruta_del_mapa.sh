@@ -7,7 +7,7 @@ mulvo=$1; dir=$2
 rm -rf "$dir"; mkdir -p "$dir"
 correr() { # name, exec lines
   mkdir -p "$dir/$1"
-  "$mulvo" --saved "$dir/$1" --frames 30 --exec "$2" > "$dir/$1.txt" 2>&1 || { echo "fallo $1"; cat "$dir/$1.txt"; exit 1; }
+  "$mulvo" --registro --saved "$dir/$1" --frames 30 --exec "$2" > "$dir/$1.txt" 2>&1 || { echo "fallo $1"; cat "$dir/$1.txt"; exit 1; }
   partida="$dir/$1/SaveGames/mulvo_local.save"
   [ -f "$partida" ] || { echo "$1: no hay partida guardada"; exit 1; }
 }

@@ -15,12 +15,16 @@ namespace
 		std::mutex Cerrojo;
 		std::FILE* Fichero = nullptr;
 		bool bSilencio = false;
+		FLog::EDestino Destino = FLog::EDestino::SalidaEstandar;
 		int32 SiguienteId = 1;
 		// Replaced, never changed in place: a line being written keeps the set it started with
 		// without copying it for every line.
 		using FObservadores = std::map<int32, std::function<void(const FString&)>>;
 		std::shared_ptr<const FObservadores> Observadores = std::make_shared<FObservadores>();
 	};
+
+	// How many console lines this thread is running (a delayed line can run inside another).
+	thread_local int32 GLineasDeConsola = 0;
 
 	FEstadoDelLog& Estado()
 	{
@@ -49,7 +53,11 @@ namespace FLog
 		std::shared_ptr<const FEstadoDelLog::FObservadores> Copia;
 		{
 			std::lock_guard<std::mutex> G(E.Cerrojo);
-			if (!E.bSilencio) EscribirLinea(stdout, Texto);
+			if (!E.bSilencio)
+			{
+				if (GLineasDeConsola > 0 || E.Destino == FLog::EDestino::SalidaEstandar) EscribirLinea(stdout, Texto);
+				else if (E.Destino == FLog::EDestino::ErrorEstandar) EscribirLinea(stderr, Texto);
+			}
 			if (E.Fichero) EscribirLinea(E.Fichero, Texto);
 			Copia = E.Observadores;
 		}
@@ -79,6 +87,16 @@ namespace FLog
 		std::lock_guard<std::mutex> G(E.Cerrojo);
 		E.bSilencio = bSilencio;
 	}
+
+	void DirigirRegistro(EDestino Destino)
+	{
+		FEstadoDelLog& E = Estado();
+		std::lock_guard<std::mutex> G(E.Cerrojo);
+		E.Destino = Destino;
+	}
+
+	FSalidaDeConsola::FSalidaDeConsola() { ++GLineasDeConsola; }
+	FSalidaDeConsola::~FSalidaDeConsola() { --GLineasDeConsola; }
 
 	int32 AnadirObservador(std::function<void(const FString&)> Observador)
 	{

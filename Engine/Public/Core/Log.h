@@ -1,6 +1,8 @@
 #pragma once
-// Logging: each line goes to standard output and to the log file in the saved
-// directory. Game lines carry their own bracketed tag ("[MulvoCielo] ...").
+// Logging: each line goes to the log file in the saved directory and, by default, to standard
+// output. Game lines carry their own bracketed tag ("[MulvoCielo] ..."). A program whose standard
+// output is a console's (the runner) sends the log elsewhere and lets through only the lines
+// written while a console line runs (`FLog::FSalidaDeConsola`).
 #include "Core/String.h"
 
 #include <functional>
@@ -28,6 +30,19 @@ namespace FLog
 	void CerrarFichero();
 	// Standard output can be silenced (tests) and every line observed (tests and the console box).
 	void SilenciarSalida(bool bSilencio);
+	// Where the lines written outside a console line go besides the file: standard output (the
+	// default), standard error, or nowhere.
+	enum class EDestino : uint8 { SalidaEstandar, ErrorEstandar, Ninguno };
+	void DirigirRegistro(EDestino Destino);
+	// While one lives on a thread, what that thread logs is a console line's output: it goes to
+	// standard output wherever the rest of the log goes.
+	struct FSalidaDeConsola
+	{
+		FSalidaDeConsola();
+		~FSalidaDeConsola();
+		FSalidaDeConsola(const FSalidaDeConsola&) = delete;
+		FSalidaDeConsola& operator=(const FSalidaDeConsola&) = delete;
+	};
 	int32 AnadirObservador(std::function<void(const FString&)> Observador);
 	void QuitarObservador(int32 Id);
 }

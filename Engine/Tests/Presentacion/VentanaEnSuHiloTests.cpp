@@ -128,7 +128,7 @@ struct VentanaEnSuHilo : ::testing::Test
 	FString Motivo;
 	void SetUp() override
 	{
-		if (!Servidor.Arrancar()) GTEST_SKIP() << "sin Xvfb";
+		if (!Servidor.Arrancar()) MULVO_FALTA_EN_LA_MAQUINA("sin Xvfb");
 		X = Servidor.Conectar();
 		ASSERT_TRUE(X);
 		R.UsarContextoDeLaVentana();

@@ -35,6 +35,7 @@
 #include <memory>
 #include <fcntl.h>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 
@@ -186,6 +187,13 @@ namespace mulvo::arranque
 			UE_LOG(LogTemp, Warning, "No se puede crear la carpeta de guardado %s", *FPaths::ProjectSavedDir());
 		else if (const FString Registro = FPaths::ProjectLogDir() + "Mulvo.log"; !FLog::AbrirFichero(Registro))
 			UE_LOG(LogTemp, Warning, "No se puede abrir el registro %s", *Registro);
+		// Standard output is the console's: its answers, what the commands print and the runner's reports.
+		// The world's own lines go to the log file, and to standard error when asked for.
+		FLog::DirigirRegistro(Opciones.bRegistro ? FLog::EDestino::ErrorEstandar : FLog::EDestino::Ninguno);
+		struct FRegistroDeVuelta
+		{
+			~FRegistroDeVuelta() { FLog::DirigirRegistro(FLog::EDestino::SalidaEstandar); }
+		} RegistroDeVuelta;
 		// The window before the world: without a display there is nothing to start the world for.
 		std::unique_ptr<FVentana> Ventana;
 		if (Opciones.bVentana && !(Ventana = AbrirVentanaDeJuego(Opciones.AnchoDeVentana, Opciones.AltoDeVentana)))
@@ -232,7 +240,11 @@ namespace mulvo::arranque
 		CrearReproductorDePeliculas();
 		FModuleManager::Get().CargarTodos();
 		FCoreUObjectDelegates::PreLoadMap.Broadcast("PrimeraEscena");
-		if (!Opciones.CapturaDeCarga.IsEmpty()) CapturarPantallaDeCarga(Opciones.CapturaDeCarga);
+		if (!Opciones.CapturaDeCarga.IsEmpty())
+		{
+			FLog::FSalidaDeConsola Informe;
+			CapturarPantallaDeCarga(Opciones.CapturaDeCarga);
+		}
 		// The window shows the loading screen until its first picture of the world: painted here (the widget kept
 		// past the map's load, which ends the screen), drawn and shown by the renderer's worker meanwhile.
 		if (IGameMoviePlayer* R = GetMoviePlayer(); Ventana && R && R->IsMovieCurrentlyPlaying() && R->Atributos().WidgetLoadingScreen)
@@ -255,6 +267,7 @@ namespace mulvo::arranque
 		HistorialDeTrucos Historial;
 
 		auto EjecutarLineaDeConsola = [&](const std::string& Linea) {
+			FLog::FSalidaDeConsola Salida;
 			FResultadoDeTrucos R = mulvo::ui::EjecutarLinea(FString(LimpiarLinea(Linea)), Mundo, Historial, 0);
 			if (R.bEjecutado) UE_LOG(LogTemp, Display, "%s", *R.Mensaje);
 		};
@@ -300,6 +313,7 @@ namespace mulvo::arranque
 		auto InformarDelPeon = [&] {
 			if (!Opciones.Peon || UltimoInforme == Hechos) return;
 			UltimoInforme = Hechos;
+			FLog::FSalidaDeConsola Informe;
 			if (const std::string L = LineaDelPeon(*Mundo, Hechos); !L.empty()) UE_LOG(LogMulvo, Display, "%s", L.c_str());
 		};
 
@@ -504,6 +518,9 @@ namespace mulvo::arranque
 			}
 			if (Mundo->SalidaPedida()) break;
 		}
+		// The run's reports are the runner's output.
+		std::optional<FLog::FSalidaDeConsola> Informe;
+		Informe.emplace();
 		if (Ventana)
 		{
 			FRenderizador::Get().TerminarPreparacion(); // the context back from the worker if closed before its first picture; the helpers stopped
@@ -537,6 +554,7 @@ namespace mulvo::arranque
 			Final.Ruta = Opciones.Captura;
 			FRenderizador::Get().Capturar(Mundo, Lienzo, Final);
 		}
+		Informe.reset();
 
 		Pool.EsperarTodas();
 		Pool.EjecutarColaDelHiloDeJuego();

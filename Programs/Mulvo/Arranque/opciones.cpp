@@ -71,6 +71,7 @@ namespace mulvo::arranque
 			if (A == "--help" || A == "-h") R.Opciones.bAyuda = true;
 			else if (A == "--realtime") R.Opciones.bTiempoReal = true;
 			else if (A == "--volcar-lugares") R.Opciones.bVolcarLugares = true;
+			else if (A == "--registro") R.Opciones.bRegistro = true;
 			else if (A == "--ventana")
 			{
 				R.Opciones.bVentana = true;
@@ -148,7 +149,7 @@ namespace mulvo::arranque
 
 	std::string TextoDeAyuda()
 	{
-		return "Uso: mulvo [--seed N] [--saved DIR] [--exec \"cmd; cmd\"] [--frames N] [--captura FICHERO] [--captura-carga FICHERO] [--peon N] [--teclas \"F TECLA EVENTO; ...\"] [--realtime] [--volcar-lugares] [--ventana [AxH]] [--help]\n"
+		return "Uso: mulvo [--seed N] [--saved DIR] [--exec \"cmd; cmd\"] [--frames N] [--captura FICHERO] [--captura-carga FICHERO] [--peon N] [--teclas \"F TECLA EVENTO; ...\"] [--realtime] [--registro] [--volcar-lugares] [--ventana [AxH]] [--help]\n"
 		       "\n"
 		       "Arranca la primera escena sin ventana y ejecuta cada linea de la entrada estandar\n"
 		       "como la caja de trucos (\"mulvo.Hora 12\", \"mulvo.Nubes\"...).\n"
@@ -163,6 +164,7 @@ namespace mulvo::arranque
 		       "  --teclas \"...\" antes del fotograma F pulsa o suelta una tecla (nombre del motor) o fija un eje: \"90 W pulsar; 210 W soltar; 5 Mouse2D 2,0\";\n"
 		       "                un boton del raton con un punto hace clic alli: \"60 LeftMouseButton pulsar 640,360\"\n"
 		       "  --realtime    reloj real y lineas segun llegan (sin el, 60 Hz fijos y una linea por fotograma)\n"
+		       "  --registro    las lineas del registro del mundo tambien a la salida de error (siempre van a Logs/Mulvo.log)\n"
 		       "  --volcar-lugares  escribe los lugares del pueblo en lugares.txt de la carpeta de guardado\n"
 		       "  --ventana [AxH]  jugar en una ventana (1280x720 por omision), en tiempo real, con teclado y raton\n"
 		       "  --help        esta ayuda y el orden de registro del arranque\n";

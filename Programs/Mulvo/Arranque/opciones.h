@@ -20,6 +20,7 @@ namespace mulvo::arranque
 		std::optional<int64> Peon;        // --peon N: the pawn's report every N frames and after the last
 		std::vector<FTeclaInyectada> Teclas; // --teclas: keys and axes injected before given frames
 		bool bTiempoReal = false;
+		bool bRegistro = false;           // --registro: the world's log lines also go to standard error
 		bool bVolcarLugares = false;      // --volcar-lugares: the village places go to lugares.txt in the saved folder
 		bool bVentana = false;            // --ventana [WxH]: play in a window, in real time
 		int32 AnchoDeVentana = 1280, AltoDeVentana = 720;

@@ -13,6 +13,7 @@
 #include "Render/Screenshot.h"
 
 #include <gtest/gtest.h>
+#include "falta_en_la_maquina.h"
 
 #include <chrono>
 #include <filesystem>
@@ -259,7 +260,7 @@ TEST(EjecucionTest, AScreenshotAskedForInAFrameIsWrittenAtItsEnd)
 	EXPECT_EQ(Ejecutar(O, Nada), 0);
 	std::fclose(Nada);
 	// Asked only now, so that drawing starts inside the run, with its saved folder.
-	if (!FRenderizador::Get().Disponible()) GTEST_SKIP() << "no se puede dibujar en esta maquina";
+	if (!FRenderizador::Get().Disponible()) MULVO_FALTA_EN_LA_MAQUINA("no se puede dibujar en esta maquina");
 	// Relative to the saved folder, at the size asked for.
 	FImagenBGRA Img;
 	ASSERT_TRUE(FPng::Cargar(FString(Carpeta + "fotos/vista.png"), Img));

@@ -3,7 +3,7 @@
 draws, takes keys and mouse motion sent through the X server, lets go of a held key when the
 focus goes, shows on screen the picture mulvo.Captura writes, and closes cleanly.
 
-Usage: ventana_xvfb.py MULVO WORKDIR. Exit 77 (skipped) when Xvfb or the X libraries are missing."""
+Usage: ventana_xvfb.py MULVO WORKDIR. Exit 77 (skipped) when Xvfb or the X libraries are missing; under CI (CI=true) that fails instead."""
 import ctypes
 import ctypes.util
 import math
@@ -39,6 +39,10 @@ xvfb = shutil.which("Xvfb")
 x11 = ctypes.util.find_library("X11")
 xtst = ctypes.util.find_library("Xtst")
 if not xvfb or not x11 or not xtst:
+    if os.environ.get("CI") in ("true", "1"):
+        # CI's machine is set up by scripts/preparar.sh: a missing piece there fails the run.
+        print("FALLO: sin Xvfb o sin libX11/libXtst en la maquina de CI")
+        sys.exit(1)
     print("Sin Xvfb o sin libX11/libXtst: se salta la prueba de la ventana")
     sys.exit(1 if fallos else SALTAR)
 
@@ -194,7 +198,7 @@ class Juego:
         self.salida = open(os.path.join(trabajo, nombre + ".txt"), "w+")
         entorno = dict(os.environ, DISPLAY=pantalla)
         entorno.pop("WAYLAND_DISPLAY", None)
-        self.p = subprocess.Popen([mulvo, "--saved", os.path.join(trabajo, nombre), "--ventana", "640x360"] + list(args),
+        self.p = subprocess.Popen([mulvo, "--registro", "--saved", os.path.join(trabajo, nombre), "--ventana", "640x360"] + list(args),
                                   stdin=subprocess.PIPE, stdout=self.salida, stderr=subprocess.STDOUT, env=entorno, text=True)
 
     def texto(self):

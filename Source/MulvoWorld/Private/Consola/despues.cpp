@@ -23,6 +23,8 @@ namespace mulvo::escena
 	{
 		UWorld* W = Mundo.Get();
 		if (!W || !GEngine) return;
+		// A delayed line's output is the console's, as the line's would have been typed then.
+		FLog::FSalidaDeConsola Salida;
 		FSalidaAlRegistro Registro;
 		Registro.Log(FString::Printf("Comando: %s", *Linea));
 		if (!IConsoleManager::Get().ProcessUserConsoleInput(*Linea, Registro, W))

@@ -317,7 +317,7 @@ namespace mulvo::escena::ferrovia
 			const uint64_t Id = id_de_la_linea(R, P);
 			const auto [A, B] = estaciones_del_par(R, P, 40000.0, Propio);
 			if (A == B) continue;
-			Anticipadas.push_back({Id, {A.X, A.Y}, {B.X, B.Y}, clase_de_linea(estado_de_linea(Id, false)), 1.0, 40000.0, linea_abierta(R, P)});
+			Anticipadas.push_back({Id, {A.X, A.Y}, {B.X, B.Y}, clase_de_linea(estado_de_linea(Id, false)), 1.0, 40000.0, linea_abierta(R, P), {}, {}, {}});
 			if (con_alta_velocidad(R, P, Id))
 			{
 				const uint64_t Ha = id_de_alta_velocidad(Id);

@@ -20,6 +20,7 @@
 #include "Render/Renderer.h"
 
 #include <gtest/gtest.h>
+#include "falta_en_la_maquina.h"
 
 #include <cstdlib>
 
@@ -27,7 +28,7 @@ using namespace mulvo::escena;
 
 TEST(CasaEnImagenTest, TheHouseOnItsPostsAndTheObjectsAroundIt)
 {
-	if (!HayDibujoDePrueba()) GTEST_SKIP() << "no se puede dibujar en esta maquina";
+	if (!HayDibujoDePrueba()) MULVO_FALTA_EN_LA_MAQUINA("no se puede dibujar en esta maquina");
 	UWorld* Mundo = NewObject<UWorld>();
 	Mundo->IniciarJuego(AGameModeBase::StaticClass());
 	Mundo->SpawnActor<ADirectionalLight>(FVector(), FRotator(-40, 35, 0))->GetLightComponent()->SetIntensity(6.f);

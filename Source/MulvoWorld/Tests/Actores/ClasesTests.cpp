@@ -133,7 +133,7 @@ TEST(ActoresPequenosTest, ComponentsInOrderCollisionShadowsLightAndDefaults)
 		ASSERT_EQ(L.Num(), int32(C.Componentes.size())) << *Clase;
 		for (int32 I = 0; I < L.Num(); ++I) EXPECT_EQ(L[I]->GetName(), FString(C.Componentes[size_t(I)])) << *Clase;
 		EXPECT_EQ(static_cast<UActorComponent*>(C.A->GetRootComponent()), L[0]) << *Clase;
-		if (L.Num() > 1) EXPECT_EQ(Cast<USceneComponent>(L[1])->GetAttachParent(), C.A->GetRootComponent()) << *Clase;
+		if (L.Num() > 1) { EXPECT_EQ(Cast<USceneComponent>(L[1])->GetAttachParent(), C.A->GetRootComponent()) << *Clase; }
 		EXPECT_EQ(C.A->PrimaryActorTick.bCanEverTick, C.bTick) << *Clase;
 	}
 

@@ -14,6 +14,7 @@
 #include "Render/Renderer.h"
 
 #include <gtest/gtest.h>
+#include "falta_en_la_maquina.h"
 
 using namespace mulvo::escena;
 
@@ -65,7 +66,7 @@ TEST(EdificiosEnImagenTest, EveryKindStandsAndTheSiteKeepsItsCraneApart)
 	if (!HayDibujoDePrueba())
 	{
 		delete Mundo;
-		GTEST_SKIP() << "no se puede dibujar en esta maquina";
+		MULVO_FALTA_EN_LA_MAQUINA("no se puede dibujar en esta maquina");
 	}
 	const FString Ruta = RutaDeCaptura("MULVO_CAPTURA_EDIFICIOS", "edificios.png");
 	FVistaDeCamara Camara;

@@ -152,7 +152,7 @@ TEST(MontarMueblesTest, BoxesInLinearColourAndTheSeatsOfTheStoreyRegisteredOnce)
 		EXPECT_EQ(Vertices(F.Malla, true), CajasSolidas * 24);
 		EXPECT_EQ(Vertices(F.Malla, false), 24);
 		for (int32 I = 0; I < F.Malla->GetNumSections(); ++I)
-			if (!F.Malla->GetProcMeshSection(I)->IsEmpty()) EXPECT_EQ(F.Malla->GetProcMeshSection(I)->bColision, I % 2 == 0) << I;
+			if (!F.Malla->GetProcMeshSection(I)->IsEmpty()) { EXPECT_EQ(F.Malla->GetProcMeshSection(I)->bColision, I % 2 == 0) << I; }
 		EXPECT_LE(F.Malla->GetNumSections(), SeccionesPorPlanta); // storey 1 is not built
 		// The rug is cloth (7), walked through.
 		const FProcMeshSection* Sueltas = F.Malla->GetProcMeshSection(2 * 7 + 1);

@@ -454,8 +454,8 @@ TEST(PasoTest, OverTheGroundCeilingTheFlightIsTheOneWithEveryProbe)
 			ASSERT_EQ(A.estado_de_toma, B.estado_de_toma) << K.Nombre;
 		}
 		EXPECT_GT(SondeosSin, 0) << K.Nombre;
-		if (K.Altura > 100) EXPECT_EQ(SondeosCon, 0) << K.Nombre;
-		if (K.Altura > 0 && K.Altura < 100) EXPECT_LT(SondeosCon, SondeosSin) << K.Nombre;
-		if (K.Altura < 0) EXPECT_EQ(SondeosCon, SondeosSin) << K.Nombre;
+		if (K.Altura > 100) { EXPECT_EQ(SondeosCon, 0) << K.Nombre; }
+		if (K.Altura > 0 && K.Altura < 100) { EXPECT_LT(SondeosCon, SondeosSin) << K.Nombre; }
+		if (K.Altura < 0) { EXPECT_EQ(SondeosCon, SondeosSin) << K.Nombre; }
 	}
 }

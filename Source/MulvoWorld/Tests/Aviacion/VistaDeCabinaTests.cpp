@@ -20,13 +20,14 @@
 #include "Render/Texture.h"
 
 #include <gtest/gtest.h>
+#include "falta_en_la_maquina.h"
 
 using namespace mulvo::escena;
 using namespace mulvo::escena::aviacion;
 
 TEST(VistaDeCabinaTest, FromThePilotsSeat)
 {
-	if (!HayDibujoDePrueba()) GTEST_SKIP() << "no se puede dibujar en esta maquina";
+	if (!HayDibujoDePrueba()) MULVO_FALTA_EN_LA_MAQUINA("no se puede dibujar en esta maquina");
 	struct Caso
 	{
 		const char* Id;

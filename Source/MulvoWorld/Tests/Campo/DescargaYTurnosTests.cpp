@@ -63,7 +63,9 @@ TEST(DescargaDeGrano, TrailerCapacityAndTheYearsTrailer)
 	EXPECT_LE(T.Clase, MaquinaTractor);
 	for (const ModeloDeMaquina& M : tabla_de_maquinas())
 		if (M.Clase >= MaquinaMotocultor && M.Clase <= MaquinaTractor && M.Desde <= 1996 && M.Hasta >= 1996)
+		{
 			EXPECT_GE(M.Potencia, T.Potencia) << M.Clave;
+		}
 	EXPECT_EQ(tabla_de_aperos()[remolque_del_ano(1930).Apero].Clave, "carro");
 	EXPECT_EQ(tabla_de_maquinas()[remolque_del_ano(1930).Maquina].Clase, MaquinaYunta);
 

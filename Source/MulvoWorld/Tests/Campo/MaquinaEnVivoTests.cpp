@@ -26,11 +26,6 @@ namespace
 		M.Potencia = (Radio - 55.0) / 0.35;
 		return M;
 	}
-
-	void correr(MovimientoDeMaquina& V, const MandoDeMaquina& Mando, double Segundos)
-	{
-		for (int I = 0; I < int(Segundos * 10); ++I) V.Avanzar(Mando, 0.1);
-	}
 }
 
 TEST(MaquinaEnVivoTest, HoppersStartAsTheClockLeavesThem)

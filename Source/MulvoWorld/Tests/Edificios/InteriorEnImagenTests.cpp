@@ -13,12 +13,13 @@
 #include "Render/Renderer.h"
 
 #include <gtest/gtest.h>
+#include "falta_en_la_maquina.h"
 
 using namespace mulvo::escena;
 
 TEST(InteriorEnImagenTest, BarGroceryAndBowlingAlley)
 {
-	if (!HayDibujoDePrueba()) GTEST_SKIP() << "no se puede dibujar en esta maquina";
+	if (!HayDibujoDePrueba()) MULVO_FALTA_EN_LA_MAQUINA("no se puede dibujar en esta maquina");
 	const struct
 	{
 		TipoDeLocal Tipo;

@@ -155,7 +155,7 @@ TEST(CartaDeMunicipios, LeisurePlacesTakeTheKindOfTheirFirstActivity)
 			ASSERT_EQ(D.RotulosDeOcio.size(), 1u) << K.Ocultos;
 			EXPECT_EQ(D.RotulosDeOcio[0].Nombre, K.Rotulo);
 		}
-		if (!Mostrados && !K.Rotulo) EXPECT_TRUE(D.RotulosDeOcio.empty());
+		if (!Mostrados && !K.Rotulo) { EXPECT_TRUE(D.RotulosDeOcio.empty()); }
 	}
 	// At 5 m a pixel the places show without names; from 25 m not at all, though still counted.
 	mulvo::escena::EstadoCarta Lejos = E;

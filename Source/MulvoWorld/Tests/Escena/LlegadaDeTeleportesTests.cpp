@@ -102,7 +102,7 @@ TEST(LlegadaDeTeleportes, TheTargetStandsAboveTheSurfaceOrOnIt)
 	{
 		const std::optional<double> Z = T.M.Modo->AlturaDeLlegada(FVector(L.X, L.Y, C.Z), Mitad, T.E);
 		ASSERT_EQ(Z.has_value(), C.Llega.has_value()) << C.Que;
-		if (Z) EXPECT_NEAR(*Z, *C.Llega, 0.5) << C.Que;
+		if (Z) { EXPECT_NEAR(*Z, *C.Llega, 0.5) << C.Que; }
 	}
 	// The slab's top is 2.5 m over the ground: feet inside it, or a walker deep under it, stand on it; a target
 	// above it is kept.

@@ -15,6 +15,7 @@
 #include "Render/Renderer.h"
 
 #include <gtest/gtest.h>
+#include "falta_en_la_maquina.h"
 
 #include <cstdlib>
 #include <string>
@@ -70,7 +71,7 @@ namespace
 
 TEST(VistaDeTrenesTest, EveryStockRowFromTheFront)
 {
-	if (!HayDibujoDePrueba()) GTEST_SKIP() << "no se puede dibujar en esta maquina";
+	if (!HayDibujoDePrueba()) MULVO_FALTA_EN_LA_MAQUINA("no se puede dibujar en esta maquina");
 	const char* Carpeta = std::getenv("MULVO_CAPTURA_TRENES");
 	const std::string Destino = Carpeta && *Carpeta ? std::string(Carpeta) + "/" : testing::TempDir();
 	for (const MaterialRodante& R : materiales_rodantes())

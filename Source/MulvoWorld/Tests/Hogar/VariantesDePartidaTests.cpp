@@ -457,7 +457,9 @@ TEST(VariantesDePartida, DamagedCopiesAreRefusedUnchangedOrTakenWithinBounds)
 		ASSERT_EQ(LeerVariante(*PC, GM, Variante, bTomada), "") << "variant " << I << ":" << Como;
 		(bTomada ? Tomadas : Rechazadas) += 1;
 		if (Variante.size() < FinDelCurso && Original.compare(0, Variante.size(), Variante) == 0)
+		{
 			ASSERT_FALSE(bTomada) << "variant " << I << " cut before its course line taken:" << Como;
+		}
 
 		// The same kinds of damage to an older save: its closing line refuses them unless the text is
 		// still its own, or the line itself went (the text then reads as one of today's).
@@ -465,7 +467,9 @@ TEST(VariantesDePartida, DamagedCopiesAreRefusedUnchangedOrTakenWithinBounds)
 		const std::string Otra = Danado(A, Antigua, ComoAntigua);
 		ASSERT_EQ(LeerVariante(*PC, GM, Otra, bTomada), "") << "older variant " << I << ":" << ComoAntigua;
 		if (bTomada && TieneLineaFin(Otra))
+		{
 			ASSERT_TRUE(EsLaMisma(Otra, Antigua)) << "older variant " << I << " taken damaged with its closing line:" << ComoAntigua;
+		}
 		(bTomada ? AntiguasTomadas : AntiguasRechazadas) += 1;
 	}
 	// Both sides were exercised: many copies taken and bounded, many refused; most older ones refused.

@@ -19,6 +19,7 @@
 #include "Render/SkyRecords.h"
 
 #include <gtest/gtest.h>
+#include "falta_en_la_maquina.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -83,7 +84,7 @@ namespace
 
 TEST(EscenaDeCuerposTest, PeopleVehiclesAndLoads)
 {
-	if (!HayDibujoDePrueba()) GTEST_SKIP() << "no se puede dibujar en esta maquina";
+	if (!HayDibujoDePrueba()) MULVO_FALTA_EN_LA_MAQUINA("no se puede dibujar en esta maquina");
 	UWorld* Mundo = NewObject<UWorld>();
 	Mundo->IniciarJuego(AGameModeBase::StaticClass());
 	Mundo->SpawnActor<ADirectionalLight>(FVector(), FRotator(-45, 35, 0))->GetLightComponent()->SetIntensity(8.f);

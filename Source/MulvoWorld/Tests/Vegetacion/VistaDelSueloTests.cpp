@@ -15,6 +15,7 @@
 #include "cobertura_de_prueba.h"
 
 #include <gtest/gtest.h>
+#include "falta_en_la_maquina.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,7 +25,7 @@ using namespace mulvo::prueba;
 
 TEST(VistaDelSueloTest, GroundAndVegetationAroundALandPoint)
 {
-	if (!HayDibujoDePrueba()) GTEST_SKIP() << "no se puede dibujar en esta maquina";
+	if (!HayDibujoDePrueba()) MULVO_FALTA_EN_LA_MAQUINA("no se puede dibujar en esta maquina");
 	UWorld* Mundo = NewObject<UWorld>();
 	Mundo->IniciarJuego(AGameModeBase::StaticClass());
 	ADirectionalLight* Sol = Mundo->SpawnActor<ADirectionalLight>(FVector(), FRotator(-40, 60, 0));
