@@ -62,9 +62,10 @@ namespace mulvo::consola
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC || !ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo)) return;
 			PC->AbrirVentasDePisos();
-			constexpr const char* Uso = "mulvo.Ventas [piso 1-4]";
+			// The panel's own keys: 1-4 reserve that flat, 5 switches the mortgage; 0 only opens it.
+			constexpr const char* Uso = "mulvo.Ventas [1-4 reservar ese piso, 5 hipoteca]";
 			if (!HayArgumento(Args, 0) || SobranArgumentos(Args, 1, Uso)) return;
-			if (const std::optional<int32> N = EnteroOUso(Args, 0, 0, 4, Uso); N && *N > 0) PC->Ventas(*N);
+			if (const std::optional<int32> N = EnteroOUso(Args, 0, 0, 5, Uso); N && *N > 0) PC->Ventas(*N);
 		}
 
 		void Tienda(const TArray<FString>& Args, UWorld* Mundo)

@@ -30,24 +30,31 @@ namespace mulvo::escena
 		return nullptr;
 	}
 
-	Cavado cavar_en_hoyo(std::vector<Hoyo>& Hoyos, int64_t X, int64_t Y, int32_t Herramienta, int32_t Dia)
+	ResultadoDeCavar cavar_en_hoyo(std::vector<Hoyo>& Hoyos, int64_t X, int64_t Y, int32_t Herramienta, int32_t Dia)
 	{
 		return cavar_hoyo(Hoyos, X, Y, Herramienta, Dia);
 	}
 
-	Cavado cavar_hoyo(std::vector<Hoyo>& Hoyos, int64_t X, int64_t Y, int32_t Herramienta, int32_t Dia)
+	ResultadoDeCavar cavar_hoyo(std::vector<Hoyo>& Hoyos, int64_t X, int64_t Y, int32_t Herramienta, int32_t Dia)
 	{
+		ResultadoDeCavar R;
+		const int32_t Pasos = Herramienta == 3 ? 3 : Herramienta == 4 ? 2 : Herramienta == 5 ? 1 : 0;
+		if (Pasos == 0) return R;
 		Hoyo* H = hoyo_en(Hoyos, X, Y);
 		if (!H) H = &Hoyos.emplace_back(Hoyo{X, Y, 0, 0, Dia});
-		Cavado R;
-		const int32_t Pasos = Herramienta == 3 ? 3 : Herramienta == 4 ? 2 : Herramienta == 5 ? 1 : 0;
-		R.Pasos = std::min(Pasos, std::max(0, (HondoMaximo - H->Profundidad) / CmPorPaso));
-		if (R.Pasos > 0 && Herramienta == 4)
-			R.Piedra = splitmix64(uint64_t(X * 81) ^ uint64_t(Y * 127) ^ uint64_t(int64_t(H->Profundidad))) % 10u < 4u;
-		H->Profundidad += R.Pasos * CmPorPaso;
-		H->Espuertas += R.Pasos;
+		const int32_t N = std::min(Pasos, (HondoMaximo - H->Profundidad) / CmPorPaso);
+		if (N < 1)
+		{
+			R.Lleno = true;
+			return R;
+		}
+		H->Espuertas += N;
+		H->Profundidad += N * CmPorPaso;
 		H->Dia = Dia;
-		R.Cavado = R.Pasos > 0;
+		R.Cavado = true;
+		R.Pasos = N;
+		if (Herramienta == 4)
+			R.Piedra = splitmix64(uint64_t(mul_w(Y, 127)) ^ uint64_t(mul_w(X, 81)) ^ uint64_t(int64_t(H->Profundidad))) % 10u < 4u;
 		R.Lleno = H->Profundidad + CmPorPaso > HondoMaximo;
 		return R;
 	}

@@ -18,16 +18,17 @@ namespace mulvo::escena
 
 	// ---- Holes
 	constexpr int32_t HondoMaximo = 120, CmPorPaso = 4;
-	struct Cavado
+	struct ResultadoDeCavar
 	{
 		bool Cavado = false;
 		int32_t Pasos = 0;
 		bool Piedra = false, Lleno = false;
 	};
 	// Digs the hole at (x, y) with that tool (3 shovel 3 steps, 4 pick 2, 5 hoe 1), made when missing:
-	// 4 cm and one basket beside it a step, never past 120 cm; a pick may turn up a stone.
-	Cavado cavar_hoyo(std::vector<Hoyo>& Hoyos, int64_t X, int64_t Y, int32_t Herramienta, int32_t Dia);
-	Cavado cavar_en_hoyo(std::vector<Hoyo>& Hoyos, int64_t X, int64_t Y, int32_t Herramienta, int32_t Dia);
+	// 4 cm and one basket beside it a step, never past 120 cm; a pick may turn up a stone, drawn on the
+	// depth it reaches. Any other tool does nothing at all; at a full hole nothing changes.
+	ResultadoDeCavar cavar_hoyo(std::vector<Hoyo>& Hoyos, int64_t X, int64_t Y, int32_t Herramienta, int32_t Dia);
+	ResultadoDeCavar cavar_en_hoyo(std::vector<Hoyo>& Hoyos, int64_t X, int64_t Y, int32_t Herramienta, int32_t Dia);
 	Hoyo* hoyo_en(std::vector<Hoyo>& Hoyos, int64_t X, int64_t Y);
 	// Up to two baskets from the pile into the hands as earth; the baskets taken.
 	int32_t coger_tierra_del_monton(VidaDelJugador& V, int64_t X, int64_t Y);

@@ -88,6 +88,38 @@ TEST(PasadasTest, FirstPendingPassByWorkedRows)
 	EXPECT_EQ(primera_pasada_pendiente(L, R), L.Pasadas);
 }
 
+// Passes whose edges fall inside a cell: once the marking has worked a pass to its end, the next pass is
+// the first pending one, never the pass just finished, on plots of odd and even widths. A last pass squeezed
+// against the edge, whose rows the pass before it has already worked, counts as done with it.
+TEST(PasadasTest, TheNextPassIsPendingOnceTheMarkingHasWorkedOne)
+{
+	struct Finca
+	{
+		double Largo, Ancho, Separacion, Celda;
+		std::int32_t Pasadas, TrasLaPenultima; // the passes, and the first pending one after the last but one
+	};
+	const Finca Fincas[] = {
+		{100, 15, 4, 1.5, 4, 3},      {100, 16, 4, 1.5, 4, 3},      {180, 37, 2.5, 0.7, 15, 14}, {180, 38, 2.5, 0.7, 16, 16},
+		{400, 121, 4.5, 0.87, 27, 26}, {400, 120, 6, 0.87, 20, 19}, {60, 9, 3, 2, 3, 2},          {60, 10, 3, 2, 4, 4},
+	};
+	for (const Finca& F : Fincas)
+	{
+		const LaborDelDia L = trazado(F.Largo, F.Ancho, F.Separacion, 6);
+		ASSERT_EQ(L.Pasadas, F.Pasadas);
+		RejillaDeLabor R(F.Ancho, F.Largo, F.Celda);
+		ASSERT_DOUBLE_EQ(R.Celda, F.Celda);
+		EXPECT_EQ(primera_pasada_pendiente(L, R), 0) << F.Ancho;
+		for (std::int32_t K = 0; K < L.Pasadas; ++K)
+		{
+			// The end of pass K, just before its turn (the end of the work after the last pass).
+			const double U = K + 1 < L.Pasadas ? inicio_de_pasada(L, K + 1) - largo_de_vuelta(L, K) / L.Recorrido - 1e-9 : 1.0;
+			R.MarcarHasta(F.Largo, F.Ancho, F.Separacion, postura_en_pasadas(L, U));
+			const std::int32_t Esperada = K + 2 == L.Pasadas ? F.TrasLaPenultima : K + 1;
+			EXPECT_EQ(primera_pasada_pendiente(L, R), Esperada) << "width " << F.Ancho << " spacing " << F.Separacion << " after pass " << K;
+		}
+	}
+}
+
 TEST(PasadasTest, RoutesOverPasses)
 {
 	// Straight headland passes: a lead-in of four points, then points S apart (at least 3).

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 using namespace mulvo::escena;
 
 namespace
@@ -102,6 +105,52 @@ TEST(InteriorDeLocalTest, ShopsByTrade)
 		EXPECT_EQ(Sala.rotulos[0].Alto, 110.f);
 		EXPECT_FLOAT_EQ(Sala.rotulos[1].Posicion.X, -260.f);
 	}
+}
+
+// The goods of every trade: its colours in order, the article's width and height and what the displays hold;
+// every trade without a row of its own gets the general shop's goods.
+TEST(InteriorDeLocalTest, GoodsOfEveryTrade)
+{
+	struct Fila
+	{
+		std::vector<TipoDeLocal> Tipos;
+		std::vector<std::array<uint8_t, 3>> Colores;
+		float Ancho, Alto;
+		const char* Descripcion;
+	};
+	const Fila Tabla[] = {
+		{{12}, {{200, 40, 60}, {40, 80, 180}, {240, 220, 60}, {250, 250, 250}, {60, 160, 80}}, 5, 6, "los carretes de hilo, los botones y las madejas de lana"},
+		{{13}, {{80, 160, 220}, {250, 250, 250}, {240, 120, 40}, {120, 200, 80}}, 8, 22, "las botellas de limpieza y los perfumes"},
+		{{14}, {{120, 120, 126}, {200, 60, 40}, {240, 200, 40}, {60, 60, 64}}, 12, 14, "las herramientas colgadas y las cajas de tornillos"},
+		{{15}, {{60, 40, 30}, {20, 20, 20}, {150, 100, 60}, {200, 60, 60}}, 28, 12, "las cajas de zapatos y los pares de muestra"},
+		{{16}, {{200, 40, 40}, {40, 80, 160}, {230, 200, 80}, {60, 120, 70}, {240, 240, 230}}, 4, 24, "los libros, los cuadernos y los boligrafos"},
+		{{17}, {{30, 30, 30}, {140, 90, 50}, {200, 200, 205}}, 14, 5, "las monturas en las vitrinas"},
+		{{19}, {{20, 20, 24}, {200, 30, 30}, {40, 60, 160}, {240, 200, 40}}, 3, 19, "los pasillos de cajas de peliculas y las novedades"},
+		{{21, 30}, {{30, 30, 34}, {200, 200, 204}, {40, 60, 120}}, 9, 16, "los moviles y los ordenadores expuestos"},
+		{{31}, {{220, 40, 60}, {250, 200, 40}, {240, 240, 240}, {150, 60, 160}, {60, 140, 60}}, 14, 30, "los cubos de flores y las plantas"},
+		{{33, 34}, {{220, 190, 80}, {200, 200, 205}, {30, 30, 34}}, 10, 8, "el expositor del mostrador"},
+	};
+	const Fila Resto{{}, {{220, 40, 40}, {250, 200, 40}, {40, 120, 200}, {250, 250, 250}, {90, 180, 80}, {240, 120, 180}}, 10, 14, "estanterias llenas de todo un poco"};
+	for (int32_t T = 0; T <= 42; ++T)
+	{
+		const Fila* F = &Resto;
+		for (const Fila& G : Tabla)
+			if (std::find(G.Tipos.begin(), G.Tipos.end(), TipoDeLocal(T)) != G.Tipos.end()) F = &G;
+		SurtidoDeTienda S;
+		mercancia_del_local(S, TipoDeLocal(T));
+		ASSERT_EQ(S.colores.size(), F->Colores.size()) << T;
+		for (size_t K = 0; K < S.colores.size(); ++K)
+			EXPECT_TRUE(mismo(S.colores[K], geo::color_lineal(F->Colores[K][0], F->Colores[K][1], F->Colores[K][2]))) << T << " colour " << K;
+		EXPECT_EQ(S.ancho, F->Ancho) << T;
+		EXPECT_EQ(S.alto, F->Alto) << T;
+		EXPECT_EQ(S.descripcion, F->Descripcion) << T;
+	}
+	// A drugstore is a small shop whose displays hold its goods.
+	InteriorDeLocal Drogueria;
+	interior_de_local(Drogueria, abierto(13), 1996);
+	EXPECT_EQ(Drogueria.clase_de_interior, ClaseDeInterior::Tienda);
+	EXPECT_EQ(Drogueria.descripcion, "las botellas de limpieza y los perfumes");
+	EXPECT_GT(Drogueria.articulos, 0);
 }
 
 TEST(InteriorDeLocalTest, ShelvesAndRows)

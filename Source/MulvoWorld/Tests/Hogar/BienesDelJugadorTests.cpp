@@ -45,7 +45,7 @@ TEST(BienesDelJugadorTest, RouteHoleAndMoneyText)
 
 	// The hoe digs 4 cm a use: the thirtieth reaches 120 and is both dug and full; the next digs nothing.
 	std::vector<Hoyo> Hoyos;
-	Cavado C;
+	ResultadoDeCavar C;
 	for (int I = 0; I < 30; ++I) C = cavar_en_hoyo(Hoyos, 10, 20, 5, 3);
 	EXPECT_TRUE(C.Cavado && C.Lleno);
 	EXPECT_EQ(Hoyos.at(0).Profundidad, 120);

@@ -1,9 +1,11 @@
 // The controller's household steps: the bed and the table at their hours, the
 // cold night, the need notices, the awake wear, household payments and the
 // flat-sales command.
+#include "Console/ConsoleManager.h"
 #include "Escena/mundo_de_prueba.h"
 #include "Hogar/controlador_de_prueba.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "MulvoWorldModule.h"
 #include "Vida/curso.h"
 
 #include <gtest/gtest.h>
@@ -205,6 +207,21 @@ TEST(Necesidades, TheSalesCommandReservesAndTheShopSells)
 	const TArray<FString> L = PC->TextoDeVentasDePisos();
 	ASSERT_GT(L.Num(), 10);
 	EXPECT_TRUE(L.Last() == "5 anular la hipoteca \xC2\xB7 Esc cerrar");
+	// The console takes the panel's keys: 5 switches the mortgage off and on again; past 5 it is refused.
+	mulvo::RegistrarConsolaDeMulvoWorld();
+	const auto Consola = [&M](const char* Linea) {
+		FStringOutputDevice Salida;
+		IConsoleManager::Get().ProcessUserConsoleInput(Linea, Salida, M.Mundo);
+		return Salida.Texto.Utf8();
+	};
+	Consola("mulvo.Ventas 5");
+	EXPECT_FALSE(PC->Vida.Piso.ConHipoteca);
+	EXPECT_EQ(PC->AvisoActual, "hipoteca anulada");
+	Consola("mulvo.Ventas 5");
+	EXPECT_TRUE(PC->Vida.Piso.ConHipoteca);
+	EXPECT_TRUE(PC->AvisoActual.Utf8().starts_with("La Caja de Ahorros financia el pago final: "));
+	EXPECT_NE(Consola("mulvo.Ventas 6").find("Uso: mulvo.Ventas"), std::string::npos);
+	EXPECT_TRUE(PC->Vida.Piso.ConHipoteca);
 	// The shop: a number off the board, then bread.
 	PC->Tienda(10);
 	EXPECT_EQ(PC->AvisoActual, "Mira los precios en el cartel de la tienda");

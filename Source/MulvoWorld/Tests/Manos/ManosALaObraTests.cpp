@@ -176,6 +176,47 @@ TEST(HerramientasDelJugador, TheCounterAndTheShed)
 	EXPECT_EQ(W.Dinero, 100);
 }
 
+// One use of a tool at a spot, from the holes there before to the result and the holes after.
+TEST(ObrasDeMano, DiggingAHoleStepByStep)
+{
+	struct Caso
+	{
+		const char* Que;
+		std::vector<Hoyo> Antes;
+		int64_t X, Y;
+		int32_t Herramienta;
+		ResultadoDeCavar Esperado;
+		std::vector<Hoyo> Despues;
+	};
+	const std::vector<Hoyo> Viejo = {{1, 2, 40, 5, 1}};
+	const Caso Casos[] = {
+		{"hoe, new spot", {}, 1, 2, 5, {true, 1, false, false}, {{1, 2, 4, 1, 9}}},
+		{"shovel, new spot", {}, 1, 2, 3, {true, 3, false, false}, {{1, 2, 12, 3, 9}}},
+		// The pick's find is drawn on the depth it reaches: at (1, 2) there is a stone at 8 cm (none at 0),
+		// at (1, 5) none at 8 cm (one at 0).
+		{"pick finds at the new depth", {}, 1, 2, 4, {true, 2, true, false}, {{1, 2, 8, 2, 9}}},
+		{"pick finds nothing at the new depth", {}, 1, 5, 4, {true, 2, false, false}, {{1, 5, 8, 2, 9}}},
+		{"shovel, older hole, the day moves on", Viejo, 1, 2, 3, {true, 3, false, false}, {{1, 2, 52, 8, 9}}},
+		{"shovel at 116 takes one step", {{1, 2, 116, 0, 1}}, 1, 2, 3, {true, 1, false, true}, {{1, 2, 120, 1, 9}}},
+		{"hoe's thirtieth use reaches the bottom", {{1, 2, 116, 29, 1}}, 1, 2, 5, {true, 1, false, true}, {{1, 2, 120, 30, 9}}},
+		{"full hole changes nothing", {{1, 2, 120, 30, 1}}, 1, 2, 3, {false, 0, false, true}, {{1, 2, 120, 30, 1}}},
+		{"pick at a full hole draws nothing", {{1, 2, 120, 30, 1}}, 1, 2, 4, {false, 0, false, true}, {{1, 2, 120, 30, 1}}},
+		{"a tool that does not dig makes no hole", {}, 1, 2, 2, {false, 0, false, false}, {}},
+		{"a tool that does not dig leaves the hole", Viejo, 1, 2, 7, {false, 0, false, false}, Viejo},
+		{"another spot gets its own hole", Viejo, 2, 1, 5, {true, 1, false, false}, {Viejo[0], {2, 1, 4, 1, 9}}},
+	};
+	for (const Caso& C : Casos)
+	{
+		std::vector<Hoyo> Hoyos = C.Antes;
+		const ResultadoDeCavar R = cavar_hoyo(Hoyos, C.X, C.Y, C.Herramienta, 9);
+		EXPECT_EQ(R.Cavado, C.Esperado.Cavado) << C.Que;
+		EXPECT_EQ(R.Pasos, C.Esperado.Pasos) << C.Que;
+		EXPECT_EQ(R.Piedra, C.Esperado.Piedra) << C.Que;
+		EXPECT_EQ(R.Lleno, C.Esperado.Lleno) << C.Que;
+		EXPECT_EQ(Hoyos, C.Despues) << C.Que;
+	}
+}
+
 TEST(ObrasDeMano, TheWellHolesAndFelledTrees)
 {
 	VidaDelJugador V;
@@ -186,7 +227,7 @@ TEST(ObrasDeMano, TheWellHolesAndFelledTrees)
 
 	// 116 cm takes one more step to 120 whatever the tool, then the hole is full.
 	std::vector<Hoyo> H = {{5, 7, 116, 0, 0}};
-	Cavado C = cavar_en_hoyo(H, 5, 7, 3, 1);
+	ResultadoDeCavar C = cavar_en_hoyo(H, 5, 7, 3, 1);
 	EXPECT_EQ(C.Pasos, 1);
 	EXPECT_EQ(H[0].Profundidad, 120);
 	EXPECT_TRUE(C.Lleno);

@@ -167,13 +167,13 @@ TEST(MallaDeMunicipioTest, PlotsOfHouses)
 			Pies.insert(int32_t(std::lround((V.X - L.Oeste) / 100.f)) * 100);
 	}
 	EXPECT_EQ(Pies, (std::set<int32_t>{400, 2900, 5400, 7900}));
-	// Each post's lamp, under the end of its arm: the lower edge's arms point away from the block.
+	// Each lamp sheds its light under its lens: the lower edge's arms point away from the block.
 	ASSERT_EQ(M.Farolas.size(), size_t(M.CuentaDePostes));
 	for (size_t I = 0; I < 4; ++I)
 	{
 		EXPECT_NEAR(M.Farolas[I].X, L.Oeste + 400 + 2500 * float(I), 1e-2f) << I;
-		EXPECT_NEAR(M.Farolas[I].Y, L.Sur - 180 - 90, 1e-2f) << I;
-		EXPECT_FLOAT_EQ(M.Farolas[I].Z, 15 + 488);
+		EXPECT_NEAR(M.Farolas[I].Y, L.Sur - 180 - 95, 1e-2f) << I;
+		EXPECT_FLOAT_EQ(M.Farolas[I].Z, 15 + 492);
 	}
 	EXPECT_EQ(piezas_de_calle(M), 4);
 	EXPECT_FALSE(M.Frentes.empty());

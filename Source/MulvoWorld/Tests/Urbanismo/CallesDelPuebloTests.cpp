@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -213,6 +214,56 @@ TEST(CallesDelPueblo, StreetModels)
 	EXPECT_EQ(postes(barandilla_a_lo_largo(Largo)), (std::vector<float>{0, 250, 500, 750}));
 	EXPECT_EQ(postes(barandilla_a_lo_largo(Partido)), (std::vector<float>{0, 250, 500, 750}));
 	EXPECT_TRUE(barandilla_a_lo_largo({{0, 0, 0}}).Posiciones.empty());
+}
+
+// The street lamp: a tapered pole and a rising arm in iron, then the head, the warm lens under it and the
+// base, each a box of one colour.
+TEST(CallesDelPueblo, TheStreetLampsBoxesAndColours)
+{
+	const geo::MallaGeo& M = malla_de_poste_urbano();
+	const geo::ColorLineal Hierro = geo::color_lineal(55, 60, 62);
+	struct Caja
+	{
+		const char* Que;
+		geo::Vector3f Min, Max;
+		geo::ColorLineal Color;
+	};
+	const Caja Cajas[] = {
+		{"head", {70, -18, 500}, {120, 18, 520}, Hierro},
+		{"lens", {74, -14, 494}, {116, 14, 500}, geo::color_lineal(255, 245, 215)},
+		{"base", {-12, -12, 0}, {12, 12, 40}, geo::color_lineal(90, 92, 95)},
+	};
+	ASSERT_GT(M.Posiciones.size(), 72u);
+	const size_t Cilindros = M.Posiciones.size() - 72; // the pole's and the arm's vertices come first
+	for (size_t K = 0; K < 3; ++K)
+	{
+		const Caja& C = Cajas[K];
+		geo::Vector3f Min{1e9f, 1e9f, 1e9f}, Max{-1e9f, -1e9f, -1e9f};
+		for (size_t I = Cilindros + 24 * K; I < Cilindros + 24 * (K + 1); ++I)
+		{
+			const geo::Vector3f& P = M.Posiciones[I];
+			Min = {std::min(Min.X, P.X), std::min(Min.Y, P.Y), std::min(Min.Z, P.Z)};
+			Max = {std::max(Max.X, P.X), std::max(Max.Y, P.Y), std::max(Max.Z, P.Z)};
+			EXPECT_EQ(M.Colores[I].R, C.Color.R) << C.Que;
+			EXPECT_EQ(M.Colores[I].G, C.Color.G) << C.Que;
+			EXPECT_EQ(M.Colores[I].B, C.Color.B) << C.Que;
+		}
+		EXPECT_EQ((std::array{Min.X, Min.Y, Min.Z, Max.X, Max.Y, Max.Z}), (std::array{C.Min.X, C.Min.Y, C.Min.Z, C.Max.X, C.Max.Y, C.Max.Z})) << C.Que;
+	}
+	// The pole (radius 7 at the foot to 5 at 500) and the arm (from 490 on the pole to the head at 90 along x),
+	// iron shaded towards the ground.
+	float Alto = 0, Lejos = 0, Pie = 0;
+	for (size_t I = 0; I < Cilindros; ++I)
+	{
+		const geo::Vector3f& P = M.Posiciones[I];
+		Alto = std::max(Alto, P.Z), Lejos = std::max(Lejos, P.X);
+		if (P.Z == 0.f) Pie = std::max(Pie, std::hypot(P.X, P.Y));
+		EXPECT_NEAR(M.Colores[I].G * Hierro.R, M.Colores[I].R * Hierro.G, 1e-6f) << I;
+		if (P.Z >= 120.f) EXPECT_FLOAT_EQ(M.Colores[I].G, Hierro.G) << I;
+	}
+	EXPECT_NEAR(Pie, 7.f, 1e-4f);
+	EXPECT_NEAR(Alto, 520.f, 3.5f);
+	EXPECT_NEAR(Lejos, 90.f, 3.5f);
 }
 
 TEST(CallesDelPueblo, SquaresAndRoundaboutsFromTheirDay)
