@@ -259,7 +259,7 @@ TEST(CallesDelPueblo, TheStreetLampsBoxesAndColours)
 		Alto = std::max(Alto, P.Z), Lejos = std::max(Lejos, P.X);
 		if (P.Z == 0.f) Pie = std::max(Pie, std::hypot(P.X, P.Y));
 		EXPECT_NEAR(M.Colores[I].G * Hierro.R, M.Colores[I].R * Hierro.G, 1e-6f) << I;
-		if (P.Z >= 120.f) EXPECT_FLOAT_EQ(M.Colores[I].G, Hierro.G) << I;
+		if (P.Z >= 120.f) { EXPECT_FLOAT_EQ(M.Colores[I].G, Hierro.G) << I; }
 	}
 	EXPECT_NEAR(Pie, 7.f, 1e-4f);
 	EXPECT_NEAR(Alto, 520.f, 3.5f);
