@@ -90,7 +90,7 @@ namespace mulvo::escena
 	FGuardadoDeFondo::~FGuardadoDeFondo() { --GuardadosDeFondo; }
 	bool FGuardadoDeFondo::Pedido() { return GuardadosDeFondo > 0; }
 
-	EstadoDelFichero leer_fichero_de_partida(const FString& Ruta, std::string& Texto, PartidaComprobada& Comprobada, bool bApartar)
+	EstadoDelFichero leer_fichero_de_partida(const FString& Ruta, std::string& Texto, PartidaComprobada& Comprobada, bool bApartar, std::string* Aparte)
 	{
 		esperar_partida_de_fondo();
 		Texto.clear();
@@ -111,12 +111,13 @@ namespace mulvo::escena
 			UE_LOG(LogMulvo, Warning, "No se pudo abrir la partida %s: %s", *Ruta, Motivo);
 			return EstadoDelFichero::Rechazado;
 		}
-		return apartar_y_anotar(Ruta, Motivo) ? EstadoDelFichero::Rechazado : EstadoDelFichero::Retenido;
+		return apartar_y_anotar(Ruta, Motivo, Aparte) ? EstadoDelFichero::Rechazado : EstadoDelFichero::Retenido;
 	}
 
-	bool apartar_y_anotar(const FString& Ruta, const char* Motivo)
+	bool apartar_y_anotar(const FString& Ruta, const char* Motivo, std::string* Donde)
 	{
 		const std::string Aparte = apartar_partida_rechazada(Ruta.Utf8());
+		if (Donde) *Donde = Aparte;
 		if (Aparte.empty())
 		{
 			UE_LOG(LogMulvo, Warning, "No se pudo abrir la partida %s: %s; no se pudo apartar y se deja donde esta", *Ruta, Motivo);

@@ -56,7 +56,8 @@ namespace
 		{
 			if (!PC) return;
 			PC->Vida.Dinero = 123456;
-			Cuerpo = PC->TextoDePartida().Utf8();
+			// Changed line by line below: without its check, as a file edited by hand.
+			Cuerpo = SinComprobacion(PC->TextoDePartida().Utf8());
 		}
 	};
 	constexpr const char* EmpresaDePrueba = "1,0,0,0,0,0,0,900000,0,6,2,0,0,1996,0,0,0,0,0";
@@ -66,8 +67,8 @@ TEST(FicherosDanados, ASaveWithCrLfLinesIsTaken)
 {
 	PartidaDePrueba P;
 	ASSERT_NE(P.PC, nullptr);
-	// A text editor's CR LF: read as LF, an older save's closing line and all.
-	for (const std::string& Texto : {P.Cuerpo, ConCierreAntiguo(P.Cuerpo)})
+	// A text editor's CR LF: read as LF, the check lines or an older save's closing line and all.
+	for (const std::string& Texto : {P.PC->TextoDePartida().Utf8(), P.Cuerpo, ConCierreAntiguo(P.Cuerpo)})
 	{
 		std::string Crlf;
 		for (char C : Texto) Crlf += C == '\n' ? std::string("\r\n") : std::string(1, C);
@@ -82,20 +83,51 @@ TEST(FicherosDanados, HostileValuesOfASaveAreBounded)
 	PartidaDePrueba P;
 	ASSERT_NE(P.PC, nullptr);
 	AMulvoPrimeraEscenaGameMode& GM = *P.M.Modo;
-	struct Caso { const char* Clave; std::string Valor; std::function<bool(const AMulvoPlayerController&)> Acotado; };
+	using PC_ = const AMulvoPlayerController&;
+	std::string Piezas, Retirados;
+	for (int32 I = 0; I < 40; ++I) Piezas += std::string(I ? "\npieza_pedida=" : "") + std::to_string(I % 4) + ",2";
+	for (int32 I = 0; I < 5000; ++I) Retirados += std::to_string(100 + I) + ":1,";
+	struct Caso { const char* Clave; std::string Valor; std::function<bool(PC_)> Acotado; };
 	const Caso Casos[] = {
-		{"z_mm", "99999999999999999999999", [](const AMulvoPlayerController& C) { return C.PosicionGuardada.ZMm == 20'000'000; }},
-		{"x_mm", "-99999999999999999999999", [](const AMulvoPlayerController& C) { return C.PosicionGuardada.XMm == -mulvo::LimiteDeLaRegionMm; }},
-		{"empresa_nombre", std::string(1 << 20, 'n'), [](const AMulvoPlayerController& C) { return C.Vida.Empresa.Nombre == std::string(32, 'n'); }},
+		// Positions: inside the region, within 20 km of height.
+		{"z_mm", "99999999999999999999999", [](PC_ C) { return C.PosicionGuardada.ZMm == 20'000'000; }},
+		{"x_mm", "-99999999999999999999999", [](PC_ C) { return C.PosicionGuardada.XMm == -mulvo::LimiteDeLaRegionMm; }},
+		{"bulto", "1,2,9223372036854775807,-9223372036854775807,99999999999,0",
+		 [](PC_ C) { return C.Vida.Bultos.size() == 1 && C.Vida.Bultos[0][2] == mulvo::LimiteDeLaRegionMm && C.Vida.Bultos[0][3] == -mulvo::LimiteDeLaRegionMm && C.Vida.Bultos[0][4] == 20'000'000; }},
+		// The day: no later than the console's last day.
+		{"dia", "99999", [](PC_ C) { return C.DiaGuardado == 12410; }},
+		// The car loan: a negative debt and instalment, a term beyond the longest, missed payments beyond the seizure.
+		{"prestamo", "-5000,-20000,999,3,7",
+		 [](PC_ C) { return C.Vida.DeudaDelVehiculo == 0 && C.Vida.CuotaDelVehiculo == 0 && C.Vida.CuotasPendientes == 60 && C.Vida.ImpagosDelVehiculo == 2; }},
+		{"prestamo", "2000000000,30000,24,5,0", [](PC_ C) { return C.Vida.DeudaDelVehiculo == 30000 * 24 && C.Vida.CuotaDelVehiculo == 30000; }},
+		// The flat: one of four, amounts within the dearest flat, days of the game.
+		{"piso", "9,-7,99999,2000000000,5,9,1,1,-55,2000000000",
+		 [](PC_ C) {
+			 const ContratoDePiso& F = C.Vida.Piso;
+			 return F.PisoReservado == 3 && F.PisoPerdido == -1 && F.DiaDeReserva == 12410 && F.Pagado > 0 && F.Pagado < 20'000'000 && F.Impagos == 2 &&
+			        F.DeudaHipotecaria == 0 && F.CuotaHipotecaria < 20'000'000;
+		 }},
+		// Lists: the accessories the dealership takes, the removed objects a save keeps; an accessory that does not exist.
+		{"pieza_pedida", Piezas, [](PC_ C) { return C.Vida.PiezasPedidas.size() == 32u; }},
+		{"pieza_pedida", "9,2", [](PC_ C) { return C.Vida.PiezasPedidas.empty(); }},
+		{"retirados", Retirados, [](PC_ C) { return C.RetiradosCargados.Num() == 4096; }},
+		// Names: printable bytes only, no longer than the name box.
+		{"empresa_nombre", std::string(1 << 20, 'n'), [](PC_ C) { return C.Vida.Empresa.Nombre == std::string(32, 'n'); }},
+		{"empresa_nombre", "Bar \x1b[31mPepe\x07\xC3\xB1\xFF", [](PC_ C) { return C.Vida.Empresa.Nombre == "Bar [31mPepe\xC3\xB1"; }},
+		{"nombre", "Mi\x1b\x7F pueblo\xC0\xAF", [](PC_ C) { return C.NombreDelMundo == "Mi pueblo"; }},
 	};
-	// (The day's bound, DiaMaximoDelCurso, is checked by the save variants: a world prepared for a
-	// century of play is too heavy for this table.)
 	for (const Caso& C : Casos)
 	{
 		std::string T = ConValor(P.Cuerpo, C.Clave, C.Valor);
-		if (std::string(C.Clave) == "empresa_nombre") T = ConValor(T, "empresa", EmpresaDePrueba);
+		if (std::string(C.Clave).rfind("empresa", 0) == 0) T = ConValor(T, "empresa", EmpresaDePrueba);
+		P.PC->AvisoActual.Empty();
 		ASSERT_TRUE(P.PC->LeerPartida(T)) << C.Clave;
-		EXPECT_TRUE(C.Acotado(*P.PC)) << C.Clave;
+		EXPECT_TRUE(C.Acotado(*P.PC)) << C.Clave << "=" << C.Valor.substr(0, 60);
+		// A value brought back within what the game reaches is told, never changed silently.
+		if (std::string(C.Clave) != "empresa_nombre" && std::string(C.Clave) != "nombre")
+		{
+			EXPECT_EQ(P.PC->AvisoActual.Utf8().rfind("La partida traia valores que el juego no alcanza y se han ajustado (", 0), 0u) << C.Clave << ": " << P.PC->AvisoActual.Utf8();
+		}
 		// Placed 20 km up, the player has the ground round him built at once and the thousands of cells
 		// such a height sees left to the frames after (building them all at once took gigabytes).
 		if (std::string(C.Clave) == "z_mm")
@@ -104,6 +136,12 @@ TEST(FicherosDanados, HostileValuesOfASaveAreBounded)
 			EXPECT_GT(GM.CeldasPendientes, 0);
 		}
 	}
+	// The lists are capped when written too: the dealership takes no order beyond them.
+	ASSERT_TRUE(P.PC->LeerPartida(ConValor(P.Cuerpo, "pieza_pedida", Piezas)));
+	const std::string Escrito = P.PC->TextoDePartida().Utf8();
+	size_t Lineas = 0;
+	for (size_t I = Escrito.find("\npieza_pedida="); I != std::string::npos; I = Escrito.find("\npieza_pedida=", I + 1)) ++Lineas;
+	EXPECT_EQ(Lineas, 32u);
 }
 
 TEST(FicherosDanados, AHundredThousandListLinesKeepWhatAGameMakes)
