@@ -1,4 +1,5 @@
 #include "Hogar/fichero_de_partida.h"
+#include "Hogar/ficheros_del_jugador.h"
 #include "Platform/EscrituraDurable.h"
 #include "Platform/Paths.h"
 #include "Platform/Tasks.h"
@@ -95,9 +96,11 @@ namespace mulvo::escena
 		esperar_partida_de_fondo();
 		Texto.clear();
 		Comprobada = PartidaComprobada();
-		if (!FPaths::FileExists(Ruta) && !FPaths::DirectoryExists(Ruta)) return EstadoDelFichero::NoExiste;
+		if (!FPaths::FileExists(Ruta) && !FPaths::DirectoryExists(Ruta) && !hay_algo_que_no_es_fichero(Ruta.Utf8())) return EstadoDelFichero::NoExiste;
 		TArray<uint8> Bytes;
-		if (!FFileHelper::LoadFileToArray(Bytes, *Ruta)) Comprobada.Motivo = MotivoDeRechazo::NoSeLee;
+		// A named pipe is never opened: reading it would wait for a writer for ever.
+		if (hay_algo_que_no_es_fichero(Ruta.Utf8()) && !FPaths::DirectoryExists(Ruta)) Comprobada.Motivo = MotivoDeRechazo::NoEsFichero;
+		else if (!FFileHelper::LoadFileToArray(Bytes, *Ruta)) Comprobada.Motivo = MotivoDeRechazo::NoSeLee;
 		else
 		{
 			Texto.assign(reinterpret_cast<const char*>(Bytes.GetData()), Bytes.size());

@@ -31,6 +31,7 @@ namespace mulvo::escena
 		case MotivoDeRechazo::Cortado: return "el fichero esta cortado";
 		case MotivoDeRechazo::Danado: return "el fichero esta danado";
 		case MotivoDeRechazo::NoSeLee: return "no se puede leer el fichero";
+		case MotivoDeRechazo::NoEsFichero: return "no es un fichero normal";
 		}
 		return "?";
 	}
@@ -85,6 +86,17 @@ namespace mulvo::escena
 			uint64_t N = 0;
 			for (char C : Texto) N += C == '\n';
 			return N;
+		}
+
+		// Whether a line's key (or the whole line, without "=") keeps a piece of the check's key: one damaged
+		// byte, or two far apart, leave one of these pieces whole. No key of the game holds one.
+		bool resto_de_comprobacion(std::string_view Linea)
+		{
+			std::string K(Linea.substr(0, std::min(Linea.find('='), Linea.size())));
+			for (char& C : K) C = Minuscula(C);
+			for (const char* Trozo : {"compro", "mprob", "robac", "bacio"})
+				if (K.find(Trozo) != std::string::npos) return true;
+			return false;
 		}
 
 		// "<lines>,<crc>" of the bytes given, as a check line's value.
@@ -142,10 +154,11 @@ namespace mulvo::escena
 			                                                                                                             : MotivoDeRechazo::Ajeno;
 			return R;
 		}
-		// Nothing after the tag, or the file ends inside the first check's key: a checked save cut short.
-		if (Lineas.size() == 1 || (Lineas.size() == 2 && Lineas[1].Texto.find('=') == std::string_view::npos &&
-		                           Lineas[1].Texto.size() < ClaveDeComprobacion.size() &&
-		                           IgualSinMayusculas(Lineas[1].Texto, ClaveDeComprobacion.substr(0, Lineas[1].Texto.size()))))
+		// No "key=value" line after the tag (nothing, or the file ends inside the first check's key): a save cut
+		// short, which would otherwise be read as a game of defaults.
+		bool bConValores = false;
+		for (size_t I = 1; I < Lineas.size() && !bConValores; ++I) bConValores = Lineas[I].Texto.find('=') != std::string_view::npos;
+		if (!bConValores)
 		{
 			R.Motivo = MotivoDeRechazo::Cortado;
 			return R;
@@ -173,6 +186,13 @@ namespace mulvo::escena
 				return R;
 			}
 		}
+		// No check, but the first lines hold what is left of one (a cut or damaged key): not a file written without them.
+		for (size_t I = 1; Comprobaciones == 0 && I < Lineas.size() && I <= 2; ++I)
+			if (resto_de_comprobacion(Lineas[I].Texto))
+			{
+				R.Motivo = I + 1 == Lineas.size() ? MotivoDeRechazo::Cortado : MotivoDeRechazo::Danado;
+				return R;
+			}
 		const FLinea& Ultima = Lineas.back();
 		std::string_view Clave, Valor;
 		const bool bCierreAntiguo = Lineas.size() >= 2 && partir_linea(Ultima.Texto, Clave, Valor) && Clave == "fin";

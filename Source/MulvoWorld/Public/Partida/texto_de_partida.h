@@ -23,6 +23,7 @@ namespace mulvo::escena
 		Cortado,    // fewer lines than its check counts
 		Danado,     // a check (or an older save's closing "fin=" line) that does not match what it covers
 		NoSeLee,    // the file is there but cannot be read
+		NoEsFichero, // a named pipe or another thing that is not a regular file stands at the path
 	};
 	// The player-facing reason, e.g. "el fichero esta cortado".
 	const char* texto_del_rechazo(MotivoDeRechazo Motivo);

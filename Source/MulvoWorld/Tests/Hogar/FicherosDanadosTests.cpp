@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <sys/stat.h>
 
 using namespace mulvo::escena;
 namespace fs = std::filesystem;
@@ -42,6 +43,18 @@ namespace
 		std::ofstream(Ruta, std::ios::binary) << Texto;
 	}
 	UGameUserSettings& Motor() { return *GEngine->GetGameUserSettings(); }
+
+	// The notice the player was shown that begins so, empty when none.
+	std::string AvisoQueEmpieza(const AMulvoPlayerController& PC, const std::string& Inicio)
+	{
+		for (const AvisoDelHistorial& A : PC.Avisos.Historial)
+			if (A.Texto.rfind(Inicio, 0) == 0) return A.Texto;
+		for (const AvisoDelFeed& A : PC.Avisos.EnPantalla)
+			if (A.Texto.rfind(Inicio, 0) == 0) return A.Texto;
+		for (const AvisoDelFeed& A : PC.Avisos.EnEspera)
+			if (A.Texto.rfind(Inicio, 0) == 0) return A.Texto;
+		return PC.AvisoActual.Utf8().rfind(Inicio, 0) == 0 ? PC.AvisoActual.Utf8() : std::string();
+	}
 }
 
 namespace
@@ -179,15 +192,22 @@ TEST(FicherosDanados, ARefusedRunningSaveIsToldToThePlayer)
 	ASSERT_NE(PC, nullptr);
 	const std::string Ruta = ruta_de_partida_local().Utf8();
 	const std::string T = PC->TextoDePartida().Utf8();
-	for (const std::string& Danada : {T.substr(0, T.size() / 2), ConValor(T, "piso", "nan")})
+	// Cut, a value that is no number, and a second refusal while the first copy is still there: the notice names the copy made.
+	const struct { std::string Danada; bool bPrimera; const char* Copia; } Casos[] = {
+		{T.substr(0, T.size() / 2), true, ".rechazada"},
+		{ConValor(SinComprobacion(T), "piso", "nan"), true, ".rechazada"},
+		{T.substr(0, T.size() / 3), false, ".rechazada.2"},
+	};
+	for (const auto& C : Casos)
 	{
-		fs::remove(Ruta + ".rechazada");
-		Escribir(Ruta, Danada);
+		if (C.bPrimera) fs::remove(Ruta + ".rechazada");
+		Escribir(Ruta, C.Danada);
 		EXPECT_FALSE(PC->CargarPartidaLocal());
-		EXPECT_TRUE(fs::exists(Ruta + ".rechazada"));
+		EXPECT_EQ(LeerFichero(Ruta + C.Copia), C.Danada);
 		EXPECT_EQ(PC->AvisoActual.Utf8().rfind("No se pudo abrir la partida guardada (", 0), 0u) << PC->AvisoActual.Utf8();
-		EXPECT_NE(PC->AvisoActual.Utf8().find("queda aparte como mulvo_local.save.rechazada"), std::string::npos);
+		EXPECT_TRUE(PC->AvisoActual.Utf8().ends_with(std::string("queda aparte como mulvo_local.save") + C.Copia)) << PC->AvisoActual.Utf8();
 	}
+	fs::remove(Ruta + ".rechazada.2");
 }
 
 TEST(FicherosDanados, SettingsKeepWhatCanBeReadAndTheirFourEngineSettingsRoundTrip)
@@ -223,6 +243,8 @@ TEST(FicherosDanados, SettingsKeepWhatCanBeReadAndTheirFourEngineSettingsRoundTr
 			EXPECT_EQ(Motor().GetLastConfirmedFullscreenMode(), EWindowMode::Windowed) << C.Que;
 			EXPECT_EQ(Motor().LimiteAplicado(), 60.f) << C.Que;
 			EXPECT_FALSE(Motor().VsyncAplicada()) << C.Que;
+			// A damaged file is told in the game, naming its copy.
+			EXPECT_EQ(AvisoQueEmpieza(*PC, "Los ajustes estaban danados").empty(), !C.bDanado) << C.Que;
 		}
 		// The damaged file stays as it was and a copy is kept aside; a sound one is left alone.
 		EXPECT_EQ(LeerFichero(Ruta), C.Texto) << C.Que;
@@ -242,6 +264,8 @@ TEST(FicherosDanados, ControlsKeepWhatCanBeReadAndARefusedFileIsNotOverwrittenBy
 		{"unknown key name", Cabeza + "tecla.usar.0=NoExisteEstaTecla\ntecla.orientar.0=Y\n", true},
 		{"1 MB line", Cabeza + "tecla.usar.0=" + std::string(1 << 20, 'E') + "\ntecla.orientar.0=Y\n", true},
 		{"cut", Cabeza + "tecla.orientar.0=Y\ntecla.usar.0=Ke", true},
+		{"unknown action, repeated slot, clash, unknown option", Cabeza + "tecla.volar.0=V\ntecla.orientar.0=Y\ntecla.orientar.0=Y\ntecla.guia.0=E\nbrillo=2\n", true},
+		{"key name with a NUL", Cabeza + "tecla.orientar.0=Y\n" + std::string("tecla.usar.0=V\0\n", 16), true},
 	};
 	for (const Caso& C : Casos)
 	{
@@ -256,6 +280,8 @@ TEST(FicherosDanados, ControlsKeepWhatCanBeReadAndARefusedFileIsNotOverwrittenBy
 		EXPECT_EQ(PC->TablaDeControles.BuscarAccion("orientar")->Teclas[0], "Y") << C.Que;
 		EXPECT_EQ(PC->TablaDeControles.BuscarAccion("usar")->Teclas[0], Fabrica.BuscarAccion("usar")->Teclas[0]) << C.Que;
 		EXPECT_EQ(LeerFichero(Ruta + ".rechazada"), C.Texto) << C.Que;
+		// Told in the game, naming the copy.
+		EXPECT_NE(AvisoQueEmpieza(*PC, "Los controles tenian ").find("queda aparte como controles.txt.rechazada"), std::string::npos) << C.Que;
 		// A hint is no change of the player's: the file stays as it was.
 		PC->TablaDeControles.Pistas = true;
 		PC->TablaDeControles.PistasVistas.clear();
@@ -267,4 +293,27 @@ TEST(FicherosDanados, ControlsKeepWhatCanBeReadAndARefusedFileIsNotOverwrittenBy
 		EXPECT_EQ(LeerFichero(Ruta).find("NoExisteEstaTecla"), std::string::npos) << C.Que;
 		EXPECT_NE(LeerFichero(Ruta).find("tecla.orientar.0=Y\n"), std::string::npos) << C.Que;
 	}
+}
+
+// A named pipe in place of the settings, the controls or the running save is refused unopened
+// (opening it would wait for a writer for ever), and the player is told.
+TEST(FicherosDanados, ANamedPipeInPlaceOfAFileIsRefusedAtOnce)
+{
+	const struct { const char* Fichero; const char* Aviso; } Casos[] = {
+		{"ajustes.txt", "Los ajustes no se pudieron leer: ajustes.txt no es un fichero normal"},
+		{"controles.txt", "Los controles no se pudieron leer: controles.txt no es un fichero normal"},
+		{"mulvo_local.save", "No se pudo abrir la partida guardada (no es un fichero normal): queda aparte como mulvo_local.save.rechazada"},
+	};
+	for (const auto& C : Casos)
+	{
+		fs::remove_all(FPaths::ProjectSavedDir().Utf8() + "SaveGames");
+		const std::string Ruta = EnSaveGames(C.Fichero);
+		fs::create_directories(fs::path(Ruta).parent_path());
+		ASSERT_EQ(::mkfifo(Ruta.c_str(), 0644), 0) << C.Fichero;
+		MundoDePrueba M;
+		AMulvoPlayerController* PC = ControladorDe(M);
+		ASSERT_NE(PC, nullptr);
+		EXPECT_FALSE(AvisoQueEmpieza(*PC, C.Aviso).empty()) << C.Fichero;
+	}
+	fs::remove_all(FPaths::ProjectSavedDir().Utf8() + "SaveGames");
 }

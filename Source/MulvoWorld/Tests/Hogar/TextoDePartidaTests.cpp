@@ -88,6 +88,10 @@ TEST(TextoDePartidaTest, RefusesWithTheReason)
 		{"mulvo.save.v2\n", MotivoDeRechazo::Cortado},
 		{"mulvo.save.v2\ncomproba", MotivoDeRechazo::Cortado},
 		{Comprobado.substr(0, 40), MotivoDeRechazo::Cortado},
+		{"mulvo.save.v2\ncomp\xC3rob", MotivoDeRechazo::Cortado},
+		// What is left of a check whose key was damaged is not a file written without one.
+		{"mulvo.save.v2\ncompro\xC3" + Comprobado.substr(20), MotivoDeRechazo::Danado},
+		{"mulvo.save.v2\ncompr0bacion=6,1\ndinero=1\n", MotivoDeRechazo::Danado},
 		{Comprobado.substr(0, Comprobado.find("curso=")), MotivoDeRechazo::Cortado},
 		{Comprobado.substr(0, Comprobado.size() - 3), MotivoDeRechazo::Cortado},
 		{Comprobado.substr(0, Comprobado.size() - 1), MotivoDeRechazo::Cortado},
