@@ -634,6 +634,14 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		MotivoDeLectura() = texto_del_rechazo(MotivoDeRechazo::Antiguo);
 		return false;
 	}
+	// The places the sections gave (felled trees, dug holes, the route's stops) lie in the region too.
+	constexpr double LimiteReal = double(LimiteDePosicionMm);
+	for (ArbolTalado& A : V.Talados)
+		A.X = Acotar(A.X, -LimiteDePosicionMm, LimiteDePosicionMm, "talado"), A.Y = Acotar(A.Y, -LimiteDePosicionMm, LimiteDePosicionMm, "talado");
+	for (Hoyo& H : V.Hoyos)
+		H.X = Acotar(H.X, -LimiteDePosicionMm, LimiteDePosicionMm, "hoyo"), H.Y = Acotar(H.Y, -LimiteDePosicionMm, LimiteDePosicionMm, "hoyo");
+	for (PuntoDeRuta& Pr : V.ParadasLeidas)
+		Pr.X = Acotar(Pr.X, -LimiteReal, LimiteReal, "parada"), Pr.Y = Acotar(Pr.Y, -LimiteReal, LimiteReal, "parada");
 	// Without a course line the course is made from the file's own seed and day.
 	if (!bCursoVisto) V.DatosDelCurso.semilla = V.Semilla, V.DatosDelCurso.segundo = uint64_t(Dia);
 	// A save that carries its tools keeps them; an older one gets the starting tools of its own seed.
