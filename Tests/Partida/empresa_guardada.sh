@@ -24,6 +24,8 @@ python3 - "$partida" "$empresa" "$malo" <<'PY'
 import sys
 ruta, empresa, malo = sys.argv[1], sys.argv[2], sys.argv[3]
 t = open(ruta, 'rb').read().decode('utf-8')
+# Edited by hand: without its check lines, which no longer match.
+t = ''.join(l for l in t.splitlines(True) if not l.startswith('comprobacion='))
 i = t.find('\ntierra=') + 1
 t = t[:i] + empresa + '\n' + malo + '\n' + t[i:]
 open(ruta, 'wb').write(t.encode('utf-8'))

@@ -82,15 +82,31 @@ GLint UbicacionDeUniforme(GLuint Programa, const char* Nombre)
 
 namespace
 {
-	// The driver maps its cache files and writes into the mapping: on a full disk that is a bus
-	// error, not a failed write. So the room is tried first with real writes, and the files of
-	// an earlier run are given their blocks now (fallocate), while a failure can still be met.
+	// The driver's index of its cache: a file of 8 bytes and 65,536 keys of 20 bytes, which it maps
+	// and writes into (its entries it writes with write() and checks). It makes it sparse, so on a
+	// disk that fills later a write into the mapping is a bus error, not a failed write.
+	constexpr off_t BytesDelIndiceDeLaCache = 8 + 65536 * 20;
+
+	// So the room is tried first with real writes, the index is made here with all its blocks
+	// and the files of an earlier run are given theirs now (fallocate), while a failure can still
+	// be met: the cache is then off for the run. Nothing the driver maps can then meet a full disk.
 	bool CacheConSitio(const std::string& Carpeta)
 	{
 		namespace fs = std::filesystem;
 		std::error_code Error;
-		fs::create_directories(Carpeta, Error);
+		fs::create_directories(Carpeta + "/mesa_shader_cache", Error);
 		if (Error) return false;
+		{
+			const std::string Indice = Carpeta + "/mesa_shader_cache/index";
+			const int D = ::open(Indice.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+			if (D < 0) return false;
+			struct stat E{};
+			// An index of another size would be remade sparse by the driver: it starts again here, empty and whole.
+			bool bBien = ::fstat(D, &E) == 0 && (E.st_size == 0 || E.st_size == BytesDelIndiceDeLaCache || ::ftruncate(D, 0) == 0) &&
+			             ::posix_fallocate(D, 0, BytesDelIndiceDeLaCache) == 0 && ::fsync(D) == 0;
+			::close(D);
+			if (!bBien) return false;
+		}
 		for (auto It = fs::recursive_directory_iterator(Carpeta, Error); !Error && It != fs::recursive_directory_iterator(); It.increment(Error))
 		{
 			if (!It->is_regular_file(Error)) continue;

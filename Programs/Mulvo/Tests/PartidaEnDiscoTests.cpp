@@ -84,6 +84,8 @@ TEST(PartidaEnDisco, TheRunningGameIsKeptAndBadSavesAreSetAsideWhole)
 	const std::string Primera = LeerFichero(Local);
 	ASSERT_EQ(Primera.rfind("mulvo.save.v2\n", 0), 0u);
 	ASSERT_TRUE(mulvo::escena::comprobar_partida(Primera).Valida());
+	// The tag, then the two check lines.
+	EXPECT_EQ(Primera.compare(14, 13, "comprobacion="), 0) << Primera.substr(0, 80);
 	// The text ends with its last row (life events, or the course line when there are none) and a line feed.
 	const std::string Ultima = Primera.substr(Primera.rfind('\n', Primera.size() - 2) + 1);
 	EXPECT_TRUE(Ultima.rfind("hito=", 0) == 0 || Ultima.rfind("curso=", 0) == 0) << Ultima;
@@ -93,17 +95,20 @@ TEST(PartidaEnDisco, TheRunningGameIsKeptAndBadSavesAreSetAsideWhole)
 	const std::string Segunda = LeerFichero(Local);
 	EXPECT_EQ(std::stoll(Valor(Segunda, "dinero")) - std::stoll(Valor(Primera, "dinero")), 5000);
 	// A running save left by an older version, closed by its "fin=" line, is resumed the same way.
-	Escribir(Local, ConCierreAntiguo(Segunda));
+	Escribir(Local, ConCierreAntiguo(SinComprobacion(Segunda)));
 	ASSERT_EQ(Correr(S, {"mulvo.Dinero 5000"}).Estado, 0);
 	EXPECT_EQ(std::stoll(Valor(LeerFichero(Local), "dinero")) - std::stoll(Valor(Segunda, "dinero")), 5000);
 	EXPECT_FALSE(fs::exists(Local.string() + ".rechazada"));
 
 	// Each bad running save: the game starts anyway, says so, and keeps the file's bytes aside.
-	std::string Volteado = ConCierreAntiguo(Primera);
+	std::string Volteado = ConCierreAntiguo(SinComprobacion(Primera));
 	Volteado[Volteado.find("\ndinero=") + 8] ^= 0x01;
+	// One bit of a checked save: "prestamo" read as an unknown key would drop the car loan.
+	std::string UnBit = Primera;
+	UnBit[UnBit.find("\nprestamo=") + 8] ^= 0x01;
 	std::string V1 = Primera;
 	V1.replace(0, 13, "mulvo.save.v1");
-	std::string Modo7 = Primera;
+	std::string Modo7 = SinComprobacion(Primera);
 	const size_t Modo = Modo7.find("\nmodo=") + 6;
 	Modo7.replace(Modo, Modo7.find('\n', Modo) - Modo, "7");
 	std::mt19937 Azar(1996);
@@ -114,6 +119,7 @@ TEST(PartidaEnDisco, TheRunningGameIsKeptAndBadSavesAreSetAsideWhole)
 		{"cortada antes del curso", Primera.substr(0, Primera.find("\ncurso=") + 1)},
 		{"sin el ultimo salto de linea", Primera.substr(0, Primera.size() - 1)},
 		{"antigua volteada", Volteado},
+		{"un bit", UnBit},
 		{"v1", V1},
 		{"vacia", ""},
 		{"aleatoria", Aleatorio},
@@ -161,7 +167,7 @@ TEST(PartidaEnDisco, TheCompanyLivesTheDaysOfTheResumedGame)
 	                            std::to_string(mulvo::escena::fecha_de_dia(Dia).Anio) + ",0,0,1,0,1\nempresa_nombre=Lozano\n" +
 	                            "emp_negocio=1,6,0,0,1," + std::to_string(Dia - 60) + "," + D +
 	                            ",-1,0,0,50000,0,3000000,70,500,0,0,0,0,0,0,0\nemp_empleado=77,1,1,150000,0,-1,50,50,60,0,0\n";
-	Escribir(Local, Primera + Empresa);
+	Escribir(Local, SinComprobacion(Primera) + Empresa);
 
 	const FCorrida Abierta = Correr(S, {}, 30);
 	ASSERT_EQ(Abierta.Estado, 0);

@@ -8,6 +8,7 @@
 #include "Platform/Paths.h"
 
 #include <algorithm>
+#include <filesystem>
 
 using namespace mulvo::escena;
 
@@ -26,6 +27,12 @@ void AMulvoPlayerController::LeerAjustes()
 	const FString Ruta = RutaDeAjustes();
 	LecturaDeFicheroDeTexto L;
 	const bool bLeido = leer_fichero_de_texto(Ruta, LineaMaximaDeAjustes, BytesMaximosDeAjustes, L);
+	if (L.NoEsFichero)
+	{
+		// A named pipe (or anything but a file) is refused unopened: the defaults stand, and the player is told.
+		UE_LOG(LogMulvo, Warning, "[MulvoAjustes] %s no es un fichero normal: no se lee", *Ruta);
+		Avisar("Los ajustes no se pudieron leer: ajustes.txt no es un fichero normal. Se usan los de siempre");
+	}
 	if (bLeido)
 	{
 		Ajustes = leer_texto_de_ajustes(L.Texto);
@@ -35,6 +42,10 @@ void AMulvoPlayerController::LeerAjustes()
 			const std::string Aparte = copiar_aparte_rechazado(Ruta.Utf8());
 			UE_LOG(LogMulvo, Warning, "[MulvoAjustes] %s: %d lineas demasiado largas%s%s; se queda lo demas y queda aparte como %s", *Ruta, L.LineasLargas,
 			       L.Cortado ? ", cortado" : "", L.Truncado ? ", demasiado grande" : "", Aparte.empty() ? "(no se pudo copiar)" : Aparte.c_str());
+			// Told in the game too, naming the copy as it is on disk.
+			const std::string Copia = Aparte.empty() ? std::string() : std::filesystem::path(Aparte).filename().string();
+			Avisar(FString::Printf("Los ajustes estaban danados: se usa lo que se pudo leer%s%s", Copia.empty() ? "" : " y el fichero queda aparte como ",
+			                       Copia.c_str()));
 		}
 	}
 	UGameUserSettings* M = AjustesDelMotor();

@@ -322,6 +322,11 @@ void AMulvoPlayerController::AccionDeBien(int32 Accion)
 void AMulvoPlayerController::ComprarAccesorio(int32 Pieza)
 {
 	if (Pieza < 0 || Pieza > 3) return;
+	if (int32(Vida.PiezasPedidas.size()) >= MaximoDePiezasPedidas)
+	{
+		Avisar(FString::Printf("Ya tienes %d piezas pedidas: espera a que lleguen", MaximoDePiezasPedidas));
+		return;
+	}
 	const AccesorioDelCoche& A = accesorios_del_coche[size_t(Pieza)];
 	if (Dinero < A.Precio)
 	{

@@ -12,6 +12,7 @@
 #include "Platform/Time.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 
 using namespace mulvo::escena;
@@ -79,7 +80,16 @@ void AMulvoPlayerController::CargarControles()
 	const FString Ruta = RutaDeControles();
 	controles_rehusados() = false;
 	LecturaDeFicheroDeTexto L;
-	if (!leer_fichero_de_texto(Ruta, LineaMaximaDeControles, BytesMaximosDeControles, L)) return;
+	if (!leer_fichero_de_texto(Ruta, LineaMaximaDeControles, BytesMaximosDeControles, L))
+	{
+		// Something that is not a file stands there (a named pipe): refused unopened, told, and the defaults stand.
+		if (L.NoEsFichero)
+		{
+			UE_LOG(LogMulvo, Warning, "[MulvoControles] %s no es un fichero normal: no se lee", *Ruta);
+			Avisar("Los controles no se pudieron leer: controles.txt no es un fichero normal. Se usan los de fabrica");
+		}
+		return;
+	}
 	int32 Rehusadas = 0;
 	const auto Conocida = [](std::string_view T) { return EKeys::TipoDe(FName(FString(std::string(T)))) != ETipoDeTecla::Ninguna; };
 	TablaDeControles = leer_texto_de_controles_con_teclas(L.Texto, Conocida, &Rehusadas);
@@ -87,9 +97,14 @@ void AMulvoPlayerController::CargarControles()
 	// What could be read is kept; the file as it was is kept aside, and only a change of the player's writes over it.
 	controles_rehusados() = true;
 	const std::string Aparte = copiar_aparte_rechazado(Ruta.Utf8());
-	UE_LOG(LogMulvo, Warning, "[MulvoControles] %s: %d lineas demasiado largas, %d teclas desconocidas%s%s; se queda lo demas y queda aparte como %s",
+	UE_LOG(LogMulvo, Warning, "[MulvoControles] %s: %d lineas demasiado largas, %d lineas que no se pueden usar%s%s; se queda lo demas y queda aparte como %s",
 	       *Ruta, L.LineasLargas, Rehusadas, L.Cortado ? ", cortado" : "", L.Truncado ? ", demasiado grande" : "",
 	       Aparte.empty() ? "(no se pudo copiar)" : Aparte.c_str());
+	// Told once in the game, naming the copy as it is on disk.
+	const int32 Malas = Rehusadas + L.LineasLargas + (L.Cortado ? 1 : 0);
+	const std::string Copia = Aparte.empty() ? std::string() : std::filesystem::path(Aparte).filename().string();
+	Avisar(FString::Printf("Los controles tenian %d %s que no se pueden usar%s: se usa lo demas%s%s", Malas, Malas == 1 ? "linea" : "lineas",
+	                       L.Truncado ? " (y el fichero es demasiado grande)" : "", Copia.empty() ? "" : " y el fichero queda aparte como ", Copia.c_str()));
 }
 
 bool AMulvoPlayerController::GuardarControles()

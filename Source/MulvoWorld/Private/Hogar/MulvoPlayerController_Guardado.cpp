@@ -16,6 +16,9 @@
 #include "Hogar/secciones_de_herramientas.h"
 #include "Partida/secciones_de_partida.h"
 #include "Hogar/situaciones_del_pueblo.h"
+#include "Hogar/piso_de_la_promocion.h"
+#include "Escena/comandos_del_modo.h"
+#include "Vehiculos/concesionario.h"
 #include "Partida/texto_de_partida.h"
 #include "Platform/Paths.h"
 #include "Vida/curso.h"
@@ -26,6 +29,7 @@
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <optional>
 
@@ -59,6 +63,24 @@ namespace
 	constexpr int32 MaximoDeBienes = 1000;
 	// Businesses: each stands in the world with its premises; a company of a village region runs a few dozen.
 	constexpr int32 MaximoDeNegocios = 100;
+
+	// The last day the game reaches (the console's day jump stops there): a later one is brought back to it.
+	constexpr int32 DiaMaximoDeLaPartida = mulvo::consola::DiaMaximoDeUnSalto;
+	// Removed world objects a save keeps, read and written: far more than a course places.
+	constexpr int32 MaximoDeRetirados = 4096;
+
+	// The dearest car of the catalogue: no instalment or car debt goes beyond what buying it gives.
+	int32 PrecioMaximoDeCoche()
+	{
+		int32 M = 0;
+		for (const VehiculoDeCatalogo& V : catalogo_de_vehiculos) M = std::max(M, V.Precio);
+		return M;
+	}
+	// The dearest flat of any promotion: its largest first-floor flat at the highest price a metre.
+	const int32 PrecioMaximoDePiso = precio_del_piso(96, 115, true);
+
+	// Posted after a load that brought values the game never reaches back within its bounds.
+	constexpr const char* AvisoDeValoresAjustados = "La partida traia valores que el juego no alcanza y se han ajustado";
 
 	// Posted at the start when the running game's file was refused and set aside, with the reason.
 	constexpr const char* AvisoDePartidaApartadaAlEmpezar = "No se pudo abrir la partida guardada";
@@ -128,9 +150,12 @@ FString AMulvoPlayerController::TextoDePartida()
 	const double Hora = GM ? GM->HoraDelDia : 12.0;
 	const int32 Dia = GM ? GM->Dia : DiaGuardado;
 	std::string Retirados;
+	int32 RetiradosEscritos = 0;
 	if (GM)
 		for (const auto& [Id, D] : GM->ObjetosQuitados)
 		{
+			// No more than a save reads back.
+			if (RetiradosEscritos++ >= MaximoDeRetirados) break;
 			if (!Retirados.empty()) Retirados += ',';
 			Retirados += std::to_string(Id) + ':' + std::to_string(D);
 		}
@@ -198,7 +223,8 @@ FString AMulvoPlayerController::TextoDePartida()
 	Resto += linea_de_saltos(Saltos);
 	Resto += lineas_de_bienes(V.Registro);
 	anadir_linea(Resto, "compra=%d,%d,%d", V.DiaDelPedido, V.MinutoDelPedido, V.PedidoEnExposicion ? 1 : 0);
-	for (const PiezaPedida& Pz : V.PiezasPedidas) anadir_linea(Resto, "pieza_pedida=%d,%d", Pz.Pieza, Pz.Dia);
+	for (size_t I = 0; I < V.PiezasPedidas.size() && I < size_t(MaximoDePiezasPedidas); ++I)
+		anadir_linea(Resto, "pieza_pedida=%d,%d", V.PiezasPedidas[I].Pieza, V.PiezasPedidas[I].Dia);
 	Resto += LineasDeHerramientas().Utf8();
 	Resto += TextoDeArticulos().Utf8();
 	Resto += TextoDeTierras().Utf8();
@@ -241,7 +267,7 @@ FString AMulvoPlayerController::TextoDePartida()
 	      V.CombustibleDelVehiculo);
 	anadir_linea(T, "prestamo=%d,%d,%d,%d,%d", V.DeudaDelVehiculo, V.CuotaDelVehiculo, V.CuotasPendientes, V.DiaDeLaCuota, V.ImpagosDelVehiculo);
 	PosicionGuardada = Posicion;
-	return FString(T + Resto);
+	return FString(con_comprobacion(T + Resto));
 }
 
 FMulvoGlobalCoord AMulvoPlayerController::PosicionDelJugadorParaGuardar() const
@@ -327,6 +353,14 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 	TArray<FApoyoDeEspacio> Apoyos;
 	mulvo::escena::ListaDeActividades Ocio;
 	bool bCursoVisto = false;
+	// The keys whose values lay beyond what the game reaches and were brought back within it: told once the load is applied.
+	std::vector<std::string> Ajustados;
+	auto Acotar = [&Ajustados](auto Valor, auto Minimo, auto Maximo, const char* Clave) {
+		using T = decltype(Valor);
+		const T R = std::clamp<T>(Valor, T(Minimo), T(Maximo));
+		if (R != Valor && std::find(Ajustados.begin(), Ajustados.end(), Clave) == Ajustados.end()) Ajustados.push_back(Clave);
+		return R;
+	};
 	// Every field must be a finite number where it is one: a file with "nan" or "inf" in one is refused whole.
 	for (std::string_view L : Comprobada.Lineas)
 	{
@@ -368,7 +402,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		auto Empieza = [&](std::string_view P) { return K.size() >= P.size() && misma_clave(K.substr(0, P.size()), P); };
 		std::vector<std::string_view> C;
 		if (Es("modo")) V.Modo = leer_campo_uint8(Va); // an unknown mode refuses the file once all is read
-		else if (Es("nombre")) Nombre = FString(limpiar_nombre(Va));
+		else if (Es("nombre")) Nombre = FString(limpiar_nombre(texto_imprimible(Va.substr(0, std::min<size_t>(Va.size(), 1024)))));
 		else if (Es("jugado_s")) Jugado = double(std::clamp<int64_t>(leer_campo_int64(Va), 0, MaximoDeSegundos));
 		else if (Es("desde_guardado_s")) Desde = double(std::clamp<int64_t>(leer_campo_int64(Va), 0, MaximoDeSegundos));
 		else if (Es("guardada_alguna")) bAlguna = leer_campo_bool(Va);
@@ -387,7 +421,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		else if (Es("comida")) V.Existencias[3] = std::max(0, leer_campo_int32(Va));
 		else if (Es("llave_casa")) V.LlaveCasa = leer_campo_bool(Va);
 		else if (Es("llaves_vecinas")) V.LlavesVecinas = leer_campo_uint32(Va);
-		else if (Es("dia")) Dia = std::clamp(leer_campo_int32(Va), 0, DiaMaximoDelCurso); // no later day than the course works out
+		else if (Es("dia")) Dia = Acotar(std::max(0, leer_campo_int32(Va)), 0, DiaMaximoDeLaPartida, "dia");
 		else if (Es("retirados"))
 		{
 			Retirados.clear();
@@ -395,13 +429,19 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 			{
 				const size_t Dos = Par.find(':');
 				if (Dos == std::string_view::npos) continue;
-				Retirados[leer_campo_uint32(Par.substr(0, Dos))] = leer_campo_int32(Par.substr(Dos + 1));
+				const uint32 Id = leer_campo_uint32(Par.substr(0, Dos));
+				if (!Retirados.Contains(Id) && Retirados.Num() >= MaximoDeRetirados)
+				{
+					if (std::find(Ajustados.begin(), Ajustados.end(), "retirados") == Ajustados.end()) Ajustados.push_back("retirados");
+					continue;
+				}
+				Retirados[Id] = std::clamp(leer_campo_int32(Par.substr(Dos + 1)), 0, DiaMaximoDeLaPartida);
 			}
 		}
 		else if (Es("campamento")) bCamp = leer_campo_bool(Va);
-		else if (Es("x_mm")) Pos.XMm = std::clamp(leer_campo_int64(Va), -LimiteDePosicionMm, LimiteDePosicionMm);
-		else if (Es("y_mm")) Pos.YMm = std::clamp(leer_campo_int64(Va), -LimiteDePosicionMm, LimiteDePosicionMm);
-		else if (Es("z_mm")) Pos.ZMm = std::clamp(leer_campo_int64(Va), -LimiteDeAlturaGuardadaMm, LimiteDeAlturaGuardadaMm);
+		else if (Es("x_mm")) Pos.XMm = Acotar(leer_campo_int64(Va), -LimiteDePosicionMm, LimiteDePosicionMm, "x_mm");
+		else if (Es("y_mm")) Pos.YMm = Acotar(leer_campo_int64(Va), -LimiteDePosicionMm, LimiteDePosicionMm, "y_mm");
+		else if (Es("z_mm")) Pos.ZMm = Acotar(leer_campo_int64(Va), -LimiteDeAlturaGuardadaMm, LimiteDeAlturaGuardadaMm, "z_mm");
 		else if (Es("hora"))
 		{
 			const double H = leer_campo_real(Va);
@@ -418,7 +458,11 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 			if (C.size() != 9 && C.size() != 10) continue;
 			int32 F[10] = {};
 			for (size_t I = 0; I < C.size(); ++I) F[I] = leer_campo_int32(C[I]);
-			V.Piso = {F[0], F[1], F[2], F[3], F[4], F[5], F[6] != 0, F[7] != 0, F[8], std::max(F[9], 0)};
+			// Within the contract's range: one of the four flats, days of the game, amounts up to the dearest flat, two missed payments at most.
+			const int32 P = PrecioMaximoDePiso;
+			V.Piso = {Acotar(F[0], -1, 3, "piso"), Acotar(F[1], -1, 3, "piso"), Acotar(F[2], 0, DiaMaximoDeLaPartida, "piso"), Acotar(F[3], 0, P, "piso"),
+			          Acotar(F[4], 0, DiaMaximoDeLaPartida, "piso"), Acotar(F[5], 0, 2, "piso"), F[6] != 0, F[7] != 0, Acotar(F[8], 0, P, "piso"),
+			          Acotar(F[9], 0, P, "piso")};
 		}
 		else if (Es("vehiculo"))
 		{
@@ -433,7 +477,13 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		{
 			int32 F[5];
 			if (!LeerExactos(Va, F, leer_campo_int32)) continue;
-			V.DeudaDelVehiculo = F[0], V.CuotaDelVehiculo = F[1], V.CuotasPendientes = F[2], V.DiaDeLaCuota = F[3], V.ImpagosDelVehiculo = F[4];
+			// Within the credit's range: instalments up to the dearest car's price, the longest term, a debt no larger than
+			// the instalments left, the next one due within the game's days plus a month, two missed at most.
+			V.CuotaDelVehiculo = Acotar(F[1], 0, PrecioMaximoDeCoche(), "prestamo");
+			V.CuotasPendientes = Acotar(F[2], 0, plazos_de_la_financiera.back(), "prestamo");
+			V.DeudaDelVehiculo = Acotar(F[0], 0, int32(std::min<int64>(int64(V.CuotaDelVehiculo) * V.CuotasPendientes, INT32_MAX)), "prestamo");
+			V.DiaDeLaCuota = Acotar(F[3], 0, DiaMaximoDeLaPartida + 30, "prestamo");
+			V.ImpagosDelVehiculo = Acotar(F[4], 0, 2, "prestamo");
 		}
 		else if (Es("pozo"))
 		{
@@ -479,16 +529,22 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 			int32 F[3];
 			if (!LeerExactos(Va, F, leer_campo_int32)) continue;
 			// The delivery is worked out in days from the order's: an order day past the calendar would run off its end.
-			V.DiaDelPedido = std::clamp(F[0], -1000, DiaMaximoDelCurso), V.MinutoDelPedido = F[1], V.PedidoEnExposicion = F[2] != 0;
+			V.DiaDelPedido = Acotar(F[0], -1000, DiaMaximoDeLaPartida, "compra"), V.MinutoDelPedido = F[1], V.PedidoEnExposicion = F[2] != 0;
 		}
 		else if (Es("pieza_pedida"))
 		{
 			int32 F[2];
 			if (!LeerExactos(Va, F, leer_campo_int32)) continue;
-			V.PiezasPedidas.push_back({F[0], std::clamp(F[1], 0, DiaMaximoDelCurso)});
+			// One of the dealership's accessories, and no more pending than the dealership takes.
+			if (F[0] < 0 || F[0] >= int32(accesorios_del_coche.size()) || int32(V.PiezasPedidas.size()) >= MaximoDePiezasPedidas)
+			{
+				if (std::find(Ajustados.begin(), Ajustados.end(), "pieza_pedida") == Ajustados.end()) Ajustados.push_back("pieza_pedida");
+				continue;
+			}
+			V.PiezasPedidas.push_back({F[0], Acotar(F[1], 0, DiaMaximoDeLaPartida, "pieza_pedida")});
 		}
 		else if (Es("bateria")) LeerExactos(Va, V.BateriaDeTraccion, leer_campo_int32);
-		else if (Es("wallbox")) V.DiaDelWallbox = std::clamp(leer_campo_int32(Va), -1, DiaMaximoDelCurso);
+		else if (Es("wallbox")) V.DiaDelWallbox = Acotar(leer_campo_int32(Va), -1, DiaMaximoDeLaPartida, "wallbox");
 		else if (Es("firmas"))
 		{
 			if (CamposExactos(Va, 6, C))
@@ -551,6 +607,10 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		{
 			int64_t F[6];
 			if (!LeerExactos(Va, F, leer_campo_int64)) continue;
+			// A crate lies in the region, within the heights a player reaches.
+			F[2] = Acotar(F[2], -LimiteDePosicionMm, LimiteDePosicionMm, "bulto");
+			F[3] = Acotar(F[3], -LimiteDePosicionMm, LimiteDePosicionMm, "bulto");
+			F[4] = Acotar(F[4], -LimiteDeAlturaGuardadaMm, LimiteDeAlturaGuardadaMm, "bulto");
 			V.Bultos.push_back(std::to_array(F));
 		}
 		else if (Es("curso"))
@@ -574,6 +634,14 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		MotivoDeLectura() = texto_del_rechazo(MotivoDeRechazo::Antiguo);
 		return false;
 	}
+	// The places the sections gave (felled trees, dug holes, the route's stops) lie in the region too.
+	constexpr double LimiteReal = double(LimiteDePosicionMm);
+	for (ArbolTalado& A : V.Talados)
+		A.X = Acotar(A.X, -LimiteDePosicionMm, LimiteDePosicionMm, "talado"), A.Y = Acotar(A.Y, -LimiteDePosicionMm, LimiteDePosicionMm, "talado");
+	for (Hoyo& H : V.Hoyos)
+		H.X = Acotar(H.X, -LimiteDePosicionMm, LimiteDePosicionMm, "hoyo"), H.Y = Acotar(H.Y, -LimiteDePosicionMm, LimiteDePosicionMm, "hoyo");
+	for (PuntoDeRuta& Pr : V.ParadasLeidas)
+		Pr.X = Acotar(Pr.X, -LimiteReal, LimiteReal, "parada"), Pr.Y = Acotar(Pr.Y, -LimiteReal, LimiteReal, "parada");
 	// Without a course line the course is made from the file's own seed and day.
 	if (!bCursoVisto) V.DatosDelCurso.semilla = V.Semilla, V.DatosDelCurso.segundo = uint64_t(Dia);
 	// A save that carries its tools keeps them; an older one gets the starting tools of its own seed.
@@ -620,21 +688,32 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 	if (AMulvoPrimeraEscenaGameMode* GM = ModoDe(this); GM && Hora) GM->PonerHora(*Hora);
 	PosicionGuardada = Pos;
 	ColocarEnPosicion(Pos);
+	if (!Ajustados.empty())
+	{
+		std::string Claves;
+		for (const std::string& K : Ajustados) Claves += (Claves.empty() ? "" : ", ") + K;
+		UE_LOG(LogMulvo, Warning, "[MulvoPartida] %s: %s", AvisoDeValoresAjustados, Claves.c_str());
+		Avisar(FString::Printf("%s (%s)", AvisoDeValoresAjustados, Claves.c_str()));
+	}
 	return true;
 }
 
 bool AMulvoPlayerController::CargarPartidaLocal()
 {
-	std::string Texto;
+	std::string Texto, Aparte;
 	PartidaComprobada Comprobada;
-	const EstadoDelFichero Estado = leer_fichero_de_partida(ruta_de_partida_local(), Texto, Comprobada, true);
+	// The notice names the copy as it is on disk (".rechazada.2" when an earlier one holds the first name).
+	const auto AvisarApartada = [this, &Aparte](const char* Motivo) {
+		const std::string Nombre = std::filesystem::path(Aparte).filename().string();
+		Avisar(FString::Printf("%s (%s): queda aparte como %s", AvisoDePartidaApartadaAlEmpezar, Motivo, Nombre.c_str()));
+	};
+	const EstadoDelFichero Estado = leer_fichero_de_partida(ruta_de_partida_local(), Texto, Comprobada, true, &Aparte);
 	if (Estado != EstadoDelFichero::Aceptado)
 	{
 		// A refused file that could not be moved aside: the new game must not write over it.
 		if (Estado == EstadoDelFichero::Retenido) bPartidaLocalRetenida = true;
 		// Set aside: the player is told in the game, not only in the log.
-		if (Estado == EstadoDelFichero::Rechazado)
-			Avisar(FString::Printf("%s (%s): queda aparte como mulvo_local.save.rechazada", AvisoDePartidaApartadaAlEmpezar, texto_del_rechazo(Comprobada.Motivo)));
+		if (Estado == EstadoDelFichero::Rechazado) AvisarApartada(texto_del_rechazo(Comprobada.Motivo));
 		return false;
 	}
 	if (LeerPartida(Texto))
@@ -644,7 +723,7 @@ bool AMulvoPlayerController::CargarPartidaLocal()
 	}
 	// Checked but refused by its values (an unknown mode, a number that is not finite): set aside like any other refused file.
 	const std::string Motivo = MotivoDeLectura();
-	if (!apartar_y_anotar(ruta_de_partida_local(), Motivo.c_str())) bPartidaLocalRetenida = true;
-	else Avisar(FString::Printf("%s (%s): queda aparte como mulvo_local.save.rechazada", AvisoDePartidaApartadaAlEmpezar, Motivo.c_str()));
+	if (!apartar_y_anotar(ruta_de_partida_local(), Motivo.c_str(), &Aparte)) bPartidaLocalRetenida = true;
+	else AvisarApartada(Motivo.c_str());
 	return false;
 }

@@ -1,4 +1,5 @@
 #include "Hogar/fichero_de_partida.h"
+#include "Hogar/ficheros_del_jugador.h"
 #include "Platform/EscrituraDurable.h"
 #include "Platform/Paths.h"
 #include "Platform/Tasks.h"
@@ -90,14 +91,16 @@ namespace mulvo::escena
 	FGuardadoDeFondo::~FGuardadoDeFondo() { --GuardadosDeFondo; }
 	bool FGuardadoDeFondo::Pedido() { return GuardadosDeFondo > 0; }
 
-	EstadoDelFichero leer_fichero_de_partida(const FString& Ruta, std::string& Texto, PartidaComprobada& Comprobada, bool bApartar)
+	EstadoDelFichero leer_fichero_de_partida(const FString& Ruta, std::string& Texto, PartidaComprobada& Comprobada, bool bApartar, std::string* Aparte)
 	{
 		esperar_partida_de_fondo();
 		Texto.clear();
 		Comprobada = PartidaComprobada();
-		if (!FPaths::FileExists(Ruta) && !FPaths::DirectoryExists(Ruta)) return EstadoDelFichero::NoExiste;
+		if (!FPaths::FileExists(Ruta) && !FPaths::DirectoryExists(Ruta) && !hay_algo_que_no_es_fichero(Ruta.Utf8())) return EstadoDelFichero::NoExiste;
 		TArray<uint8> Bytes;
-		if (!FFileHelper::LoadFileToArray(Bytes, *Ruta)) Comprobada.Motivo = MotivoDeRechazo::NoSeLee;
+		// A named pipe is never opened: reading it would wait for a writer for ever.
+		if (hay_algo_que_no_es_fichero(Ruta.Utf8()) && !FPaths::DirectoryExists(Ruta)) Comprobada.Motivo = MotivoDeRechazo::NoEsFichero;
+		else if (!FFileHelper::LoadFileToArray(Bytes, *Ruta)) Comprobada.Motivo = MotivoDeRechazo::NoSeLee;
 		else
 		{
 			Texto.assign(reinterpret_cast<const char*>(Bytes.GetData()), Bytes.size());
@@ -111,12 +114,13 @@ namespace mulvo::escena
 			UE_LOG(LogMulvo, Warning, "No se pudo abrir la partida %s: %s", *Ruta, Motivo);
 			return EstadoDelFichero::Rechazado;
 		}
-		return apartar_y_anotar(Ruta, Motivo) ? EstadoDelFichero::Rechazado : EstadoDelFichero::Retenido;
+		return apartar_y_anotar(Ruta, Motivo, Aparte) ? EstadoDelFichero::Rechazado : EstadoDelFichero::Retenido;
 	}
 
-	bool apartar_y_anotar(const FString& Ruta, const char* Motivo)
+	bool apartar_y_anotar(const FString& Ruta, const char* Motivo, std::string* Donde)
 	{
 		const std::string Aparte = apartar_partida_rechazada(Ruta.Utf8());
+		if (Donde) *Donde = Aparte;
 		if (Aparte.empty())
 		{
 			UE_LOG(LogMulvo, Warning, "No se pudo abrir la partida %s: %s; no se pudo apartar y se deja donde esta", *Ruta, Motivo);

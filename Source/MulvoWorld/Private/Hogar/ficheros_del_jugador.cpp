@@ -7,9 +7,21 @@
 
 namespace mulvo::escena
 {
+	bool hay_algo_que_no_es_fichero(const std::string& Ruta)
+	{
+		std::error_code Error;
+		const std::filesystem::file_status E = std::filesystem::status(std::filesystem::path(Ruta), Error);
+		return !Error && std::filesystem::exists(E) && !std::filesystem::is_regular_file(E);
+	}
+
 	bool leer_fichero_de_texto(const FString& Ruta, size_t MaximoDeLinea, size_t MaximoDeTexto, LecturaDeFicheroDeTexto& L)
 	{
 		L = LecturaDeFicheroDeTexto();
+		if (hay_algo_que_no_es_fichero(Ruta.Utf8()))
+		{
+			L.NoEsFichero = true;
+			return false;
+		}
 		std::ifstream F(Ruta.Utf8(), std::ios::binary);
 		if (!F) return false;
 		std::string Linea;

@@ -1,5 +1,6 @@
 #include "Hogar/partidas_guardadas.h"
 #include "Hogar/nombres_de_partida.h"
+#include "Hogar/ficheros_del_jugador.h"
 #include "Partida/texto_de_partida.h"
 #include "Platform/EscrituraDurable.h"
 #include "Platform/Paths.h"
@@ -127,6 +128,8 @@ namespace mulvo::escena
 		for (const FString& F : Ficheros)
 		{
 			FString Texto;
+			// A named pipe among the saves is not opened (it would wait for ever) nor listed.
+			if (hay_algo_que_no_es_fichero(FPaths::Combine(Carpeta, F).Utf8())) continue;
 			if (!FFileHelper::LoadFileToString(Texto, *FPaths::Combine(Carpeta, F))) continue;
 			EntradaDePartida E = leer_cabecera_de_partida(FPaths::GetBaseFilename(F).Utf8(), Texto.Utf8());
 			if (E.Valida) R.push_back(std::move(E));

@@ -79,11 +79,12 @@ namespace mulvo::escena
 		Empresa& E = Vida.Empresa;
 		if (misma_clave(Clave, "empresa_nombre"))
 		{
-			// No longer than the name box lets a player type (32 characters), cut between characters.
+			// Printable, and no longer than the name box lets a player type (32 characters), cut between characters.
+			const std::string Limpio = texto_imprimible(Valor.substr(0, std::min<size_t>(Valor.size(), 4 * LetrasDelNombreDeEmpresa + 64)));
 			size_t Fin = 0;
-			for (int32_t Letras = 0; Fin < Valor.size() && Letras < LetrasDelNombreDeEmpresa; ++Letras)
-				do ++Fin; while (Fin < Valor.size() && (static_cast<unsigned char>(Valor[Fin]) & 0xC0) == 0x80);
-			E.Nombre = std::string(Valor.substr(0, Fin));
+			for (int32_t Letras = 0; Fin < Limpio.size() && Letras < LetrasDelNombreDeEmpresa; ++Letras)
+				do ++Fin; while (Fin < Limpio.size() && (static_cast<unsigned char>(Limpio[Fin]) & 0xC0) == 0x80);
+			E.Nombre = Limpio.substr(0, Fin);
 			return true;
 		}
 		const std::vector<std::string_view> C = campos_de_valor(Valor);

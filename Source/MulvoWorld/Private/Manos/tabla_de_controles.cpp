@@ -305,6 +305,12 @@ namespace mulvo::escena
 		if (!Rehusadas) Rehusadas = &Fuera;
 		TablaDeControles T;
 		std::vector<Deshacer> Cambios;
+		// The slots a tecla line has set: a second line for one slot leaves the first one unused.
+		std::vector<std::pair<size_t, int32>> Puestas;
+		// A key name holds no control byte (a NUL left at its end would pass for the key without it).
+		auto NombreLimpio = [](std::string_view N) {
+			return std::none_of(N.begin(), N.end(), [](char C) { return static_cast<unsigned char>(C) < 32 || C == 127; });
+		};
 		auto IndiceDe = [&T](std::string_view Id) -> ControlDeAccion* { return T.BuscarAccion(Id); };
 		size_t Inicio = 0;
 		while (Inicio <= Texto.size())
@@ -335,28 +341,43 @@ namespace mulvo::escena
 			{
 				const std::string_view Resto = K.substr(6);
 				const size_t Punto = Resto.rfind('.');
-				if (Punto == std::string_view::npos || Punto + 2 != Resto.size()) continue;
-				const char Digito = Resto[Punto + 1];
-				if (Digito < '0' || Digito > '2') continue;
-				const int32 Ranura = Digito - '0';
-				ControlDeAccion* F = IndiceDe(Resto.substr(0, Punto));
-				if (!F || !F->Definicion->Reasignable) continue;
-				const std::string_view Tecla = V == "-" ? std::string_view() : V;
-				if (!tecla_cabe_en_ranura(Tecla, Ranura) || (!Tecla.empty() && EsTeclaConocida && !EsTeclaConocida(Tecla)))
+				if (Punto == std::string_view::npos || Punto + 2 != Resto.size() || Resto[Punto + 1] < '0' || Resto[Punto + 1] > '2')
 				{
 					++*Rehusadas;
 					continue;
 				}
+				const int32 Ranura = Resto[Punto + 1] - '0';
+				ControlDeAccion* F = IndiceDe(Resto.substr(0, Punto));
+				if (!F || !F->Definicion->Reasignable)
+				{
+					++*Rehusadas;
+					continue;
+				}
+				const std::string_view Tecla = V == "-" ? std::string_view() : V;
+				if (!tecla_cabe_en_ranura(Tecla, Ranura) || !NombreLimpio(Tecla) || (!Tecla.empty() && EsTeclaConocida && !EsTeclaConocida(Tecla)))
+				{
+					++*Rehusadas;
+					continue;
+				}
+				const std::pair<size_t, int32> Ranurada{size_t(F - T.Acciones.data()), Ranura};
+				if (std::find(Puestas.begin(), Puestas.end(), Ranurada) != Puestas.end()) ++*Rehusadas;
+				else Puestas.push_back(Ranurada);
 				Cambios.push_back({size_t(F - T.Acciones.data()), size_t(Ranura), F->Teclas[size_t(Ranura)]});
 				F->Teclas[size_t(Ranura)] = std::string(Tecla);
 			}
 			else if (K.substr(0, 9) == "alternar.")
 			{
 				ControlDeAccion* F = IndiceDe(K.substr(9));
-				if (!F || !es_alternable(*F->Definicion) || V.size() != 2) continue;
+				if (!F || !es_alternable(*F->Definicion) || V.size() != 2)
+				{
+					++*Rehusadas;
+					continue;
+				}
 				F->AlternarTeclado = V[0] == '1';
 				F->AlternarMando = V[1] == '1';
 			}
+			// A key the file format does not have (an option misspelt, a line of something else).
+			else ++*Rehusadas;
 		}
 		// The keys the file gave that clash are taken back, the latest first, until nothing clashes.
 		// The clashes only change when a key is put back: they are worked out again only then.
@@ -365,6 +386,8 @@ namespace mulvo::escena
 		{
 			ControlDeAccion& F = T.Acciones[Cambios[I].Fila];
 			if (!ChocaAlguno(Choques, F.Definicion->Id)) continue;
+			// A key that clashes is one the player wrote and the table cannot take.
+			if (F.Teclas[Cambios[I].Ranura] != Cambios[I].Antes) ++*Rehusadas;
 			F.Teclas[Cambios[I].Ranura] = Cambios[I].Antes;
 			Choques = T.Choques();
 		}

@@ -63,9 +63,9 @@ namespace mulvo::escena
 		{
 			AsientoDeVuelo A;
 			A.Dia = leer_campo_int32(F[0]);
-			A.Aeronave = F[1];
-			A.Salida = F[2];
-			A.Llegada = F[3];
+			A.Aeronave = texto_imprimible(F[1]);
+			A.Salida = texto_imprimible(F[2]);
+			A.Llegada = texto_imprimible(F[3]);
 			A.Minutos = leer_campo_int32(F[4]);
 			A.Papel = uint8_t(std::clamp(leer_campo_int32(F[5]), 0, 2));
 			A.Tomas = leer_campo_int32(F[6]);
@@ -123,8 +123,8 @@ bool mulvo::escena::ferrovia::EstadoDeMaquinista::LeerLinea(std::string_view Cla
 	{
 		AsientoDelMaquinista A;
 		A.Dia = leer_campo_int32(F[0]);
-		A.Trayecto = F[1];
-		A.Tren = F[2];
+		A.Trayecto = mulvo::escena::texto_imprimible(F[1]);
+		A.Tren = mulvo::escena::texto_imprimible(F[2]);
 		A.Kilometros = leer_campo_int32(F[3]) * 0.1;
 		A.Minutos = leer_campo_int32(F[4]);
 		A.Nota = leer_campo_int32(F[5]);

@@ -31,6 +31,7 @@ namespace mulvo::escena
 		case MotivoDeRechazo::Cortado: return "el fichero esta cortado";
 		case MotivoDeRechazo::Danado: return "el fichero esta danado";
 		case MotivoDeRechazo::NoSeLee: return "no se puede leer el fichero";
+		case MotivoDeRechazo::NoEsFichero: return "no es un fichero normal";
 		}
 		return "?";
 	}
@@ -76,20 +77,68 @@ namespace mulvo::escena
 		return bSinMayusculas ? IgualSinMayusculas(Cabeza, EtiquetaDePartida) : Cabeza == EtiquetaDePartida;
 	}
 
+	namespace
+	{
+		constexpr std::string_view ClaveDeComprobacion = "comprobacion";
+
+		uint64_t lineas_de(std::string_view Texto)
+		{
+			uint64_t N = 0;
+			for (char C : Texto) N += C == '\n';
+			return N;
+		}
+
+		// Whether a line's key (or the whole line, without "=") keeps a piece of the check's key: one damaged
+		// byte, or two far apart, leave one of these pieces whole. No key of the game holds one.
+		bool resto_de_comprobacion(std::string_view Linea)
+		{
+			std::string K(Linea.substr(0, std::min(Linea.find('='), Linea.size())));
+			for (char& C : K) C = Minuscula(C);
+			for (const char* Trozo : {"compro", "mprob", "robac", "bacio"})
+				if (K.find(Trozo) != std::string::npos) return true;
+			return false;
+		}
+
+		// "<lines>,<crc>" of the bytes given, as a check line's value.
+		std::string valor_de_comprobacion(std::string_view Cubierto)
+		{
+			return std::to_string(lineas_de(Cubierto)) + "," + std::to_string(FCrc::Crc32(Cubierto.data(), Cubierto.size()));
+		}
+	}
+
+	std::string con_comprobacion(std::string_view Texto)
+	{
+		const size_t FinDeEtiqueta = Texto.find('\n');
+		if (FinDeEtiqueta == std::string_view::npos) return std::string(Texto);
+		const std::string_view Cuerpo = Texto.substr(FinDeEtiqueta + 1);
+		// The second line covers the body, the first covers the second line and the body: losing
+		// either line, or a byte of its key, still leaves a check that tells the rest.
+		const std::string Segunda = std::string(ClaveDeComprobacion) + "=" + valor_de_comprobacion(Cuerpo) + "\n";
+		const std::string Cubierto = Segunda + std::string(Cuerpo);
+		std::string R;
+		R.reserve(Texto.size() + 64);
+		R.append(Texto.substr(0, FinDeEtiqueta + 1));
+		R += std::string(ClaveDeComprobacion) + "=" + valor_de_comprobacion(Cubierto) + "\n";
+		R += Cubierto;
+		return R;
+	}
+
 	PartidaComprobada comprobar_partida(std::string_view Texto)
 	{
 		PartidaComprobada R;
 		if (Texto.substr(0, 3) == "\xEF\xBB\xBF") Texto.remove_prefix(3);
-		// Lines with the offset where each starts.
-		struct FLinea { std::string_view Texto; size_t Inicio; };
+		// Lines with the offset where each starts and where the next one begins.
+		struct FLinea { std::string_view Texto; size_t Inicio; size_t Siguiente; };
 		std::vector<FLinea> Lineas;
 		for (size_t I = 0; I < Texto.size();)
 		{
 			size_t J = I;
 			while (J < Texto.size() && Texto[J] != '\n' && Texto[J] != '\r') ++J;
-			if (J > I) Lineas.push_back({Texto.substr(I, J - I), I});
-			if (J < Texto.size() && Texto[J] == '\r' && J + 1 < Texto.size() && Texto[J + 1] == '\n') ++J;
-			I = J + 1;
+			size_t Siguiente = J;
+			if (Siguiente < Texto.size() && Texto[Siguiente] == '\r' && Siguiente + 1 < Texto.size() && Texto[Siguiente + 1] == '\n') ++Siguiente;
+			if (Siguiente < Texto.size()) ++Siguiente;
+			if (J > I) Lineas.push_back({Texto.substr(I, J - I), I, Siguiente});
+			I = Siguiente > I ? Siguiente : I + 1;
 		}
 		bool bSoloBlancos = true;
 		for (const FLinea& L : Lineas)
@@ -105,36 +154,65 @@ namespace mulvo::escena
 			                                                                                                             : MotivoDeRechazo::Ajeno;
 			return R;
 		}
-		const FLinea& Ultima = Lineas.back();
-		std::string_view Clave, Valor;
-		const bool bCierreAntiguo = Lineas.size() >= 2 && partir_linea(Ultima.Texto, Clave, Valor) && Clave == "fin";
-		// One walk over the lines: a closing line that is not the last one (text follows a save that
-		// was whole) is damage; and the course's line is looked for.
-		bool bConCurso = false;
+		// No "key=value" line after the tag (nothing, or the file ends inside the first check's key): a save cut
+		// short, which would otherwise be read as a game of defaults.
+		bool bConValores = false;
+		for (size_t I = 1; I < Lineas.size() && !bConValores; ++I) bConValores = Lineas[I].Texto.find('=') != std::string_view::npos;
+		if (!bConValores)
+		{
+			R.Motivo = MotivoDeRechazo::Cortado;
+			return R;
+		}
+		// The check lines stand right after the tag; each covers every byte after its own line.
+		size_t Comprobaciones = 0;
 		for (size_t I = 1; I < Lineas.size(); ++I)
 		{
 			std::string_view K, V;
-			if (!partir_linea(Lineas[I].Texto, K, V)) continue;
-			if (K == "fin" && I + 1 < Lineas.size())
+			if (!partir_linea(Lineas[I].Texto, K, V) || !misma_clave(K, ClaveDeComprobacion)) break;
+			++Comprobaciones;
+			const std::string_view Cubierto = Texto.substr(Lineas[I].Siguiente);
+			const size_t Coma = V.find(',');
+			uint64_t Numero = 0, Crc = 0;
+			if (Coma == std::string_view::npos || !LeerNumeroExacto(V.substr(0, Coma), Numero) || !LeerNumeroExacto(V.substr(Coma + 1), Crc))
 			{
 				R.Motivo = MotivoDeRechazo::Danado;
 				return R;
 			}
-			bConCurso = bConCurso || misma_clave(K, "curso");
-		}
-		if (!bCierreAntiguo)
-		{
-			// The writer ends every line with a line feed and the text with the course's lines:
-			// a file cut short has lost the one or the other.
-			const char UltimoByte = Texto.back();
-			if (!bConCurso || (UltimoByte != '\n' && UltimoByte != '\r'))
+			const uint64_t Tiene = lineas_de(Cubierto);
+			if (Tiene != Numero || (Crc != FCrc::Crc32(Cubierto.data(), Cubierto.size()) && Crc != crc_con_fin_de_linea_lf(Cubierto)))
 			{
-				R.Motivo = MotivoDeRechazo::Cortado;
+				// Fewer lines than it counted: the file lost its end.
+				R.Motivo = Tiene < Numero ? MotivoDeRechazo::Cortado : MotivoDeRechazo::Danado;
 				return R;
 			}
+		}
+		// No check, but the first lines hold what is left of one (a cut or damaged key): not a file written without them.
+		for (size_t I = 1; Comprobaciones == 0 && I < Lineas.size() && I <= 2; ++I)
+			if (resto_de_comprobacion(Lineas[I].Texto))
+			{
+				R.Motivo = I + 1 == Lineas.size() ? MotivoDeRechazo::Cortado : MotivoDeRechazo::Danado;
+				return R;
+			}
+		const FLinea& Ultima = Lineas.back();
+		std::string_view Clave, Valor;
+		const bool bCierreAntiguo = Lineas.size() >= 2 && partir_linea(Ultima.Texto, Clave, Valor) && Clave == "fin";
+		// A check line after the lines of the game, or a closing line that is not the last one, is damage.
+		for (size_t I = 1 + Comprobaciones; I < Lineas.size(); ++I)
+		{
+			std::string_view K, V;
+			if (!partir_linea(Lineas[I].Texto, K, V)) continue;
+			if ((K == "fin" && I + 1 < Lineas.size()) || misma_clave(K, ClaveDeComprobacion))
+			{
+				R.Motivo = MotivoDeRechazo::Danado;
+				return R;
+			}
+		}
+		if (!bCierreAntiguo || Comprobaciones > 0)
+		{
+			// Checked, or a file with no check (written by hand or by an older build): its lines are read as they are.
 			R.Motivo = MotivoDeRechazo::Ninguno;
-			R.Lineas.reserve(Lineas.size() - 1);
-			for (size_t I = 1; I < Lineas.size(); ++I) R.Lineas.push_back(Lineas[I].Texto);
+			R.Lineas.reserve(Lineas.size());
+			for (size_t I = 1 + Comprobaciones; I < Lineas.size(); ++I) R.Lineas.push_back(Lineas[I].Texto);
 			return R;
 		}
 		// An older save: its closing line must end the file (one line feed at most after it).
@@ -143,10 +221,8 @@ namespace mulvo::escena
 		const size_t Coma = Valor.find(',');
 		uint64_t Numero = 0, Crc = 0;
 		const std::string_view Firmado = Texto.substr(0, Ultima.Inicio);
-		uint64_t LineasFirmadas = 0;
-		for (char C : Firmado) LineasFirmadas += C == '\n';
 		if (Coma == std::string_view::npos || !LeerNumeroExacto(Valor.substr(0, Coma), Numero) || !LeerNumeroExacto(Valor.substr(Coma + 1), Crc) ||
-		    !(Resto.empty() || Resto == "\n" || Resto == "\r\n") || Numero != LineasFirmadas ||
+		    !(Resto.empty() || Resto == "\n" || Resto == "\r\n") || Numero != lineas_de(Firmado) ||
 		    (Crc != FCrc::Crc32(Firmado.data(), Firmado.size()) && Crc != crc_con_fin_de_linea_lf(Firmado)))
 		{
 			R.Motivo = MotivoDeRechazo::Danado;
@@ -239,6 +315,34 @@ namespace mulvo::escena
 		std::string R(Texto);
 		for (char& C : R)
 			if (C == ',' || (unsigned char)C < 32 || C == 127) C = ' ';
+		return R;
+	}
+
+	std::string texto_imprimible(std::string_view T)
+	{
+		std::string R;
+		R.reserve(T.size());
+		for (size_t I = 0; I < T.size();)
+		{
+			const unsigned char C = static_cast<unsigned char>(T[I]);
+			if (C < 0x80)
+			{
+				if (C >= 32 && C != 127) R += char(C);
+				++I;
+				continue;
+			}
+			// The length a lead byte announces; overlong, surrogate and beyond-range forms are not characters.
+			const size_t L = C >= 0xC2 && C <= 0xDF ? 2 : C >= 0xE0 && C <= 0xEF ? 3 : C >= 0xF0 && C <= 0xF4 ? 4 : 0;
+			bool bEntero = L > 0 && I + L <= T.size();
+			for (size_t K = 1; bEntero && K < L; ++K) bEntero = (static_cast<unsigned char>(T[I + K]) & 0xC0) == 0x80;
+			if (bEntero && L >= 3)
+			{
+				const unsigned char D = static_cast<unsigned char>(T[I + 1]);
+				bEntero = !(C == 0xE0 && D < 0xA0) && !(C == 0xED && D >= 0xA0) && !(C == 0xF0 && D < 0x90) && !(C == 0xF4 && D >= 0x90);
+			}
+			if (bEntero) R.append(T.substr(I, L)), I += L;
+			else ++I;
+		}
 		return R;
 	}
 

@@ -15,11 +15,14 @@ namespace mulvo::escena
 	// Texto). With bApartar a refused file is moved beside as ".rechazada" and the log says
 	// "No se pudo abrir la partida <path>: <reason>; queda aparte como <path>"; without it
 	// (a named save) the file stays and the log says only why.
-	EstadoDelFichero leer_fichero_de_partida(const FString& Ruta, std::string& Texto, PartidaComprobada& Comprobada, bool bApartar);
+	// Aparte, when given, takes the path the file was moved to.
+	EstadoDelFichero leer_fichero_de_partida(const FString& Ruta, std::string& Texto, PartidaComprobada& Comprobada, bool bApartar,
+	                                         std::string* Aparte = nullptr);
 
 	// Moves a refused save beside as ".rechazada" and logs why and where it went; false, logged
 	// as "no se pudo apartar y se deja donde esta", when it could not be moved.
-	bool apartar_y_anotar(const FString& Ruta, const char* Motivo);
+	// Aparte, when given, takes the path it went to (".rechazada", ".rechazada.2"...).
+	bool apartar_y_anotar(const FString& Ruta, const char* Motivo, std::string* Aparte = nullptr);
 
 	// Writes a save text durably (a temporary file beside it, then renamed over it); on failure logs the path and returns false.
 	bool escribir_fichero_de_partida(const FString& Ruta, const std::string& Texto, bool bConBOM);

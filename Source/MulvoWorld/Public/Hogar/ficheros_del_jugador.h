@@ -15,8 +15,11 @@ namespace mulvo::escena
 		int32_t LineasLargas = 0;  // skipped for their length
 		bool Cortado = false;      // the last line has no line feed: the file was cut short
 		bool Truncado = false;     // more than MaximoDeTexto bytes: the rest was not read
+		bool NoEsFichero = false;  // something else stands at the path (a named pipe, a folder): refused unopened
 		bool Danado() const { return LineasLargas > 0 || Cortado || Truncado; }
 	};
+	// Whether something that is not a regular file stands at the path (opening a named pipe would wait for ever).
+	bool hay_algo_que_no_es_fichero(const std::string& Ruta);
 	bool leer_fichero_de_texto(const FString& Ruta, size_t MaximoDeLinea, size_t MaximoDeTexto, LecturaDeFicheroDeTexto& Lectura);
 
 	// Keeps a copy of a damaged file (up to 16 MiB) beside it as "<path>.rechazada" (".2", ".3"...

@@ -34,6 +34,8 @@ struct PiezaPedida
 	int32_t Pieza = 0, Dia = 0;
 	friend bool operator==(const PiezaPedida&, const PiezaPedida&) = default;
 };
+// Accessories ordered and not yet delivered the dealership takes at once (read, written and ordered).
+inline constexpr int32_t MaximoDePiezasPedidas = 32;
 // A plot the player agreed to buy: the deposit paid on the deal day, the rest at the notary on the
 // deed day; a price of 0 marks a deed already signed and paid.
 struct FincaComprada

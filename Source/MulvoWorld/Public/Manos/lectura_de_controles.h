@@ -7,7 +7,9 @@
 
 namespace mulvo::escena
 {
-	// As leer_texto_de_controles; Rehusadas, when given, counts the key lines refused.
+	// As leer_texto_de_controles; Rehusadas, when given, counts the lines the table could not use:
+	// an unknown key or action, a key name that is unknown, does not suit its slot or holds a
+	// control byte, a second line for one slot, a key put back because it clashed.
 	TablaDeControles leer_texto_de_controles_con_teclas(std::string_view Texto, const std::function<bool(std::string_view)>& EsTeclaConocida,
 	                                                     int32* Rehusadas);
 }

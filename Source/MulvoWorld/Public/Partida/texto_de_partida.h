@@ -1,7 +1,7 @@
 #pragma once
-// The framing of the save text: the tag line and "key=value" lines, the last one ending in a
-// line feed, checked before the reader applies anything so that a cut file is refused. Also
-// the field readers and the set-aside of a refused file.
+// The framing of the save text: the tag line, two check lines, then "key=value" lines, checked
+// before the reader applies anything so that a cut or damaged file is refused. Also the field
+// readers and the set-aside of a refused file.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,9 +20,10 @@ namespace mulvo::escena
 		Vacio,      // no bytes, or only blanks
 		Ajeno,      // the first line is not a save tag
 		Antiguo,    // a save tag of another version
-		Cortado,    // the last line is not whole, or there is no "curso" line
-		Danado,     // an older save's closing "fin=" line that does not match what precedes it
+		Cortado,    // fewer lines than its check counts
+		Danado,     // a check (or an older save's closing "fin=" line) that does not match what it covers
 		NoSeLee,    // the file is there but cannot be read
+		NoEsFichero, // a named pipe or another thing that is not a regular file stands at the path
 	};
 	// The player-facing reason, e.g. "el fichero esta cortado".
 	const char* texto_del_rechazo(MotivoDeRechazo Motivo);
@@ -34,14 +35,19 @@ namespace mulvo::escena
 		// The non-empty lines after the tag, without an older save's closing line (views into the text).
 		std::vector<std::string_view> Lineas;
 	};
+	// The writer's text with its two check lines put right after the tag: each is
+	// "comprobacion=<line feeds after it>,<CRC-32 of every byte after it>", the first covering
+	// the second too. A reader that does not know the key passes over them.
+	std::string con_comprobacion(std::string_view Texto);
+
 	// Checks a whole file's bytes (a leading byte-order mark is skipped). Lines break at
 	// CR LF, CR or LF; empty lines are dropped. The tag is compared over its 13 characters
-	// without regard to ASCII case. Every save ends with its "curso" line and any "hito"
-	// lines, the last line ending in a line break: a text without a "curso" line, or whose
-	// last line has no line break, is cut. Saves of older versions of the game end with the
-	// line "fin=<lines before it>,<their CRC-32>"; when the last line is one, it must match
-	// what precedes it (line feeds counted, CR LF taken as LF), and a "fin" line anywhere
-	// else is damage.
+	// without regard to ASCII case. Each check line right after the tag must match the bytes
+	// after it (an editor's CR LF taken as LF); a check line anywhere else is damage. A file
+	// with no check (written by hand, or by an older build) is taken as it is. Saves of older
+	// versions end with the line "fin=<lines before it>,<their CRC-32>"; when the last line is
+	// one, it must match what precedes it, and a "fin" line anywhere else is damage. Lineas
+	// leaves out the check and closing lines.
 	PartidaComprobada comprobar_partida(std::string_view Texto);
 
 	// The tag test of the slot list and of the reader's first line (13 characters, ASCII case ignored when asked).
@@ -72,6 +78,9 @@ namespace mulvo::escena
 	// A text inside a multi-field section line: ",", CR, LF and other control characters
 	// become blanks, so the line keeps its fields and stays one line.
 	std::string texto_de_seccion(std::string_view Texto);
+	// A name read from a file with printable bytes only: control bytes (below 32, and 127) and
+	// bytes that are not part of a whole UTF-8 character are dropped.
+	std::string texto_imprimible(std::string_view Texto);
 	// The hour of day with four decimals, truncated (23.99995 stays in its day as 23.9999).
 	std::string hora_de_partida(double Hora);
 

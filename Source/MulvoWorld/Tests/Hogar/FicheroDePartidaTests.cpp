@@ -21,7 +21,7 @@ TEST(FicheroDePartidaTest, ARefusedRunningSaveIsSetAsideWithItsBytesAndTheReason
 	PartidaComprobada C;
 	EXPECT_EQ(leer_fichero_de_partida(Ruta, Texto, C, true), EstadoDelFichero::NoExiste);
 
-	const std::string Buena = "mulvo.save.v2\nmodo=1\ncurso=5,0\n";
+	const std::string Buena = con_comprobacion("mulvo.save.v2\nmodo=1\ncurso=5,0\n");
 	ASSERT_TRUE(escribir_fichero_de_partida(Ruta, Buena, false));
 	ASSERT_EQ(leer_fichero_de_partida(Ruta, Texto, C, true), EstadoDelFichero::Aceptado);
 	ASSERT_EQ(C.Lineas.size(), 2u);

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <sys/stat.h>
 
 using namespace mulvo::escena;
 namespace fs = std::filesystem;
@@ -42,6 +43,18 @@ namespace
 		std::ofstream(Ruta, std::ios::binary) << Texto;
 	}
 	UGameUserSettings& Motor() { return *GEngine->GetGameUserSettings(); }
+
+	// The notice the player was shown that begins so, empty when none.
+	std::string AvisoQueEmpieza(const AMulvoPlayerController& PC, const std::string& Inicio)
+	{
+		for (const AvisoDelHistorial& A : PC.Avisos.Historial)
+			if (A.Texto.rfind(Inicio, 0) == 0) return A.Texto;
+		for (const AvisoDelFeed& A : PC.Avisos.EnPantalla)
+			if (A.Texto.rfind(Inicio, 0) == 0) return A.Texto;
+		for (const AvisoDelFeed& A : PC.Avisos.EnEspera)
+			if (A.Texto.rfind(Inicio, 0) == 0) return A.Texto;
+		return PC.AvisoActual.Utf8().rfind(Inicio, 0) == 0 ? PC.AvisoActual.Utf8() : std::string();
+	}
 }
 
 namespace
@@ -56,7 +69,8 @@ namespace
 		{
 			if (!PC) return;
 			PC->Vida.Dinero = 123456;
-			Cuerpo = PC->TextoDePartida().Utf8();
+			// Changed line by line below: without its check, as a file edited by hand.
+			Cuerpo = SinComprobacion(PC->TextoDePartida().Utf8());
 		}
 	};
 	constexpr const char* EmpresaDePrueba = "1,0,0,0,0,0,0,900000,0,6,2,0,0,1996,0,0,0,0,0";
@@ -66,8 +80,8 @@ TEST(FicherosDanados, ASaveWithCrLfLinesIsTaken)
 {
 	PartidaDePrueba P;
 	ASSERT_NE(P.PC, nullptr);
-	// A text editor's CR LF: read as LF, an older save's closing line and all.
-	for (const std::string& Texto : {P.Cuerpo, ConCierreAntiguo(P.Cuerpo)})
+	// A text editor's CR LF: read as LF, the check lines or an older save's closing line and all.
+	for (const std::string& Texto : {P.PC->TextoDePartida().Utf8(), P.Cuerpo, ConCierreAntiguo(P.Cuerpo)})
 	{
 		std::string Crlf;
 		for (char C : Texto) Crlf += C == '\n' ? std::string("\r\n") : std::string(1, C);
@@ -82,20 +96,54 @@ TEST(FicherosDanados, HostileValuesOfASaveAreBounded)
 	PartidaDePrueba P;
 	ASSERT_NE(P.PC, nullptr);
 	AMulvoPrimeraEscenaGameMode& GM = *P.M.Modo;
-	struct Caso { const char* Clave; std::string Valor; std::function<bool(const AMulvoPlayerController&)> Acotado; };
+	using PC_ = const AMulvoPlayerController&;
+	std::string Piezas, Retirados;
+	for (int32 I = 0; I < 40; ++I) Piezas += std::string(I ? "\npieza_pedida=" : "") + std::to_string(I % 4) + ",2";
+	for (int32 I = 0; I < 5000; ++I) Retirados += std::to_string(100 + I) + ":1,";
+	struct Caso { const char* Clave; std::string Valor; std::function<bool(PC_)> Acotado; };
 	const Caso Casos[] = {
-		{"z_mm", "99999999999999999999999", [](const AMulvoPlayerController& C) { return C.PosicionGuardada.ZMm == 20'000'000; }},
-		{"x_mm", "-99999999999999999999999", [](const AMulvoPlayerController& C) { return C.PosicionGuardada.XMm == -mulvo::LimiteDeLaRegionMm; }},
-		{"empresa_nombre", std::string(1 << 20, 'n'), [](const AMulvoPlayerController& C) { return C.Vida.Empresa.Nombre == std::string(32, 'n'); }},
+		// Positions: inside the region, within 20 km of height.
+		{"z_mm", "99999999999999999999999", [](PC_ C) { return C.PosicionGuardada.ZMm == 20'000'000; }},
+		{"x_mm", "-99999999999999999999999", [](PC_ C) { return C.PosicionGuardada.XMm == -mulvo::LimiteDeLaRegionMm; }},
+		{"bulto", "1,2,9223372036854775807,-9223372036854775807,99999999999,0",
+		 [](PC_ C) { return C.Vida.Bultos.size() == 1 && C.Vida.Bultos[0][2] == mulvo::LimiteDeLaRegionMm && C.Vida.Bultos[0][3] == -mulvo::LimiteDeLaRegionMm && C.Vida.Bultos[0][4] == 20'000'000; }},
+		{"hoyo", "9223372036854775807,-9223372036854775807,40,1,0",
+		 [](PC_ C) { return !C.Vida.Hoyos.empty() && C.Vida.Hoyos.back().X == mulvo::LimiteDeLaRegionMm && C.Vida.Hoyos.back().Y == -mulvo::LimiteDeLaRegionMm; }},
+		{"parada", "99999999999999,5", [](PC_ C) { return !C.PuntosDeRuta.empty() && C.PuntosDeRuta.back().X == double(mulvo::LimiteDeLaRegionMm); }},
+		// The day: no later than the console's last day.
+		{"dia", "99999", [](PC_ C) { return C.DiaGuardado == 12410; }},
+		// The car loan: a negative debt and instalment, a term beyond the longest, missed payments beyond the seizure.
+		{"prestamo", "-5000,-20000,999,3,7",
+		 [](PC_ C) { return C.Vida.DeudaDelVehiculo == 0 && C.Vida.CuotaDelVehiculo == 0 && C.Vida.CuotasPendientes == 60 && C.Vida.ImpagosDelVehiculo == 2; }},
+		{"prestamo", "2000000000,30000,24,5,0", [](PC_ C) { return C.Vida.DeudaDelVehiculo == 30000 * 24 && C.Vida.CuotaDelVehiculo == 30000; }},
+		// The flat: one of four, amounts within the dearest flat, days of the game.
+		{"piso", "9,-7,99999,2000000000,5,9,1,1,-55,2000000000",
+		 [](PC_ C) {
+			 const ContratoDePiso& F = C.Vida.Piso;
+			 return F.PisoReservado == 3 && F.PisoPerdido == -1 && F.DiaDeReserva == 12410 && F.Pagado > 0 && F.Pagado < 20'000'000 && F.Impagos == 2 &&
+			        F.DeudaHipotecaria == 0 && F.CuotaHipotecaria < 20'000'000;
+		 }},
+		// Lists: the accessories the dealership takes, the removed objects a save keeps; an accessory that does not exist.
+		{"pieza_pedida", Piezas, [](PC_ C) { return C.Vida.PiezasPedidas.size() == 32u; }},
+		{"pieza_pedida", "9,2", [](PC_ C) { return C.Vida.PiezasPedidas.empty(); }},
+		{"retirados", Retirados, [](PC_ C) { return C.RetiradosCargados.Num() == 4096; }},
+		// Names: printable bytes only, no longer than the name box.
+		{"empresa_nombre", std::string(1 << 20, 'n'), [](PC_ C) { return C.Vida.Empresa.Nombre == std::string(32, 'n'); }},
+		{"empresa_nombre", "Bar \x1b[31mPepe\x07\xC3\xB1\xFF", [](PC_ C) { return C.Vida.Empresa.Nombre == "Bar [31mPepe\xC3\xB1"; }},
+		{"nombre", "Mi\x1b\x7F pueblo\xC0\xAF", [](PC_ C) { return C.NombreDelMundo == "Mi pueblo"; }},
 	};
-	// (The day's bound, DiaMaximoDelCurso, is checked by the save variants: a world prepared for a
-	// century of play is too heavy for this table.)
 	for (const Caso& C : Casos)
 	{
 		std::string T = ConValor(P.Cuerpo, C.Clave, C.Valor);
-		if (std::string(C.Clave) == "empresa_nombre") T = ConValor(T, "empresa", EmpresaDePrueba);
+		if (std::string(C.Clave).rfind("empresa", 0) == 0) T = ConValor(T, "empresa", EmpresaDePrueba);
+		P.PC->AvisoActual.Empty();
 		ASSERT_TRUE(P.PC->LeerPartida(T)) << C.Clave;
-		EXPECT_TRUE(C.Acotado(*P.PC)) << C.Clave;
+		EXPECT_TRUE(C.Acotado(*P.PC)) << C.Clave << "=" << C.Valor.substr(0, 60);
+		// A value brought back within what the game reaches is told, never changed silently.
+		if (std::string(C.Clave) != "empresa_nombre" && std::string(C.Clave) != "nombre")
+		{
+			EXPECT_EQ(P.PC->AvisoActual.Utf8().rfind("La partida traia valores que el juego no alcanza y se han ajustado (", 0), 0u) << C.Clave << ": " << P.PC->AvisoActual.Utf8();
+		}
 		// Placed 20 km up, the player has the ground round him built at once and the thousands of cells
 		// such a height sees left to the frames after (building them all at once took gigabytes).
 		if (std::string(C.Clave) == "z_mm")
@@ -104,6 +152,12 @@ TEST(FicherosDanados, HostileValuesOfASaveAreBounded)
 			EXPECT_GT(GM.CeldasPendientes, 0);
 		}
 	}
+	// The lists are capped when written too: the dealership takes no order beyond them.
+	ASSERT_TRUE(P.PC->LeerPartida(ConValor(P.Cuerpo, "pieza_pedida", Piezas)));
+	const std::string Escrito = P.PC->TextoDePartida().Utf8();
+	size_t Lineas = 0;
+	for (size_t I = Escrito.find("\npieza_pedida="); I != std::string::npos; I = Escrito.find("\npieza_pedida=", I + 1)) ++Lineas;
+	EXPECT_EQ(Lineas, 32u);
 }
 
 TEST(FicherosDanados, AHundredThousandListLinesKeepWhatAGameMakes)
@@ -141,15 +195,22 @@ TEST(FicherosDanados, ARefusedRunningSaveIsToldToThePlayer)
 	ASSERT_NE(PC, nullptr);
 	const std::string Ruta = ruta_de_partida_local().Utf8();
 	const std::string T = PC->TextoDePartida().Utf8();
-	for (const std::string& Danada : {T.substr(0, T.size() / 2), ConValor(T, "piso", "nan")})
+	// Cut, a value that is no number, and a second refusal while the first copy is still there: the notice names the copy made.
+	const struct { std::string Danada; bool bPrimera; const char* Copia; } Casos[] = {
+		{T.substr(0, T.size() / 2), true, ".rechazada"},
+		{ConValor(SinComprobacion(T), "piso", "nan"), true, ".rechazada"},
+		{T.substr(0, T.size() / 3), false, ".rechazada.2"},
+	};
+	for (const auto& C : Casos)
 	{
-		fs::remove(Ruta + ".rechazada");
-		Escribir(Ruta, Danada);
+		if (C.bPrimera) fs::remove(Ruta + ".rechazada");
+		Escribir(Ruta, C.Danada);
 		EXPECT_FALSE(PC->CargarPartidaLocal());
-		EXPECT_TRUE(fs::exists(Ruta + ".rechazada"));
+		EXPECT_EQ(LeerFichero(Ruta + C.Copia), C.Danada);
 		EXPECT_EQ(PC->AvisoActual.Utf8().rfind("No se pudo abrir la partida guardada (", 0), 0u) << PC->AvisoActual.Utf8();
-		EXPECT_NE(PC->AvisoActual.Utf8().find("queda aparte como mulvo_local.save.rechazada"), std::string::npos);
+		EXPECT_TRUE(PC->AvisoActual.Utf8().ends_with(std::string("queda aparte como mulvo_local.save") + C.Copia)) << PC->AvisoActual.Utf8();
 	}
+	fs::remove(Ruta + ".rechazada.2");
 }
 
 TEST(FicherosDanados, SettingsKeepWhatCanBeReadAndTheirFourEngineSettingsRoundTrip)
@@ -185,6 +246,8 @@ TEST(FicherosDanados, SettingsKeepWhatCanBeReadAndTheirFourEngineSettingsRoundTr
 			EXPECT_EQ(Motor().GetLastConfirmedFullscreenMode(), EWindowMode::Windowed) << C.Que;
 			EXPECT_EQ(Motor().LimiteAplicado(), 60.f) << C.Que;
 			EXPECT_FALSE(Motor().VsyncAplicada()) << C.Que;
+			// A damaged file is told in the game, naming its copy.
+			EXPECT_EQ(AvisoQueEmpieza(*PC, "Los ajustes estaban danados").empty(), !C.bDanado) << C.Que;
 		}
 		// The damaged file stays as it was and a copy is kept aside; a sound one is left alone.
 		EXPECT_EQ(LeerFichero(Ruta), C.Texto) << C.Que;
@@ -204,6 +267,8 @@ TEST(FicherosDanados, ControlsKeepWhatCanBeReadAndARefusedFileIsNotOverwrittenBy
 		{"unknown key name", Cabeza + "tecla.usar.0=NoExisteEstaTecla\ntecla.orientar.0=Y\n", true},
 		{"1 MB line", Cabeza + "tecla.usar.0=" + std::string(1 << 20, 'E') + "\ntecla.orientar.0=Y\n", true},
 		{"cut", Cabeza + "tecla.orientar.0=Y\ntecla.usar.0=Ke", true},
+		{"unknown action, repeated slot, clash, unknown option", Cabeza + "tecla.volar.0=V\ntecla.orientar.0=Y\ntecla.orientar.0=Y\ntecla.guia.0=E\nbrillo=2\n", true},
+		{"key name with a NUL", Cabeza + "tecla.orientar.0=Y\n" + std::string("tecla.usar.0=V\0\n", 16), true},
 	};
 	for (const Caso& C : Casos)
 	{
@@ -218,6 +283,8 @@ TEST(FicherosDanados, ControlsKeepWhatCanBeReadAndARefusedFileIsNotOverwrittenBy
 		EXPECT_EQ(PC->TablaDeControles.BuscarAccion("orientar")->Teclas[0], "Y") << C.Que;
 		EXPECT_EQ(PC->TablaDeControles.BuscarAccion("usar")->Teclas[0], Fabrica.BuscarAccion("usar")->Teclas[0]) << C.Que;
 		EXPECT_EQ(LeerFichero(Ruta + ".rechazada"), C.Texto) << C.Que;
+		// Told in the game, naming the copy.
+		EXPECT_NE(AvisoQueEmpieza(*PC, "Los controles tenian ").find("queda aparte como controles.txt.rechazada"), std::string::npos) << C.Que;
 		// A hint is no change of the player's: the file stays as it was.
 		PC->TablaDeControles.Pistas = true;
 		PC->TablaDeControles.PistasVistas.clear();
@@ -229,4 +296,27 @@ TEST(FicherosDanados, ControlsKeepWhatCanBeReadAndARefusedFileIsNotOverwrittenBy
 		EXPECT_EQ(LeerFichero(Ruta).find("NoExisteEstaTecla"), std::string::npos) << C.Que;
 		EXPECT_NE(LeerFichero(Ruta).find("tecla.orientar.0=Y\n"), std::string::npos) << C.Que;
 	}
+}
+
+// A named pipe in place of the settings, the controls or the running save is refused unopened
+// (opening it would wait for a writer for ever), and the player is told.
+TEST(FicherosDanados, ANamedPipeInPlaceOfAFileIsRefusedAtOnce)
+{
+	const struct { const char* Fichero; const char* Aviso; } Casos[] = {
+		{"ajustes.txt", "Los ajustes no se pudieron leer: ajustes.txt no es un fichero normal"},
+		{"controles.txt", "Los controles no se pudieron leer: controles.txt no es un fichero normal"},
+		{"mulvo_local.save", "No se pudo abrir la partida guardada (no es un fichero normal): queda aparte como mulvo_local.save.rechazada"},
+	};
+	for (const auto& C : Casos)
+	{
+		fs::remove_all(FPaths::ProjectSavedDir().Utf8() + "SaveGames");
+		const std::string Ruta = EnSaveGames(C.Fichero);
+		fs::create_directories(fs::path(Ruta).parent_path());
+		ASSERT_EQ(::mkfifo(Ruta.c_str(), 0644), 0) << C.Fichero;
+		MundoDePrueba M;
+		AMulvoPlayerController* PC = ControladorDe(M);
+		ASSERT_NE(PC, nullptr);
+		EXPECT_FALSE(AvisoQueEmpieza(*PC, C.Aviso).empty()) << C.Fichero;
+	}
+	fs::remove_all(FPaths::ProjectSavedDir().Utf8() + "SaveGames");
 }

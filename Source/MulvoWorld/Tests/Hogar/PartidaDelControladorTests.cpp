@@ -89,11 +89,11 @@ TEST(PartidaDelControlador, ASecondStartResumesTheSavedGame)
 		V.LlavesVecinas = 0x80000001u;
 		V.ManoCosa = 2, V.ManoCantidad = 1;
 		V.EncargosDia = 4, V.EncargosProgreso = 0xF0000000u;
-		V.Piso = {2, 1, 30, 4000, 31, 2, true, true, -55, 61234};
+		V.Piso = {2, 1, 30, 4000, 31, 2, true, true, 55, 61234};
 		V.Vehiculo = 3, V.SemillaDelVehiculo = 99, V.AnoDelVehiculo = 1991, V.MetrosDelVehiculo = 12000, V.CombustibleDelVehiculo = 30000;
 		V.DeudaDelVehiculo = 500000, V.CuotaDelVehiculo = 20000, V.CuotasPendientes = 25, V.DiaDeLaCuota = 28, V.ImpagosDelVehiculo = 1;
 		V.DiaDelPedido = 12, V.MinutoDelPedido = 700, V.PedidoEnExposicion = false;
-		V.PiezasPedidas = {{1, 10}, {4, 12}};
+		V.PiezasPedidas = {{1, 10}, {3, 12}};
 		V.DatosDelCurso.Decisiones = {{1, 2, 7, 42}, {3, 4, 1, 5}};
 		V.ListaDeRepostajes = {{3, 600, 1, 40000}, {5, 61, 2, 1}};
 		V.Bultos = {{1, 2, 3, 4, 5, 6}, {7, -8, 9, 10, 11, 12}};
@@ -150,6 +150,12 @@ TEST(PartidaDelControlador, ASecondStartResumesTheSavedGame)
 		std::string Linea, Ultima;
 		int Fila = 0;
 		std::getline(Lineas, Linea);
+		// Beside the format, the two check lines after the tag.
+		for (int K = 0; K < 2; ++K)
+		{
+			std::getline(Lineas, Linea);
+			EXPECT_EQ(Linea.rfind("comprobacion=", 0), 0u) << Linea;
+		}
 		while (std::getline(Lineas, Linea))
 		{
 			const std::string K = Linea.substr(0, Linea.find('='));
@@ -214,7 +220,7 @@ TEST(PartidaDelControlador, SectionLinesReachTheirReadersAndKeepTheirBounds)
 	MundoDePrueba M;
 	AMulvoPlayerController* PC = ControladorDe(M);
 	ASSERT_NE(PC, nullptr);
-	std::string T = PC->TextoDePartida().Utf8();
+	std::string T = SinComprobacion(PC->TextoDePartida().Utf8());
 	T += "salto.libro=5,2,9,40\nsalto.libro=5,2,3\nVUELO.ESTADO=1,2,3,4\nSalto.Libro=1,1,1,1\n" // later lines win; exact keys only
 	     "ciudadano=1,2,3,4\nalegacion=1,2,3,9,4\nciudadano=1,2,3\nmunicipio=7,8,9\nmunicipio=7,8\n"
 	     "explorado=3,12,10\nexplorado=3,0,100000\nexplorado=3,1,2\nHerramienta=4,9,5000,-1\nparada=1.5,2\nparada=10,-20\n";
@@ -248,10 +254,10 @@ TEST(PartidaDelControlador, AnOwnLineOfAnotherFieldCountIsIgnoredWhole)
 		bool (*Tomada)(const PC_t&);    // the good line's value is there
 	};
 	const FCaso Casos[] = {
-	      {{"piso=7,2,3,4,5,6,1,1", "piso=7,2,3,4,5,6,1,1,9,9,9"}, "piso=7,2,3,4,5,6,1,1,9,44",
-	       [](const PC_t& P) { return P.Vida.Piso.PisoReservado == 7 && P.Vida.Piso.CuotaHipotecaria == 44; }},
+	      {{"piso=3,2,3,4,5,1,1,1", "piso=3,2,3,4,5,1,1,1,9,9,9"}, "piso=3,2,3,4,5,1,1,1,9,44",
+	       [](const PC_t& P) { return P.Vida.Piso.PisoReservado == 3 && P.Vida.Piso.CuotaHipotecaria == 44; }},
 	      {{"vehiculo=3,99,1991", "vehiculo=3,99,1991,10,20,30"}, "vehiculo=3,99,1991,10,20", [](const PC_t& P) { return P.Vida.Vehiculo == 3; }},
-	      {{"prestamo=4444,1,2,3"}, "prestamo=4444,1,2,3,4", [](const PC_t& P) { return P.Vida.DeudaDelVehiculo == 4444; }},
+	      {{"prestamo=4444,2222,2,3"}, "prestamo=4444,2222,2,3,1", [](const PC_t& P) { return P.Vida.DeudaDelVehiculo == 4444; }},
 	      {{"compra=40,600"}, "compra=40,600,1", [](const PC_t& P) { return P.Vida.DiaDelPedido == 40; }},
 	      {{"cuentas_familia=12345,0,0,0,0"}, "cuentas_familia=12345,0,0,0,0,3", [](const PC_t& P) { return P.Vida.CuentasDeLaFamilia[0] == 12345; }},
 	      {{"bateria=1,2,3,4,5,6", "bateria=1,2,3,4,5,6,7,8"}, "bateria=1,2,3,4,5,6,777", [](const PC_t& P) { return P.Vida.BateriaDeTraccion[6] == 777; }},
@@ -270,10 +276,10 @@ TEST(PartidaDelControlador, AnOwnLineOfAnotherFieldCountIsIgnoredWhole)
 		       const auto& L = P.Vida.ListaDeRepostajes;
 		       return std::any_of(L.begin(), L.end(), [](const Repostaje& R) { return R.Minuto == 6543; });
 	       }},
-	      {{"pieza_pedida=9"}, "pieza_pedida=9,,14", // empty fields do not count
+	      {{"pieza_pedida=2"}, "pieza_pedida=2,,14", // empty fields do not count
 	       [](const PC_t& P) {
 		       const auto& L = P.Vida.PiezasPedidas;
-		       return std::any_of(L.begin(), L.end(), [](const PiezaPedida& Pz) { return Pz.Pieza == 9 && Pz.Dia == 14; });
+		       return std::any_of(L.begin(), L.end(), [](const PiezaPedida& Pz) { return Pz.Pieza == 2 && Pz.Dia == 14; });
 	       }},
 	      {{"hito=1,2,3"}, "hito=1,2,3,777",
 	       [](const PC_t& P) {
@@ -286,7 +292,7 @@ TEST(PartidaDelControlador, AnOwnLineOfAnotherFieldCountIsIgnoredWhole)
 	MundoDePrueba M;
 	AMulvoPlayerController* PC = ControladorDe(M);
 	ASSERT_NE(PC, nullptr);
-	const std::string Base = PC->TextoDePartida().Utf8();
+	const std::string Base = SinComprobacion(PC->TextoDePartida().Utf8());
 	// All the wrong lines after the good ones of the text, then all the right ones: later lines win.
 	std::string Malas = Base, Buenas = Base;
 	for (const FCaso& C : Casos)
@@ -298,9 +304,11 @@ TEST(PartidaDelControlador, AnOwnLineOfAnotherFieldCountIsIgnoredWhole)
 	for (const FCaso& C : Casos) EXPECT_FALSE(C.Tomada(*PC)) << C.Malas[0];
 	ASSERT_TRUE(PC->LeerPartida(Buenas));
 	for (const FCaso& C : Casos) EXPECT_TRUE(C.Tomada(*PC)) << C.Buena;
-	// An older flat line without the instalment is read: its mortgage pays the 70 % one (kept as 0).
+	// An older flat line without the instalment is read: its mortgage pays the 70 % one (kept as 0);
+	// a flat beyond the promotion's four and six missed payments come back within the contract.
 	ASSERT_TRUE(PC->LeerPartida(Base + "piso=8,2,3,4,5,6,1,1,9\n"));
-	EXPECT_EQ(PC->Vida.Piso.PisoReservado, 8);
+	EXPECT_EQ(PC->Vida.Piso.PisoReservado, 3);
+	EXPECT_EQ(PC->Vida.Piso.Impagos, 2);
 	EXPECT_EQ(PC->Vida.Piso.CuotaHipotecaria, 0);
 
 	// Bounds on the way back, and the belt and the containers take what fields they find.
@@ -330,12 +338,13 @@ TEST(PartidaDelControlador, AnOwnLineOfAnotherFieldCountIsIgnoredWhole)
 	ASSERT_TRUE(PC->LeerPartida(SinCurso + "dia=6\ncurso=5,1,2\n"));
 	EXPECT_EQ(PC->Vida.DatosDelCurso.semilla, PC->Vida.Semilla);
 	EXPECT_EQ(PC->Vida.DatosDelCurso.segundo, 6u);
-	// With no course line at all only an older save, closed by its own line, is whole; today's is cut.
-	EXPECT_FALSE(PC->LeerPartida(SinCurso + "dia=4\n"));
-	EXPECT_EQ(PC->Vida.DatosDelCurso.segundo, 6u);
-	ASSERT_TRUE(PC->LeerPartida(ConCierreAntiguo(SinCurso + "dia=4\n")));
-	EXPECT_EQ(PC->Vida.DatosDelCurso.semilla, PC->Vida.Semilla);
-	EXPECT_EQ(PC->Vida.DatosDelCurso.segundo, 4u);
+	// With no course line at all a file without its check, or an older save closed by its own line, is read the same way.
+	for (const std::string& Texto : {SinCurso + "dia=4\n", ConCierreAntiguo(SinCurso + "dia=3\n")})
+	{
+		ASSERT_TRUE(PC->LeerPartida(Texto));
+		EXPECT_EQ(PC->Vida.DatosDelCurso.semilla, PC->Vida.Semilla);
+		EXPECT_EQ(PC->Vida.DatosDelCurso.segundo, Texto.find("dia=4") != std::string::npos ? 4u : 3u);
+	}
 }
 
 TEST(PartidaDelControlador, ARefusedTextChangesNothingAndIsSetAside)
@@ -347,7 +356,7 @@ TEST(PartidaDelControlador, ARefusedTextChangesNothingAndIsSetAside)
 	const std::string T = PC->TextoDePartida().Utf8();
 	// Cut, and a whole text with an unknown mode: both refused before anything is applied.
 	EXPECT_FALSE(PC->LeerPartida(T.substr(0, T.size() / 2)));
-	std::string Sin = T;
+	std::string Sin = SinComprobacion(T);
 	const size_t Modo = Sin.find("\nmodo=");
 	ASSERT_NE(Modo, std::string::npos);
 	Sin.replace(Modo + 6, Sin.find('\n', Modo + 1) - Modo - 6, "5");
@@ -409,7 +418,7 @@ TEST(PartidaDelControlador, LinesAFileLeavesOutKeepTheControllersValues)
 	MundoDePrueba M;
 	AMulvoPlayerController* PC = ControladorDe(M);
 	ASSERT_NE(PC, nullptr);
-	const std::string T = PC->TextoDePartida().Utf8();
+	const std::string T = SinComprobacion(PC->TextoDePartida().Utf8());
 	std::string Sin;
 	for (size_t I = 0; I < T.size();)
 	{
@@ -436,10 +445,11 @@ TEST(PartidaDelControlador, LinesAFileLeavesOutKeepTheControllersValues)
 	EXPECT_EQ(PC->NombreDelMundo, "Mi mundo");    // no name in the file
 }
 
-// A save ends with its last row: the whole text loads as written and as an older save closed by
-// a matching "fin=" line; a wrong closing line, a text cut after half its lines or one cut just
-// before its course line are refused and change nothing.
-TEST(PartidaDelControlador, AWholeSaveLoadsWithOrWithoutAnOldClosingLineAndACutOneDoesNot)
+// A written save loads as written, without its check lines (as a file written by hand), without
+// them and without its course line, and as an older save closed by a matching "fin=" line; a
+// wrong closing line, a checked text cut after half its lines or just before its course line are
+// refused and change nothing.
+TEST(PartidaDelControlador, AWholeSaveLoadsWithOrWithoutItsCheckAndACutOneDoesNot)
 {
 	MundoDePrueba M;
 	AMulvoPlayerController* PC = ControladorDe(M);
@@ -452,14 +462,20 @@ TEST(PartidaDelControlador, AWholeSaveLoadsWithOrWithoutAnOldClosingLineAndACutO
 	PC->Vida.Registro.Bienes.push_back(Llave);
 	const std::string T = PC->TextoDePartida().Utf8();
 	ASSERT_EQ(T.find("\nfin="), std::string::npos);
+	const std::string AMano = SinComprobacion(T);
+	std::string SinCurso = AMano;
+	const size_t Curso = SinCurso.find("\ncurso=") + 1;
+	SinCurso.erase(Curso, SinCurso.find('\n', Curso) + 1 - Curso);
 	const std::vector<Bien> Bienes = PC->Vida.Registro.Bienes;
 	size_t Mitad = 0;
 	for (int N = int(std::count(T.begin(), T.end(), '\n')) / 2; N > 0; --N) Mitad = T.find('\n', Mitad) + 1;
-	std::string Equivocado = ConCierreAntiguo(T);
+	std::string Equivocado = ConCierreAntiguo(AMano);
 	Equivocado[Equivocado.size() - 2] = Equivocado[Equivocado.size() - 2] == '0' ? '1' : '0';
 	const struct { const char* Que; std::string Texto; bool bCarga; } Casos[] = {
 		{"whole", T, true},
-		{"older, closed", ConCierreAntiguo(T), true},
+		{"by hand", AMano, true},
+		{"by hand, without its course line", SinCurso, true},
+		{"older, closed", ConCierreAntiguo(AMano), true},
 		{"older, wrong closing line", Equivocado, false},
 		{"half its lines", T.substr(0, Mitad), false},
 		{"cut before the course line", T.substr(0, T.find("\ncurso=") + 1), false},

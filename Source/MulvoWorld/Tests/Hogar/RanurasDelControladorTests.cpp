@@ -141,7 +141,7 @@ TEST(RanurasDelControlador, ASlotReadBackIsAFileNameAndAnEmptyOneWasNeverSaved)
 	AMulvoPlayerController* PC = ControladorDe(M);
 	ASSERT_NE(PC, nullptr);
 	PC->bGuardadaAlguna = true;
-	const std::string T = PC->TextoDePartida().Utf8();
+	const std::string T = SinComprobacion(PC->TextoDePartida().Utf8());
 	struct FCaso { const char* Ranura; const char* Leida; bool bAlguna; };
 	for (const FCaso& C : {FCaso{"../Casa_1", "casa-1", true}, FCaso{"", "", false}})
 	{
@@ -264,7 +264,7 @@ TEST(RanurasDelControlador, ARefusedRunningSaveThatCannotBeSetAsideIsNotOverwrit
 	// Every name beside it taken: the refused file cannot be moved.
 	const std::string Ruta = ruta_de_partida_local().Utf8();
 	fs::create_directories(fs::path(Ruta).parent_path());
-	const std::string Cortada = "mulvo.save.v2\nnombre=Vieja\ndinero=77\n";
+	const std::string Cortada = con_comprobacion("mulvo.save.v2\nnombre=Vieja\ndinero=77\ncurso=5,0\n").substr(0, 60);
 	std::ofstream(Ruta, std::ios::binary) << Cortada;
 	std::ofstream(Ruta + ".rechazada");
 	for (int N = 2; N < 1000; ++N) std::ofstream(Ruta + ".rechazada." + std::to_string(N));

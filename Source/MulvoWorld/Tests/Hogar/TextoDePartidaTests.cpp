@@ -15,23 +15,55 @@ namespace
 {
 	// A save ends with its course line (and its life events); every line ends with a line feed.
 	const std::string Cuerpo = "mulvo.save.v2\nnombre=Mi mundo\nmodo=2\ndinero=5000\nretirados=5:3,7:9\ncurso=7,0\n";
+	const std::string Comprobado = con_comprobacion(Cuerpo);
+
+	std::string ConCrLf(const std::string& T)
+	{
+		std::string R;
+		for (char Ch : T) R += Ch == '\n' ? std::string("\r\n") : std::string(1, Ch);
+		return R;
+	}
+
+	// The lines whose key is one of the original's (a reader passes over the others).
+	std::vector<std::string_view> LineasConocidas(const std::vector<std::string_view>& Lineas, const std::string& Original)
+	{
+		std::vector<std::string_view> R;
+		for (std::string_view L : Lineas)
+			if (L.find('=') != std::string_view::npos && Original.find("\n" + std::string(L.substr(0, L.find('=') + 1))) != std::string::npos) R.push_back(L);
+		return R;
+	}
+
+	// The text with its line I (0 the tag) taken out.
+	std::string SinLinea(const std::string& T, size_t I)
+	{
+		size_t De = 0;
+		for (size_t K = 0; K < I; ++K) De = T.find('\n', De) + 1;
+		return T.substr(0, De) + T.substr(T.find('\n', De) + 1);
+	}
 }
 
-TEST(TextoDePartidaTest, AWholeSaveAndAnOlderOneWithItsClosingLineAreTaken)
+TEST(TextoDePartidaTest, TheWrittenCheckOneByHandAndAnOlderSaveAreTaken)
 {
+	// The two check lines follow the tag; the first covers the second.
+	const std::string Segunda = "comprobacion=5," + std::to_string(FCrc::Crc32(Cuerpo.data() + 14, Cuerpo.size() - 14)) + "\n";
+	const std::string Cubierto = Segunda + Cuerpo.substr(14);
+	EXPECT_EQ(Comprobado, "mulvo.save.v2\ncomprobacion=6," + std::to_string(FCrc::Crc32(Cubierto.data(), Cubierto.size())) + "\n" + Cubierto);
 	const std::string Firmado = ConCierreAntiguo(Cuerpo);
-	EXPECT_EQ(Firmado.substr(Cuerpo.size()), "fin=6," + std::to_string(FCrc::Crc32(Cuerpo.data(), Cuerpo.size())) + "\n");
-	for (const std::string& T : {Cuerpo, Firmado, "\xEF\xBB\xBF" + Cuerpo, "\xEF\xBB\xBF" + Firmado, Cuerpo + "hito=1,2,3,4\nhito=5,6,7,8\n"})
+	// Without a check (by hand, an older build) a file is taken as it is: no course line, no last line feed.
+	const std::string AMano = "mulvo.save.v2\nmodo=1\ndinero=7";
+	for (const std::string& T : {Comprobado, "\xEF\xBB\xBF" + Comprobado, ConCrLf(Comprobado), Cuerpo, Firmado, "\xEF\xBB\xBF" + Firmado,
+	                             ConCrLf(Firmado), Cuerpo + "hito=1,2,3,4\nhito=5,6,7,8\n", AMano, SinLinea(Comprobado, 1)})
 	{
 		const PartidaComprobada C = comprobar_partida(T);
 		ASSERT_TRUE(C.Valida()) << T;
-		EXPECT_EQ(C.Lineas.front(), "nombre=Mi mundo");
-		// The closing line of an older save is the framing's, not a line of the game.
-		EXPECT_EQ(C.Lineas.size(), T.find("hito") == std::string::npos ? 5u : 7u) << T;
-		EXPECT_EQ(C.Lineas.back().substr(0, C.Lineas.back().find('=')), T.find("hito") == std::string::npos ? "curso" : "hito") << T;
+		// The check and closing lines are the framing's, not lines of the game.
+		EXPECT_EQ(C.Lineas.front(), T == AMano ? "modo=1" : "nombre=Mi mundo");
+		EXPECT_EQ(C.Lineas.size(), T == AMano ? 2u : T.find("hito") == std::string::npos ? 5u : 7u) << T;
 	}
-	// Keys are read without regard to case, the course line's too.
-	EXPECT_TRUE(comprobar_partida("mulvo.save.v2\nCurso=7,0\n").Valida());
+	// Keys are read without regard to case, the check's too.
+	std::string Mayusculas = Comprobado;
+	Mayusculas.replace(14, 12, "COMPROBACION");
+	EXPECT_TRUE(comprobar_partida(Mayusculas).Valida());
 }
 
 TEST(TextoDePartidaTest, RefusesWithTheReason)
@@ -41,9 +73,10 @@ TEST(TextoDePartidaTest, RefusesWithTheReason)
 	Volteado[20] ^= 0x01;
 	std::string Cambiada = Firmado;
 	Cambiada.replace(Cambiada.find("modo=2"), 6, "modo=7");
-	std::string Crlf, CrlfFirmado;
-	for (char Ch : Cuerpo) Crlf += Ch == '\n' ? std::string("\r\n") : std::string(1, Ch);
-	for (char Ch : Firmado) CrlfFirmado += Ch == '\n' ? std::string("\r\n") : std::string(1, Ch);
+	std::string CambiadaComprobada = Comprobado;
+	CambiadaComprobada.replace(CambiadaComprobada.find("modo=2"), 6, "modo=7");
+	std::string ClaveRota = Comprobado;
+	ClaveRota[16] ^= 0x01; // the first check's key: the second still tells
 	const struct { std::string Texto; MotivoDeRechazo Motivo; } Casos[] = {
 		{"", MotivoDeRechazo::Vacio},
 		{"\n\n  \n", MotivoDeRechazo::Vacio},
@@ -51,13 +84,28 @@ TEST(TextoDePartidaTest, RefusesWithTheReason)
 		{"mulvo.save\n", MotivoDeRechazo::Ajeno},
 		{"mulvo.save.v1\nmodo=1\n", MotivoDeRechazo::Antiguo},
 		{ConCierreAntiguo("mulvo.save.v3\nmodo=1\n"), MotivoDeRechazo::Antiguo},
-		// Cut: before the course line, inside a line, or the last line feed lost.
-		{"mulvo.save.v2\nmodo=1\n", MotivoDeRechazo::Cortado},
-		{Cuerpo.substr(0, Cuerpo.find("curso=")), MotivoDeRechazo::Cortado},
-		{Cuerpo.substr(0, Cuerpo.size() - 3), MotivoDeRechazo::Cortado},
-		{Cuerpo.substr(0, Cuerpo.size() - 1), MotivoDeRechazo::Cortado},
-		{"MULVO.SAVE.V2x\n", MotivoDeRechazo::Cortado},
-		{Firmado.substr(0, Cuerpo.size() + 2), MotivoDeRechazo::Cortado},
+		// A checked save cut anywhere (right after the tag, inside a check's key), or its last line feed lost.
+		{"mulvo.save.v2\n", MotivoDeRechazo::Cortado},
+		{"mulvo.save.v2\ncomproba", MotivoDeRechazo::Cortado},
+		{Comprobado.substr(0, 40), MotivoDeRechazo::Cortado},
+		{"mulvo.save.v2\ncomp\xC3rob", MotivoDeRechazo::Cortado},
+		// What is left of a check whose key was damaged is not a file written without one.
+		{"mulvo.save.v2\ncompro\xC3" + Comprobado.substr(20), MotivoDeRechazo::Danado},
+		{"mulvo.save.v2\ncompr0bacion=6,1\ndinero=1\n", MotivoDeRechazo::Danado},
+		{Comprobado.substr(0, Comprobado.find("curso=")), MotivoDeRechazo::Cortado},
+		{Comprobado.substr(0, Comprobado.size() - 3), MotivoDeRechazo::Cortado},
+		{Comprobado.substr(0, Comprobado.size() - 1), MotivoDeRechazo::Cortado},
+		// A checked save with a value changed, a line lost, repeated or added, a check lost and another
+		// change, a check that is not a number, or a check line away from the head.
+		{CambiadaComprobada, MotivoDeRechazo::Danado},
+		{SinLinea(CambiadaComprobada, 1), MotivoDeRechazo::Danado},
+		{SinLinea(Comprobado, 2), MotivoDeRechazo::Cortado},
+		{ClaveRota, MotivoDeRechazo::Danado},
+		{SinLinea(Comprobado, 4), MotivoDeRechazo::Cortado},
+		{Comprobado + "dinero=1\n", MotivoDeRechazo::Danado},
+		{Comprobado + Comprobado.substr(14), MotivoDeRechazo::Danado},
+		{"mulvo.save.v2\ncomprobacion=x\n" + Cuerpo.substr(14), MotivoDeRechazo::Danado},
+		{Cuerpo + Comprobado.substr(14, Comprobado.find('\n', 14) - 13), MotivoDeRechazo::Danado},
 		// An older save whose closing line does not match, or is not the last line.
 		{Firmado.substr(0, Firmado.size() - 3), MotivoDeRechazo::Danado},
 		{Volteado, MotivoDeRechazo::Danado},
@@ -65,9 +113,6 @@ TEST(TextoDePartidaTest, RefusesWithTheReason)
 		{Firmado + "dinero=1\n", MotivoDeRechazo::Danado},
 		{Firmado + Cuerpo, MotivoDeRechazo::Danado},
 		{Firmado + "\n", MotivoDeRechazo::Danado}, // bytes after the closing line were not signed
-		// An editor's CR LF reads as LF.
-		{Crlf, MotivoDeRechazo::Ninguno},
-		{CrlfFirmado, MotivoDeRechazo::Ninguno},
 	};
 	for (const auto& Caso : Casos)
 	{
@@ -81,15 +126,14 @@ TEST(TextoDePartidaTest, RefusesWithTheReason)
 	EXPECT_STREQ(texto_del_rechazo(MotivoDeRechazo::Cortado), "el fichero esta cortado");
 }
 
-// A cut save passes only when it lost whole lines after its course line; damage to an older save
-// passes only with its closing line gone (the text is then read as a save of today's format).
+// Random damage to a checked save never passes unless the lines of the game are still its own;
+// damage to an older save passes only with its closing line gone.
 TEST(TextoDePartidaTest, RandomDamageNeverPassesUnseen)
 {
-	const std::string Partida = Cuerpo + std::string(200, 'x') + "\nhito=1,2,3,4\n";
-	const std::string Firmado = ConCierreAntiguo(Partida);
-	const size_t FinDelCurso = Partida.find('\n', Partida.find("curso=")) + 1;
+	const std::string Partida = con_comprobacion(Cuerpo + std::string(200, 'x') + "\nhito=1,2,3,4\n");
+	const std::string Firmado = ConCierreAntiguo(Cuerpo + std::string(200, 'x') + "\nhito=1,2,3,4\n");
 	std::mt19937 Azar(7);
-	int Aceptadas = 0, Cortes = 0;
+	int Aceptadas = 0;
 	for (int I = 0; I < 6000; ++I)
 	{
 		const std::string& Original = I % 2 ? Firmado : Partida;
@@ -102,16 +146,14 @@ TEST(TextoDePartidaTest, RandomDamageNeverPassesUnseen)
 		case 2: T.insert(Azar() % T.size(), 1, char(Azar() % 256)); break;
 		case 3: T.erase(Azar() % T.size(), 1 + Azar() % 20); break;
 		}
-		if (!comprobar_partida(T).Valida()) continue;
-		const bool bMismo = T == Original || (I % 2 && T + "\n" == Original);
-		const bool bCorteEntero = Dano == 0 && T.size() >= FinDelCurso && Original.compare(0, T.size(), T) == 0 && T.back() == '\n';
-		Cortes += bCorteEntero && !bMismo;
-		if (bMismo || bCorteEntero || (I % 2 && !TieneLineaFin(T)) || (I % 2 == 0 && Dano != 0)) continue;
+		const PartidaComprobada C = comprobar_partida(T);
+		if (!C.Valida()) continue;
+		// Taken only with the same lines of the game; a line of no key the game knows is passed over.
+		if (LineasConocidas(C.Lineas, Original) == LineasConocidas(comprobar_partida(Original).Lineas, Original) || (I % 2 && !TieneLineaFin(T))) continue;
 		++Aceptadas;
 		ADD_FAILURE() << I << ": " << T;
 	}
 	EXPECT_EQ(Aceptadas, 0);
-	EXPECT_GT(Cortes, 0) << "some cuts fell on a line end after the course line";
 }
 
 TEST(TextoDePartidaTest, FieldReadings)

@@ -1,11 +1,12 @@
 // Damaged and hostile copies of a typical running save fed to a live controller.
 // A damaged copy (cut, flipped, lines lost or repeated, garbage, huge lines, NUL, broken
 // UTF-8, mixed line ends, byte-order marks) is either refused, leaving the controller, the
-// game mode and the disk as they were, or taken with every value the reader bounds within
-// bounds and nothing written, in the saved folder or beside it; a copy cut before its course
-// line is always refused. The same damage to a save of an older version, closed by its
-// "fin=" line, is refused unless that line went with it. Beside the random damage, every
-// field of every line takes odd values (limits, overflows, "nan", empty).
+// game mode and the disk as they were and set aside whole as the running game's file, or
+// taken with every value the same as the undamaged save's and nothing written. The same
+// damage to a save of an older version, closed by its "fin=" line, is refused unless that
+// line went with it. Beside the random damage, every field of every line of a save without
+// its check (as one written by hand) takes odd values (limits, overflows, "nan", empty),
+// which are taken within bounds.
 // MULVO_VARIANTES_DE_PARTIDA sets the number of random variants and makes the sweep take
 // every odd value in every field (make fuzz: 10,000, under the sanitizers); each variant is
 // drawn from its own index, so a failure names one to replay (MULVO_PRIMERA_VARIANTE=i
@@ -44,10 +45,10 @@ namespace
 		V.Hechos = 0x8000002Fu, V.Movil = true, V.Dinero = 154000, V.LlavesVecinas = 3;
 		for (int I = 0; I < 5; ++I) V.Existencias[I] = 10 + I;
 		V.ManoCosa = 2, V.ManoCantidad = 4, V.EncargosDia = 2, V.EncargosProgreso = 5;
-		V.Piso = {2, 1, 30, 4000, 31, 2, true, true, -55, 61234};
+		V.Piso = {2, 1, 30, 4000, 31, 2, true, true, 55, 61234};
 		V.Vehiculo = 3, V.SemillaDelVehiculo = 99, V.AnoDelVehiculo = 1991, V.MetrosDelVehiculo = 120000, V.CombustibleDelVehiculo = 30000;
 		V.DeudaDelVehiculo = 500000, V.CuotaDelVehiculo = 20000, V.CuotasPendientes = 25;
-		V.PiezasPedidas = {{1, 10}, {4, 12}};
+		V.PiezasPedidas = {{1, 10}, {3, 12}};
 		for (int I = 0; I < 12; ++I) V.DatosDelCurso.Decisiones.push_back({I / 3, uint32_t(480 + I * 7), uint8_t(I % 9), 9000ull + I});
 		for (int I = 0; I < 8; ++I) V.ListaDeRepostajes.push_back({I, 600 + I, I % 3, 40000 + I});
 		V.Bultos = {{1, 2, 3, 4, 5, 6}, {3, 40, -90000, 120000, 2500, 9000}};
@@ -84,12 +85,13 @@ namespace
 		GM.Dia = 3;
 	}
 
-	// The written text with a fixed save moment, so the variants are the same at every run.
+	// The written text with a fixed save moment (and its check made again), so the variants are the same at every run.
 	std::string ConMomentoFijo(std::string T)
 	{
+		T = SinComprobacion(T);
 		const size_t P = T.find("\nguardada=") + 10;
 		T.replace(P, T.find('\n', P) - P, "851212800");
-		return T;
+		return con_comprobacion(T);
 	}
 
 	// Every path under a folder with its bytes (the folder's own entries only, when not recursive).
@@ -427,20 +429,23 @@ namespace
 	}
 }
 
-TEST(VariantesDePartida, DamagedCopiesAreRefusedUnchangedOrTakenWithinBounds)
+TEST(VariantesDePartida, DamagedCopiesAreRefusedAndSetAsideOrTakenWithTheSameValues)
 {
 	FPartidaTipica P;
 	AMulvoPlayerController* PC = P.PC;
 	ASSERT_NE(PC, nullptr);
 	AMulvoPrimeraEscenaGameMode& GM = *P.M.Modo;
 	const std::string& Original = P.Original;
-	const std::string Antigua = ConCierreAntiguo(Original);
-	// Where the course line ends: a copy of fewer bytes of the original is cut before it.
-	const size_t FinDelCurso = Original.find('\n', Original.find("\ncurso=") + 1) + 1;
+	const std::string Antigua = ConCierreAntiguo(SinComprobacion(Original));
 	ASSERT_TRUE(PC->LeerPartida(Antigua));
 	ASSERT_TRUE(PC->LeerPartida(Original));
 	ASSERT_EQ(FueraDeLimites(*PC, GM), "");
 	ASSERT_EQ(Disco(CarpetaDeFuera(), false).size(), 1u);
+	// What the undamaged save gives, every value of it.
+	const std::string Esperado = SinFirmaNiHora(PC->TextoDePartida().Utf8());
+	const std::string Local = ruta_de_partida_local().Utf8();
+	const std::string EnDisco = LeerFichero(Local);
+	ASSERT_FALSE(EnDisco.empty());
 
 	const int32 N = VariantesPedidas(200);
 	// MULVO_PRIMERA_VARIANTE starts the draw further on, so a long run can be split over several processes.
@@ -450,19 +455,27 @@ TEST(VariantesDePartida, DamagedCopiesAreRefusedUnchangedOrTakenWithinBounds)
 	for (int32 I = Primera; I < Primera + N; ++I)
 	{
 		FAzar A(0x9E3779B97F4A7C15ull ^ uint64(I));
-		// Damaged as written: nothing tells most damage from a hostile file, so it may be taken.
 		std::string Como;
 		const std::string Variante = Danado(A, Original, Como);
 		bool bTomada = false;
 		ASSERT_EQ(LeerVariante(*PC, GM, Variante, bTomada), "") << "variant " << I << ":" << Como;
 		(bTomada ? Tomadas : Rechazadas) += 1;
-		if (Variante.size() < FinDelCurso && Original.compare(0, Variante.size(), Variante) == 0)
+		if (bTomada)
 		{
-			ASSERT_FALSE(bTomada) << "variant " << I << " cut before its course line taken:" << Como;
+			ASSERT_EQ(SinFirmaNiHora(PC->TextoDePartida().Utf8()), Esperado) << "variant " << I << " taken with a changed value:" << Como;
+		}
+		else
+		{
+			// As the running game's file: refused at the start and set aside byte for byte.
+			std::ofstream(Local, std::ios::binary) << Variante;
+			ASSERT_FALSE(PC->CargarPartidaLocal()) << "variant " << I << ":" << Como;
+			ASSERT_EQ(LeerFichero(Local + ".rechazada"), Variante) << "variant " << I << ":" << Como;
+			std::filesystem::remove(Local + ".rechazada");
+			std::ofstream(Local, std::ios::binary) << EnDisco;
 		}
 
 		// The same kinds of damage to an older save: its closing line refuses them unless the text is
-		// still its own, or the line itself went (the text then reads as one of today's).
+		// still its own, or the line itself went (the text then reads as one written by hand).
 		std::string ComoAntigua;
 		const std::string Otra = Danado(A, Antigua, ComoAntigua);
 		ASSERT_EQ(LeerVariante(*PC, GM, Otra, bTomada), "") << "older variant " << I << ":" << ComoAntigua;
@@ -472,12 +485,12 @@ TEST(VariantesDePartida, DamagedCopiesAreRefusedUnchangedOrTakenWithinBounds)
 		}
 		(bTomada ? AntiguasTomadas : AntiguasRechazadas) += 1;
 	}
-	// Both sides were exercised: many copies taken and bounded, many refused; most older ones refused.
 	RecordProperty("tomadas", Tomadas), RecordProperty("rechazadas", Rechazadas);
 	RecordProperty("antiguas_tomadas", AntiguasTomadas), RecordProperty("antiguas_rechazadas", AntiguasRechazadas);
-	EXPECT_GT(Tomadas, N / 2);
-	EXPECT_GT(Rechazadas, N / 10);
-	EXPECT_GT(AntiguasRechazadas, N * 9 / 10);
+	std::printf("variantes %d: %d rechazadas, %d tomadas con los mismos valores; antiguas %d rechazadas, %d tomadas\n", N, Rechazadas, Tomadas,
+	            AntiguasRechazadas, AntiguasTomadas);
+	EXPECT_GT(Rechazadas, N * 8 / 10);
+	EXPECT_GT(AntiguasRechazadas, N * 8 / 10);
 	EXPECT_GT(AntiguasTomadas, 0);
 }
 
@@ -487,7 +500,7 @@ TEST(VariantesDePartida, EveryFieldTakesOddValuesWithinBounds)
 	AMulvoPlayerController* PC = P.PC;
 	ASSERT_NE(PC, nullptr);
 	AMulvoPrimeraEscenaGameMode& GM = *P.M.Modo;
-	const std::string& Cuerpo = P.Original;
+	const std::string Cuerpo = SinComprobacion(P.Original);
 	const std::vector<size_t> Inicios = InicioDeLineas(Cuerpo);
 	// By default three values per field, turning through the list; all of them when asked for the full run.
 	const size_t PorCampo = VariantesDelEntorno() ? std::size(Hostiles) : 3;
@@ -531,7 +544,7 @@ TEST(VariantesDePartida, UnsafeValuesAreMadeSafe)
 	FPartidaTipica P;
 	AMulvoPlayerController* PC = P.PC;
 	ASSERT_NE(PC, nullptr);
-	std::string T = P.Original;
+	std::string T = SinComprobacion(P.Original);
 	auto Poner = [&T](const std::string& Clave, const char* Valor) {
 		const size_t De = T.find("\n" + Clave + "=") + Clave.size() + 2;
 		T.replace(De, T.find('\n', De) - De, Valor);

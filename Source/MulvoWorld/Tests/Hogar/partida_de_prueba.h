@@ -27,13 +27,24 @@ inline std::string ConCierreAntiguo(std::string Texto)
 	return Texto + Fin;
 }
 
-// The text without its save moment (and an older save's closing line).
+// The text without its save moment (and its check lines, or an older save's closing line).
 inline std::string SinFirmaNiHora(const std::string& Texto)
 {
 	std::string R, L;
 	std::istringstream S(Texto);
 	while (std::getline(S, L))
-		if (L.rfind("guardada=", 0) != 0 && L.rfind("fin=", 0) != 0) R += L + "\n";
+		if (L.rfind("guardada=", 0) != 0 && L.rfind("fin=", 0) != 0 && L.rfind("comprobacion=", 0) != 0) R += L + "\n";
+	return R;
+}
+
+// A written save without its check lines, as a file written or edited by hand: a test that
+// changes a line of a written text and reads it back goes through this.
+inline std::string SinComprobacion(const std::string& Texto)
+{
+	std::string R, L;
+	std::istringstream S(Texto);
+	while (std::getline(S, L))
+		if (L.rfind("comprobacion=", 0) != 0) R += L + "\n";
 	return R;
 }
 

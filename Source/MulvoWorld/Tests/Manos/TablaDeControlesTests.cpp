@@ -1,3 +1,4 @@
+#include "Manos/lectura_de_controles.h"
 #include "Manos/tabla_de_controles.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,34 @@ TEST(TablaDeControlesTest, TheParserIgnoresBadLinesAndClampsNumbers)
 		{"pistas_vistas=a=b,c", [](const TablaDeControles& T) { return T.PistasVistas == "a=b,c"; }},
 	};
 	for (const Caso& C : Casos) EXPECT_TRUE(C.Cumple(leer_texto_de_controles(std::string("\xEF\xBB\xBFmulvo.controles.v1\n") + C.Texto))) << C.Texto;
+}
+
+// Every line the table cannot use is counted, so the file is kept aside and the player told;
+// a line it uses counts nothing.
+TEST(TablaDeControlesTest, TheLinesTheTableCannotUseAreCounted)
+{
+	const auto Conocida = [](std::string_view K) { return K == "V" || K == "E" || K == "G" || K == "LeftControl"; };
+	const struct { std::string Texto; int32 Rehusadas; } Casos[] = {
+		{"tecla.saltar.1=LeftControl\nalternar.correr=11\nzona_muerta=0.2", 0},
+		{"tecla.volar_alto.0=V", 1},                              // an action the table does not have
+		{"tecla.usar.1=V\ntecla.usar.1=E", 1},                    // a second line for one slot leaves the first unused
+		{"tecla.guia.0=E", 1},                                    // clashes with usar: put back
+		{"brillo=3", 1},                                          // an option the file does not have
+		{"tecla.usar.7=V\ntecla.mover.0=V", 2},                   // no such slot; a fixed action
+		{"alternar.saltar=11\nalternar.correr=1", 2},             // not alternable; one digit
+		{std::string("tecla.usar.1=V\0", 15), 1},                 // a key name with a NUL at its end
+		{"tecla.usar.1=Nada", 1},                                 // a key the engine does not know
+	};
+	for (const auto& C : Casos)
+	{
+		int32 Rehusadas = 0;
+		const TablaDeControles T = leer_texto_de_controles_con_teclas("mulvo.controles.v1\n" + C.Texto, Conocida, &Rehusadas);
+		EXPECT_EQ(Rehusadas, C.Rehusadas) << C.Texto;
+		EXPECT_TRUE(T.Choques().empty()) << C.Texto;
+	}
+	// The NUL is never kept in the key.
+	const TablaDeControles T = leer_texto_de_controles_con_teclas(std::string("mulvo.controles.v1\ntecla.usar.1=V\0", 34), Conocida, nullptr);
+	EXPECT_EQ(T.BuscarAccion("usar")->Teclas[1].find('\0'), std::string::npos);
 }
 
 TEST(TablaDeControlesTest, OptionsStepAndWrap)
