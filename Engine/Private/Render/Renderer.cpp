@@ -4,6 +4,7 @@
 #include "DibujoDelLienzo.h"
 #include "DibujoDelMundo.h"
 #include "EsperaDelRelleno.h"
+#include "NivelesDeCalidad.h"
 #include "Console/DeferredConsoleVariable.h"
 #include "Framework/Canvas.h"
 #include "Framework/GameViewportClient.h"
@@ -137,6 +138,7 @@ void RegistrarVariablesDeDibujo()
 	CVarPrepaso.Registrar();
 	CVarPrepasoSiLlenaLento.Registrar();
 	CVarJuntarFijos.Registrar();
+	RegistrarNivelesDeCalidad();
 }
 
 namespace
