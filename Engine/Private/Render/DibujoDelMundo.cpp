@@ -5060,7 +5060,8 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 			return true;
 		});
 	};
-	for (size_t K = 0; K < (bDeLaImagen ? Lista.size() : NumAyudados) && !Parar; ++K)
+	const size_t Hasta = !bDeLaImagen ? NumAyudados : bCalentarSoloLoProbable ? NumAyudados + 1 : Lista.size();
+	for (size_t K = 0; K < Hasta && !Parar; ++K)
 	{
 		if (bDeLaImagen) Hechos();
 		uint8 Libre = 0;

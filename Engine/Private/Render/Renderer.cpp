@@ -344,6 +344,7 @@ struct FRenderizador::FImpl
 			Mundo.Calidad.AlmacenesDeEnterasAdelantados = 4;
 			Mundo.AdelantarAlmacenes();
 		}
+		Mundo.bCalentarSoloLoProbable = !bVentana;
 		if (bCalentar && Contexto.PrepararDestino(16, 16, Motivo))
 		{
 			// As every picture is drawn: the depth range of the context.
