@@ -816,8 +816,9 @@ void AMulvoVegetacion::SeguirAlJugador(const FMulvoGlobalCoord& Jugador, const F
 	}
 	MULVO_ETAPA("vegetacion.cerca");
 	const int64 Sx = div_piso(Jugador.XMm, 15625), Sy = div_piso(Jugador.YMm, 15625);
-	// While samples are being placed the window is looked at every step, to take them in.
-	if (Sx == MuestraDelJugadorX && Sy == MuestraDelJugadorY && CoberturaEnCurso.IsEmpty()) return;
+	// While samples are being placed the window is looked at every step, to take them in; and when the
+	// quality level changed the share of the tufts.
+	if (Sx == MuestraDelJugadorX && Sy == MuestraDelJugadorY && CoberturaEnCurso.IsEmpty() && DensidadDeLaHierba() == DensidadDeHierba) return;
 	MuestraDelJugadorX = Sx;
 	MuestraDelJugadorY = Sy;
 	ActualizarCerca(Origen, Terreno);
