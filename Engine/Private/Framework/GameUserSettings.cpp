@@ -1,5 +1,6 @@
 #include "Framework/GameUserSettings.h"
 #include "Framework/Canvas.h"
+#include "Render/Renderer.h"
 
 #include <algorithm>
 
@@ -17,6 +18,12 @@ void UGameUserSettings::ApplyNonResolutionSettings()
 {
 	bVsyncAplicada = bVsync;
 	LimiteAplicadoFps = LimiteFps;
+	// -1 (groups at levels of their own) leaves the drawing as it is.
+	if (Escalabilidad >= 0 && Escalabilidad != EscalabilidadDelDibujo)
+	{
+		EscalabilidadDelDibujo = Escalabilidad;
+		AplicarNivelDeCalidad(Escalabilidad);
+	}
 	++Version;
 }
 
@@ -25,7 +32,12 @@ void UGameUserSettings::FijarResolucionDelEscritorio(FIntPoint Resolucion)
 	if (Resolucion.X > 0 && Resolucion.Y > 0) Escritorio = Resolucion;
 }
 
-void UGameUserSettings::Restablecer() { *this = UGameUserSettings(); }
+void UGameUserSettings::Restablecer()
+{
+	const bool bOtroNivel = EscalabilidadDelDibujo != NivelDeCalidadPorOmision;
+	*this = UGameUserSettings();
+	if (bOtroNivel) AplicarNivelDeCalidad(NivelDeCalidadPorOmision);
+}
 
 UGameUserSettings* UEngine::GetGameUserSettings() const
 {

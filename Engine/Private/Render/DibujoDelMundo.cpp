@@ -1,6 +1,7 @@
 #include "DibujoDelMundo.h"
 
 #include "LucesLocales.h"
+#include "NivelesDeCalidad.h"
 #include "LugaresLibres.h"
 #include "TrozosDeSeccion.h"
 #include "MaterialDeDibujo.h"
@@ -3359,7 +3360,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				++Subidas;
 			}
 			if (!Visible(C, E.Limites, T)) return;
-			const double Corte = double(std::max(Inst->InstanceEndCullDistance, 0));
+			const double Corte = CorteDeInstancias(*Inst);
 			// Far cards only in the picture: the sun's map takes every instance as a mesh.
 			const bool bTarjetas = !Pase.bSombra && TamanoDeTarjeta > 0 && FImpostores::LlevaTarjeta(*Estatica);
 			// Its clusters' boxes in the world are kept while it, its instances and its mesh stay: the sun's
@@ -5059,7 +5060,8 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 			return true;
 		});
 	};
-	for (size_t K = 0; K < (bDeLaImagen ? Lista.size() : NumAyudados) && !Parar; ++K)
+	const size_t Hasta = !bDeLaImagen ? NumAyudados : bCalentarSoloLoProbable ? NumAyudados + 1 : Lista.size();
+	for (size_t K = 0; K < Hasta && !Parar; ++K)
 	{
 		if (bDeLaImagen) Hechos();
 		uint8 Libre = 0;

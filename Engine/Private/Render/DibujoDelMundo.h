@@ -111,6 +111,9 @@ public:
 	}
 	int32 NumMallas() const { return Procedurales.Num() + Estaticas.Num() + Instanciadas.Num(); }
 	FCalidadDeDibujo Calidad;
+	// The picture's warm-up stops after the programs met within any first seconds and the canvas's (a run
+	// that draws only at its end: the rest, seldom met, would take cores and memory from the world).
+	bool bCalentarSoloLoProbable = false;
 	// The rasteriser's threads are what the frames wait for (the window's pictures take longer to fill in
 	// than to send): set by the renderer before a frame starts. Draws then go into depth first by
 	// Calidad.PixelesPorTrianguloSiLlenaLento, where they are two-sided and of many triangles; with

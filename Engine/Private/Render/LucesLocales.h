@@ -14,6 +14,7 @@ struct FLucesLocales
 	float Radio[Maximo] = {};        // cm
 };
 
-// At most Limite lights (clamped to 0..Maximo) of the world's point lights shown, in its order;
-// ties in distance keep that order.
+// The world's point lights shown, nearest first (ties in distance keep the list's order): at most
+// Limite (clamped to 0..Maximo) of them, and besides those, below Maximo, every room's own lamp
+// (bLuzPropia) that fits.
 FLucesLocales LucesLocales(const TArray<const UPointLightComponent*>& Puntuales, const FCamaraDeDibujo& C, int32 Limite);

@@ -4,6 +4,7 @@
 #include "DibujoDelLienzo.h"
 #include "DibujoDelMundo.h"
 #include "EsperaDelRelleno.h"
+#include "NivelesDeCalidad.h"
 #include "Console/DeferredConsoleVariable.h"
 #include "Framework/Canvas.h"
 #include "Framework/GameViewportClient.h"
@@ -137,6 +138,7 @@ void RegistrarVariablesDeDibujo()
 	CVarPrepaso.Registrar();
 	CVarPrepasoSiLlenaLento.Registrar();
 	CVarJuntarFijos.Registrar();
+	RegistrarNivelesDeCalidad();
 }
 
 namespace
@@ -342,6 +344,7 @@ struct FRenderizador::FImpl
 			Mundo.Calidad.AlmacenesDeEnterasAdelantados = 4;
 			Mundo.AdelantarAlmacenes();
 		}
+		Mundo.bCalentarSoloLoProbable = !bVentana;
 		if (bCalentar && Contexto.PrepararDestino(16, 16, Motivo))
 		{
 			// As every picture is drawn: the depth range of the context.
@@ -578,7 +581,11 @@ void FRenderizador::PrepararEnSegundoPlano(std::function<bool()> Tomar, std::fun
 	double Carga = 0.0;
 	const int32 Hilos = int32(std::thread::hardware_concurrency());
 	if (getloadavg(&Carga, 1) != 1) Carga = double(Hilos);
-	const int32 Ayudantes = AyudantesDeLaPreparacion(Hilos, Carga);
+	// A run that draws only at its end draws few of the programs: the worker makes the likeliest first
+	// and the picture the rest it meets. More contexts there each held the driver's rasteriser threads
+	// and its code for the whole list, through the world's first seconds: 0.8 GiB more at the peak and
+	// three times the processor time of the run without the picture.
+	const int32 Ayudantes = Impl->bVentana ? AyudantesDeLaPreparacion(Hilos, Carga) : 0;
 	for (int32 J = 0; J < Ayudantes; ++J)
 		Impl->Ayudantes.emplace_back([this] {
 			FContextoGL C;

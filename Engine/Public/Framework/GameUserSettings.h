@@ -43,8 +43,12 @@ public:
 
 	// The window mode and resolution take effect.
 	void ApplyResolutionSettings(bool bCheckForCommandLineOverrides);
-	// Everything else takes effect (scalability, vertical sync, frame-rate limit).
+	// Everything else takes effect (scalability, vertical sync, frame-rate limit). A scalability level
+	// other than the one applied last sets its group of drawing settings (AplicarNivelDeCalidad); the
+	// same level again leaves them, and any set by hand since, as they are.
 	void ApplyNonResolutionSettings();
+	// The level whose drawing settings were set last (3, the drawing's defaults, until one is applied).
+	int32 EscalabilidadAplicada() const { return EscalabilidadDelDibujo; }
 	void SaveSettings() { ++Guardados; }
 
 	// ---- What the window and the runner read.
@@ -55,11 +59,12 @@ public:
 	int32 Guardados = 0;
 	// The display the window opens on; headless it is 1920 x 1080.
 	void FijarResolucionDelEscritorio(FIntPoint Resolucion);
-	// Back to a fresh install's values (tests).
+	// Back to a fresh install's values (tests), the drawing's settings too when another level was applied.
 	void Restablecer();
 
 private:
 	int32 Escalabilidad = 3;
+	int32 EscalabilidadDelDibujo = 3;
 	EWindowMode::Type ModoPedido = EWindowMode::WindowedFullscreen, ModoAplicado = EWindowMode::WindowedFullscreen;
 	FIntPoint Escritorio{1920, 1080}, ResolucionPedida{1920, 1080}, ResolucionAplicada{1920, 1080};
 	bool bVsync = true, bVsyncAplicada = true;

@@ -39,6 +39,10 @@ public:
 	void SetCullDistances(int32 Inicio, int32 Fin) { InstanceStartCullDistance = Inicio; InstanceEndCullDistance = Fin; }
 	int32 InstanceStartCullDistance = 0;
 	int32 InstanceEndCullDistance = 0;
+	// What the quality levels may draw less far: nothing (the default), plants (trees, shrubs and
+	// rocks: r.Plantas.Distancia and r.Plantas.Hasta) or grass (r.Hierba.Distancia).
+	enum class EDetalle : uint8 { Fijo, Plantas, Hierba };
+	EDetalle Detalle = EDetalle::Fijo;
 
 	uint64 GetVersion() const { return Version; } // changes whenever an instance changes
 

@@ -56,6 +56,9 @@ public:
 	float AttenuationRadius = 1000.f; // centimetres
 	void SetAttenuationRadius(float R) { AttenuationRadius = R; }
 	bool bUseInverseSquaredFalloff = true;
+	// A room's own lamp (a house, a premises, a cockpit): always among the lights the picture lights
+	// with, whatever number of other local lights the quality allows (r.LucesLocales).
+	bool bLuzPropia = false;
 };
 
 // Ambient light from the sky: its colour from above, LowerHemisphereColor from below.

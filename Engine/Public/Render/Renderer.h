@@ -102,8 +102,38 @@ struct FCalidadDeDibujo
 	int64 BytesDeMallaPorFotograma = 1 << 22;
 };
 
+// The engine's overall scalability levels, 0 "Baja" to 4 "Cine" (3, "Epica", the default): each one
+// a named group of drawing settings set at once through their console variables, so that a variable
+// set by hand afterwards holds until a level is applied again. Epica is the settings' own defaults.
+// What a lighter level leaves out first is distant detail, shadow reach and grass; the lights a room
+// keeps (UPointLightComponent::bLuzPropia) and everything within the plants' reach stay at every level.
+struct FNivelDeCalidad
+{
+	const char* Nombre;
+	float DistanciaDeSombra;  // r.Sombras.Distancia, cm (0: no sun shadow)
+	int32 ResolucionDeSombra; // r.Sombras.Resolucion, texels
+	int32 MuestrasDeSombra;   // r.Sombras.Muestras
+	int32 LucesLocales;       // r.LucesLocales: optional point lights besides the rooms' own
+	float VersionesLejanas;   // r.VersionesLejanas: pixels a far version may move a corner
+	float Impostores;         // r.Impostores: screen size under which a far tree is a card
+	float DensidadDeHierba;   // r.Hierba.Densidad: share of the grass tufts laid
+	float DistanciaDeHierba;  // r.Hierba.Distancia: times the grass's own cull distance
+	float DistanciaDePlantas; // r.Plantas.Distancia: times the shrubs' and rocks' own cull distance
+	float PlantasHasta;       // r.Plantas.Hasta, cm: no plant drawn farther (0: no bound)
+};
+constexpr int32 NivelesDeCalidad = 5;
+constexpr int32 NivelDeCalidadPorOmision = 3;
+// The group of a level (clamped to 0..4).
+const FNivelDeCalidad& NivelDeCalidad(int32 Nivel);
+// Sets the level's console variables (those registered); the renderer takes them at its next picture,
+// the grass as the world lays it again.
+void AplicarNivelDeCalidad(int32 Nivel);
+// The share of grass tufts the world lays (r.Hierba.Densidad, 0 to 1).
+float DensidadDeLaHierba();
+
 // Registers the console variables of those settings (r.Sombras.Distancia, r.Sombras.Resolucion,
-// r.Sombras.Muestras, r.Sombras.Guardar, r.Sombras.Partir, r.Sombras.Retener, r.LucesLocales, r.PartesDeLaImagen, r.FranjasDeLaImagen, r.Prepaso, r.Prepaso.SiLlenaLento, r.JuntarFijos); called once at start-up.
+// r.Sombras.Muestras, r.Sombras.Guardar, r.Sombras.Partir, r.Sombras.Retener, r.LucesLocales, r.PartesDeLaImagen, r.FranjasDeLaImagen, r.Prepaso, r.Prepaso.SiLlenaLento, r.JuntarFijos) and of the levels' grass and plants (r.Hierba.Densidad,
+// r.Hierba.Distancia, r.Plantas.Distancia, r.Plantas.Hasta); called once at start-up.
 void RegistrarVariablesDeDibujo();
 
 class FRenderizador

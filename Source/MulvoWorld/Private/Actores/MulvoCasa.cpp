@@ -50,6 +50,7 @@ AMulvoCasa::AMulvoCasa()
 	LuzInterior->SetAttenuationRadius(700.f);
 	LuzInterior->SetLightColor(FLinearColor(1.0f, 0.85f, 0.6f, 1.0f), true);
 	LuzInterior->SetCastShadows(false);
+	LuzInterior->bLuzPropia = true;
 	LuzInterior->bUseInverseSquaredFalloff = true;
 }
 

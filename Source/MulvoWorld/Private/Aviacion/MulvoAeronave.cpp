@@ -198,6 +198,7 @@ void AMulvoAeronave::PonerLamparasDeCabina(const std::vector<mulvo::escena::geo:
 		L->SetIntensity(12.f);
 		L->SetAttenuationRadius(500.f);
 		L->SetCastShadows(false);
+		L->bLuzPropia = true;
 		L->SetVisibility(Cabina->IsVisible(), false);
 		LamparasDeCabina.Add(L);
 	}

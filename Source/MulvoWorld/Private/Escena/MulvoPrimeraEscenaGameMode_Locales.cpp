@@ -273,6 +273,7 @@ bool AMulvoPrimeraEscenaGameMode::EntrarEnElLocal(AMulvoPlayerController* C, APa
 			Componente->SetAttenuationRadius(bPropias ? 2600.f : 900.f);
 			Componente->SetLightColor(FLinearColor(Color[0], Color[1], Color[2]), true);
 			Componente->SetCastShadows(false);
+			Componente->bLuzPropia = true;
 			LucesDeLocal.Add(Luz);
 		}
 

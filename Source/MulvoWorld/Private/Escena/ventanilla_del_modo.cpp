@@ -146,6 +146,7 @@ bool AMulvoPrimeraEscenaGameMode::VentanillaDelAyuntamiento(AMulvoPlayerControll
 			Componente->SetAttenuationRadius(1400.f);
 			Componente->SetLightColor(FLinearColor(1.0f, 0.95f, 0.85f), true);
 			Componente->SetCastShadows(false);
+			Componente->bLuzPropia = true;
 			LucesDeSala.Add(Luz);
 		}
 	SalaDelAyuntamiento = FMulvoSalaDelAyuntamiento{Sala, Sala + FVector(I.Espera[0], I.Espera[1], I.Espera[2]), Sala + FVector(I.Ventanilla[0], I.Ventanilla[1], 0.0), Puerta};

@@ -322,6 +322,7 @@ void AMulvoPlayerController::ActualizarEstufa()
 				L->SetLightColor(FLinearColor(1.0f, 0.55f, 0.2f), true);
 				L->SetAttenuationRadius(450.f);
 				L->SetCastShadows(false);
+				L->bLuzPropia = true;
 				L->RegisterComponent();
 				LuzDeLaEstufa = L;
 				EstufaDeLaLuz = O;

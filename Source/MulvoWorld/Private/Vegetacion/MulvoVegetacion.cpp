@@ -10,6 +10,7 @@
 #include "Platform/Time.h"
 #include "Render/InstancedStaticMeshComponent.h"
 #include "Render/Material.h"
+#include "Render/Renderer.h"
 #include "Render/StaticMesh.h"
 #include "Terreno/MulvoTerrenoActor.h"
 #include "Geo/aritmetica.h"
@@ -234,6 +235,7 @@ void AMulvoVegetacion::PasoDeTrabajo(FMulvoCeldaVegetal& R)
 		A->bAffectDistanceFieldLighting = false;
 		A->SetCanEverAffectNavigation(false);
 		A->SetCullDistances(Corte.Inicio, Corte.Fin);
+		A->Detalle = UInstancedStaticMeshComponent::EDetalle::Plantas;
 		A->ComponentTags.Add(FName(bSolido ? "Solido" : "Blando"));
 		A->SetupAttachment(RootComponent);
 		if (Real)
@@ -256,6 +258,7 @@ void AMulvoVegetacion::PasoDeTrabajo(FMulvoCeldaVegetal& R)
 			B->bAffectDistanceFieldLighting = false;
 			B->SetCanEverAffectNavigation(false);
 			B->SetCullDistances(Corte.Inicio, Corte.Fin);
+			B->Detalle = UInstancedStaticMeshComponent::EDetalle::Plantas;
 			B->ComponentTags.Add(FName("Blando"));
 			B->SetupAttachment(RootComponent);
 			B->RegisterComponent();
@@ -747,9 +750,12 @@ void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AM
 	// The grass shown changes whole, once every sample of the new window is there: until then the
 	// last window stays, a step behind the player, rather than showing holes.
 	const bool bMovida = V != VentanaDeHierbaX || W != VentanaDeHierbaY;
-	if (Faltan > 0 || (!bNuevas && !bMovida && Hierba.Num() == 3)) return;
+	// The quality level's share of the tufts: a new one lays the window again.
+	const float Densidad = DensidadDeLaHierba();
+	if (Faltan > 0 || (!bNuevas && !bMovida && Hierba.Num() == 3 && Densidad == DensidadDeHierba)) return;
 	VentanaDeHierbaX = V;
 	VentanaDeHierbaY = W;
+	DensidadDeHierba = Densidad;
 	MULVO_ETAPA("vegetacion.cerca.instancias");
 	TArray<FTransform> Juntas[3];
 	uint8 Clima = 9;
@@ -757,7 +763,11 @@ void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AM
 	Recorrer([&](int64 Sx, int64 Sy, int64, int64, const AMulvoTerrenoActor::FResidente* Suelo) {
 		const FEntradaDeCobertura* E = CoberturaCercana.Find(clave_de_celda_xy(Sx, Sy));
 		if (!E || E->GeneracionDelSuelo != Suelo->Generacion) return;
-		for (int I = 0; I < 3; ++I) Juntas[I].Append(E->Variantes[I]);
+		for (int I = 0; I < 3; ++I)
+			if (Densidad >= 1.f) Juntas[I].Append(E->Variantes[I]);
+			else
+				for (const FTransform& T : E->Variantes[I])
+					if (tomar_mata(T.Translation.X, T.Translation.Y, Densidad)) Juntas[I].Add(T);
 		if (E->Cuenta > 0) Clima = E->Clima;
 		Cuenta += E->Cuenta;
 	});
@@ -774,6 +784,7 @@ void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AM
 			C->bAffectDistanceFieldLighting = false;
 			C->SetCanEverAffectNavigation(false);
 			C->SetCullDistances(5000, 7000);
+			C->Detalle = UInstancedStaticMeshComponent::EDetalle::Hierba;
 			C->SetupAttachment(RootComponent);
 			C->RegisterComponent();
 			Hierba.Add(C);
@@ -805,8 +816,9 @@ void AMulvoVegetacion::SeguirAlJugador(const FMulvoGlobalCoord& Jugador, const F
 	}
 	MULVO_ETAPA("vegetacion.cerca");
 	const int64 Sx = div_piso(Jugador.XMm, 15625), Sy = div_piso(Jugador.YMm, 15625);
-	// While samples are being placed the window is looked at every step, to take them in.
-	if (Sx == MuestraDelJugadorX && Sy == MuestraDelJugadorY && CoberturaEnCurso.IsEmpty()) return;
+	// While samples are being placed the window is looked at every step, to take them in; and when the
+	// quality level changed the share of the tufts.
+	if (Sx == MuestraDelJugadorX && Sy == MuestraDelJugadorY && CoberturaEnCurso.IsEmpty() && DensidadDeLaHierba() == DensidadDeHierba) return;
 	MuestraDelJugadorX = Sx;
 	MuestraDelJugadorY = Sy;
 	ActualizarCerca(Origen, Terreno);

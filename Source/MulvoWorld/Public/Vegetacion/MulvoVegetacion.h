@@ -207,6 +207,7 @@ private:
 	TMap<uint64, FCoberturaEnCurso> CoberturaEnCurso;   // by sample key
 	uint64 PasosDeCobertura = 0;
 	int64 VentanaDeHierbaX = INT64_MAX, VentanaDeHierbaY = INT64_MAX; // the sample the grass was last gathered around
+	float DensidadDeHierba = 1.f; // the share of its tufts it was laid with
 	mulvo::GlobalCoord OrigenDeCobertura;
 	std::shared_ptr<const std::vector<mulvo::escena::EjeVia>> EjesDelPueblo = std::make_shared<const std::vector<mulvo::escena::EjeVia>>();
 	FPredicado PredicadoDeExclusion;

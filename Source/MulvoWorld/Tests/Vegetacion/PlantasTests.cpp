@@ -160,6 +160,31 @@ TEST(PlantasTest, InstanceTransforms)
 	}
 }
 
+// A share of the grass keeps about that share of the tufts on a grid of places, all of them at 1 and none
+// at 0, and every tuft a share keeps is kept by every larger one: a richer level never shows fewer.
+TEST(PlantasTest, ShareOfGrassTuftsKeptGrowsWithTheShare)
+{
+	const float Cuotas[] = {0.f, 0.25f, 0.5f, 0.75f, 1.f};
+	int Tomadas[5] = {};
+	int Total = 0;
+	for (int I = 0; I < 100; ++I)
+		for (int J = 0; J < 100; ++J, ++Total)
+		{
+			const double X = 12345.6 + 37.3 * I, Y = -800.2 + 41.9 * J;
+			bool bAntes = false;
+			for (int K = 0; K < 5; ++K)
+			{
+				const bool bTomada = tomar_mata(X, Y, Cuotas[K]);
+				EXPECT_TRUE(!bAntes || bTomada) << X << " " << Y << " share " << Cuotas[K];
+				bAntes = bTomada;
+				Tomadas[K] += bTomada ? 1 : 0;
+			}
+		}
+	EXPECT_EQ(Tomadas[0], 0);
+	EXPECT_EQ(Tomadas[4], Total);
+	for (int K = 1; K < 4; ++K) EXPECT_NEAR(double(Tomadas[K]) / Total, Cuotas[K], 0.03) << Cuotas[K];
+}
+
 TEST(PlantasTest, TheClearingThresholdOfEachGroundClass)
 {
 	const std::int32_t Umbral[] = {0, 150, 80, 700, 30, 120, 850, 220, 700, 450, 0};
