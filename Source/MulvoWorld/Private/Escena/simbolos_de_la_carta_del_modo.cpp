@@ -53,6 +53,12 @@ void AMulvoPrimeraEscenaGameMode::PrepararMunicipiosDeLaCarta(const VistaDeCarta
 		}
 		F.Nombre = M.Nombre;
 		F.Poblacion = int64_t(Estado->Poblacion);
+		// The home village by the name its stop and station carry, and with the people who live in it.
+		if (bAldea)
+		{
+			if (!NombreDelPueblo.IsEmpty()) F.Nombre = NombreDelPueblo.Utf8();
+			F.Poblacion = std::max<int64_t>(F.Poblacion, HabitantesDelPueblo());
+		}
 		F.RadioConstruido = double(radio_construido(*Plan, *Estado));
 		// The bypass arc, from its start angle round towards its end.
 		const VarianteDeCarretera& V = Estado->Variante;
