@@ -128,7 +128,7 @@ void AMulvoPrimeraEscenaGameMode::PrepararSimbolosDeLaCarta(const VistaDeCarta& 
 	// Road numbers on the pieces under the sheet, one per piece at most, only over ground seen.
 	std::vector<RotuloDeVia> Rotulos;
 	rotular_vias_de_carta(Rotulos, D.TramosDeCarretera, [this](const TramoEnLaCarta& T) -> const DenominacionDeVia& { return DenominacionesDeLaCarta.De(T); },
-		[](const DenominacionDeVia& T) { return double(T.Texto.size()) * 8.0 * 0.72 + 10.0; }, 240.0,
+		anchura_de_rotulo_de_via, SeparacionDeRotulosDeVia,
 		[&](const PuntoCarta& P) { return explorado_en_la_carta(Explorado, Vista, P); });
 	D.NumerosDeCarretera.clear();
 	for (RotuloDeVia& R : Rotulos) D.NumerosDeCarretera.push_back({R.X, R.Y, std::move(R.Texto), R.Color, R.Clase, R.Angulo});
