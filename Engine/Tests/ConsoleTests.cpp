@@ -104,3 +104,30 @@ TEST(ConsoleManagerTest, DeferredVariableReadsItsDefaultUntilRegistered)
 	Ejecutar("prueba.Diferida 900");
 	EXPECT_EQ(*V, 900);
 }
+
+TEST(ConsoleManagerTest, AVariableWithARangeKeepsToItAndReadsWordsAsZero)
+{
+	static TDeferredConsoleVariable<int32> Cobertura("prueba.Cobertura", 150, "en pormil (0-1000)", 0, 1000);
+	static TDeferredConsoleVariable<int32> Camara("prueba.Camara", -1, "0-8; -1 ninguna", -1, 8);
+	static TDeferredConsoleVariable<float> Ritmo("prueba.Ritmo", 1.f, "0 a 2", 0.f, 2.f);
+	Cobertura.Registrar();
+	Camara.Registrar();
+	Ritmo.Registrar();
+	struct Caso { const char* Linea; const char* Respuesta; };
+	const Caso Casos[] = {
+		{"prueba.Cobertura 5000", "prueba.Cobertura = 1000\n"}, {"prueba.Cobertura -3", "prueba.Cobertura = 0\n"},
+		{"prueba.Cobertura 1000", "prueba.Cobertura = 1000\n"}, {"prueba.Cobertura 151", "prueba.Cobertura = 151\n"},
+		{"prueba.Cobertura veinte", "prueba.Cobertura = 0\n"},   {"prueba.Cobertura 99999999999", "prueba.Cobertura = 1000\n"},
+		{"prueba.Camara 12", "prueba.Camara = 8\n"},             {"prueba.Camara -5", "prueba.Camara = -1\n"},
+		{"prueba.Camara 3", "prueba.Camara = 3\n"},              {"prueba.Ritmo 7.5", "prueba.Ritmo = 2.0\n"},
+		{"prueba.Ritmo nan", "prueba.Ritmo = 0.0\n"},            {"prueba.Ritmo 0.5", "prueba.Ritmo = 0.5\n"},
+	};
+	for (const Caso& C : Casos) EXPECT_EQ(Ejecutar(C.Linea), FString(C.Respuesta)) << C.Linea;
+	// Set from code the same way.
+	Cobertura.AsVariable()->Set(int32(-40));
+	EXPECT_EQ(*Cobertura, 0);
+	// Without a range a number is kept as typed.
+	static TDeferredConsoleVariable<int32> Libre("prueba.SinRango", 0, "");
+	Libre.Registrar();
+	EXPECT_EQ(Ejecutar("prueba.SinRango 5000"), FString("prueba.SinRango = 5000\n"));
+}

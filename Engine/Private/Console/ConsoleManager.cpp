@@ -39,8 +39,23 @@ FString IConsoleVariable::GetString() const
 
 void IConsoleVariable::Set(const char* Texto)
 {
-	if (bReal) Valor = double(FCString::Atof(Texto));
-	else Valor = double(FCString::Atoi(Texto));
+	if (bReal) Valor = EnRango(double(FCString::Atof(Texto)));
+	else Valor = EnRango(double(FCString::Atoi(Texto)));
+}
+
+void IConsoleVariable::FijarRango(double Min, double Max)
+{
+	bConRango = Min <= Max;
+	RangoMin = Min, RangoMax = Max;
+	Valor = EnRango(Valor);
+}
+
+double IConsoleVariable::EnRango(double V) const
+{
+	if (!bConRango) return V;
+	// A real variable's NaN has no nearer end: it takes the lower one.
+	if (V != V) return RangoMin;
+	return V < RangoMin ? RangoMin : V > RangoMax ? RangoMax : V;
 }
 
 IConsoleObject* IConsoleManager::Anadir(std::unique_ptr<IConsoleObject> Objeto)

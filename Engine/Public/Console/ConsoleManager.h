@@ -53,17 +53,26 @@ public:
 	float GetFloat() const { return float(Valor); }
 	bool IsFloat() const { return bReal; }
 	FString GetString() const;
-	// Reads the text as the variable's type: integers as the C conversion does (clamped), floats likewise.
+	// Reads the text as the variable's type: integers as the C conversion does (clamped), floats likewise;
+	// text that is not a number reads 0. A value outside the variable's range is brought to its nearer end.
 	void Set(const char* Texto);
-	void Set(int32 V) { Valor = bReal ? double(float(V)) : double(V); }
-	void Set(float V) { Valor = bReal ? double(V) : double(AEntero(V)); }
+	void Set(int32 V) { Valor = EnRango(bReal ? double(float(V)) : double(V)); }
+	void Set(float V) { Valor = EnRango(bReal ? double(V) : double(AEntero(V))); }
 	double ValorPorDefecto() const { return Defecto; }
+	// The values the variable takes, both ends included (its help states them); none by default.
+	void FijarRango(double Min, double Max);
+	bool TieneRango() const { return bConRango; }
+	double Minimo() const { return RangoMin; }
+	double Maximo() const { return RangoMax; }
 
 private:
 	static int32 AEntero(double V);
+	double EnRango(double V) const;
 	bool bReal;
 	double Defecto;
 	double Valor;
+	bool bConRango = false;
+	double RangoMin = 0.0, RangoMax = 0.0;
 };
 
 using FConsoleCommandWithWorldAndArgsDelegate = std::function<void(const TArray<FString>&, UWorld*)>;

@@ -12,10 +12,15 @@ class TDeferredConsoleVariable
 public:
 	constexpr TDeferredConsoleVariable(const char* InNombre, T InDefecto, const char* InAyuda)
 		: Nombre(InNombre), Defecto(InDefecto), Ayuda(InAyuda) {}
+	// With the range its help gives: a value set outside it is brought to its nearer end.
+	constexpr TDeferredConsoleVariable(const char* InNombre, T InDefecto, const char* InAyuda, T InMinimo, T InMaximo)
+		: Nombre(InNombre), Defecto(InDefecto), Ayuda(InAyuda), bConRango(true), Minimo(InMinimo), Maximo(InMaximo) {}
 
 	void Registrar()
 	{
-		if (!Objeto) Objeto = IConsoleManager::Get().RegisterConsoleVariable(Nombre, Defecto, Ayuda, ECVF_Default);
+		if (Objeto) return;
+		Objeto = IConsoleManager::Get().RegisterConsoleVariable(Nombre, Defecto, Ayuda, ECVF_Default);
+		if (Objeto && bConRango) Objeto->FijarRango(double(Minimo), double(Maximo));
 	}
 	T GetValueOnGameThread() const
 	{
@@ -33,5 +38,7 @@ private:
 	const char* Nombre;
 	T Defecto;
 	const char* Ayuda;
+	bool bConRango = false;
+	T Minimo = T(0), Maximo = T(0);
 	IConsoleVariable* Objeto = nullptr;
 };

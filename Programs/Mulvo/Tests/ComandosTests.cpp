@@ -65,6 +65,19 @@ TEST(ComandosTest, AStandInSaysSoAndChangesNothing)
 		EXPECT_EQ(Ejecutar(Linea), FString("Hecho: ") + Linea);
 }
 
+TEST(ComandosTest, VariablesKeepToTheRangeTheirHelpGives)
+{
+	mulvo::arranque::RegistrarTodo();
+	struct Caso { const char* Linea; const char* Valor; };
+	const Caso Casos[] = {{"mulvo.Nubes 5000", "mulvo.Nubes = 1000"}, {"mulvo.Nubes -20", "mulvo.Nubes = 0"}, {"mulvo.Nubes veinte", "mulvo.Nubes = 0"},
+	                      {"mulvo.Humedad 1200", "mulvo.Humedad = 1000"}, {"mulvo.CamaraDelViaje 9", "mulvo.CamaraDelViaje = 8"},
+	                      {"mulvo.CamaraDelViaje -4", "mulvo.CamaraDelViaje = -1"}, {"mulvo.MapaRadio 9000", "mulvo.MapaRadio = 1500"},
+	                      {"mulvo.MapaRadio -1", "mulvo.MapaRadio = 0"}, {"mulvo.Visibilidad 90000", "mulvo.Visibilidad = 90000"}};
+	for (const Caso& C : Casos) EXPECT_EQ(Ejecutar(C.Linea), FString("Hecho: ") + C.Linea + "\n" + C.Valor);
+	// Back to the defaults the other tests read.
+	for (const char* Linea : {"mulvo.Nubes 150", "mulvo.Humedad 0", "mulvo.CamaraDelViaje -1", "mulvo.MapaRadio 0", "mulvo.Visibilidad 40000"}) Ejecutar(Linea);
+}
+
 TEST(ComandosTest, ALandedRowReplacesTheStandInWhateverTheOrder)
 {
 	mulvo::arranque::RegistrarTodo();

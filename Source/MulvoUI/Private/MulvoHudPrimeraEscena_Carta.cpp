@@ -269,6 +269,24 @@ void AMulvoHudPrimeraEscena::DibujarCapasBase(float W, float H, const AMulvoPlay
 		Rectangulo(Lienzo, X + An - 1, Y, 1, Al, Color);
 	}
 
+	// The village footpaths, thin and dashed in sheet pixels so that they read as paths at every
+	// scale, under the streets of the works drawn next; a marked one solid and wider.
+	if ((PC.CapasDeCarta >> 0) & 1u)
+		for (const AMulvoPrimeraEscenaGameMode::FCartaDibujo::FCamino& C : D.Caminos)
+			for (size_t I = 1; I < C.Puntos.size(); ++I)
+			{
+				const mulvo::escena::PuntoCarta &A = C.Puntos[I - 1], &B = C.Puntos[I];
+				if (C.Marcado)
+				{
+					Linea(A.X, A.Y, B.X, B.Y, FLinearColor(0.95f, 0.5f, 0.12f, 1.f), 3.f);
+					continue;
+				}
+				const double Dx = B.X - A.X, Dy = B.Y - A.Y, L = std::hypot(Dx, Dy);
+				if (!(L > 0)) continue;
+				for (const auto& [P0, P1] : guiones_de_senda(L))
+					Linea(A.X + Dx * P0 / L, A.Y + Dy * P0 / L, A.X + Dx * P1 / L, A.Y + Dy * P1 / L, FLinearColor(0.36f, 0.22f, 0.1f, 1.f), 2.f);
+			}
+
 	// The village works, close up only.
 	if (const float Grosor = grosor_de_obras_en_carta(MetrosPorPixel); Grosor > 0)
 	{
@@ -296,12 +314,10 @@ void AMulvoHudPrimeraEscena::DibujarCapasBase(float W, float H, const AMulvoPlay
 			if (bEntero || I % 2 != 0) Linea(P[I - 1].X, P[I - 1].Y, P[I].X, P[I].Y, Color, 3.f);
 	};
 
-	// Roads: the paths (dashed unless marked), then each piece's casing and fill in turn; over them the
-	// bypasses of the known towns, dashed while in works and solid once open.
+	// Roads: each piece's casing and fill in turn; over them the bypasses of the known towns, dashed
+	// while in works and solid once open.
 	if ((PC.CapasDeCarta >> 0) & 1u)
 	{
-		for (const AMulvoPrimeraEscenaGameMode::FCartaDibujo::FCamino& C : D.Caminos)
-			Trazo(C.Puntos, C.Marcado, C.Marcado ? FLinearColor(0.95f, 0.5f, 0.12f, 1.f) : FLinearColor(0.55f, 0.4f, 0.25f, 1.f));
 		for (const mulvo::escena::TramoEnLaCarta& T : D.TramosDeCarretera)
 		{
 			const EstiloDeTramoDeCarta E = estilo_de_tramo_de_carta(uint64_t(T.Clase));

@@ -9,7 +9,7 @@ namespace mulvo::consola
 {
 	constinit TDeferredConsoleVariable<int32> CVarDepuracion("mulvo.Depuracion", 0, "1: el HUD enseña la coordenada global, el chunk, el material, las celdas residentes y el estado del tiempo en crudo. 0 (por omision): solo lo que un jugador necesita.");
 	constinit TDeferredConsoleVariable<int32> CVarMapaNorte("mulvo.MapaNorte", 0, "1: el minimapa con el norte arriba, como un mapa de papel. 0 (por omision): gira con el jugador y lo de delante queda arriba.");
-	constinit TDeferredConsoleVariable<int32> CVarMapaRadio("mulvo.MapaRadio", 0, "Radio del minimapa en metros (30 a 1500). 0 (por omision): se adapta al objetivo.");
+	constinit TDeferredConsoleVariable<int32> CVarMapaRadio("mulvo.MapaRadio", 0, "Radio del minimapa en metros (30 a 1500). 0 (por omision): se adapta al objetivo.", 0, 1500);
 }
 
 namespace mulvo::consola

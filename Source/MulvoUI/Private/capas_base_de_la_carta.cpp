@@ -53,4 +53,12 @@ namespace mulvo::ui
 		for (double P = std::max(0.0, std::floor((Desde - 8) / 14) * 14 + 14); P < Hasta; P += 14) Guiones.emplace_back(P, std::min(P + 8, Largo));
 		return Guiones;
 	}
+
+	std::vector<std::pair<double, double>> guiones_de_senda(double Largo)
+	{
+		std::vector<std::pair<double, double>> Guiones;
+		if (!(Largo > 0)) return Guiones;
+		for (double P = 0; P < Largo; P += 8) Guiones.emplace_back(P, std::min(P + 4.0, Largo));
+		return Guiones;
+	}
 }

@@ -29,4 +29,7 @@ namespace mulvo::ui
 	// The dashes of a segment as (from, to) distances along it: 8 px of line every 14 px, the
 	// last one cut at the end; only the dashes that reach the window [Desde, Hasta].
 	std::vector<std::pair<double, double>> guiones_de_segmento(double Largo, double Desde = 0, double Hasta = 1e300);
+
+	// The dashes of a footpath segment: 4 px of line every 8 px from its start, the last one cut at the end.
+	std::vector<std::pair<double, double>> guiones_de_senda(double Largo);
 }

@@ -35,7 +35,7 @@ namespace
 		                       }),
 		        P.end());
 		if (!Dueno) return; // it would be gone at once
-		P.Add(PuntoDeUso{TWeakObjectPtr<UObject>(Dueno), 0, Base + FVector(0, 0, Altura), Direccion, Base, Altura});
+		P.Add(PuntoDeUso{TWeakObjectPtr<UObject>(Dueno), 0, Base + FVector(0, 0, Altura), Direccion, Base, Altura, Base + FVector(0, 0, Altura), Base + FVector(0, 0, Altura)});
 	}
 }
 

@@ -7,6 +7,8 @@
 #include "Modelos/cajas_de_interior.h"
 
 #include "Framework/GameFramework.h"
+#include "Framework/World.h"
+#include "Physics/Collision.h"
 #include "Render/InstancedStaticMeshComponent.h"
 #include "Render/StaticMesh.h"
 
@@ -39,6 +41,13 @@ namespace mulvo::consola
 
 		FVector Girado(const FVector& V, double Grados) { return FRotator(0, Grados, 0).RotateVector(V); }
 
+		// A point inside a piece's box grown by the margin (cm).
+		bool DentroDeLaPieza(const FVector& C, const PuntoDeUso& P, double Margen)
+		{
+			return C.X > P.CajaMin.X - Margen && C.X < P.CajaMax.X + Margen && C.Y > P.CajaMin.Y - Margen && C.Y < P.CajaMax.Y + Margen &&
+			       C.Z > P.CajaMin.Z - Margen && C.Z < P.CajaMax.Z + Margen;
+		}
+
 		void MirarMueble(const TArray<FString>& Args, UWorld* Mundo)
 		{
 			const FMirada M(Mundo);
@@ -48,9 +57,31 @@ namespace mulvo::consola
 				if (!P.Dueno.IsValid()) continue;
 				if (!FString(mulvo::escena::nombre_de_mueble(P.Tipo)).Equals(Args[0], ESearchCase::IgnoreCase)) continue;
 				if (P.Tipo == 0) continue;
-				const FVector D = FVector(P.Direccion.X, P.Direccion.Y, 0).GetSafeNormal();
-				const FVector Donde = P.Punto + D * 200.0 + FVector(0, 0, 110);
-				M.Poner(Donde, Donde + FVector(0, 0, 60), P.Punto);
+				// The piece as it stands on the floor (its seat point leaves the floor's height out), seen
+				// from 2 m across the floor at eye height above it: in front of it, else from the first side
+				// round it where the eye is clear of every piece of the room by 20 cm and nothing (a wall,
+				// the ceiling) stands between the eye and the piece; closer in when no side at 2 m is clear.
+				const FVector Centro = (P.CajaMin + P.CajaMax) * 0.5;
+				const FVector Frente = FVector(P.Direccion.X, P.Direccion.Y, 0).GetSafeNormal(UE_SMALL_NUMBER, FVector(1, 0, 0));
+				const FCollisionQueryParams Consulta(FName("MirarMueble"), true, M.Peon);
+				const auto Libre = [&](const FVector& Ojo) {
+					for (const PuntoDeUso& Q : puntos_de_uso())
+						if (Q.Tipo != 0 && Q.Dueno == P.Dueno && DentroDeLaPieza(Ojo, Q, 20.0)) return false;
+					FHitResult Golpe;
+					return !Mundo->LineTraceSingleByChannel(Golpe, Ojo, Centro, ECollisionChannel::Visibility, Consulta) ||
+					       DentroDeLaPieza(Golpe.ImpactPoint, P, 10.0);
+				};
+				FVector Donde = Centro + Frente * 200.0 + FVector(0, 0, 110);
+				[&] {
+					for (const double Distancia : {200.0, 150.0, 110.0})
+						for (const double Giro : {0.0, 90.0, -90.0, 180.0, 45.0, -45.0, 135.0, -135.0})
+							if (const FVector Prueba = Centro + Girado(Frente, Giro) * Distancia + FVector(0, 0, 110); Libre(Prueba + FVector(0, 0, 60)))
+							{
+								Donde = Prueba;
+								return;
+							}
+				}();
+				M.Poner(Donde, Donde + FVector(0, 0, 60), Centro);
 				return;
 			}
 		}

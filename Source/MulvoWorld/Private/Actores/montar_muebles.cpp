@@ -17,6 +17,7 @@
 #include "Render/StaticMeshComponent.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 using namespace mulvo::escena;
@@ -227,7 +228,16 @@ int32 montar_muebles(UProceduralMeshComponent* Malla, const CajasDeInterior& Caj
 		const FVector Base = T.TransformPosition(FVector(CX, CY, double(P.Min[2]) * 0.1 - O.Z + Suelo));
 		const double Giro = FMath::DegreesToRadians(90.0 * P.CuartosDeVuelta);
 		const FVector Direccion = T.Rotation.RotateVector(FVector(std::cos(Giro), std::sin(Giro), 0));
-		puntos_de_uso().Add(PuntoDeUso{TWeakObjectPtr<UObject>(Malla), P.Mueble, Punto, Direccion, Base, AlturaDeAsiento(P.Mueble)});
+		// The piece's box where its boxes are drawn (standing on the floor), bounded in the world.
+		FVector Min(std::numeric_limits<double>::max()), Max(-std::numeric_limits<double>::max());
+		for (int32 K = 0; K < 8; ++K)
+		{
+			const FVector Esquina = T.TransformPosition(FVector(double((K & 1) ? P.Max[0] : P.Min[0]) * 0.1 - O.X, double((K & 2) ? P.Max[1] : P.Min[1]) * 0.1 - O.Y,
+				double((K & 4) ? P.Max[2] : P.Min[2]) * 0.1 - O.Z + Suelo));
+			Min = FVector(std::min(Min.X, Esquina.X), std::min(Min.Y, Esquina.Y), std::min(Min.Z, Esquina.Z));
+			Max = FVector(std::max(Max.X, Esquina.X), std::max(Max.Y, Esquina.Y), std::max(Max.Z, Esquina.Z));
+		}
+		puntos_de_uso().Add(PuntoDeUso{TWeakObjectPtr<UObject>(Malla), P.Mueble, Punto, Direccion, Base, AlturaDeAsiento(P.Mueble), Min, Max});
 		if (const CajaDeInterior* C = PrimeraCaja(Cajas, Planta, P); bReales && C && PiezaConModeloReal(*C)) bHayModelos = true;
 	}
 	if (!bHayModelos) return 0;

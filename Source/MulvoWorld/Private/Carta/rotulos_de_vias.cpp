@@ -14,6 +14,8 @@ namespace mulvo::escena
 		return A;
 	}
 
+	double anchura_de_rotulo_de_via(const DenominacionDeVia& Denominacion) { return 8.0 * double(Denominacion.Texto.size()) + 12.0; }
+
 	void rotular_vias_de_carta(std::vector<RotuloDeVia>& Salida, const std::vector<TramoEnLaCarta>& Piezas, const TextoDeTramo& Texto,
 		const AnchoDeRotulo& Ancho, double DistanciaMinima, const SitioLibre& Libre)
 	{

@@ -24,14 +24,14 @@ namespace mulvo::consola
 	constinit TDeferredConsoleVariable<int32> CVarTerrenoReal("mulvo.TerrenoReal", 1, "1: hierba y tierra escaneadas en el terreno (ADR 0190); 0: detalle procedural");
 	constinit TDeferredConsoleVariable<int32> CVarTexturasReales("mulvo.TexturasReales", 1, "1: escaneos PBR reales donde los haya (ADR 0187); 0: solo texturas procedurales");
 	constinit TDeferredConsoleVariable<int32> CVarAgua("mulvo.Agua", 0, "Agua encharcada, en micrometros; el suelo es charco a partir del umbral de la paleta (3000).");
-	constinit TDeferredConsoleVariable<int32> CVarCamaraDelViaje("mulvo.CamaraDelViaje", -1, "Camara del tren al subir (pruebas): 0-8; 8 la plaza junto a la ventanilla");
+	constinit TDeferredConsoleVariable<int32> CVarCamaraDelViaje("mulvo.CamaraDelViaje", -1, "Camara del tren al subir (pruebas): 0-8; 8 la plaza junto a la ventanilla", -1, 8);
 	constinit TDeferredConsoleVariable<int32> CVarCogerLineaAuto("mulvo.CogerLineaAuto", 0, "1: sube solo al coche de linea parado junto al jugador (pruebas)");
 	constinit TDeferredConsoleVariable<int32> CVarConducirTren("mulvo.ConducirTren", 0, "1: toma los mandos del tren en la cabina; 2: con el maquinista automatico (pruebas)");
 	constinit TDeferredConsoleVariable<int32> CVarDemo("mulvo.Demo", 1, "1: el reloj y los mandos de demo gobiernan el estado de render; 0: estado fijo por omision, el mismo que vera el cliente sin servidor.");
 	constinit TDeferredConsoleVariable<float> CVarExposicionMinima("mulvo.ExposicionMinima", 0.0f, "Minimo de la exposicion automatica (EV100): mas alto, noches mas oscuras");
-	constinit TDeferredConsoleVariable<int32> CVarHumedad("mulvo.Humedad", 0, "Humedad del material del suelo, en pormil (0-1000).");
+	constinit TDeferredConsoleVariable<int32> CVarHumedad("mulvo.Humedad", 0, "Humedad del material del suelo, en pormil (0-1000).", 0, 1000);
 	constinit TDeferredConsoleVariable<int32> CVarNieve("mulvo.Nieve", 0, "Nieve acumulada, en micrometros de agua equivalente; el suelo es nieve a partir del umbral de la paleta (20000).");
-	constinit TDeferredConsoleVariable<int32> CVarNubes("mulvo.Nubes", 150, "Cobertura de nubes, en pormil (0-1000).");
+	constinit TDeferredConsoleVariable<int32> CVarNubes("mulvo.Nubes", 150, "Cobertura de nubes, en pormil (0-1000).", 0, 1000);
 	constinit TDeferredConsoleVariable<int32> CVarSmokeFotogramas("mulvo.SmokeFotogramas", 0, "Si es > 0, la primera escena se cierra sola tras renderizar ese numero de fotogramas y escribe [MulvoSmoke] OK en el log. Es el arranque headless de la puerta test:smoke.");
 	constinit TDeferredConsoleVariable<int32> CVarSoloMercancias("mulvo.SoloMercancias", 0, "1: subir solo a los mercancias (pruebas)");
 	constinit TDeferredConsoleVariable<int32> CVarTemperatura("mulvo.Temperatura", 240, "Temperatura en decimas de grado; con nieve y bajo cero, la placa es hielo.");

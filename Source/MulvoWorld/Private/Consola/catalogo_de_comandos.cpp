@@ -30,7 +30,7 @@ namespace mulvo::consola
 		{"mulvo.Cronica", "La cronica de la partida y sus sucesos: mulvo.Cronica", EFormaDeComando::MundoYArgumentos},
 		{"mulvo.Curso", "Cambia la semilla del curso y rehace el dia: mulvo.Curso 7", EFormaDeComando::MundoYArgumentos},
 		{"mulvo.Dia", "Pasa al dia simulado n (mulvo.Dia 7) o n dias adelante (mulvo.Dia +3)", EFormaDeComando::MundoYArgumentos},
-		{"mulvo.Economia", "El empleo por sectores y lo recaudado este ano: mulvo.Economia", EFormaDeComando::MundoYArgumentos},
+		{"mulvo.Economia", "La economia de hoy: empleos de las fabricas de la comarca y su produccion y energia del ultimo ano, la industria agraria, la gasolinera del pueblo y cuando llegan comercio electronico, banca online, pago con el movil, teletrabajo y reparto con drones: mulvo.Economia", EFormaDeComando::MundoYArgumentos},
 		{"mulvo.Espacios", "Los espacios naturales cerca del jugador y como van: mulvo.Espacios", EFormaDeComando::MundoYArgumentos},
 		{"mulvo.GaleriaDeTrenes", "Pone en fila los trenes de un ano: mulvo.GaleriaDeTrenes 1996 [servicio] [cuantos]", EFormaDeComando::MundoYArgumentos},
 		{"mulvo.Gasolinera", "Estado de la gasolinera; con un numero, reposta esa energia", EFormaDeComando::MundoYArgumentos},

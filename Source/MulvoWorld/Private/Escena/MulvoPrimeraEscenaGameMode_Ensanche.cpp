@@ -6,6 +6,7 @@
 
 #include "Actores/MulvoEdificio.h"
 #include "Actores/MulvoObjetoMundo.h"
+#include "Aldea/avisos_de_obras.h"
 #include "Framework/World.h"
 #include "Modelos/montajes_de_edificios.h"
 #include "Aldea/ensanche.h"
@@ -153,19 +154,16 @@ void AMulvoPrimeraEscenaGameMode::ActualizarEnsanche()
 			PedirMallaDeEdificio(*E, std::move(Montaje));
 			E->ClaseDeEdificio = B.Tipo;
 		}
-		const std::string Nombre(nombre_de_tipo_de_edificio(B.Tipo));
 		if (EstadoDeEdificios[K] == 0 && P > 0)
 		{
 			EstadoDeEdificios[K] = 1;
-			AvisoDelPueblo = B.Tipo == 8 ? FString::Printf("Ensanche: empieza la obra de un %s de %d viviendas", Nombre.c_str(), int32(B.Viviendas))
-			                             : FString::Printf("Ensanche: el ayuntamiento empieza el %s", Nombre.c_str());
+			AvisoDelPueblo = FString(aviso_del_ensanche(B.Tipo, int32(B.Viviendas), false));
 			EdadDelAvisoDelPueblo = 0.f;
 		}
 		if (EstadoDeEdificios[K] < 2 && P > 999)
 		{
 			EstadoDeEdificios[K] = 2;
-			AvisoDelPueblo = B.Tipo == 8 ? FString::Printf("Ensanche: terminado el %s; %d familias nuevas en %d dias", Nombre.c_str(), int32(B.Viviendas), 2)
-			                             : FString::Printf("Abre el %s del ensanche", Nombre.c_str());
+			AvisoDelPueblo = FString(aviso_del_ensanche(B.Tipo, int32(B.Viviendas), true));
 			EdadDelAvisoDelPueblo = 0.f;
 		}
 	}

@@ -8,6 +8,7 @@
 #include "Platform/EtapasDelFotograma.h"
 
 #include "Actores/MulvoCasa.h"
+#include "Aldea/avisos_de_obras.h"
 #include "Actores/MulvoEdificio.h"
 #include "Actores/MulvoObjetoMundo.h"
 #include "Edificios/locales.h"
@@ -163,7 +164,7 @@ void AMulvoPrimeraEscenaGameMode::LevantarObrasDelPueblo(int32 DiaDeLaObra, bool
 		}
 		default: break;
 		}
-		Lineas.Add(FString::Printf("%s ha levantado %s", std::string(O.Promotor).c_str(), EtiquetaDeObra(O.Tipo)));
+		Lineas.Add(FString(aviso_de_obra_levantada(O.Promotor, EtiquetaDeObra(O.Tipo))));
 	}
 
 	ObraPendiente = -1;
@@ -310,18 +311,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarObra()
 		const int64 T = int64(S.Dia) * 1440 + S.Minuto;
 		if (T <= MinutoDeLaObra) continue;
 		MinutoDeLaObra = T;
-		const std::string Material(nombre_de_material_de_obra(S.Material));
-		FString Aviso;
-		if (S.Texto == "pedido")
-			Aviso = FString::Printf("Obra: el encargado pide %d %s", S.Cantidad, Material.c_str());
-		else if (S.Texto == "llega el camion")
-			Aviso = FString::Printf("Obra: llega el camion con %d %s", S.Cantidad, Material.c_str());
-		else if (S.Texto == "llega la carretilla del almacen")
-			Aviso = FString::Printf("Obra: el mozo del almacen trae %d %s", S.Cantidad, Material.c_str());
-		else if (S.Texto == "sin material")
-			Aviso = FString::Printf("Obra parada: se han acabado los %s", Material.c_str());
-		else if (S.Texto == "obra terminada")
-			Aviso = "Obra terminada: el bloque de cuatro viviendas esta listo";
+		const FString Aviso(aviso_de_suceso_de_obra(S.Texto, S.Material, S.Cantidad));
 		if (Aviso.IsEmpty()) continue;
 		AvisoDelPueblo = Aviso;
 		EdadDelAvisoDelPueblo = 0.f;
@@ -334,10 +324,10 @@ void AMulvoPrimeraEscenaGameMode::ActualizarObra()
 	const auto Fase = std::find_if(Fases.begin(), Fases.end(), [&O](const EtapaDeObra& F) { return double(F.FinEnMilesimas) > O.Avance; });
 	FString Acopio;
 	for (uint8 K = 0; K < 4; ++K)
-		Acopio += FString::Printf("%s%d %s", K == 0 ? "" : ", ", int32(O.Acopio[K]), std::string(nombre_de_material_de_obra(K)).c_str());
+		Acopio += FString::Printf("%s%s", K == 0 ? "" : ", ", cantidad_de_material(int32(O.Acopio[K]), K).c_str());
 	FString Pedidos;
 	for (const PedidoDeObra& P : O.Pedidos)
-		Pedidos += FString::Printf(" Pedido: %d %s, llega el dia %d.", P.Cantidad, std::string(nombre_de_material_de_obra(P.Material)).c_str(), P.DiaDeLlegada + 1);
+		Pedidos += FString::Printf(" Pedido: %s, llega el dia %d.", cantidad_de_material(P.Cantidad, P.Material).c_str(), P.DiaDeLlegada + 1);
 	Cartel->Texto = FString::Printf("Obra de 4 viviendas. %s (%d por mil).%s Acopio: %s.%s",
 		Fase != Fases.end() ? std::string(Fase->Nombre).c_str() : "Terminada", G, O.Parada ? " PARADA: falta material." : "", *Acopio, *Pedidos);
 }

@@ -156,9 +156,7 @@ TArray<FString> AMulvoPrimeraEscenaGameMode::ActividadesDe(int32 N, bool bAhora)
 	Lineas.Add(FString::Printf("  canales abiertos: %s", canales_de_anuncio(Ocio.CanalesDeAnuncio({}, Dia, nullptr)).c_str()));
 	for (const ActividadDisponible& A : Actividades)
 	{
-		if (!A.actividad) continue;
-		Lineas.Add(FString::Printf("  [%d] %s | %s | se descubre por %s", int32(A.actividad->id), std::string(nombre_de_categoria(A.actividad->categoria)).c_str(),
-			texto_de_actividad(*A.actividad).c_str(), canales_de_anuncio(A.canales).c_str()));
+		if (A.actividad) Lineas.Add(FString(linea_de_actividad(A)));
 	}
 	return Lineas;
 }

@@ -13,7 +13,7 @@
 #include "Edificios/lugares_de_ocio.h"
 #include "Platform/Time.h"
 #include "Vida/MulvoVida.h"
-#include "Vida/red_de_sendas.h"
+#include "Vida/bancos_y_sendas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -146,29 +146,12 @@ const AMulvoPrimeraEscenaGameMode::FCartaDibujo& AMulvoPrimeraEscenaGameMode::Pr
 		D.TiposDeLinea.push_back(L.Tipo);
 	}
 	const double MetrosPorPixel = Estado.MetrosPorPixel();
-	// The home village's footpaths that village life walks, dashed: each link in pieces of about 6 px,
-	// only the links that cross the sheet.
+	// The home village's beaten-earth footpaths as the ground shows them, gaps at the streets and
+	// roads included; the sheet dashes them.
 	D.Caminos.clear();
 	if (Vida)
-	{
-		const RedDeSendas& Red = Vida->Poblacion.Red;
-		const double Ox = double(Vida->OrigenDeVida.XMm), Oy = double(Vida->OrigenDeVida.YMm);
-		for (const TramoDeSenda& T : Red.Tramos)
-		{
-			if (T.A >= Red.Nodos.size() || T.B >= Red.Nodos.size()) continue;
-			const PuntoCarta A = proyectar_en_carta(Vista, Ox + double(Red.Nodos[T.A].X), Oy + double(Red.Nodos[T.A].Y));
-			const PuntoCarta B = proyectar_en_carta(Vista, Ox + double(Red.Nodos[T.B].X), Oy + double(Red.Nodos[T.B].Y));
-			if (std::max(A.X, B.X) < 0.0 || std::min(A.X, B.X) > Ancho || std::max(A.Y, B.Y) < 0.0 || std::min(A.Y, B.Y) > Alto) continue;
-			const int32 Piezas = std::clamp(int32(std::hypot(B.X - A.X, B.Y - A.Y) / 6.0), 1, 400);
-			FCartaDibujo::FCamino& C = D.Caminos.emplace_back();
-			C.Puntos.reserve(size_t(Piezas) + 1);
-			for (int32 I = 0; I <= Piezas; ++I)
-			{
-				const double F = double(I) / Piezas;
-				C.Puntos.push_back({A.X + (B.X - A.X) * F, A.Y + (B.Y - A.Y) * F});
-			}
-		}
-	}
+		for (const auto& [A, B] : sendas_en_la_carta(Vida->SendasPavimentadas(), Vista, double(Vida->OrigenDeVida.XMm), double(Vida->OrigenDeVida.YMm), Ancho, Alto, 6.0))
+			D.Caminos.push_back(FCartaDibujo::FCamino{{A, B}, false});
 	PrepararMunicipiosDeLaCarta(Vista, Ancho, Alto, MetrosPorPixel, Conocidos);
 	PrepararSimbolosDeLaCarta(Vista, Ancho, Alto, Explorado);
 	ActualizarContornoDeObras();

@@ -167,7 +167,7 @@ namespace mulvo::escena
 	{
 		std::vector<std::string> L;
 		char Linea[512];
-		std::snprintf(Linea, sizeof(Linea), "Economia: la comarca hoy: %d empleos en las fabricas; en el ultimo ano %.0f pts de lo que hacen y %.0f de energia",
+		std::snprintf(Linea, sizeof(Linea), "Economia: la comarca hoy: %d empleos en las fabricas; en el ultimo ano %.0f pts de produccion y %.0f de energia",
 		              Cadena.EmpleosDeHoy, Cadena.ValorDelAno, Cadena.EnergiaDelAno);
 		L.push_back(Linea);
 		if (Industria)

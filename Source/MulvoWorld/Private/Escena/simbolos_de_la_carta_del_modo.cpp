@@ -3,12 +3,14 @@
 // service and the road numbers along the roads.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
+#include "Aldea/obras_de_calle.h"
 #include "Carta/leyenda_de_la_carta.h"
 #include "Celdas/celdas_deseadas.h"
 #include "Ferrocarril/lineas_de_la_comarca.h"
 #include "Municipios/capas_del_plan.h"
 #include "Municipios/medidas_del_municipio.h"
 #include "Municipios/simulacion_municipal.h"
+#include "Terreno/municipio.h"
 #include "Vida/calles_del_pueblo.h"
 
 #include <algorithm>
@@ -38,8 +40,9 @@ void AMulvoPrimeraEscenaGameMode::PrepararMunicipiosDeLaCarta(const VistaDeCarta
 	{
 		const auto [X, Y] = Nodo(M);
 		FichaDePueblo& F = Marcas.emplace_back(FichaDePueblo{double(X), double(Y), std::string(), 0, 0.0, M.Clase});
-		if (std::find(Conocidos.begin(), Conocidos.end(), Nodo(M)) == Conocidos.end()) continue;
+		// The player knows his own village from the start: its plots and streets are drawn like a visited town's.
 		const bool bAldea = AldeaDelJugador && M.ZonaX == AldeaDelJugador->Municipio.ZonaX && M.ZonaY == AldeaDelJugador->Municipio.ZonaY;
+		if (!bAldea && std::find(Conocidos.begin(), Conocidos.end(), Nodo(M)) == Conocidos.end()) continue;
 		const PlanMunicipal* Plan = &PlanDeLaAldea;
 		const EstadoMunicipio* Estado = &EstadoDeLaAldea;
 		if (!bAldea)
@@ -50,6 +53,12 @@ void AMulvoPrimeraEscenaGameMode::PrepararMunicipiosDeLaCarta(const VistaDeCarta
 		}
 		F.Nombre = M.Nombre;
 		F.Poblacion = int64_t(Estado->Poblacion);
+		// The home village by the name its stop and station carry, and with the people who live in it.
+		if (bAldea)
+		{
+			if (!NombreDelPueblo.IsEmpty()) F.Nombre = NombreDelPueblo.Utf8();
+			F.Poblacion = std::max<int64_t>(F.Poblacion, HabitantesDelPueblo());
+		}
 		F.RadioConstruido = double(radio_construido(*Plan, *Estado));
 		// The bypass arc, from its start angle round towards its end.
 		const VarianteDeCarretera& V = Estado->Variante;
@@ -69,6 +78,17 @@ void AMulvoPrimeraEscenaGameMode::PrepararMunicipiosDeLaCarta(const VistaDeCarta
 		if (MetrosPorPixel <= 25.0) capa_de_carta_del_municipio(D.Lotes, Vista, Ancho, Alto, M, *Plan, *Estado);
 		// Street names: one run of blocks under one name each, labelled along it.
 		if (MetrosPorPixel <= 5.0) capa_de_carta_de_calles(Calles, Vista, Ancho, Alto, M, *Plan, *Estado);
+	}
+	// The home village's own streets, its street works, named from end to end.
+	if (MetrosPorPixel <= 5.0 && AldeaDelJugador && ObrasDeCalles)
+	{
+		const double Ox = double(Origen.XMm), Oy = double(Origen.YMm);
+		const Recinto Marco{-Ancho / 4, -Alto / 4, Ancho * 5 / 4, Alto * 5 / 4};
+		for (CalleDelPueblo& C : calles_con_nombre(ObrasDeCalles->Obras, Dia, clave_de_municipio(AldeaDelJugador->Municipio)))
+		{
+			PuntoCarta A = proyectar_en_carta(Vista, double(C.X0) + Ox, double(C.Y0) + Oy), B = proyectar_en_carta(Vista, double(C.X1) + Ox, double(C.Y1) + Oy);
+			if (recortar_al_recinto(Marco, A, B)) Calles.push_back({A.X, A.Y, B.X, B.Y, std::move(C.Nombre), uint8_t(0)});
+		}
 	}
 	for (CalleEnLaCarta& C : Calles) D.NombresDeVia.push_back({C.X0, C.Y0, C.X1, C.Y1, std::move(C.Nombre)});
 	D.MarcasDeMunicipio.clear();
@@ -108,7 +128,7 @@ void AMulvoPrimeraEscenaGameMode::PrepararSimbolosDeLaCarta(const VistaDeCarta& 
 	// Road numbers on the pieces under the sheet, one per piece at most, only over ground seen.
 	std::vector<RotuloDeVia> Rotulos;
 	rotular_vias_de_carta(Rotulos, D.TramosDeCarretera, [this](const TramoEnLaCarta& T) -> const DenominacionDeVia& { return DenominacionesDeLaCarta.De(T); },
-		[](const DenominacionDeVia& T) { return double(T.Texto.size()) * 8.0 * 0.72 + 10.0; }, 240.0,
+		anchura_de_rotulo_de_via, SeparacionDeRotulosDeVia,
 		[&](const PuntoCarta& P) { return explorado_en_la_carta(Explorado, Vista, P); });
 	D.NumerosDeCarretera.clear();
 	for (RotuloDeVia& R : Rotulos) D.NumerosDeCarretera.push_back({R.X, R.Y, std::move(R.Texto), R.Color, R.Clase, R.Angulo});

@@ -133,6 +133,15 @@ namespace mulvo::escena
 		return S;
 	}
 
+	std::string linea_de_actividad(const ActividadDisponible& D)
+	{
+		if (!D.actividad) return std::string();
+		std::string S = "  [" + std::to_string(D.actividad->id) + "] " + std::string(nombre_de_categoria(D.actividad->categoria)) + " | " +
+		                texto_de_actividad(*D.actividad);
+		if (const std::string Canales = canales_de_anuncio(D.canales); !Canales.empty()) S += " | se descubre por " + Canales;
+		return S;
+	}
+
 	std::string canales_de_anuncio(int32_t Mascara)
 	{
 		static constexpr std::string_view Canales[10] = {

@@ -89,4 +89,28 @@ namespace mulvo::escena
 				if (!S.Muestras[I].bHueco && !S.Muestras[I - 1].bHueco) M += S.MetrosPorPieza;
 		return M;
 	}
+
+	std::vector<std::pair<PuntoCarta, PuntoCarta>> sendas_en_la_carta(const std::vector<SendaPavimentada>& Sendas, const VistaDeCarta& Vista,
+		double Ox, double Oy, double Ancho, double Alto, double MinimoPx)
+	{
+		std::vector<std::pair<PuntoCarta, PuntoCarta>> Salida;
+		const Recinto Hoja{0.0, 0.0, Ancho, Alto};
+		const auto Anadir = [&](const MuestraDeSenda& Desde, const MuestraDeSenda& Hasta) {
+			PuntoCarta A = proyectar_en_carta(Vista, Ox + Desde.X, Oy + Desde.Y), B = proyectar_en_carta(Vista, Ox + Hasta.X, Oy + Hasta.Y);
+			if (std::hypot(B.X - A.X, B.Y - A.Y) < MinimoPx || !recortar_al_recinto(Hoja, A, B)) return;
+			Salida.emplace_back(A, B);
+		};
+		for (const SendaPavimentada& S : Sendas)
+		{
+			// A link is straight: a run between two gaps is the segment from its first sample to its last.
+			size_t Inicio = 0;
+			for (size_t I = 0; I <= S.Muestras.size(); ++I)
+			{
+				if (I < S.Muestras.size() && !S.Muestras[I].bHueco) continue;
+				if (I > Inicio + 1) Anadir(S.Muestras[Inicio], S.Muestras[I - 1]);
+				Inicio = I + 1;
+			}
+		}
+		return Salida;
+	}
 }

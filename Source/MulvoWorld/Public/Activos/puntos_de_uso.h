@@ -16,6 +16,7 @@ struct PuntoDeUso
 	FVector Direccion;             // the way a user faces
 	FVector Base;                  // the foot of the point
 	float Altura = 0.f;            // seat height; 0 is no seat, and readers skip it
+	FVector CajaMin = FVector(), CajaMax = FVector(); // furniture: the piece's box in the world (its corners' bounds); single points: both the point
 };
 
 TArray<PuntoDeUso>& puntos_de_uso();

@@ -4,6 +4,7 @@
 #include "RedVial/eje_via.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace mulvo::escena
@@ -39,4 +40,18 @@ namespace mulvo::escena
 	// its progress: working days from its start up to and including Dia over the days it needs.
 	// A work not yet under way gives nothing; with bTodas, every work at full length.
 	std::vector<EjeVia> obras_en_curso(const std::vector<ObraDeCalle>& Obras, int32_t Dia, bool bTodas);
+
+	// One named street of the village: the works begun by Dia that join end to end (within 1 m)
+	// keeping their direction (less than 25 degrees apart) make one street. Its name is a street
+	// name of the town's tables ("Calle ...", "Avenida ..." for a boulevard) for the village's seed,
+	// one table row per street; Obras lists its pieces in plan order, Mayor the longest of them,
+	// and (X0, Y0)-(X1, Y1) are the two ends of its pieces farthest apart, where its name runs.
+	struct CalleDelPueblo
+	{
+		std::string Nombre;
+		std::vector<size_t> Obras;
+		size_t Mayor = 0;
+		int64_t X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+	};
+	std::vector<CalleDelPueblo> calles_con_nombre(const std::vector<ObraDeCalle>& Obras, int32_t Dia, uint64_t SemillaDelPueblo);
 }

@@ -29,6 +29,11 @@ namespace mulvo::escena
 	using AnchoDeRotulo = std::function<double(const DenominacionDeVia&)>;
 	using SitioLibre = std::function<bool(const PuntoCarta&)>;
 
+	// What the map sheet asks of its road labels: a label is 8 px a character plus 12 px of margin
+	// wide, and two equal labels stand at least 260 px apart.
+	double anchura_de_rotulo_de_via(const DenominacionDeVia& Denominacion);
+	inline constexpr double SeparacionDeRotulosDeVia = 260.0;
+
 	// An empty free-spot test lets every spot through.
 	void rotular_vias_de_carta(std::vector<RotuloDeVia>& Salida, const std::vector<TramoEnLaCarta>& Piezas, const TextoDeTramo& Texto,
 		const AnchoDeRotulo& Ancho, double DistanciaMinima, const SitioLibre& Libre);

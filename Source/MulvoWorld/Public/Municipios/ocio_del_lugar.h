@@ -45,6 +45,10 @@ namespace mulvo::escena
 	// The names of the channels in the mask (bits 0 to 9), joined with ", " and " y ".
 	std::string canales_de_anuncio(int32_t Mascara);
 
+	// One line of the activities report: "  [id] category | activity text | se descubre por
+	// channels", the last part left out when no open channel tells of it.
+	std::string linea_de_actividad(const ActividadDisponible& Disponible);
+
 	// The board of one kind of place: its notice (class 0, day -1, the place's name as
 	// title, up to four lines, every matching id), and whether any activity is held there.
 	struct TablonDeLugar

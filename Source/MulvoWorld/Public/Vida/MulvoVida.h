@@ -228,6 +228,8 @@ public:
 	int32 DiaDePoblacion = 0;
 	uint64 SemillaDePoblacion = 0;
 	int32 MetrosDeSenda = 0;
+	// The day's beaten-earth footpaths, with their gaps, as PavimentarSendas draws them (village mm).
+	const std::vector<mulvo::escena::SendaPavimentada>& SendasPavimentadas() const { return SendasDelDia; }
 	// Bodies spawned per frame while a build comes in.
 	int32 CuerposPorFotograma = 16;
 	// Traces for bodies' heights a frame after which no body starts a search from scratch.

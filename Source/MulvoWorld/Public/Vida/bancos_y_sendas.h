@@ -2,6 +2,7 @@
 // The square's benches and the beaten-earth footpaths, as the population build lays them out:
 // the bench spots along the square's sides, and the samples of each trunk footpath with the
 // gaps where it meets a road or a street of the works. Village millimetres.
+#include "Carta/carta.h"
 #include "RedVial/eje_via.h"
 #include "Vida/vecinos.h"
 
@@ -30,4 +31,10 @@ namespace mulvo::escena
 	std::vector<SendaPavimentada> sendas_a_pavimentar(const RedDeSendas& Red, const std::vector<EjeVia>& Carreteras, const std::vector<EjeVia>& Calles);
 	// The metres drawn: every piece whose two ends are not gaps.
 	double metros_de_senda(const std::vector<SendaPavimentada>& Sendas);
+
+	// The footpaths on the map sheet as the ground shows them: each run of samples without a gap as
+	// one segment in sheet pixels (village mm plus the origin Ox, Oy give global mm). A run that
+	// misses the sheet, or is shorter on it than MinimoPx (too short to show as a dash), is left out.
+	std::vector<std::pair<PuntoCarta, PuntoCarta>> sendas_en_la_carta(const std::vector<SendaPavimentada>& Sendas, const VistaDeCarta& Vista,
+		double Ox, double Oy, double Ancho, double Alto, double MinimoPx);
 }

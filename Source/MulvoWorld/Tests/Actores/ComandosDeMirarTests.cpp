@@ -4,9 +4,12 @@
 
 #include "Framework/GameFramework.h"
 #include "Framework/World.h"
+#include "Physics/Collision.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace
@@ -98,7 +101,66 @@ TEST(ComandosDeInspeccionTest, LookingAtFurnitureFindsItsKindWhateverTheCase)
 	F.Ejecutar("mulvo.MirarMueble", {"sillon"});
 	EsperaVector(F.Peon()->GetActorLocation(), FVector(5, 5, 5));
 	F.Ejecutar("mulvo.MirarMueble", {"cama"});
-	const FVector D = FVector(Cama->Direccion.X, Cama->Direccion.Y, 0).GetSafeNormal();
-	EsperaVector(F.Peon()->GetActorLocation(), Cama->Punto + D * 200.0 + FVector(0, 0, 110));
+	// 2 m from the middle of the bed's box, 1.1 m above it.
+	const FVector Centro = (Cama->CajaMin + Cama->CajaMax) * 0.5;
+	EXPECT_NEAR(FVector::Dist2D(F.Peon()->GetActorLocation(), Centro), 200.0, 1e-6);
+	EXPECT_NEAR(F.Peon()->GetActorLocation().Z, Centro.Z + 110.0, 1e-6);
+	purgar_puntos_de_uso();
+}
+
+TEST(ComandosDeInspeccionTest, LookingAtFurnitureKeepsTheCameraOutOfEveryPieceOfTheRoom)
+{
+	FInspeccion F;
+	purgar_puntos_de_uso();
+	// A house turned 45 degrees on ground a metre up: its floor, and the furniture on it, stand high.
+	AMulvoCasa* Casa = F.W->SpawnActor<AMulvoCasa>(FTransform(FRotator(0, 45, 0), FVector(1000, 2000, 0)));
+	Casa->Construir(mulvo::escena::FichaDeCasa(), 0, true, [](float, float) { return 100.f; });
+	const auto Dentro = [](const FVector& C, const PuntoDeUso& P) {
+		return C.X > P.CajaMin.X && C.X < P.CajaMax.X && C.Y > P.CajaMin.Y && C.Y < P.CajaMax.Y && C.Z > P.CajaMin.Z && C.Z < P.CajaMax.Z;
+	};
+	// Whether a ray from C along V passes through the piece's box.
+	const auto Atraviesa = [](const FVector& C, const FVector& V, const PuntoDeUso& P) {
+		double T0 = 0, T1 = 1e9;
+		const double O[3] = {C.X, C.Y, C.Z}, Dir[3] = {V.X, V.Y, V.Z}, Lo[3] = {P.CajaMin.X, P.CajaMin.Y, P.CajaMin.Z}, Hi[3] = {P.CajaMax.X, P.CajaMax.Y, P.CajaMax.Z};
+		for (int K = 0; K < 3; ++K)
+		{
+			if (std::abs(Dir[K]) < 1e-12)
+			{
+				if (O[K] < Lo[K] || O[K] > Hi[K]) return false;
+				continue;
+			}
+			double A = (Lo[K] - O[K]) / Dir[K], B = (Hi[K] - O[K]) / Dir[K];
+			if (A > B) std::swap(A, B);
+			T0 = std::max(T0, A), T1 = std::min(T1, B);
+		}
+		return T0 <= T1;
+	};
+	for (const uint8 Tipo : {1, 2, 3, 4, 5})
+	{
+		const char* Nombres[] = {"", "mesa", "silla", "sofa", "cama", "armario"};
+		const PuntoDeUso* Primero = nullptr;
+		for (const PuntoDeUso& P : puntos_de_uso())
+			if (P.Tipo == Tipo && !Primero) Primero = &P;
+		if (!Primero) continue;
+		F.Ejecutar("mulvo.MirarMueble", {Nombres[Tipo]});
+		const FVector Camara = F.Peon()->GetActorLocation() + FVector(0, 0, 60);
+		for (const PuntoDeUso& P : puntos_de_uso())
+			if (P.Dueno == Primero->Dueno && P.Tipo != 0) EXPECT_FALSE(Dentro(Camara, P)) << Nombres[Tipo] << " inside a piece of kind " << int32(P.Tipo);
+		EXPECT_FALSE(Dentro(Camara, *Primero)) << Nombres[Tipo];
+		// 2 m from the piece across the floor, above it, looking into its box.
+		const FVector Centro = (Primero->CajaMin + Primero->CajaMax) * 0.5;
+		EXPECT_NEAR(FVector::Dist2D(Camara, Centro), 200.0, 1e-6) << Nombres[Tipo];
+		EXPECT_GT(Camara.Z, Primero->CajaMax.Z) << Nombres[Tipo];
+		EXPECT_TRUE(Atraviesa(Camara, F.W->GetFirstPlayerController()->GetControlRotation().Vector(), *Primero)) << Nombres[Tipo];
+		// Nothing of the house (a wall, the ceiling) between the eye and the piece.
+		FHitResult Golpe;
+		if (F.W->LineTraceSingleByChannel(Golpe, Camara, Centro, ECollisionChannel::Visibility, FCollisionQueryParams(FName("prueba"), true, F.Peon())))
+		{
+			const FVector& I = Golpe.ImpactPoint;
+			EXPECT_TRUE(I.X > Primero->CajaMin.X - 10 && I.X < Primero->CajaMax.X + 10 && I.Y > Primero->CajaMin.Y - 10 && I.Y < Primero->CajaMax.Y + 10 &&
+			            I.Z > Primero->CajaMin.Z - 10 && I.Z < Primero->CajaMax.Z + 10)
+				<< Nombres[Tipo] << " hidden behind something at " << I.X << " " << I.Y << " " << I.Z;
+		}
+	}
 	purgar_puntos_de_uso();
 }

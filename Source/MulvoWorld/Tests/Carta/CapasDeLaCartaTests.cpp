@@ -157,36 +157,42 @@ TEST(CapasDeLaCartaTest, StopsAlongTheRoute)
 TEST(RotulosDeViasTest, LabelFitting)
 {
 	const DenominacionDeVia Corta{"N-301", 1}, Larga{"CM-41051", 2}, Nada{"", 3};
-	const auto Ancho = [](const DenominacionDeVia& D) { return 8.0 * double(D.Texto.size()) + 12.0; };
+	const auto Ancho = anchura_de_rotulo_de_via;
+	const double Separacion = SeparacionDeRotulosDeVia;
+	// The sheet's own measures: 8 px a byte and 12 of margin, equal labels 260 px apart.
+	struct Medida { const char* Texto; double Ancho; };
+	for (const Medida& M : {Medida{"", 12}, Medida{"A-7", 36}, Medida{"N-301", 52}, Medida{"CM-41051", 76}})
+		EXPECT_EQ(Ancho(DenominacionDeVia{M.Texto, 0}), M.Ancho) << M.Texto;
+	EXPECT_EQ(Separacion, 260.0);
 	const auto Con = [](const DenominacionDeVia& D) { return [P = &D](const TramoEnLaCarta&) -> const DenominacionDeVia& { return *P; }; };
 	std::vector<RotuloDeVia> R;
 	// A piece takes a label twice its width: 104 px for a 5-byte name (52 px), 152 px for an 8-byte one.
-	rotular_vias_de_carta(R, {pieza(0, 0, 104, 0)}, Con(Corta), Ancho, 260.0, {});
+	rotular_vias_de_carta(R, {pieza(0, 0, 104, 0)}, Con(Corta), Ancho, Separacion, {});
 	ASSERT_EQ(R.size(), 1u);
 	EXPECT_EQ(R[0].X, 52.0);
 	EXPECT_EQ(R[0].Texto, "N-301");
 	EXPECT_EQ(R[0].Color, 1);
-	rotular_vias_de_carta(R, {pieza(0, 0, 103, 0)}, Con(Corta), Ancho, 260.0, {});
+	rotular_vias_de_carta(R, {pieza(0, 0, 103, 0)}, Con(Corta), Ancho, Separacion, {});
 	EXPECT_TRUE(R.empty());
-	rotular_vias_de_carta(R, {pieza(0, 0, 151, 0)}, Con(Larga), Ancho, 260.0, {});
+	rotular_vias_de_carta(R, {pieza(0, 0, 151, 0)}, Con(Larga), Ancho, Separacion, {});
 	EXPECT_TRUE(R.empty());
-	rotular_vias_de_carta(R, {pieza(0, 0, 400, 0)}, Con(Nada), Ancho, 260.0, {});
+	rotular_vias_de_carta(R, {pieza(0, 0, 400, 0)}, Con(Nada), Ancho, Separacion, {});
 	EXPECT_TRUE(R.empty());
 	// Parallel pieces of one road: 200 px apart only the longer gets it, 300 px apart both.
-	rotular_vias_de_carta(R, {pieza(0, 0, 300, 0), pieza(0, 200, 400, 200)}, Con(Corta), Ancho, 260.0, {});
+	rotular_vias_de_carta(R, {pieza(0, 0, 300, 0), pieza(0, 200, 400, 200)}, Con(Corta), Ancho, Separacion, {});
 	ASSERT_EQ(R.size(), 1u);
 	EXPECT_EQ(R[0].Y, 200.0);
-	rotular_vias_de_carta(R, {pieza(0, 0, 300, 0), pieza(0, 300, 400, 300)}, Con(Corta), Ancho, 260.0, {});
+	rotular_vias_de_carta(R, {pieza(0, 0, 300, 0), pieza(0, 300, 400, 300)}, Con(Corta), Ancho, Separacion, {});
 	EXPECT_EQ(R.size(), 2u);
 	// Motorways go first whatever their length.
-	rotular_vias_de_carta(R, {pieza(0, 0, 400, 0, 2), pieza(0, 100, 120, 100, 0)}, Con(Corta), Ancho, 260.0, {});
+	rotular_vias_de_carta(R, {pieza(0, 0, 400, 0, 2), pieza(0, 100, 120, 100, 0)}, Con(Corta), Ancho, Separacion, {});
 	ASSERT_EQ(R.size(), 1u);
 	EXPECT_EQ(R[0].Clase, 0);
 	// Only explored spots: the middle is not, 0.4 of the way is.
-	rotular_vias_de_carta(R, {pieza(0, 0, 200, 0)}, Con(Corta), Ancho, 260.0, [](const PuntoCarta& P) { return P.X != 100.0; });
+	rotular_vias_de_carta(R, {pieza(0, 0, 200, 0)}, Con(Corta), Ancho, Separacion, [](const PuntoCarta& P) { return P.X != 100.0; });
 	ASSERT_EQ(R.size(), 1u);
 	EXPECT_DOUBLE_EQ(R[0].X, 80.0);
-	rotular_vias_de_carta(R, {pieza(0, 0, 200, 0)}, Con(Corta), Ancho, 260.0, [](const PuntoCarta&) { return false; });
+	rotular_vias_de_carta(R, {pieza(0, 0, 200, 0)}, Con(Corta), Ancho, Separacion, [](const PuntoCarta&) { return false; });
 	EXPECT_TRUE(R.empty());
 }
 

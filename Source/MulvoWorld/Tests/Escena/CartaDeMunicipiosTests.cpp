@@ -99,6 +99,14 @@ TEST(CartaDeMunicipios, OnlyKnownTownsAreNamedAndGetBuiltAreasStreetsAndBypasses
 	EXPECT_EQ(D.Variantes.size(), 1u);
 	Lejos.Paso = 5;
 	EXPECT_TRUE(G.PrepararCarta(Lejos, 1280, 720, {NodoDe(*A)}, 0, nullptr).Lotes.empty());
+
+	// The home village needs no visit: close up, with no town known, it is named and so are the
+	// streets its works have begun.
+	G.Dia = 60;
+	const mulvo::escena::EstadoCarta Casa{double(P.XMm), double(P.YMm), 1};
+	const Dibujo& H = G.PrepararCarta(Casa, 1280, 720, {}, 0, nullptr);
+	EXPECT_GE(Nombrados(H), 1u);
+	EXPECT_FALSE(H.NombresDeVia.empty());
 }
 
 TEST(CartaDeMunicipios, LeisurePlacesTakeTheKindOfTheirFirstActivity)

@@ -56,6 +56,15 @@ TEST(InformesDeEconomia, TheTwoReportsReadTheDayAndLeaveThePricesAsTheyWere)
 		// The same line mulvo.Mercado gives.
 		EXPECT_EQ(L.substr(10), linea_de_mercado(*tecnologia_por_id(TecnologiasDeServicios[I]), G.RegistroDelCurso, G.Dia));
 	}
+	// The help names what the lines tell, each part by the words its line uses.
+	const mulvo::consola::FComandoDelCatalogo* Ficha = mulvo::consola::ComandoDelCatalogo("mulvo.Economia");
+	ASSERT_NE(Ficha, nullptr);
+	const std::string Ayuda(Ficha->Ayuda);
+	EXPECT_TRUE(std::regex_search(E[0], std::regex("[0-9]+ empleos en las fabricas; en el ultimo ano [0-9]+ pts de produccion y [0-9]+ de energia"))) << E[0];
+	EXPECT_TRUE(E[E.size() - 7].starts_with("Economia: industria agraria: ") || !G.CursoDeLaPartida) << E[E.size() - 7];
+	for (const char* Parte : {"empleos", "fabricas", "produccion", "energia", "industria agraria", "gasolinera del pueblo"})
+		EXPECT_NE(Ayuda.find(Parte), std::string::npos) << Parte << " / " << Ayuda;
+	for (const char* Servicio : Servicios) EXPECT_NE(Ayuda.find(Servicio), std::string::npos) << Servicio << " / " << Ayuda;
 
 	const std::vector<std::string> I = Lineas("mulvo.Industria", M.Mundo, "Industria: ");
 	ASSERT_EQ(I.size(), NumProductosDeLaComarca);

@@ -67,7 +67,7 @@ TEST(PuebloQueCrece, WorksRaisedOnceInOrderWithOneNoticeOfTheDay)
 	ASSERT_EQ(Debidas.size(), 21u);
 	std::string Esperado = "Dia 30: ";
 	for (size_t I = 11; I < Debidas.size(); ++I)
-		Esperado += (I > 11 ? "; " : "") + std::string(Debidas[I].Promotor) + " ha levantado " +
+		Esperado += (I > 11 ? "; " : "") + std::string(Debidas[I].Promotor) + (Debidas[I].Promotor.starts_with("los ") ? " han" : " ha") + " levantado " +
 			(Debidas[I].Tipo == ObraCasaDeVecino ? "casa de un vecino" : Debidas[I].Tipo == ObraValla ? "valla" : Debidas[I].Tipo == ObraHuerto ? "huerto"
 				: Debidas[I].Tipo == ObraPosteDeTelefono ? "poste de telefono" : Debidas[I].Tipo == ObraCobertizo ? "cobertizo" : "casa de piedra");
 	EXPECT_EQ(Texto(G.AvisoDelPueblo), Esperado);
@@ -225,7 +225,7 @@ TEST(ObraDelModo, SiteNoticesSignAndTheBoothsLastDay)
 	struct Caso { const char* Suceso; uint8 Material; int32 Cantidad; const char* Aviso; };
 	for (const Caso& C : {Caso{"pedido", 0, 1200, "Obra: el encargado pide 1200 ladrillos"}, Caso{"llega el camion", 2, 60, "Obra: llega el camion con 60 barras de ferralla"},
 			 Caso{"llega la carretilla del almacen", 1, 40, "Obra: el mozo del almacen trae 40 sacos de cemento"},
-			 Caso{"sin material", 3, 0, "Obra parada: se han acabado los tejas"}, Caso{"obra terminada", 0, 0, "Obra terminada: el bloque de cuatro viviendas esta listo"},
+			 Caso{"sin material", 3, 0, "Obra parada: se han acabado las tejas"}, Caso{"obra terminada", 0, 0, "Obra terminada: el bloque de cuatro viviendas esta listo"},
 			 Caso{"descargado", 0, 1200, "antes"}})
 	{
 		G.Obra->Bitacora = {SucesoDeObra{G.Dia, int32(Ahora % 1440) - 1, C.Suceso, C.Material, C.Cantidad}};

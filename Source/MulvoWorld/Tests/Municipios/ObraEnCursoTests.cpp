@@ -193,3 +193,32 @@ TEST(ObrasEnMarcha, KerbLinesOfFinishedWorks)
 	EXPECT_EQ(T.back().Y1, 3750);
 	EXPECT_EQ(T.back().X1, 50000);
 }
+
+TEST(CallesConNombre, PiecesJoinedInLineMakeOneNamedStreet)
+{
+	const auto Obra = [](int64_t AX, int64_t AY, int64_t BX, int64_t BY, int32_t Dia, int64_t Mediana = 0) {
+		ObraDeCalle O;
+		O.AX = AX, O.AY = AY, O.BX = BX, O.BY = BY, O.DiaDeInicio = Dia, O.MedioAnchoDeMediana = Mediana;
+		return O;
+	};
+	// Two pieces end to end along x (the second laid from the far end, 10 degrees off), a third
+	// turning up at a right angle, a fourth not begun, a fifth alone with a median.
+	const std::vector<ObraDeCalle> Obras = {Obra(0, 0, 40000, 0, 0), Obra(80000, 7053, 40500, 0, 1), Obra(40000, 0, 40000, 30000, 1),
+	                                        Obra(0, 0, -50000, 0, 9), Obra(0, 90000, 60000, 90000, 0, 2000)};
+	const std::vector<CalleDelPueblo> C = calles_con_nombre(Obras, 1, 77);
+	ASSERT_EQ(C.size(), 3u);
+	EXPECT_EQ(C[0].Obras, (std::vector<size_t>{0, 1}));
+	EXPECT_EQ(C[0].Mayor, 1u); // 40.1 m against 40 m
+	// The name runs between the ends farthest apart.
+	EXPECT_EQ(std::vector<int64_t>({C[0].X0, C[0].Y0, C[0].X1, C[0].Y1}), (std::vector<int64_t>{0, 0, 80000, 7053}));
+	EXPECT_EQ(C[1].Obras, (std::vector<size_t>{2}));
+	EXPECT_EQ(C[2].Obras, (std::vector<size_t>{4}));
+	EXPECT_EQ(C[0].Nombre.rfind("Calle ", 0), 0u) << C[0].Nombre;
+	EXPECT_EQ(C[2].Nombre.rfind("Avenida ", 0), 0u) << C[2].Nombre;
+	EXPECT_NE(C[0].Nombre, C[1].Nombre);
+	EXPECT_NE(C[1].Nombre, C[2].Nombre);
+	EXPECT_NE(C[0].Nombre, C[2].Nombre);
+	// Same plan, same names; on day 9 the fourth piece joins the first street.
+	EXPECT_EQ(calles_con_nombre(Obras, 1, 77)[1].Nombre, C[1].Nombre);
+	EXPECT_EQ(calles_con_nombre(Obras, 9, 77)[0].Obras, (std::vector<size_t>{0, 1, 3}));
+}

@@ -123,6 +123,27 @@ TEST(OcioDelLugarTest, OneLineDescription)
 	EXPECT_EQ(texto_de_actividad(A), "Partida de petanca — el bar, 60 min, 1500 pts, 4 personas, pide ?. Bolas en la plaza");
 }
 
+TEST(OcioDelLugarTest, EveryActivityLineOfTheReportIsComplete)
+{
+	// Each row of the catalogue, with its own channels and with none open: no line may end on a
+	// preposition, a separator or a blank.
+	for (const ActividadDeOcio& A : catalogo_de_ocio())
+		for (const uint16_t Canales : {A.canales, uint16_t(0)})
+		{
+			const std::string L = linea_de_actividad({&A, 0, Canales});
+			ASSERT_FALSE(L.empty()) << A.id;
+			for (const char* Final : {" ", "|", ",", ".", " por", " de", " y", " pide", "—"})
+				EXPECT_FALSE(L.ends_with(Final)) << L;
+			EXPECT_EQ(L.find("se descubre por") != std::string::npos, Canales != 0) << L;
+		}
+	// Siesta is told by no channel at all.
+	const ActividadDeOcio* Siesta = actividad_de_ocio(328);
+	ASSERT_NE(Siesta, nullptr);
+	EXPECT_EQ(Siesta->canales, 0);
+	EXPECT_EQ(linea_de_actividad({Siesta, 0, 0}).rfind("  [328] bienestar | Siesta", 0), 0u) << linea_de_actividad({Siesta, 0, 0});
+	EXPECT_TRUE(linea_de_actividad({Siesta, 0, 1 | 16}).ends_with(" | se descubre por un cartel y la carta"));
+}
+
 TEST(OcioDelLugarTest, ChannelsAreNamedInBitOrder)
 {
 	EXPECT_EQ(canales_de_anuncio(0), "");
