@@ -145,7 +145,10 @@ TEST(ComandosDeInspeccionTest, LookingAtFurnitureKeepsTheCameraOutOfEveryPieceOf
 		F.Ejecutar("mulvo.MirarMueble", {Nombres[Tipo]});
 		const FVector Camara = F.Peon()->GetActorLocation() + FVector(0, 0, 60);
 		for (const PuntoDeUso& P : puntos_de_uso())
-			if (P.Dueno == Primero->Dueno && P.Tipo != 0) EXPECT_FALSE(Dentro(Camara, P)) << Nombres[Tipo] << " inside a piece of kind " << int32(P.Tipo);
+			if (P.Dueno == Primero->Dueno && P.Tipo != 0)
+			{
+				EXPECT_FALSE(Dentro(Camara, P)) << Nombres[Tipo] << " inside a piece of kind " << int32(P.Tipo);
+			}
 		EXPECT_FALSE(Dentro(Camara, *Primero)) << Nombres[Tipo];
 		// 2 m from the piece across the floor, above it, looking into its box.
 		const FVector Centro = (Primero->CajaMin + Primero->CajaMax) * 0.5;
