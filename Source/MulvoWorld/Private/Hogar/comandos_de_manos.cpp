@@ -1,3 +1,4 @@
+#include "Consola/lector_de_argumentos.h"
 #include "Consola/MulvoComandos.h"
 
 #include "Console/ConsoleManager.h"
@@ -189,7 +190,17 @@ namespace mulvo::consola
 			{"mulvo.Contenedor", nullptr, EFormaDeComando::MundoYArgumentos, &Contenedor},
 			{"mulvo.Comprar", nullptr, EFormaDeComando::MundoYArgumentos, &Comprar},
 		};
-	}
+
+		std::optional<int64> EntradasDeLaMochila(UWorld* Mundo)
+		{
+			const AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC) return std::nullopt;
+			return int64(PC->EntradasDeMochila());
+		}
+
+		const FFirmas GFirmasDeManos({
+			{"mulvo.Mochila", {Entero("entrada", 0).Ids(&EntradasDeLaMochila)}},
+		});	}
 
 	std::span<const FFilaDeComando> ComandosDeManos() { return GManos; }
 }

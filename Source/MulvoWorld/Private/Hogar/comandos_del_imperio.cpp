@@ -1,3 +1,4 @@
+#include "Consola/lector_de_argumentos.h"
 #include "Consola/MulvoComandos.h"
 
 #include "Consola/argumentos.h"
@@ -57,7 +58,13 @@ namespace mulvo::consola
 		const FFilaDeComando GImperio[] = {
 			{"mulvo.Imperio", nullptr, EFormaDeComando::MundoYArgumentos, &Imperio},
 		};
-	}
+
+		const FFirmas GFirmasDelImperio({
+			{"mulvo.Imperio", {},
+			 {{"jugar", {Palabra("estilo", {"prudente", "ambicioso", "temerario"}).Obligatorio(), Real("anos", 0, 40).Obligatorio()}},
+			  {"descubrir", {Entero("km", 0, 500)}},
+			  {"ir", {Entero("municipio", 0, 100000).ConPalabras({"sede"})}}}},
+		});	}
 
 	std::span<const FFilaDeComando> ComandosDelImperio() { return GImperio; }
 }

@@ -1,3 +1,4 @@
+#include "Consola/lector_de_argumentos.h"
 #include "Consola/MulvoComandos.h"
 
 #include "Console/ConsoleManager.h"
@@ -101,7 +102,10 @@ namespace mulvo::consola
 			{"mulvo.Ayuda", nullptr, EFormaDeComando::MundoYArgumentos, &Ayuda},
 			{"mulvo.Familia", nullptr, EFormaDeComando::MundoYArgumentos, &Familia},
 		};
-	}
+
+		const FFirmas GFirmasDelJugador({
+			{"mulvo.Dinero", {Entero("pesetas", -1e18, 1e18).Obligatorio()}},
+		});	}
 
 	std::span<const FFilaDeComando> ComandosDelJugador() { return GJugador; }
 }

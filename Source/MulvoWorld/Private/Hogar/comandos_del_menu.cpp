@@ -1,3 +1,4 @@
+#include "Consola/lector_de_argumentos.h"
 #include "Consola/MulvoComandos.h"
 
 #include "Consola/argumentos.h"
@@ -205,7 +206,11 @@ namespace mulvo::consola
 			{"mulvo.Reasignar", nullptr, EFormaDeComando::MundoYArgumentos, &Reasignar},
 			{"mulvo.Ritmo", nullptr, EFormaDeComando::MundoYArgumentos, &Ritmo},
 		};
-	}
+
+		const FFirmas GFirmasDelMenu({
+			// Up to 10 km over the walker: never a place beyond the region.
+			{"mulvo.Vista", {Real("metros", -10000, 10000).Obligatorio(), Real("cabeceo", -90, 90)}},
+		});	}
 
 	std::span<const FFilaDeComando> ComandosDelMenu() { return GMenu; }
 }
