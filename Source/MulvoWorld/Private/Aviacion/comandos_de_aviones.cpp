@@ -163,7 +163,8 @@ namespace mulvo::consola
 			  {"mandos", {Real("izquierdo", -10, 10).ConPalabras({"suelta"}).Obligatorio(), Real("derecho", -10, 10)}}},
 			 false},
 			{"mulvo.Embarcar", {Palabra("donde", {"cabina"})}},
-		});	}
+		});
+	}
 
 	std::span<const FFilaDeComando> ComandosDeAviones() { return GComandosDeAviones; }
 }

@@ -79,7 +79,8 @@ namespace mulvo::consola
 
 		const FFirmas GFirmasDeVuelo({
 			{"mulvo.ComprarBillete", {Entero("salida", 0, 1000)}},
-		});	}
+		});
+	}
 
 	std::span<const FFilaDeComando> ComandosDeVuelo() { return GComandosDeVuelo; }
 }

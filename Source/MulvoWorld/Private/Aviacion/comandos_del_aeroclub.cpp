@@ -68,7 +68,8 @@ namespace mulvo::consola
 
 		const FFirmas GFirmasDelAeroclub({
 			{"mulvo.ExamenTeorico", {Entero("materia", 0, 8).Obligatorio(), Texto("respuestas").Resto(400)}},
-		});	}
+		});
+	}
 
 	std::span<const FFilaDeComando> ComandosDelAeroclub() { return GComandosDelAeroclub; }
 }

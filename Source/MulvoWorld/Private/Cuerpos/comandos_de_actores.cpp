@@ -85,7 +85,8 @@ namespace mulvo::consola
 			{"mulvo.FilaDeCoches", {Entero("ano", 1900, 2100), Natural("semilla"), Entero("saltar", 0, 10000), Entero("cuantos", 0, 10000)}},
 			{"mulvo.MirarVehiculo", {Entero("vehiculo", 0, 100000), Real("distancia", 0, Lejos), Real("alto", -90, 90), Real("segundos", 0, 86400),
 			                         Real("velocidad minima", 0, 100000), Real("tamano", 0, 100000)}},
-		});	}
+		});
+	}
 
 	std::span<const FFilaDeComando> ComandosDeActores() { return GComandosDeActores; }
 }

@@ -193,7 +193,8 @@ namespace mulvo::consola
 			{"mulvo.LocalDePrueba", {Texto("tipo", 40).Obligatorio()}},
 			{"mulvo.QuienHay", {Real("metros", 0, 10000)}},
 			{"mulvo.Marcha", {Entero("vecino", 0).Ids(&Cuerpos).ConPalabras({"andando"}).Obligatorio()}},
-		});	}
+		});
+	}
 
 	std::span<const FFilaDeComando> ComandosDeLocales() { return GLocales; }
 }

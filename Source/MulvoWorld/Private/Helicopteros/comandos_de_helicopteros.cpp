@@ -49,7 +49,8 @@ namespace mulvo::consola
 			          Real("km", 0, 1000), Real("m", -1000, 10000), Real("kt", 0, 400)}},
 			  {"motor", {}}, {"vista", {}}, {"bajar", {}}, {"estado", {}}},
 			 false},
-		});	}
+		});
+	}
 
 	std::span<const FFilaDeComando> ComandosDeHelicopteros() { return GComandosDeHelicopteros; }
 }

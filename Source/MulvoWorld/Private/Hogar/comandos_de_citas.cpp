@@ -109,7 +109,8 @@ namespace mulvo::consola
 		const FFirmas GFirmasDeCitas({
 			{"mulvo.Apuntarse", {Entero("vecino", 0).Ids(&Vecinos).ConPalabras({"zona"})}},
 			{"mulvo.SeguirAlVecino", {Entero("vecino", -1).Ids(&Vecinos).ConPalabras({"cita", "zona", "fuera"}).Obligatorio(), Real("angulo", -1000, 360)}},
-		});	}
+		});
+	}
 
 	std::span<const FFilaDeComando> ComandosDeCitas() { return GCitas; }
 }

@@ -53,7 +53,8 @@ namespace mulvo::consola
 			{"mulvo.TransformarGlp", {}},
 			{"mulvo.Wallbox", {}},
 			{"mulvo.CambiarBateria", {Entero("bateria", 0, 1000)}},
-		});	}
+		});
+	}
 
 	std::span<const FFilaDeComando> ComandosDeEnergia() { return GEnergia; }
 }

@@ -200,7 +200,8 @@ namespace mulvo::consola
 
 		const FFirmas GFirmasDeManos({
 			{"mulvo.Mochila", {Entero("entrada", 0).Ids(&EntradasDeLaMochila)}},
-		});	}
+		});
+	}
 
 	std::span<const FFilaDeComando> ComandosDeManos() { return GManos; }
 }

@@ -137,7 +137,8 @@ namespace mulvo::consola
 		const FFirmas GFirmasDePaneles({
 			{"mulvo.Herramienta", {Entero("herramienta", 0, 9).Obligatorio(), Entero("estado", 0, 2).Obligatorio(), Entero("por mil", 0, 1000)}},
 			{"mulvo.Cruceta", {Entero("direccion", 0, 3)}},
-		});	}
+		});
+	}
 
 	std::span<const FFilaDeComando> ComandosDePaneles() { return GPaneles; }
 }

@@ -64,7 +64,8 @@ namespace mulvo::consola
 			 {{"jugar", {Palabra("estilo", {"prudente", "ambicioso", "temerario"}).Obligatorio(), Real("anos", 0, 40).Obligatorio()}},
 			  {"descubrir", {Entero("km", 0, 500)}},
 			  {"ir", {Entero("municipio", 0, 100000).ConPalabras({"sede"})}}}},
-		});	}
+		});
+	}
 
 	std::span<const FFilaDeComando> ComandosDelImperio() { return GImperio; }
 }

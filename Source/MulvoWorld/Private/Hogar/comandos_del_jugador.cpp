@@ -105,7 +105,8 @@ namespace mulvo::consola
 
 		const FFirmas GFirmasDelJugador({
 			{"mulvo.Dinero", {Entero("pesetas", -1e18, 1e18).Obligatorio()}},
-		});	}
+		});
+	}
 
 	std::span<const FFilaDeComando> ComandosDelJugador() { return GJugador; }
 }

@@ -58,7 +58,8 @@ namespace mulvo::consola
 			{"mulvo.AuditarVida", {Real("segundos", 1, 3600)}},
 			{"mulvo.PlanesDelPueblo", {Palabra("ya", {"ya"})}},
 			{"mulvo.IrAlPlan", {Entero("vecino", 0).Ids(&Vecinos).Obligatorio(), Texto("entrar", 40)}},
-		});	}
+		});
+	}
 
 	std::span<const FFilaDeComando> ComandosDeVida() { return GVida; }
 }
