@@ -51,6 +51,7 @@ namespace mulvo::consola
 				}
 				Lado += M.EnvergaduraCm + 1000.0;
 			}
+			if (Lado == 0) RehusarComando("mulvo.MostrarAvion", FString::Printf("no hay ningun tipo de avion %s (o 'todos')", *Citado(Args[0])));
 		}
 
 		void QuitarAviones(const TArray<FString>&, UWorld* Mundo)

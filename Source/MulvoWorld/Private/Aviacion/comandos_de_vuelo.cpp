@@ -79,6 +79,8 @@ namespace mulvo::consola
 
 		const FFirmas GFirmasDeVuelo({
 			{"mulvo.ComprarBillete", {Entero("salida", 0, 1000)}},
+			{"mulvo.MirarPanel", {Palabra("mirar", {"derecha", "fuera"})}},
+			{"mulvo.Qnh", {Real("hPa", 900, 1100).Obligatorio()}},
 		});
 	}
 

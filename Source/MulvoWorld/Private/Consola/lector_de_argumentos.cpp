@@ -57,7 +57,11 @@ namespace mulvo::consola
 		std::optional<FString> FueraDeRango(const FArgumento& A, double V, const FString& Escrito, UWorld* Mundo)
 		{
 			if (V < A.Min || V > A.Max)
+			{
+				if (std::isinf(A.Max)) return FString::Printf("%s %s es menor que %s", A.Nombre, *Citado(Escrito), *Numero(A.Min));
+				if (std::isinf(A.Min)) return FString::Printf("%s %s pasa de %s", A.Nombre, *Citado(Escrito), *Numero(A.Max));
 				return FString::Printf("%s %s no esta entre %s y %s", A.Nombre, *Citado(Escrito), *Numero(A.Min), *Numero(A.Max));
+			}
 			if (A.CuantosHay && V >= double(A.PrimerId))
 				if (const std::optional<int64> N = A.CuantosHay(Mundo); N && V >= double(A.PrimerId + *N))
 					return *N <= 0 ? FString::Printf("no hay %s %s (no hay ninguna ahora)", A.Nombre, *Escrito)
@@ -88,6 +92,9 @@ namespace mulvo::consola
 			}
 			case EClaseDeArgumento::Palabra:
 				if (EsUnaDe(T, A.Palabras)) return std::nullopt;
+				if (A.bPorPrefijo && !T.IsEmpty())
+					for (const std::string& W : A.Palabras)
+						if (FString(W).StartsWith(T, ESearchCase::IgnoreCase)) return std::nullopt;
 				return FString::Printf("%s no es %s: %s", *Citado(T), A.Palabras.size() == 1 ? "la palabra" : "ninguna de", *ListaDePalabras(A.Palabras));
 			case EClaseDeArgumento::Texto:
 				if (NumeroDeCaracteres(T.Utf8()) > A.LargoMaximo) return FString::Printf("%s pasa de %d letras", A.Nombre, A.LargoMaximo);

@@ -54,7 +54,7 @@ namespace mulvo::consola
 			{"mulvo.TramoDeLabor", {Entero("tramo", 0, 1000)}},
 			{"mulvo.Colaborar", {Palabra("con", {"remolque", "cosechadora"})}},
 			{"mulvo.LlevarRemolque", {Entero("asistente", 0, 1)}},
-			{"mulvo.Tubo", {Entero("tubo", 0, 1)}},
+			{"mulvo.Tubo", {Entero("tubo")}}, // any number but 0 opens it
 		});
 	}
 

@@ -277,7 +277,8 @@ namespace mulvo::consola
 		constexpr double Lejos = 1e6; // cm: 10 km, farther than any look or walk the commands place
 
 		const FFirmas GFirmasDelModo({
-			{"mulvo.Agronomia", {Entero("zona", 0, 6), Texto("cultivo", 60), Real("kg N/ha", 0, 1000), Entero("riego", 0, 1)}},
+			{"mulvo.Agronomia", {Entero("zona"), // above 6 the campaign takes zone 6
+			                       Texto("cultivo", 60), Real("kg N/ha", 0, 1000), Entero("riego", 0, 1)}},
 			{"mulvo.Caer", {Real("metros", -100000, 100000), Real("segundos", 0, 86400)}},
 			{"mulvo.Captura", {Entero("segundos", 0, 86400).Obligatorio(), Texto("fichero", 400).Obligatorio()}},
 			{"mulvo.IrAlEnlace", {Entero("enlace", 0, 100000)}},

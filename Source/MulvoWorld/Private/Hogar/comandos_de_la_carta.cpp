@@ -189,9 +189,7 @@ namespace mulvo::consola
 
 		const FFirmas GFirmasDeLaCarta({
 			{"mulvo.CartaCapa", {Entero("capa", 1, 8).Obligatorio()}},
-			{"mulvo.Contexto", {Entero("situacion", 0, 6).ConPalabras({"calle", "monte", "interior", "coche", "volante", "linea", "taxi"})}},
 			{"mulvo.Destino", {Real("km al este", -Km, Km), Real("km al norte", -Km, Km)}},
-			{"mulvo.Estado", {Entero("todo", 0, 1)}},
 			{"mulvo.Explorar", {Real("km", 0, 100)}},
 			{"mulvo.IrAEdificio", {Entero("edificio", 0, 100000)}},
 			{"mulvo.MapaLeyenda", {Entero("fila", 1, 100)}},

@@ -60,8 +60,9 @@ namespace mulvo::consola
 		};
 
 		const FFirmas GFirmasDelImperio({
+			// The style, or its first letters; more than 40 years are 40.
 			{"mulvo.Imperio", {},
-			 {{"jugar", {Palabra("estilo", {"prudente", "ambicioso", "temerario"}).Obligatorio(), Real("anos", 0, 40).Obligatorio()}},
+			 {{"jugar", {Palabra("estilo", {"prudente", "ambicioso", "temerario"}).PorPrefijo().Obligatorio(), Real("anos", 0).Obligatorio()}},
 			  {"descubrir", {Entero("km", 0, 500)}},
 			  {"ir", {Entero("municipio", 0, 100000).ConPalabras({"sede"})}}}},
 		});

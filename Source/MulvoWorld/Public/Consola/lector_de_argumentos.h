@@ -49,12 +49,14 @@ namespace mulvo::consola
 		FCuantosHay CuantosHay = nullptr;   // the ids that exist now
 		int64 PrimerId = 0;                 // ids run from here to PrimerId + CuantosHay - 1
 		bool bResto = false;                // a Texto that takes the rest of the line
+		bool bPorPrefijo = false;           // a Palabra may be shortened to its first letters ("p" for "prudente")
 		int32 LargoMaximo = 200;            // letters of a Texto (or of all of the rest)
 
 		FArgumento& Obligatorio() { bObligatorio = true; return *this; }
 		FArgumento& ConPalabras(std::initializer_list<const char*> P) { Palabras.assign(P.begin(), P.end()); return *this; }
 		FArgumento& Ids(FCuantosHay F, int64 Primero = 0) { CuantosHay = F; PrimerId = Primero; return *this; }
 		FArgumento& Resto(int32 Largo = 200) { bResto = true; LargoMaximo = Largo; return *this; }
+		FArgumento& PorPrefijo() { bPorPrefijo = true; return *this; }
 	};
 
 	FArgumento Entero(const char* Nombre, double Min = -2147483648.0, double Max = 2147483647.0);
