@@ -80,6 +80,8 @@ namespace mulvo::consola
 			{"mulvo.Correr", {Real("segundos", 0, 3600)}},
 			{"mulvo.Obstaculo", {Real("alto", 1, 10000).Obligatorio(), Real("hondo", 1, 10000).Obligatorio(), Real("ancho", 1, 10000)}},
 			{"mulvo.Saltar", {}},
+			{"mulvo.Maniqui", {Texto("accion", 40).Obligatorio(), Real("segundo", -1, 3600), Palabra("lado", {"lado", "frente", "detras"}), Real("velocidad", 0, 100),
+			                   Texto("nombre", 40)}},
 			{"mulvo.MirarPersona", {Entero("persona", 0, 100000), Real("segundos", 0, 86400)}},
 			{"mulvo.MostrarVehiculo", {Texto("tipo", 40).Obligatorio(), Natural("semilla")}},
 			{"mulvo.FilaDeCoches", {Entero("ano", 1900, 2100), Natural("semilla"), Entero("saltar", 0, 10000), Entero("cuantos", 0, 10000)}},

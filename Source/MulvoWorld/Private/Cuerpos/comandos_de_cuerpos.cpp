@@ -199,7 +199,7 @@ namespace mulvo::consola
 		{
 			const auto* Fin = nombres_de_gesto.end();
 			const auto* Es = std::find(nombres_de_gesto.begin(), Fin, std::string_view(Primero));
-			if (Es == Fin) return;
+			if (Es == Fin) return RehusarComando("mulvo.Maniqui", FString::Printf("no hay accion %s", *Citado(Args[0])));
 			Nuevo.Gesto = GestoDePersona(Es - nombres_de_gesto.begin());
 		}
 		Nuevo.Tiempo = float(ArgReal(Args, 1, -1.0));

@@ -192,6 +192,7 @@ namespace mulvo::consola
 			{"mulvo.AlMostradorDelLocal", {Texto("pedir", 40)}},
 			{"mulvo.LocalDePrueba", {Texto("tipo", 40).Obligatorio()}},
 			{"mulvo.QuienHay", {Real("metros", 0, 10000)}},
+			{"mulvo.Empujar", {Real("x").Obligatorio(), Real("y").Obligatorio()}},
 			{"mulvo.Marcha", {Entero("vecino", 0).Ids(&Cuerpos).ConPalabras({"andando"}).Obligatorio()}},
 		});
 	}
