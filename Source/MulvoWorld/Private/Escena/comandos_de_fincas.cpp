@@ -120,7 +120,7 @@ namespace mulvo::consola
 		const FFirmas GFirmasDeFincas({
 			{"mulvo.MirarFinca", {Texto("cultivo", 60), Real("superficie", 0, 100000)}},
 			{"mulvo.HoraDeLabor", {Real("fraccion", 0, 1).Obligatorio()}},
-			{"mulvo.IrALabor", {Texto("labor", 40), Entero("dias", 0, 3650)}},
+			{"mulvo.IrALabor", {Texto("labor", 40).Obligatorio(), Entero("dias", 0, 3650)}},
 			{"mulvo.Maquinaria", {Entero("ano", 1900, 2100)}},
 			// 0 takes the gallery away; otherwise a year the catalogue has machines for.
 			{"mulvo.GaleriaAgraria", {Entero("ano", 1900, 2100).ConPalabras({"0"})}},

@@ -184,8 +184,8 @@ namespace mulvo::consola
 			{"mulvo.Puerta", nullptr, EFormaDeComando::MundoYArgumentos, &Puerta},
 		};
 
-		// Km from the player, within the region's 20,000 km.
-		constexpr double Km = 20000.0;
+		// Km from the player: well within the region's 20,000 km.
+		constexpr double Km = 10000.0;
 
 		const FFirmas GFirmasDeLaCarta({
 			{"mulvo.CartaCapa", {Entero("capa", 1, 8).Obligatorio()}},

@@ -215,7 +215,7 @@ namespace mulvo::consola
 			{"mulvo.Boton", {Texto("boton", 60).Obligatorio()}},
 			{"mulvo.Tecla", {Entero("tecla", 0, 9).ConPalabras({"esc", "enter"}).Obligatorio()}},
 			{"mulvo.Nombre", {Texto("nombre").Resto(60).Obligatorio()}},
-			{"mulvo.Carta", {Entero("nivel"), Real("km al este", -20000, 20000), Real("km al norte", -20000, 20000)}},
+			{"mulvo.Carta", {Entero("nivel"), Real("km al este", -10000, 10000), Real("km al norte", -10000, 10000)}},
 			{"mulvo.CartaPestana", {Entero("pestana", 0, 1)}},
 			{"mulvo.Ir", {Real("x").Obligatorio(), Real("y").Obligatorio(), Real("rumbo", -360, 360).Obligatorio(), Real("cabeceo", -90, 90)}},
 			{"mulvo.Pose", {Entero("gesto", -1, 6).Obligatorio(), Real("segundos", 0, 3600), Entero("cosa", 0, 5), Entero("cantidad", 0, 1000)}},
