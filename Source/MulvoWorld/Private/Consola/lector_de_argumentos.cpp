@@ -64,7 +64,7 @@ namespace mulvo::consola
 			}
 			if (A.CuantosHay && V >= double(A.PrimerId))
 				if (const std::optional<int64> N = A.CuantosHay(Mundo); N && V >= double(A.PrimerId + *N))
-					return *N <= 0 ? FString::Printf("no hay %s %s (no hay ninguna ahora)", A.Nombre, *Escrito)
+					return *N <= 0 ? FString::Printf("no hay %s %s (hay 0)", A.Nombre, *Escrito)
 					               : FString::Printf("no hay %s %s (de %lld a %lld)", A.Nombre, *Escrito, (long long)A.PrimerId, (long long)(A.PrimerId + *N - 1));
 			return std::nullopt;
 		}

@@ -37,8 +37,19 @@ namespace mulvo::consola
 			{"mulvo.Helicopteros", nullptr, EFormaDeComando::MundoYArgumentos, &Helicopteros},
 		};
 
+		// The rotorcraft in the air now, as mulvo.Helicopteros numbers them.
+		std::optional<int64> HelicopterosEnElAire(UWorld* Mundo)
+		{
+			const AMulvoPrimeraEscenaGameMode* M = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);
+			if (!M) return std::nullopt;
+			return int64(M->Helicopteros.size());
+		}
+
 		// The orders of the flown helicopter, each with its own words.
 		const FFirmas GFirmasDeHelicopteros({
+			// -1 stops following.
+			{"mulvo.Helicopteros", {}, {{"seguir", {Entero("helicoptero", -1).Ids(&HelicopterosEnElAire).Obligatorio()}}}},
+			{"mulvo.LanzarHelicoptero", {Palabra("servicio", {"sanitario", "rescate", "trabajos", "particular"})}},
 			{"mulvo.Heli", {},
 			 {{"subir", {Real("m/s", -20, 20).Obligatorio()}},
 			  {"morro", {Real("grados", -90, 90).Obligatorio()}},
