@@ -1,6 +1,8 @@
 #include "Console/ConsoleManager.h"
 
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 struct IConsoleManager::FDatos
 {
@@ -139,6 +141,65 @@ TArray<FString> IConsoleManager::NombresEnOrden() const
 	TArray<FString> R;
 	for (auto& O : Datos().Objetos) R.Add(O->GetName());
 	return R;
+}
+
+namespace
+{
+	// Edits (insert, delete, change a letter) from one lower-case name to the other.
+	size_t DistanciaDeEdicion(const std::string& A, const std::string& B)
+	{
+		std::vector<size_t> Fila(B.size() + 1);
+		for (size_t J = 0; J <= B.size(); ++J) Fila[J] = J;
+		for (size_t I = 1; I <= A.size(); ++I)
+		{
+			size_t Diagonal = Fila[0];
+			Fila[0] = I;
+			for (size_t J = 1; J <= B.size(); ++J)
+			{
+				const size_t Arriba = Fila[J];
+				Fila[J] = std::min({Fila[J] + 1, Fila[J - 1] + 1, Diagonal + (A[I - 1] == B[J - 1] ? 0 : 1)});
+				Diagonal = Arriba;
+			}
+		}
+		return Fila[B.size()];
+	}
+}
+
+TArray<FString> IConsoleManager::NombresParecidos(const FString& Nombre) const
+{
+	const std::string Buscado = mulvo::texto::Minusculas(Nombre.Utf8());
+	// A slip: up to a third of the letters after a common "prefix." and never more than three.
+	const size_t Punto = Buscado.find('.');
+	const size_t Propias = Punto == std::string::npos ? Buscado.size() : Buscado.size() - Punto - 1;
+	const size_t Tope = std::clamp<size_t>(Propias / 3, 1, 3);
+	std::vector<std::pair<size_t, FString>> Cerca;
+	for (auto& O : Datos().Objetos)
+	{
+		// Names far longer or shorter cannot be near; skip them before measuring.
+		const std::string Otro = mulvo::texto::Minusculas(O->GetName().Utf8());
+		const size_t Diferencia = Otro.size() > Buscado.size() ? Otro.size() - Buscado.size() : Buscado.size() - Otro.size();
+		if (Diferencia > Tope) continue;
+		const size_t D = DistanciaDeEdicion(Buscado, Otro);
+		if (D > 0 && D <= Tope) Cerca.emplace_back(D, O->GetName());
+	}
+	std::stable_sort(Cerca.begin(), Cerca.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+	TArray<FString> R;
+	for (size_t I = 0; I < Cerca.size() && I < 2; ++I) R.Add(Cerca[I].second);
+	return R;
+}
+
+FString MensajeDeComandoDesconocido(const FString& Linea)
+{
+	const FString T = Linea.TrimStartAndEnd();
+	FString Mensaje = FString::Printf("No existe el comando: %s", *T);
+	TArray<FString> Palabras;
+	T.ParseIntoArrayWS(Palabras);
+	if (Palabras.IsEmpty()) return Mensaje;
+	const TArray<FString> Cerca = IConsoleManager::Get().NombresParecidos(Palabras[0]);
+	if (Cerca.IsEmpty()) return Mensaje;
+	Mensaje += FString::Printf(". \u00bfQuerias decir %s", *Cerca[0]);
+	if (Cerca.Num() > 1) Mensaje += FString::Printf(" o %s", *Cerca[1]);
+	return Mensaje + "?";
 }
 
 FOutputDevice* IConsoleManager::SalidaActual() const

@@ -130,7 +130,7 @@ FString APlayerController::ConsoleCommand(const FString& Linea, bool bWriteToLog
 {
 	FStringOutputDevice Salida;
 	const bool bReconocido = IConsoleManager::Get().ProcessUserConsoleInput(*Linea, Salida, GetWorld());
-	if (!bReconocido) Salida.Log(FString::Printf("No existe el comando: %s", *Linea.TrimStartAndEnd()));
+	if (!bReconocido) Salida.Log(MensajeDeComandoDesconocido(Linea));
 	if (bWriteToLog)
 	{
 		UE_LOG(LogTemp, Log, "Comando: %s", *Linea);

@@ -110,6 +110,9 @@ public:
 	void ForEachConsoleObjectThatStartsWith(const std::function<void(const char* Nombre, IConsoleObject*)>& Visitante, const char* Prefijo) const;
 	// Every registered name in registration order.
 	TArray<FString> NombresEnOrden() const;
+	// The one or two registered names nearest to the typed one (case ignored), nearest first, when
+	// they are a slip of a few letters away; none otherwise.
+	TArray<FString> NombresParecidos(const FString& Nombre) const;
 
 	// Runs one typed line: a command with its arguments, a variable's name alone
 	// (prints "name = value"), a variable with a value (sets it), or a name and "?"
@@ -125,6 +128,10 @@ private:
 	struct FDatos;
 	FDatos& Datos() const;
 };
+
+// What a line that names no console object gets: "No existe el comando: <line>", and, when
+// a registered name is close to its first word, ". ¿Querias decir <name>?" (or "<a> o <b>").
+FString MensajeDeComandoDesconocido(const FString& Linea);
 
 // Writes a line into the console output of the command being run; outside a
 // command it goes to the log.

@@ -27,7 +27,7 @@ namespace mulvo::ui
 		Historial.Anadir(T.Utf8());
 		FStringOutputDevice Salida;
 		R.bReconocido = IConsoleManager::Get().ProcessUserConsoleInput(*T, Salida, Mundo);
-		R.Mensaje = FString::Printf(R.bReconocido ? "Hecho: %s" : "No existe el comando: %s", *T);
+		R.Mensaje = R.bReconocido ? FString::Printf("Hecho: %s", *T) : MensajeDeComandoDesconocido(T);
 		FString Impreso = Salida.Texto.TrimEnd();
 		if (!Impreso.IsEmpty())
 		{

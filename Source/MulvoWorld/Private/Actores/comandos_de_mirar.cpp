@@ -2,6 +2,7 @@
 
 #include "Actores/MulvoObjetoMundo.h"
 #include "Activos/puntos_de_uso.h"
+#include "Consola/lector_de_argumentos.h"
 #include "Consola/argumentos.h"
 #include "Consola/lecturas_estrictas.h"
 #include "Modelos/cajas_de_interior.h"
@@ -84,6 +85,7 @@ namespace mulvo::consola
 				M.Poner(Donde, Donde + FVector(0, 0, 60), Centro);
 				return;
 			}
+			RehusarComando("mulvo.MirarMueble", FString::Printf("no hay ningun mueble %s montado", *Citado(Args[0])));
 		}
 
 		void MirarVegetal(const TArray<FString>& Args, UWorld* Mundo)
@@ -115,7 +117,7 @@ namespace mulvo::consola
 					}
 				}
 			}
-			if (!std::isfinite(Mejor)) return;
+			if (!std::isfinite(Mejor)) return RehusarComando("mulvo.MirarVegetal", FString::Printf("no hay ninguna instancia %s montada", *Citado(Args[0])));
 			const FVector P = Elegida.Translation;
 			const FVector D = Girado(FVector(Yo.X - P.X, Yo.Y - P.Y, 0).GetSafeNormal(UE_SMALL_NUMBER, FVector(1, 0, 0)), Angulo);
 			const FVector Donde(P.X + D.X * Distancia, P.Y + D.Y * Distancia, P.Z + Distancia * 0.35 + 120);
@@ -146,7 +148,7 @@ namespace mulvo::consola
 				const double D2 = FVector::DistSquared(O->GetActorLocation(), Yo);
 				if (D2 < Cerca) Cerca = D2, Mejor = O;
 			}
-			if (!Mejor) return;
+			if (!Mejor) return RehusarComando("mulvo.MirarObjeto", FString::Printf("no hay ningun objeto cuyo nombre lleve %s", *Citado(Args[0])));
 			const FVector P = Mejor->GetActorLocation();
 			const FVector Donde = P + Girado(FVector(1, 0, 0), ArgReal(Args, 2, 30.0)) * ArgReal(Args, 1, 800.0) + FVector(0, 0, 200);
 			M.Poner(Donde, Donde, P + FVector(0, 0, 120));
@@ -160,6 +162,16 @@ namespace mulvo::consola
 			{"mulvo.MirarVegetal", nullptr, EFormaDeComando::MundoYArgumentos, &MirarVegetal},
 		};
 		// clang-format on
+
+		// Distances in cm, within 10 km: the camera never leaves the region.
+		constexpr double Lejos = 1e6;
+
+		const FFirmas GFirmasDeInspeccion({
+			{"mulvo.MirarMueble", {Texto("mueble", 40).Obligatorio()}},
+			{"mulvo.MirarObjeto", {Texto("nombre", 60).Obligatorio(), Real("distancia", -Lejos, Lejos), Real("rumbo", -360, 360)}},
+			{"mulvo.MirarPunto", {Real("x").Obligatorio(), Real("y").Obligatorio(), Real("z").Obligatorio(), Real("distancia", -Lejos, Lejos), Real("rumbo", -360, 360)}},
+			{"mulvo.MirarVegetal", {Texto("instancia", 60).Obligatorio(), Real("distancia", -Lejos, Lejos), Real("angulo", -360, 360)}},
+		});
 	}
 
 	std::span<const FFilaDeComando> ComandosDeInspeccion() { return GComandosDeInspeccion; }

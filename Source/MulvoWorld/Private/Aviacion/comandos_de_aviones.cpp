@@ -2,6 +2,7 @@
 
 #include "Aviacion/MulvoAeronave.h"
 #include "Console/ConsoleManager.h"
+#include "Consola/lector_de_argumentos.h"
 #include "Consola/argumentos.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Modelos/forma_de_avion.h"
@@ -50,6 +51,7 @@ namespace mulvo::consola
 				}
 				Lado += M.EnvergaduraCm + 1000.0;
 			}
+			if (Lado == 0) RehusarComando("mulvo.MostrarAvion", FString::Printf("no hay ningun tipo de avion %s (o 'todos')", *Citado(Args[0])));
 		}
 
 		void QuitarAviones(const TArray<FString>&, UWorld* Mundo)
@@ -124,7 +126,10 @@ namespace mulvo::consola
 			if (!M) return;
 			const bool bIndice = !HayArgumento(Args, 0) || FCString::IsNumeric(*Args[0]);
 			const bool bPlataforma = HayArgumento(Args, 3) && Args[3].ToLower() == FString("plataforma");
-			M->IrAAerodromo(bIndice ? ArgEntero(Args, 0, 0) : 0, ArgReal(Args, 1, 120.0), ArgReal(Args, 2, -12.0), bIndice ? FString() : Args[0], bPlataforma);
+			const int32 N = bIndice ? ArgEntero(Args, 0, 0) : 0;
+			if (M->IrAAerodromo(N, ArgReal(Args, 1, 120.0), ArgReal(Args, 2, -12.0), bIndice ? FString() : Args[0], bPlataforma)) return;
+			RehusarComando("mulvo.IrAAerodromo", bIndice ? FString::Printf("no hay aerodromo %d a 60 km", N)
+			                                            : FString::Printf("no hay ningun aerodromo abierto a 60 km cuyo nombre lleve %s", *Citado(Args[0])));
 		}
 
 		// clang-format off
@@ -146,6 +151,21 @@ namespace mulvo::consola
 			{"mulvo.SaltarAlDescenso", nullptr, EFormaDeComando::Mundo, &SaltarAlDescenso},
 		};
 		// clang-format on
+
+		const FFirmas GFirmasDeAviones({
+			{"mulvo.MostrarAvion", {Texto("tipo", 40).Obligatorio(), Real("metros", 0, 2000)}},
+			{"mulvo.LanzarVuelo", {Palabra("vuelo", {"circuito", "salida", "llegada", "paso"}), Texto("tipo", 40)}},
+			{"mulvo.IrAAerodromo", {Texto("aerodromo", 40), Real("altura", -100, 10000), Real("cabeceo", -90, 90), Palabra("donde", {"plataforma"})}},
+			{"mulvo.SeguirVuelo", {Entero("vuelo", -1, 10000), Real("metros", 1, 100000), Palabra("lado", {"lado", "detras", "suelo"})}},
+			{"mulvo.SaltarEnParacaidas", {Palabra("salto", {"tandem", "aff", "solo"})}},
+			{"mulvo.Salto", {},
+			 {{"subir", {}}, {"fuera", {}}, {"usar", {}}, {"libro", {}}, {"piloto", {}}, {"vista", {}}, {"estado", {}},
+			  {"abrir", {Real("altura", 0, 10000)}},
+			  {"postura", {Palabra("postura", {"bocaabajo", "deriva", "cabeza"}).Obligatorio()}},
+			  {"mandos", {Real("izquierdo", -10, 10).ConPalabras({"suelta"}).Obligatorio(), Real("derecho", -10, 10)}}},
+			 false},
+			{"mulvo.Embarcar", {Palabra("donde", {"cabina"})}},
+		});
 	}
 
 	std::span<const FFilaDeComando> ComandosDeAviones() { return GComandosDeAviones; }

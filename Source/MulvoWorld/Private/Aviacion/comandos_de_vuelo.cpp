@@ -1,6 +1,7 @@
 #include "Aviacion/comandos_de_vuelo.h"
 
 #include "Console/ConsoleManager.h"
+#include "Consola/lector_de_argumentos.h"
 #include "Consola/argumentos.h"
 #include "Consola/lecturas_de_comandos.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
@@ -75,6 +76,12 @@ namespace mulvo::consola
 			{"mulvo.ComprarBillete", nullptr, EFormaDeComando::MundoYArgumentos, &ComprarBillete},
 			{"mulvo.Salidas", nullptr, EFormaDeComando::Mundo, &Salidas},
 		};
+
+		const FFirmas GFirmasDeVuelo({
+			{"mulvo.ComprarBillete", {Entero("salida", 0, 1000)}},
+			{"mulvo.MirarPanel", {Palabra("mirar", {"derecha", "fuera"})}},
+			{"mulvo.Qnh", {Real("hPa", 900, 1100).Obligatorio()}},
+		});
 	}
 
 	std::span<const FFilaDeComando> ComandosDeVuelo() { return GComandosDeVuelo; }

@@ -1,6 +1,7 @@
 #include "Aviacion/comandos_del_aeroclub.h"
 
 #include "Console/ConsoleManager.h"
+#include "Consola/lector_de_argumentos.h"
 #include "Consola/argumentos.h"
 #include "Consola/lecturas_estrictas.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
@@ -39,6 +40,14 @@ namespace mulvo::consola
 
 		void ExamenTeorico(const TArray<FString>& Args, UWorld* Mundo)
 		{
+			// Each answer a letter a to d (or "estudiado" alone): the fee is not charged for a line of nonsense.
+			for (int32 I = 1; I < Args.Num(); ++I)
+			{
+				const std::string& R = Args[I].Utf8();
+				const bool bLetra = R.size() == 1 && texto::Minuscula(R[0]) >= 'a' && texto::Minuscula(R[0]) <= 'd';
+				if (!bLetra && !(I == 1 && Args.Num() == 2 && PalabraEs(Args, 1, "estudiado")))
+					return RehusarComando("mulvo.ExamenTeorico", FString::Printf("la respuesta %s no es a, b, c ni d", *Citado(Args[I])));
+			}
 			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->ExamenTeorico(Args);
 		}
 
@@ -56,6 +65,10 @@ namespace mulvo::consola
 			{"mulvo.ExamenTeorico", nullptr, EFormaDeComando::MundoYArgumentos, &ExamenTeorico},
 			{"mulvo.LibroDeVuelo", nullptr, EFormaDeComando::Mundo, &LibroDeVuelo},
 		};
+
+		const FFirmas GFirmasDelAeroclub({
+			{"mulvo.ExamenTeorico", {Entero("materia", 0, 8).Obligatorio(), Texto("respuestas").Resto(400)}},
+		});
 	}
 
 	std::span<const FFilaDeComando> ComandosDelAeroclub() { return GComandosDelAeroclub; }

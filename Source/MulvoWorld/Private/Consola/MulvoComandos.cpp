@@ -1,5 +1,6 @@
 #include "Consola/MulvoComandos.h"
 
+#include "Consola/lector_de_argumentos.h"
 #include "Console/ConsoleManager.h"
 #include "Objects/Registry.h"
 
@@ -41,7 +42,11 @@ namespace mulvo::consola
 			if (Pendientes().erase(Clave(F.Nombre))) IConsoleManager::Get().UnregisterConsoleObject(F.Nombre);
 			const FComandoDelCatalogo* C = F.Ayuda ? nullptr : ComandoDelCatalogo(F.Nombre);
 			FManejadorDeComando H = F.Manejador;
-			if (Registrar(F.Nombre, F.Ayuda ? F.Ayuda : C ? C->Ayuda : "", F.Forma, [H](const TArray<FString>& A, UWorld* W) { H(A, W); }))
+			const FString Nombre(F.Nombre);
+			// A declared command's line is checked first: a refused one never reaches the handler.
+			if (Registrar(F.Nombre, F.Ayuda ? F.Ayuda : C ? C->Ayuda : "", F.Forma, [H, Nombre](const TArray<FString>& A, UWorld* W) {
+				    if (ArgumentosValen(Nombre, A, W)) H(A, W);
+			    }))
 				FRegistroDeArranque::Anotar(FString("comando ") + F.Nombre);
 		}
 	}

@@ -28,7 +28,7 @@ namespace mulvo::escena
 		FSalidaAlRegistro Registro;
 		Registro.Log(FString::Printf("Comando: %s", *Linea));
 		if (!IConsoleManager::Get().ProcessUserConsoleInput(*Linea, Registro, W))
-			Registro.Log(FString::Printf("No existe el comando: %s", *Linea.TrimStartAndEnd()));
+			Registro.Log(MensajeDeComandoDesconocido(Linea));
 	}
 }
 

@@ -1,5 +1,6 @@
 #include "Consola/lecturas_estrictas.h"
 #include "Consola/argumentos.h"
+#include "Consola/lector_de_argumentos.h"
 #include "Console/ConsoleManager.h"
 #include "RegionDelMundo.h"
 
@@ -37,8 +38,33 @@ namespace mulvo::consola
 		}
 		const std::optional<int64> N = EnteroExacto(Args[I]);
 		if (N && *N >= Min && *N <= Max) return int32(*N);
-		RehusarOrden(FString::Printf("\"%s\" no es un numero de %d a %d", *Args[I], Min, Max), Uso);
+		RehusarOrden(FString::Printf("%s no es un numero de %d a %d", *Citado(Args[I]), Min, Max), Uso);
 		return std::nullopt;
+	}
+
+	std::optional<uint64> NaturalExacto(const FString& Texto)
+	{
+		const std::string T = Texto.Utf8();
+		uint64 N = 0;
+		if (T.empty() || T.size() > 20) return std::nullopt;
+		for (const char C : T)
+		{
+			const uint64 D = uint64(C - '0');
+			if (C < '0' || C > '9' || N > (~uint64(0) - D) / 10) return std::nullopt;
+			N = N * 10 + D;
+		}
+		return N;
+	}
+
+	std::optional<double> RealExacto(const FString& Texto)
+	{
+		const std::string T = Texto.Utf8();
+		if (T.empty()) return std::nullopt;
+		char* Fin = nullptr;
+		errno = 0;
+		const double V = std::strtod(T.c_str(), &Fin);
+		if (Fin != T.c_str() + T.size() || !std::isfinite(V)) return std::nullopt;
+		return V;
 	}
 
 	std::optional<uint64> NaturalOUso(const TArray<FString>& Args, int32 I, const char* Uso)
@@ -48,17 +74,8 @@ namespace mulvo::consola
 			RehusarOrden("falta un numero", Uso);
 			return std::nullopt;
 		}
-		const std::string T = Args[I].Utf8();
-		uint64 N = 0;
-		bool bBien = !T.empty() && T.size() <= 20;
-		for (size_t K = 0; bBien && K < T.size(); ++K)
-		{
-			const uint64 D = uint64(T[K] - '0');
-			bBien = T[K] >= '0' && T[K] <= '9' && N <= (~uint64(0) - D) / 10;
-			N = N * 10 + D;
-		}
-		if (bBien) return N;
-		RehusarOrden(FString::Printf("\"%s\" no es un numero natural de 64 bits", *Args[I]), Uso);
+		if (const std::optional<uint64> N = NaturalExacto(Args[I])) return N;
+		RehusarOrden(FString::Printf("%s no es un numero natural de 64 bits", *Citado(Args[I])), Uso);
 		return std::nullopt;
 	}
 
@@ -70,19 +87,15 @@ namespace mulvo::consola
 	std::optional<double> RealOUso(const TArray<FString>& Args, int32 I, double Defecto, const char* Uso)
 	{
 		if (!HayArgumento(Args, I)) return Defecto;
-		const std::string T = Args[I].Utf8();
-		char* Fin = nullptr;
-		errno = 0;
-		const double V = T.empty() ? 0.0 : std::strtod(T.c_str(), &Fin);
-		if (!T.empty() && Fin == T.c_str() + T.size() && std::isfinite(V)) return V;
-		RehusarOrden(FString::Printf("\"%s\" no es un numero", *Args[I]), Uso);
+		if (const std::optional<double> V = RealExacto(Args[I])) return V;
+		RehusarOrden(FString::Printf("%s no es un numero", *Citado(Args[I])), Uso);
 		return std::nullopt;
 	}
 
 	bool SobranArgumentos(const TArray<FString>& Args, int32 Maximo, const char* Uso)
 	{
 		if (Args.Num() <= Maximo) return false;
-		RehusarOrden(FString::Printf("sobra \"%s\"", *Args[Maximo]), Uso);
+		RehusarOrden(FString::Printf("sobra %s", *Citado(Args[Maximo])), Uso);
 		return true;
 	}
 

@@ -2,6 +2,7 @@
 
 #include "Explorador/MulvoExplorador.h"
 #include "Cuerpos/comandos_de_cuerpos.h"
+#include "Consola/lector_de_argumentos.h"
 #include "Consola/argumentos.h"
 #include "Objects/Activos.h"
 #include "Physics/ShapeComponents.h"
@@ -70,6 +71,23 @@ namespace mulvo::consola
 			{"mulvo.MirarVehiculo", nullptr, EFormaDeComando::MundoYArgumentos, &MirarVehiculo},
 		};
 		// clang-format on
+
+		// Distances in cm, within 10 km of the player: a camera never goes beyond the region.
+		constexpr double Lejos = 1e6;
+
+		const FFirmas GFirmasDeActores({
+			{"mulvo.Agacharse", {Entero("agachado", 0, 1)}},
+			{"mulvo.Correr", {Real("segundos", 0, 3600)}},
+			{"mulvo.Obstaculo", {Real("alto", 1, 10000).Obligatorio(), Real("hondo", 1, 10000).Obligatorio(), Real("ancho", 1, 10000)}},
+			{"mulvo.Saltar", {}},
+			{"mulvo.Maniqui", {Texto("accion", 40).Obligatorio(), Real("segundo", -1, 3600), Palabra("lado", {"lado", "frente", "detras"}), Real("velocidad", 0, 100),
+			                   Texto("nombre", 40)}},
+			{"mulvo.MirarPersona", {Entero("persona", 0, 100000), Real("segundos", 0, 86400)}},
+			{"mulvo.MostrarVehiculo", {Texto("tipo", 40).Obligatorio(), Natural("semilla")}},
+			{"mulvo.FilaDeCoches", {Entero("ano", 1900, 2100), Natural("semilla"), Entero("saltar", 0, 10000), Entero("cuantos", 0, 10000)}},
+			{"mulvo.MirarVehiculo", {Entero("vehiculo", 0, 100000), Real("distancia", 0, Lejos), Real("alto", -90, 90), Real("segundos", 0, 86400),
+			                         Real("velocidad minima", 0, 100000), Real("tamano", 0, 100000)}},
+		});
 	}
 
 	std::span<const FFilaDeComando> ComandosDeActores() { return GComandosDeActores; }

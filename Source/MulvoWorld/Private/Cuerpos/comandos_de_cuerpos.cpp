@@ -3,6 +3,7 @@
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Explorador/MulvoExplorador.h"
 #include "Cuerpos/seguir_vehiculo.h"
+#include "Consola/lector_de_argumentos.h"
 #include "Consola/argumentos.h"
 #include "Framework/World.h"
 #include "Modelos/cuerpos.h"
@@ -198,7 +199,7 @@ namespace mulvo::consola
 		{
 			const auto* Fin = nombres_de_gesto.end();
 			const auto* Es = std::find(nombres_de_gesto.begin(), Fin, std::string_view(Primero));
-			if (Es == Fin) return;
+			if (Es == Fin) return RehusarComando("mulvo.Maniqui", FString::Printf("no hay accion %s", *Citado(Args[0])));
 			Nuevo.Gesto = GestoDePersona(Es - nombres_de_gesto.begin());
 		}
 		Nuevo.Tiempo = float(ArgReal(Args, 1, -1.0));
@@ -330,7 +331,8 @@ namespace mulvo::consola
 			if (AMulvoCuerpo* C = Cast<AMulvoCuerpo>(A))
 				if (!C->IsPendingKill() && C->RadioDeRueda > 0.f && !C->IsHidden() && C->VelocidadActual >= Minima && C->Tamano >= Tamano)
 					Candidatos.push_back(C);
-		if (size_t(N) >= Candidatos.size()) return;
+		if (size_t(N) >= Candidatos.size())
+			return RehusarComando("mulvo.MirarVehiculo", FString::Printf("no hay vehiculo visible %d (hay %d)", N, int32(Candidatos.size())));
 		const FVector Yo = V.Peon->GetActorLocation();
 		std::stable_sort(Candidatos.begin(), Candidatos.end(), [&](const AMulvoCuerpo* A, const AMulvoCuerpo* B) {
 			return FVector::DistSquared(A->GetActorLocation(), Yo) < FVector::DistSquared(B->GetActorLocation(), Yo);

@@ -108,6 +108,12 @@ void AMulvoPrimeraEscenaGameMode::Matricularse(const FString& Palabra)
 		AvisarAlJugador(C, FString("Esa licencia todavia no existe"));
 		return;
 	}
+	// An enrolment already held is not paid for again.
+	if (C->Vuelo.CursoMatriculado == Curso)
+	{
+		AvisarAlJugador(C, FString::Printf("Ya estas matriculado en el curso de %s", std::string(licencia(uint8(Curso)).Nombre).c_str()));
+		return;
+	}
 	C->Vuelo.CursoMatriculado = Curso;
 	C->Pagar(GastoDeLaEscuela, MatriculaDelCurso);
 	C->GuardarPartidaLocal();

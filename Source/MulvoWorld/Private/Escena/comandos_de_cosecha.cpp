@@ -4,6 +4,7 @@
 #include "Console/ConsoleManager.h"
 #include "Consola/MulvoComandos.h"
 #include "Consola/argumentos.h"
+#include "Consola/lector_de_argumentos.h"
 #include "Consola/lecturas_de_comandos.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
@@ -47,6 +48,14 @@ namespace mulvo::consola
 			{"mulvo.LlevarRemolque", nullptr, EFormaDeComando::MundoYArgumentos, &LlevarRemolque},
 			{"mulvo.Tubo", nullptr, EFormaDeComando::MundoYArgumentos, &Tubo},
 		};
+
+		const FFirmas GFirmasDeCosecha({
+			{"mulvo.Turnos", {Real("horas", 0, 24).Obligatorio(), Palabra("quien", {"yo", "dueno"})}},
+			{"mulvo.TramoDeLabor", {Entero("tramo", 0, 1000)}},
+			{"mulvo.Colaborar", {Palabra("con", {"remolque", "cosechadora"})}},
+			{"mulvo.LlevarRemolque", {Entero("asistente", 0, 1)}},
+			{"mulvo.Tubo", {Entero("tubo")}}, // any number but 0 opens it
+		});
 	}
 
 	std::span<const FFilaDeComando> ComandosDeCosecha() { return GCosecha; }

@@ -4,6 +4,7 @@
 #include "Console/ConsoleManager.h"
 #include "Consola/MulvoComandos.h"
 #include "Consola/argumentos.h"
+#include "Consola/lector_de_argumentos.h"
 #include "Consola/lecturas_de_comandos.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
@@ -33,6 +34,12 @@ namespace mulvo::consola
 			{"mulvo.Enganche", nullptr, EFormaDeComando::MundoYArgumentos, &Enganche},
 			{"mulvo.Arrimar", nullptr, EFormaDeComando::MundoYArgumentos, &Arrimar},
 		};
+
+		// How many times faster the hitching steps run: up to ten (below 1 they run as they are).
+		const FFirmas GFirmasDeEnganche({
+			{"mulvo.Enganche", {Real("factor", 0, 10)}},
+			{"mulvo.Arrimar", {Real("factor", 0, 10)}},
+		});
 	}
 
 	std::span<const FFilaDeComando> ComandosDeEnganche() { return GEnganche; }

@@ -8,6 +8,7 @@
 #include "Console/ConsoleManager.h"
 #include "Consola/MulvoComandos.h"
 #include "Consola/argumentos.h"
+#include "Consola/lector_de_argumentos.h"
 #include "Consola/lecturas_de_comandos.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Escena/galeria_agraria.h"
@@ -115,6 +116,16 @@ namespace mulvo::consola
 			{"mulvo.GaleriaAgraria", nullptr, EFormaDeComando::MundoYArgumentos, &GaleriaAgraria},
 			{"mulvo.MirarGaleriaAgraria", nullptr, EFormaDeComando::MundoYArgumentos, &MirarGaleriaAgraria},
 		};
+
+		const FFirmas GFirmasDeFincas({
+			{"mulvo.MirarFinca", {Texto("cultivo", 60), Real("superficie", 0, 100000)}},
+			{"mulvo.HoraDeLabor", {Real("fraccion", 0, 1).Obligatorio()}},
+			{"mulvo.IrALabor", {Texto("labor", 40).Obligatorio(), Entero("dias", 0, 3650)}},
+			{"mulvo.Maquinaria", {Entero("ano", 1900, 2100)}},
+			// 0 takes the gallery away; otherwise a year the catalogue has machines for.
+			{"mulvo.GaleriaAgraria", {Entero("ano", 1900, 2100).ConPalabras({"0"})}},
+			{"mulvo.MirarGaleriaAgraria", {Real("distancia", -1000, 1000), Real("cabeceo", -90, 90), Real("alto", -1000, 1000)}},
+		});
 	}
 
 	std::span<const FFilaDeComando> ComandosDeFincas() { return GFincas; }

@@ -1,6 +1,7 @@
 // The premises by hand: the use key, a walk to a kind of door, the camera inside the room, the
 // counter, a test interior of a trade, who is around, a villager's gait and a push of the walker.
 // Every handler does nothing without its game mode, controller, pawn or arguments.
+#include "Consola/lector_de_argumentos.h"
 #include "Consola/MulvoComandos.h"
 
 #include "Consola/argumentos.h"
@@ -174,6 +175,26 @@ namespace mulvo::consola
 		    {"mulvo.Marcha", nullptr, EFormaDeComando::MundoYArgumentos, &Marcha},
 		    {"mulvo.Empujar", nullptr, EFormaDeComando::MundoYArgumentos, &Empujar},
 		};
+
+		// The beings the village's life has bodies for now, numbered from 0.
+		std::optional<int64> Cuerpos(UWorld* Mundo)
+		{
+			const AMulvoPrimeraEscenaGameMode* M = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);
+			if (!M || !M->Vida) return std::nullopt;
+			return int64(M->Vida->GetCuerposSeres().Num());
+		}
+
+		const FFirmas GFirmasDeLocales({
+			{"mulvo.UsarLocal", {}},
+			{"mulvo.IrAlLocal", {Texto("tipo", 40), Entero("local", 0, 10000), Texto("entrar o metros", 40)}},
+			{"mulvo.VerElLocal", {Real("x", -100000, 100000).Obligatorio(), Real("y", -100000, 100000).Obligatorio(), Real("rumbo", -360, 360).Obligatorio(),
+			                      Real("cabeceo", -90, 90)}},
+			{"mulvo.AlMostradorDelLocal", {Texto("pedir", 40)}},
+			{"mulvo.LocalDePrueba", {Texto("tipo", 40).Obligatorio()}},
+			{"mulvo.QuienHay", {Real("metros", 0, 10000)}},
+			{"mulvo.Empujar", {Real("x").Obligatorio(), Real("y").Obligatorio()}},
+			{"mulvo.Marcha", {Entero("vecino", 0).Ids(&Cuerpos).ConPalabras({"andando"}).Obligatorio()}},
+		});
 	}
 
 	std::span<const FFilaDeComando> ComandosDeLocales() { return GLocales; }

@@ -1,6 +1,7 @@
 // The commands of riding a farm machine: boarding in a place, getting off,
 // the next place, the list of places and the view from the place or outside.
 #include "Console/ConsoleManager.h"
+#include "Consola/lector_de_argumentos.h"
 #include "Consola/MulvoComandos.h"
 #include "Consola/argumentos.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
@@ -44,6 +45,10 @@ namespace mulvo::consola
 			{"mulvo.Plazas", nullptr, EFormaDeComando::MundoYArgumentos, &Plazas},
 			{"mulvo.VistaDeMaquina", nullptr, EFormaDeComando::MundoYArgumentos, &VistaDeMaquina},
 		};
+
+		const FFirmas GFirmasDeMaquina({
+			{"mulvo.SubirALaMaquina", {Texto("plaza", 40)}},
+		});
 	}
 
 	std::span<const FFilaDeComando> ComandosDeMaquina() { return GMaquina; }

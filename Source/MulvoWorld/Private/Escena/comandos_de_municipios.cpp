@@ -2,6 +2,8 @@
 
 #include "Console/ConsoleManager.h"
 #include "Consola/argumentos.h"
+#include "Consola/lector_de_argumentos.h"
+#include "Edificios/tecnologias.h"
 #include "Consola/MulvoComandos.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Escena/llamadas_del_modo.h"
@@ -43,7 +45,9 @@ namespace mulvo::consola
 
 	void IrAMunicipio(const TArray<FString>& Args, UWorld* Mundo)
 	{
-		if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->IrAMunicipio(ArgEntero(Args, 0, 0), ArgEntero(Args, 1, 300));
+		const int32 N = ArgEntero(Args, 0, 0);
+		if (AModo* M = ModoDeJuego<AModo>(Mundo); M && !M->IrAMunicipio(N, ArgEntero(Args, 1, 300)))
+			RehusarComando("mulvo.IrAMunicipio", FString::Printf("no hay municipio %d cerca", N));
 	}
 
 	void IrAlAyuntamiento(const TArray<FString>& Args, UWorld* Mundo)
@@ -144,18 +148,25 @@ namespace mulvo::consola
 
 	void IrAlCartel(const TArray<FString>& Args, UWorld* Mundo)
 	{
-		if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->IrAlCartel(ArgEntero(Args, 0, 0));
+		const int32 K = ArgEntero(Args, 0, 0);
+		if (AModo* M = ModoDeJuego<AModo>(Mundo); M && !M->IrAlCartel(K)) RehusarComando("mulvo.IrAlCartel", FString::Printf("no hay cartel %d en el municipio mas cercano", K));
 	}
 
 	void IrASuperficie(const TArray<FString>& Args, UWorld* Mundo)
 	{
-		if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->IrASuperficie(ArgEntero(Args, 0, 0));
+		const int32 N = ArgEntero(Args, 0, 0);
+		if (AModo* M = ModoDeJuego<AModo>(Mundo); M && !M->IrASuperficie(N))
+			RehusarComando("mulvo.IrASuperficie", FString::Printf("no hay gran superficie %d en el municipio donde estas", N));
 	}
 
 	void Apoyar(const TArray<FString>& Args, UWorld* Mundo)
 	{
 		AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
-		if (const std::optional<uint64> Id = ArgU64Obligatorio(Args, 0); PC && Id) PC->AnotarHecho(7, *Id);
+		const std::optional<uint64> Id = ArgU64Obligatorio(Args, 0);
+		if (!PC || !Id) return;
+		// Support only for a technology the catalogue has: the record would keep any number.
+		if (!mulvo::escena::tecnologia_por_id(*Id)) return RehusarComando("mulvo.Apoyar", FString::Printf("no hay tecnologia %llu", (unsigned long long)*Id));
+		PC->AnotarHecho(7, *Id);
 	}
 
 	void IrAGente(const TArray<FString>& Args, UWorld* Mundo)

@@ -2,6 +2,7 @@
 // crossings, signals and catenary, the speeds of the trains near and watching them.
 #include "Consola/MulvoComandos.h"
 #include "Consola/argumentos.h"
+#include "Consola/lector_de_argumentos.h"
 #include "Console/ConsoleManager.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
@@ -68,6 +69,17 @@ namespace mulvo::consola
 			{"mulvo.VelocidadDelTren", nullptr, EFormaDeComando::MundoYArgumentos, &VelocidadDelTren},
 			{"mulvo.VerTren", nullptr, EFormaDeComando::MundoYArgumentos, &VerTren},
 		};
+
+		// Distances of the look commands, in cm: within 10 km of the player, never a place beyond the region.
+		constexpr double Lejos = 1e6;
+
+		const FFirmas GFirmasDeVia({
+			{"mulvo.MirarPlaza", {Real("rumbo", -360, 360), Real("cabeceo", -90, 90)}},
+			{"mulvo.IrAlPaso", {Entero("paso a nivel", 0, 100000), Texto("tren", 40)}},
+			{"mulvo.MirarSenal", {Entero("senal", 0, 100000), Real("distancia", 0, Lejos)}},
+			{"mulvo.MirarCatenaria", {Real("distancia", 0, Lejos), Real("alto", -Lejos, Lejos), Entero("alta velocidad", 0, 1)}},
+			{"mulvo.VerTren", {Entero("vista", 0, 7).ConPalabras({"no"})}},
+		});
 	}
 
 	std::span<const FFilaDeComando> ComandosDeVia() { return GVia; }

@@ -7,6 +7,7 @@
 #include "Console/ConsoleManager.h"
 #include "Consola/argumentos.h"
 #include "Consola/lecturas_estrictas.h"
+#include "Consola/lector_de_argumentos.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Escena/comandos_de_municipios.h"
 #include "Escena/rondas_del_pueblo.h"
@@ -77,17 +78,21 @@ namespace mulvo::consola
 
 		void IrAlEnlace(const TArray<FString>& Args, UWorld* Mundo)
 		{
-			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->IrAlEnlace(ArgEntero(Args, 0, 0));
+			const int32 N = ArgEntero(Args, 0, 0);
+			if (AModo* M = ModoDeJuego<AModo>(Mundo); M && !M->IrAlEnlace(N)) RehusarComando("mulvo.IrAlEnlace", FString::Printf("no hay enlace %d cerca", N));
 		}
 
 		void IrAlAreaDeServicio(const TArray<FString>& Args, UWorld* Mundo)
 		{
-			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->IrAlAreaDeServicio(ArgEntero(Args, 0, 0), ArgEntero(Args, 1, 0));
+			const int32 N = ArgEntero(Args, 0, 0);
+			if (AModo* M = ModoDeJuego<AModo>(Mundo); M && !M->IrAlAreaDeServicio(N, ArgEntero(Args, 1, 0)))
+				RehusarComando("mulvo.IrAlAreaDeServicio", FString::Printf("no hay area de servicio %d cerca", N));
 		}
 
 		void IrAlPeajeDeSalida(const TArray<FString>& Args, UWorld* Mundo)
 		{
-			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->IrAlPeajeDeSalida(ArgEntero(Args, 0, 0));
+			const int32 N = ArgEntero(Args, 0, 0);
+			if (AModo* M = ModoDeJuego<AModo>(Mundo); M && !M->IrAlPeajeDeSalida(N)) RehusarComando("mulvo.IrAlPeajeDeSalida", FString::Printf("no hay peaje de salida %d cerca", N));
 		}
 
 		void Agronomia(const TArray<FString>& Args, UWorld* Mundo)
@@ -119,7 +124,9 @@ namespace mulvo::consola
 
 		void IrAEstacion(const TArray<FString>& Args, UWorld* Mundo)
 		{
-			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->IrAEstacion(ArgEntero(Args, 0, 0), ArgEntero(Args, 1, 0));
+			const int32 N = ArgEntero(Args, 0, 0);
+			if (AModo* M = ModoDeJuego<AModo>(Mundo); M && !M->IrAEstacion(N, ArgEntero(Args, 1, 0)))
+				RehusarComando("mulvo.IrAEstacion", FString::Printf("no hay linea de tren %d", N));
 		}
 
 		void Lineas(const TArray<FString>&, UWorld* Mundo)
@@ -130,7 +137,8 @@ namespace mulvo::consola
 
 		void CogerLinea(const TArray<FString>&, UWorld* Mundo)
 		{
-			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->CogerLinea(M->ControladorDelJugador(), false);
+			if (AModo* M = ModoDeJuego<AModo>(Mundo); M && !M->CogerLinea(M->ControladorDelJugador(), false))
+				RehusarComando("mulvo.CogerLinea", "no hay ningun coche de linea parado junto a ti");
 		}
 
 		void MirarTrazado(const TArray<FString>& Args, UWorld* Mundo)
@@ -148,7 +156,7 @@ namespace mulvo::consola
 					return RehusarOrden("esa posicion no es un numero o queda fuera de la region (20.000 km a cada lado)", Uso);
 				R[I] = *V;
 			}
-			M->MirarTrazado(ArgEntero(Args, 0, -1), R[0], R[1], R[2], R[3]);
+			if (!M->MirarTrazado(ArgEntero(Args, 0, -1), R[0], R[1], R[2], R[3])) RehusarOrden("esa linea no tiene via tendida", Uso);
 		}
 
 		void ExamenDeMaquinista(const TArray<FString>& Args, UWorld* Mundo)
@@ -168,7 +176,9 @@ namespace mulvo::consola
 
 		void IrALaZonaDeportiva(const TArray<FString>& Args, UWorld* Mundo)
 		{
-			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->IrALaZonaDeportiva(ArgEntero(Args, 0, 0));
+			const int32 K = ArgEntero(Args, 0, 0);
+			if (AModo* M = ModoDeJuego<AModo>(Mundo); M && !M->IrALaZonaDeportiva(K))
+				RehusarComando("mulvo.IrALaZonaDeportiva", FString::Printf("no hay zona deportiva %d en los municipios montados", K));
 		}
 
 		void TaxiACasa(const TArray<FString>& Args, UWorld* Mundo)
@@ -252,6 +262,48 @@ namespace mulvo::consola
 			{"mulvo.AlMostrador", nullptr, EFormaDeComando::MundoYArgumentos, &AlMostrador},
 		};
 		// clang-format on
+
+		// The train lines with track open now, as the station and track commands number them.
+		std::optional<int64> LineasDeTren(UWorld* Mundo)
+		{
+			AModo* M = ModoDeJuego<AModo>(Mundo);
+			if (!M) return std::nullopt;
+			M->MontarRedFerroviaria();
+			int64 N = 0;
+			for (const mulvo::escena::LineaDeTransporte& L : M->LineasDeTransporte) N += L.Tipo == 1 && L.tren_abierto ? 1 : 0;
+			return N;
+		}
+
+		constexpr double Lejos = 1e6; // cm: 10 km, farther than any look or walk the commands place
+
+		const FFirmas GFirmasDelModo({
+			{"mulvo.Agronomia", {Entero("zona"), // above 6 the campaign takes zone 6
+			                       Texto("cultivo", 60), Real("kg N/ha", 0, 1000), Entero("riego", 0, 1)}},
+			{"mulvo.Caer", {Real("metros", -100000, 100000), Real("segundos", 0, 86400)}},
+			{"mulvo.Captura", {Entero("segundos", 0, 86400).Obligatorio(), Texto("fichero", 400).Obligatorio()}},
+			{"mulvo.IrAlEnlace", {Entero("enlace", 0, 100000)}},
+			{"mulvo.IrAlAreaDeServicio", {Entero("area", 0, 100000), Entero("vista", 0, 5)}},
+			{"mulvo.IrAlPeajeDeSalida", {Entero("peaje", 0, 100000)}},
+			{"mulvo.IrAEstacion", {Entero("linea de tren", 0).Ids(&LineasDeTren), Entero("apeadero", 0, 1000)}},
+			{"mulvo.CogerLinea", {}},
+			{"mulvo.GaleriaDeTrenes", {Entero("ano", 1850, 2100), Entero("servicio", -1, 100), Entero("cuantos", 1, 50)}},
+			{"mulvo.MirarTren", {Real("distancia", 0, Lejos), Real("angulo", -360, 360), Real("alto", -Lejos, Lejos)}},
+			{"mulvo.MirarTrazado", {Entero("linea", -2).Ids(&LineasDeTren), Real("pk", -4, 1e7), Real("lado", -Lejos, Lejos), Real("alto", -Lejos, Lejos),
+			                        Real("adelante", -10000, 10000)}},
+			{"mulvo.ExamenDeMaquinista", {Texto("respuestas", 100)}},
+			{"mulvo.IrALaZonaDeportiva", {Entero("zona", 0, 100000)}},
+			{"mulvo.TaxiACasa", {Palabra("como", {"telefono"})}},
+			{"mulvo.PlanDe", {Entero("municipio", 0, 100000)}},
+			{"mulvo.IrAMunicipio", {Entero("municipio", 0, 100000), Entero("metros", 0, 100000)}},
+			{"mulvo.Votar", {Entero("partido").Obligatorio()}},
+			{"mulvo.Proponer", {Entero("propuesta").Obligatorio()}},
+			{"mulvo.Alegar", {Palabra("sentido", {"favor", "contra"})}},
+			{"mulvo.AccionAyuntamiento", {Entero("tecla", 0, 9).Obligatorio()}},
+			{"mulvo.IrAlCartel", {Entero("cartel", 0, 100000)}},
+			{"mulvo.IrAGente", {Real("segundos", 0, 86400)}},
+			{"mulvo.IrASuperficie", {Entero("superficie", 0, 100000)}},
+			{"mulvo.Apoyar", {Natural("tecnologia").Obligatorio()}},
+		});
 	}
 
 	std::span<const FFilaDeComando> ComandosDelModoDeJuego() { return GComandosDelModo; }

@@ -1,5 +1,6 @@
 #include "Helicopteros/comandos_de_helicopteros.h"
 
+#include "Consola/lector_de_argumentos.h"
 #include "Consola/argumentos.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
@@ -35,6 +36,31 @@ namespace mulvo::consola
 			{"mulvo.LanzarHelicoptero", nullptr, EFormaDeComando::MundoYArgumentos, &LanzarHelicoptero},
 			{"mulvo.Helicopteros", nullptr, EFormaDeComando::MundoYArgumentos, &Helicopteros},
 		};
+
+		// The rotorcraft in the air now, as mulvo.Helicopteros numbers them.
+		std::optional<int64> HelicopterosEnElAire(UWorld* Mundo)
+		{
+			const AMulvoPrimeraEscenaGameMode* M = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);
+			if (!M) return std::nullopt;
+			return int64(M->Helicopteros.size());
+		}
+
+		// The orders of the flown helicopter, each with its own words.
+		const FFirmas GFirmasDeHelicopteros({
+			// -1 stops following.
+			{"mulvo.Helicopteros", {}, {{"seguir", {Entero("helicoptero", -1).Ids(&HelicopterosEnElAire).Obligatorio()}}}},
+			{"mulvo.LanzarHelicoptero", {Palabra("servicio", {"sanitario", "rescate", "trabajos", "particular"})}},
+			{"mulvo.Heli", {},
+			 {{"subir", {Real("m/s", -20, 20).Obligatorio()}},
+			  {"morro", {Real("grados", -90, 90).Obligatorio()}},
+			  {"alabeo", {Real("grados", -90, 90).Obligatorio()}},
+			  {"girar", {Real("grados/s", -360, 360).Obligatorio()}},
+			  {"ayuda", {Palabra("ayuda", {"si", "no"})}},
+			  {"pa", {Palabra("modo", {"estacionario", "ruta", "aterrizar", "auto", "no"}).Obligatorio(), Real("valor", -100000, 100000),
+			          Real("km", 0, 1000), Real("m", -1000, 10000), Real("kt", 0, 400)}},
+			  {"motor", {}}, {"vista", {}}, {"bajar", {}}, {"estado", {}}},
+			 false},
+		});
 	}
 
 	std::span<const FFilaDeComando> ComandosDeHelicopteros() { return GComandosDeHelicopteros; }

@@ -3,6 +3,7 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Consola/lector_de_argumentos.h"
 #include "Consola/argumentos.h"
 #include "Consola/lecturas_estrictas.h"
 
@@ -123,6 +124,7 @@ namespace
 		using namespace mulvo::consola;
 		constexpr const char* Uso = "mulvo.Empresa [pestana] [sel N] [sub N] [accion 1-5 | fundar | entrevista N | pregunta 1-4 | contratar] [local]";
 		int32 Actos = 0;
+		bool bFilaNombrada = false;
 		int32 Pestana = PC.PestanaActual, Fila = PC.FilaDeEmpresa, Seleccion = PC.SeleccionDeEmpresa;
 		const auto Elegir = [&](int32 T) {
 			if (T == Pestana) return;
@@ -168,7 +170,7 @@ namespace
 			else if (Es("pregunta")) Minimo = 1, Maximo = 4, ++Actos;
 			else
 			{
-				RehusarOrden(FString::Printf("no se conoce \"%s\"", *P), Uso);
+				RehusarOrden(FString::Printf("no se conoce %s", *Citado(P)), Uso);
 				return false;
 			}
 			const std::optional<int32> N = EnteroOUso(Args, ++I, Minimo, Maximo, Uso);
@@ -176,6 +178,7 @@ namespace
 			if (Es("sel"))
 			{
 				Fila = *N;
+				bFilaNombrada = true;
 				if (FilaQueNoHay(false, 0)) return false;
 			}
 			else if (Es("sub")) Seleccion = *N;
@@ -184,6 +187,13 @@ namespace
 				if (*N == 1) Fila = std::max(Fila - 1, 0);
 				else if (*N == 2) Fila = Fila < INT32_MAX ? Fila + 1 : Fila;
 				else if (FilaQueNoHay(true, *N)) return false;
+				// A key that acts on a row (close a business, dismiss an employee) acts only on one named in the
+				// same line: the row left chosen from before is not taken as asked for.
+				else if (!bFilaNombrada && !(PC.HayEntrevista && Pestana == 4) && tecla_de_fila(Pestana, Seleccion, *N))
+				{
+					RehusarOrden(FString::Printf("accion %d obra sobre una fila: nombrala antes con sel N", *N), Uso);
+					return false;
+				}
 			}
 			else if (Es("entrevista"))
 			{

@@ -1,3 +1,4 @@
+#include "Consola/lector_de_argumentos.h"
 #include "Consola/MulvoComandos.h"
 #include "Console/ConsoleManager.h"
 #include "Consola/argumentos.h"
@@ -49,14 +50,15 @@ namespace mulvo::consola
 		{
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			AMulvoPrimeraEscenaGameMode* Modo = Mundo ? Mundo->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>() : nullptr;
-			if (!PC || !Modo || Args.IsEmpty()) return;
-			const FString& Orden = Args[0];
 			constexpr const char* Uso = "mulvo.Bolos jugar | tirar <colocacion> <angulo> <fuerza> <efecto> | resumir | dejar";
+			if (!PC || !Modo) return;
+			if (Args.IsEmpty()) return RehusarOrden("falta la orden", Uso);
+			const FString& Orden = Args[0];
 			// A game is paid for: a word it does not know, or a throw that is no number, is refused.
 			const bool bTirar = Orden.Equals("tirar", ESearchCase::IgnoreCase);
 			if (!bTirar && !Orden.Equals("jugar", ESearchCase::IgnoreCase) && !Orden.Equals("resumir", ESearchCase::IgnoreCase) &&
 			    !Orden.Equals("dejar", ESearchCase::IgnoreCase))
-				return RehusarOrden(FString::Printf("no se conoce \"%s\"", *Orden), Uso);
+				return RehusarOrden(FString::Printf("no se conoce %s", *Citado(Orden)), Uso);
 			if (SobranArgumentos(Args, bTirar ? 5 : 1, Uso)) return;
 			if (bTirar)
 				for (int32 I = 1; I < Args.Num(); ++I)
@@ -111,6 +113,10 @@ namespace mulvo::consola
 			{"mulvo.SalirDeViaje", nullptr, EFormaDeComando::Mundo, &SalirDeViaje},
 			{"mulvo.Equipo", nullptr, EFormaDeComando::MundoYArgumentos, &Equipo},
 		};
+
+		const FFirmas GFirmasDeAgencia({
+			{"mulvo.Equipo", {Palabra("equipo", {"todo", "ordenador", "internet", "movil"})}},
+		});
 	}
 
 	std::span<const FFilaDeComando> ComandosDeAgencia() { return GAgencia; }

@@ -1,3 +1,4 @@
+#include "Consola/lector_de_argumentos.h"
 #include "Consola/MulvoComandos.h"
 
 #include "Consola/argumentos.h"
@@ -22,6 +23,11 @@ namespace mulvo::consola
 			{"mulvo.Avisar", nullptr, EFormaDeComando::MundoYArgumentos, &Avisar},
 			{"mulvo.AvisoDelPueblo", nullptr, EFormaDeComando::MundoYArgumentos, &AvisoDelPueblo},
 		};
+
+		const FFirmas GFirmasDeAvisos({
+			{"mulvo.Avisar", {Texto("aviso").Resto(300).Obligatorio()}},
+			{"mulvo.AvisoDelPueblo", {Texto("aviso").Resto(300).Obligatorio()}},
+		});
 	}
 
 	std::span<const FFilaDeComando> ComandosDeAvisos() { return GAvisos; }

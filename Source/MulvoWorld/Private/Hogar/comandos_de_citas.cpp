@@ -1,3 +1,4 @@
+#include "Consola/lector_de_argumentos.h"
 #include "Consola/MulvoComandos.h"
 #include "Console/ConsoleManager.h"
 #include "Consola/argumentos.h"
@@ -96,6 +97,19 @@ namespace mulvo::consola
 			{"mulvo.CumplirCita", nullptr, EFormaDeComando::Mundo, &CumplirCita},
 			{"mulvo.SeguirAlVecino", nullptr, EFormaDeComando::MundoYArgumentos, &SeguirAlVecino},
 		};
+
+		// The neighbours of the village now, numbered from 0.
+		std::optional<int64> Vecinos(UWorld* Mundo)
+		{
+			const AMulvoPrimeraEscenaGameMode* G = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);
+			if (!G || !G->Vida) return std::nullopt;
+			return int64(G->Vida->Poblacion.Vecinos.size());
+		}
+
+		const FFirmas GFirmasDeCitas({
+			{"mulvo.Apuntarse", {Entero("vecino", 0).Ids(&Vecinos).ConPalabras({"zona"})}},
+			{"mulvo.SeguirAlVecino", {Entero("vecino", -1).Ids(&Vecinos).ConPalabras({"cita", "zona", "fuera"}).Obligatorio(), Real("angulo", -1000, 360)}},
+		});
 	}
 
 	std::span<const FFilaDeComando> ComandosDeCitas() { return GCitas; }

@@ -1,3 +1,4 @@
+#include "Consola/lector_de_argumentos.h"
 #include "Consola/MulvoComandos.h"
 #include "Consola/argumentos.h"
 #include "Consola/lecturas_estrictas.h"
@@ -47,6 +48,12 @@ namespace mulvo::consola
 			{"mulvo.Wallbox", nullptr, EFormaDeComando::MundoYArgumentos, &Wallbox},
 			{"mulvo.TransformarGlp", nullptr, EFormaDeComando::MundoYArgumentos, &TransformarGlp},
 		};
+
+		const FFirmas GFirmasDeEnergia({
+			{"mulvo.TransformarGlp", {}},
+			{"mulvo.Wallbox", {}},
+			{"mulvo.CambiarBateria", {Entero("bateria", 0, 1000)}},
+		});
 	}
 
 	std::span<const FFilaDeComando> ComandosDeEnergia() { return GEnergia; }

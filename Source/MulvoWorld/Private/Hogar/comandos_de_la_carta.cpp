@@ -1,5 +1,6 @@
 // The map sheet, its route and legend, the HUD's situation, the home door and the quick placements
 // of the visual checks, from the console.
+#include "Consola/lector_de_argumentos.h"
 #include "Consola/MulvoComandos.h"
 
 #include "Actores/MulvoCasa.h"
@@ -97,6 +98,7 @@ namespace mulvo::consola
 				J.PC->TiempoDeLugar = 0.f;
 				return;
 			}
+			RehusarComando("mulvo.IrAEdificio", FString::Printf("no hay edificio %d con interior (hay %d)", N, I));
 		}
 
 		void MapaBorrarRuta(const TArray<FString>&, UWorld* Mundo)
@@ -151,7 +153,7 @@ namespace mulvo::consola
 					}
 				}
 			}
-			if (!std::isfinite(Mejor)) return;
+			if (!std::isfinite(Mejor)) return RehusarComando("mulvo.MirarArbol", FString::Printf("no hay ningun arbol %s cerca", *Citado(Filtro)));
 			const FVector D = FVector(Yo.X - Base.X, Yo.Y - Base.Y, 0).GetSafeNormal(UE_SMALL_NUMBER, FVector(1, 0, 0));
 			const FVector Donde(Base.X + D.X * Distancia, Base.Y + D.Y * Distancia, Base.Z + 100.0);
 			J.Peon->TeleportTo(Donde, J.Peon->GetActorRotation());
@@ -181,6 +183,20 @@ namespace mulvo::consola
 			{"mulvo.MirarArbol", nullptr, EFormaDeComando::MundoYArgumentos, &MirarArbol},
 			{"mulvo.Puerta", nullptr, EFormaDeComando::MundoYArgumentos, &Puerta},
 		};
+
+		// Km from the player: well within the region's 20,000 km.
+		constexpr double Km = 10000.0;
+
+		const FFirmas GFirmasDeLaCarta({
+			{"mulvo.CartaCapa", {Entero("capa", 1, 8).Obligatorio()}},
+			{"mulvo.Destino", {Real("km al este", -Km, Km), Real("km al norte", -Km, Km)}},
+			{"mulvo.Explorar", {Real("km", 0, 100)}},
+			{"mulvo.IrAEdificio", {Entero("edificio", 0, 100000)}},
+			{"mulvo.MapaLeyenda", {Entero("fila", 1, 100)}},
+			{"mulvo.MapaParada", {Real("km al este", -Km, Km).Obligatorio(), Real("km al norte", -Km, Km).Obligatorio()}},
+			{"mulvo.MirarArbol", {Texto("arbol", 40), Real("distancia", 0, 100000)}},
+			{"mulvo.Puerta", {Palabra("puerta", {"abrir", "cerrar", "entreabrir"}).Obligatorio()}},
+		});
 	}
 
 	std::span<const FFilaDeComando> ComandosDeLaCarta() { return GCarta; }

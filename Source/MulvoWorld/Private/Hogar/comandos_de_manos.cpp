@@ -1,3 +1,4 @@
+#include "Consola/lector_de_argumentos.h"
 #include "Consola/MulvoComandos.h"
 
 #include "Console/ConsoleManager.h"
@@ -189,6 +190,25 @@ namespace mulvo::consola
 			{"mulvo.Contenedor", nullptr, EFormaDeComando::MundoYArgumentos, &Contenedor},
 			{"mulvo.Comprar", nullptr, EFormaDeComando::MundoYArgumentos, &Comprar},
 		};
+
+		std::optional<int64> EntradasDeLaMochila(UWorld* Mundo)
+		{
+			const AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC) return std::nullopt;
+			return int64(PC->EntradasDeMochila());
+		}
+
+		const FFirmas GFirmasDeManos({
+			{"mulvo.Mochila", {Entero("entrada", 0).Ids(&EntradasDeLaMochila)}},
+			{"mulvo.Colocar", {Entero("vista previa", 0, 1).ConPalabras({"aqui"}).Obligatorio()}},
+			{"mulvo.Usar", {Palabra("como", {"mantener", "soltar"})}},
+			{"mulvo.Encarar", {Texto("que", 40).Obligatorio(), Real("distancia", 0, 100000)}},
+			{"mulvo.Rueda", {Entero("sector", 0, 5).ConPalabras({"abrir", "cerrar"}).Obligatorio()}},
+			{"mulvo.Sensacion", {Palabra("ajuste", {"mira", "vibracion", "pistas"}).Obligatorio(), Entero("valor", 0, 1).Obligatorio()}},
+			{"mulvo.Sacudir", {Entero("golpe").Obligatorio()}}, // held within 0-4 by the handler
+			{"mulvo.Hueco", {Entero("hueco", 1, 4).Obligatorio()}},
+			{"mulvo.Contenedor", {Palabra("contenedor", {"maletero", "cobertizo"}).Obligatorio()}},
+		});
 	}
 
 	std::span<const FFilaDeComando> ComandosDeManos() { return GManos; }

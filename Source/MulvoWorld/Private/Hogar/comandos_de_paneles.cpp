@@ -1,4 +1,5 @@
 #include "Console/ConsoleManager.h"
+#include "Consola/lector_de_argumentos.h"
 #include "Consola/MulvoComandos.h"
 #include "Consola/argumentos.h"
 #include "Consola/lecturas_estrictas.h"
@@ -132,6 +133,11 @@ namespace mulvo::consola
 			{"mulvo.Herramienta", nullptr, EFormaDeComando::MundoYArgumentos, &Herramienta},
 			{"mulvo.Cruceta", nullptr, EFormaDeComando::MundoYArgumentos, &Cruceta},
 		};
+
+		const FFirmas GFirmasDePaneles({
+			{"mulvo.Herramienta", {Entero("herramienta", 0, 9).Obligatorio(), Entero("estado", 0, 2).Obligatorio(), Entero("por mil", 0, 1000)}},
+			{"mulvo.Cruceta", {Entero("direccion", 0, 3)}},
+		});
 	}
 
 	std::span<const FFilaDeComando> ComandosDePaneles() { return GPaneles; }

@@ -1,3 +1,4 @@
+#include "Consola/lector_de_argumentos.h"
 #include "Consola/MulvoComandos.h"
 #include "Consola/argumentos.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
@@ -80,6 +81,12 @@ namespace mulvo::consola
 			{"mulvo.Donde", nullptr, EFormaDeComando::MundoYArgumentos, &Donde},
 			{"mulvo.VistaAlVolante", nullptr, EFormaDeComando::MundoYArgumentos, &VistaAlVolante},
 		};
+
+		const FFirmas GFirmasDelCoche({
+			{"mulvo.Acelerar", {Real("segundos", 0, 3600), Real("giro", -1, 1)}},
+			{"mulvo.Flechas", {Real("adelante", 0, 1), Real("atras", 0, 1), Real("girar", -1, 1), Real("segundos", 0, 3600)}},
+			{"mulvo.VistaAlVolante", {Palabra("vista", {"asiento", "fuera"})}},
+		});
 	}
 
 	std::span<const FFilaDeComando> ComandosDelCoche() { return GCoche; }

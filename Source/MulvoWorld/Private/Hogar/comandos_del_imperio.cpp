@@ -1,3 +1,4 @@
+#include "Consola/lector_de_argumentos.h"
 #include "Consola/MulvoComandos.h"
 
 #include "Consola/argumentos.h"
@@ -57,6 +58,14 @@ namespace mulvo::consola
 		const FFilaDeComando GImperio[] = {
 			{"mulvo.Imperio", nullptr, EFormaDeComando::MundoYArgumentos, &Imperio},
 		};
+
+		const FFirmas GFirmasDelImperio({
+			// The style, or its first letters; more than 40 years are 40.
+			{"mulvo.Imperio", {},
+			 {{"jugar", {Palabra("estilo", {"prudente", "ambicioso", "temerario"}).PorPrefijo().Obligatorio(), Real("anos", 0).Obligatorio()}},
+			  {"descubrir", {Entero("km", 0, 500)}},
+			  {"ir", {Entero("municipio", 0, 100000).ConPalabras({"sede"})}}}},
+		});
 	}
 
 	std::span<const FFilaDeComando> ComandosDelImperio() { return GImperio; }

@@ -1,3 +1,4 @@
+#include "Consola/lector_de_argumentos.h"
 #include "Consola/MulvoComandos.h"
 
 #include "Console/ConsoleManager.h"
@@ -41,7 +42,9 @@ namespace mulvo::consola
 			if (!PC) return;
 			PC->ActualizarPartidas();
 			const int32 N = ArgEntero(Args, 0, 0);
-			if (N < 0 || size_t(N) >= PC->Partidas.size()) return;
+			if (N < 0 || size_t(N) >= PC->Partidas.size())
+				return RehusarComando("mulvo.AbrirPartida", PC->Partidas.empty() ? FString("no hay ninguna partida guardada")
+				                                                                 : FString::Printf("no hay partida %d (de 0 a %d)", N, int32(PC->Partidas.size()) - 1));
 			PC->PartidaElegida = N;
 			PC->AbrirRanuraElegida();
 		}
@@ -102,6 +105,11 @@ namespace mulvo::consola
 			{"mulvo.Ayuda", nullptr, EFormaDeComando::MundoYArgumentos, &Ayuda},
 			{"mulvo.Familia", nullptr, EFormaDeComando::MundoYArgumentos, &Familia},
 		};
+
+		const FFirmas GFirmasDelJugador({
+			{"mulvo.Dinero", {Entero("pesetas", -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()).Obligatorio()}}, // beyond the purse's range it saturates
+			{"mulvo.AbrirPartida", {Entero("partida", 0, 100000)}},
+		});
 	}
 
 	std::span<const FFilaDeComando> ComandosDelJugador() { return GJugador; }

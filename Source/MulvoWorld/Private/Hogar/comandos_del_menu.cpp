@@ -1,3 +1,4 @@
+#include "Consola/lector_de_argumentos.h"
 #include "Consola/MulvoComandos.h"
 
 #include "Consola/argumentos.h"
@@ -166,7 +167,7 @@ namespace mulvo::consola
 			if (EKeys::TipoDe(FName(Args[2])) == ETipoDeTecla::Ninguna)
 			{
 				UE_LOG(LogMulvo, Display, "[MulvoMenu] Tecla desconocida: %s", *Args[2]);
-				return;
+				return RehusarComando("mulvo.Reasignar", FString::Printf("no hay tecla %s", *Citado(Args[2])));
 			}
 			const bool bIntercambiar = Args.Num() >= 4 && (Args[3].Equals("intercambiar", ESearchCase::IgnoreCase) || Args[3] == "1");
 			PC->Reasignar(Args[0], ArgEntero(Args, 1, 3), Args[2], bIntercambiar);
@@ -205,6 +206,24 @@ namespace mulvo::consola
 			{"mulvo.Reasignar", nullptr, EFormaDeComando::MundoYArgumentos, &Reasignar},
 			{"mulvo.Ritmo", nullptr, EFormaDeComando::MundoYArgumentos, &Ritmo},
 		};
+
+		const FFirmas GFirmasDelMenu({
+			// Up to 10 km over the walker: never a place beyond the region.
+			{"mulvo.Vista", {Real("metros", -10000, 10000).Obligatorio(), Real("cabeceo", -90, 90)}},
+			{"mulvo.Menu", {Entero("pagina")}}, // kept within 0-6 by the menu itself
+			{"mulvo.GuardarComo", {Texto("nombre").Resto(60).Obligatorio()}},
+			{"mulvo.Boton", {Texto("boton", 60).Obligatorio()}},
+			{"mulvo.Tecla", {Entero("tecla", 0, 9).ConPalabras({"esc", "enter"}).Obligatorio()}},
+			{"mulvo.Nombre", {Texto("nombre").Resto(60).Obligatorio()}},
+			{"mulvo.Carta", {Entero("nivel"), Real("km al este", -10000, 10000), Real("km al norte", -10000, 10000)}},
+			{"mulvo.CartaPestana", {Entero("pestana", 0, 1)}},
+			{"mulvo.Ir", {Real("x").Obligatorio(), Real("y").Obligatorio(), Real("rumbo", -360, 360).Obligatorio(), Real("cabeceo", -90, 90)}},
+			{"mulvo.Pose", {Entero("gesto", -1, 6).Obligatorio(), Real("segundos", 0, 3600), Entero("cosa", 0, 5), Entero("cantidad", 0, 1000)}},
+			{"mulvo.Mando", {Entero("iconos", -1, 1)}},
+			{"mulvo.Reasignar", {Texto("accion", 40).Obligatorio(), Entero("columna", 0, 2).Obligatorio(), Texto("tecla", 40).Obligatorio(),
+			                     Palabra("intercambiar", {"intercambiar", "1"})}},
+			{"mulvo.Ritmo", {Palabra("ritmo", {"real", "normal"})}},
+		});
 	}
 
 	std::span<const FFilaDeComando> ComandosDelMenu() { return GMenu; }

@@ -1,3 +1,4 @@
+#include "Consola/lector_de_argumentos.h"
 #include "Consola/MulvoComandos.h"
 
 #include "Actores/MulvoHuella.h"
@@ -52,6 +53,11 @@ namespace mulvo::consola
 			{"mulvo.Tiempo", nullptr, EFormaDeComando::MundoYArgumentos, &Tiempo},
 			{"mulvo.MirarSituacion", nullptr, EFormaDeComando::MundoYArgumentos, &MirarSituacion},
 		};
+
+		const FFirmas GFirmasDelTiempo({
+			{"mulvo.Tiempo", {Entero("dias", 0, 365)}},
+			{"mulvo.MirarSituacion", {Entero("situacion", 0, 100000), Real("distancia", -1e6, 1e6), Real("angulo", -360, 360)}},
+		});
 	}
 
 	std::span<const FFilaDeComando> ComandosDelTiempo() { return GTiempo; }

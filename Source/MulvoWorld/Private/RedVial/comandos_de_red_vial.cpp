@@ -1,5 +1,6 @@
 #include "RedVial/comandos_de_red_vial.h"
 
+#include "Consola/lector_de_argumentos.h"
 #include "Consola/argumentos.h"
 #include "Framework/GameFramework.h"
 
@@ -47,7 +48,7 @@ namespace mulvo::consola
 			if (!Red) return;
 			const TArray<FSenalColocada>& Senales = Red->SenalesColocadasEnCeldas();
 			const int32 I = ElegirSenalVial(Senales, Args, Peon->GetActorLocation());
-			if (I < 0) return;
+			if (I < 0) return RehusarComando("mulvo.MirarSenalVial", "no hay ninguna senal de carretera montada cerca");
 			const FSenalColocada& S = Senales[I];
 			const FVector Camara = CamaraFrenteASenal(S, ArgReal(Args, 1, 1500.0), ArgReal(Args, 2, 300.0));
 			Peon->TeleportTo(Camara, Peon->GetActorRotation());
@@ -57,6 +58,10 @@ namespace mulvo::consola
 		const FFilaDeComando GComandosDeRedVial[] = {
 			{"mulvo.MirarSenalVial", nullptr, EFormaDeComando::MundoYArgumentos, &MirarSenalVial},
 		};
+
+		const FFirmas GFirmasDeRedVial({
+			{"mulvo.MirarSenalVial", {Texto("senal", 40), Real("distancia", -1e6, 1e6), Real("lado", -1e6, 1e6), Real("alto", -1e5, 1e5)}},
+		});
 	}
 
 	std::span<const FFilaDeComando> ComandosDeRedVial() { return GComandosDeRedVial; }

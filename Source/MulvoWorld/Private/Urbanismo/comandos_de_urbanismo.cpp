@@ -1,5 +1,6 @@
 #include "Urbanismo/comandos_de_urbanismo.h"
 
+#include "Consola/lector_de_argumentos.h"
 #include "Consola/argumentos.h"
 #include "Urbanismo/medida_de_rendimiento.h"
 #include "Urbanismo/montar_rotulos.h"
@@ -43,7 +44,8 @@ namespace mulvo::consola
 			APawn* Peon = PC ? PC->GetPawn() : nullptr;
 			if (!Peon) return;
 			const std::vector<VistaDePieza> Lista = lista_de_piezas(TipoDePiezaPorPalabra(Args[0]));
-			if (Lista.empty()) return;
+			if (Lista.empty()) return RehusarComando("mulvo.MirarPieza", FString::Printf("no hay ninguna pieza %s", *Citado(Args[0])));
+			// A number past the list takes its last piece, as the registry is walked.
 			const int32 N = std::clamp(ArgEntero(Args, 1, 0), 0, int32(Lista.size()) - 1);
 			const VistaDePieza& V = Lista[size_t(N)];
 			const FVector Camara = CamaraFrenteAPieza(V, ArgReal(Args, 2, 300.0), ArgReal(Args, 3, 30.0));
@@ -64,7 +66,7 @@ namespace mulvo::consola
 				if (!C || C->GetWorld() != Mundo) continue;
 				for (const RotuloRegistrado& R : Entrada.Rotulos) Lista.push_back(&R);
 			}
-			if (Lista.empty()) return;
+			if (Lista.empty()) return RehusarComando("mulvo.MirarRotulo", "no hay ningun rotulo montado");
 			const FVector Desde = Peon->GetRootComponent() ? Peon->GetActorLocation() : FVector(0, 0, 0);
 			std::stable_sort(Lista.begin(), Lista.end(), [&](const RotuloRegistrado* A, const RotuloRegistrado* B) {
 				return FVector::DistSquared(A->Posicion, Desde) < FVector::DistSquared(B->Posicion, Desde);
@@ -96,6 +98,15 @@ namespace mulvo::consola
 			{"mulvo.MirarRotulo", nullptr, EFormaDeComando::MundoYArgumentos, &MirarRotulo},
 			{"mulvo.Rendimiento", nullptr, EFormaDeComando::MundoYArgumentos, &Rendimiento},
 		};
+
+		const FFirmas GFirmasDeUrbanismo({
+			{"mulvo.MirarPieza", {Palabra("pieza", {"hito", "bionda", "puente", "boquilla", "pantalla", "puerto", "via", "apoyo", "cerca", "aparcamiento", "peaje",
+			                                        "gasolinera", "torre", "cancela", "tapia", "enlinea", "salida", "area"})
+			                          .Obligatorio(),
+			                      Entero("pieza", 0, 100000), Real("distancia", -1e6, 1e6), Real("giro", -360, 360), Real("alto", -1e5, 1e5)}},
+			{"mulvo.MirarRotulo", {Texto("rotulo", 40), Real("distancia", -1e6, 1e6), Real("alto", -1e5, 1e5), Entero("cual", 0, 100000)}},
+			{"mulvo.Rendimiento", {Real("espera", 0, 3600), Real("duracion", 0, 3600), Texto("etiqueta", 60)}},
+		});
 	}
 
 	std::span<const FFilaDeComando> ComandosDeUrbanismo() { return GComandosDeUrbanismo; }

@@ -1,6 +1,7 @@
 // Village life by hand: the audit of the villagers' bodies, the report of the day's leisure plans
 // and a visit to where a villager's plan takes him. Each does nothing without the game mode's
 // village-life actor.
+#include "Consola/lector_de_argumentos.h"
 #include "Consola/MulvoComandos.h"
 
 #include "Consola/argumentos.h"
@@ -19,7 +20,7 @@ namespace mulvo::consola
 			return M ? M->Vida : nullptr;
 		}
 
-		// 30 s without an argument; a word that is no number reads 0 (an audit that never runs).
+		// 30 s without an argument.
 		void AuditarVida(const TArray<FString>& Args, UWorld* Mundo)
 		{
 			if (AMulvoVida* V = VidaDe(Mundo)) V->EmpezarAuditoria(float(ArgReal(Args, 0, 30.0)));
@@ -45,6 +46,19 @@ namespace mulvo::consola
 		    {"mulvo.PlanesDelPueblo", nullptr, EFormaDeComando::MundoYArgumentos, &PlanesDelPueblo},
 		    {"mulvo.IrAlPlan", nullptr, EFormaDeComando::MundoYArgumentos, &IrAlPlan},
 		};
+
+		std::optional<int64> Vecinos(UWorld* Mundo)
+		{
+			const AMulvoVida* V = VidaDe(Mundo);
+			if (!V) return std::nullopt;
+			return int64(V->Poblacion.Vecinos.size());
+		}
+
+		const FFirmas GFirmasDeVida({
+			{"mulvo.AuditarVida", {Real("segundos", 1, 3600)}},
+			{"mulvo.PlanesDelPueblo", {Palabra("ya", {"ya"})}},
+			{"mulvo.IrAlPlan", {Entero("vecino", 0).Ids(&Vecinos).Obligatorio(), Texto("entrar", 40)}},
+		});
 	}
 
 	std::span<const FFilaDeComando> ComandosDeVida() { return GVida; }

@@ -25,6 +25,10 @@ namespace mulvo::consola
 	std::optional<uint64> NaturalOUso(const TArray<FString>& Args, int32 I, const char* Uso);
 	// A whole integer and nothing else; nullopt otherwise.
 	std::optional<int64> EnteroExacto(const FString& Texto);
+	// A finite real number and nothing else ("nan", "inf", "1e999" and trailing letters are not); nullopt otherwise.
+	std::optional<double> RealExacto(const FString& Texto);
+	// An unsigned 64-bit number in digits alone; nullopt otherwise.
+	std::optional<uint64> NaturalExacto(const FString& Texto);
 	// The refusal of a position outside the region.
 	inline constexpr const char* MotivoDePosicionFuera = "esa posicion no es un numero o queda fuera de la region (20.000 km a cada lado)";
 }

@@ -196,9 +196,9 @@ TEST(Controlador, MoneyCommandSaturatesAndSaves)
 	EXPECT_EQ(PC->Vida.Dinero, INT32_MAX);
 	Ejecutar("mulvo.Dinero -99999999999");
 	EXPECT_EQ(PC->Vida.Dinero, INT32_MIN);
-	Ejecutar("mulvo.Dinero abc");
+	Ejecutar("mulvo.Dinero abc"); // refused: no number
 	EXPECT_EQ(PC->Vida.Dinero, INT32_MIN);
-	EXPECT_EQ(PC->GuardadosLocales, Guardados + 6);
+	EXPECT_EQ(PC->GuardadosLocales, Guardados + 5);
 	// mulvo.Curso hands the new course seed to the game mode.
 	Ejecutar("mulvo.Curso 12345");
 	EXPECT_EQ(PC->Vida.DatosDelCurso.semilla, 12345u);
