@@ -2,6 +2,7 @@
 
 #include "Console/ConsoleManager.h"
 #include "Consola/MulvoComandos.h"
+#include "Consola/lector_de_argumentos.h"
 #include "HistorialDeTrucos.h"
 #include "Objects/Registry.h"
 
@@ -87,7 +88,9 @@ TEST(ComandosTest, ALandedRowReplacesTheStandInWhateverTheOrder)
 		const char* Nombre = nullptr;
 		for (const bool SoloPendientes : {true, false})
 			for (const FComandoDelCatalogo& C : CatalogoDeComandos())
-				if (!Nombre && C.Forma == Forma && !C.bInterfaz && (!SoloPendientes || EsPendiente(C.Nombre))) Nombre = C.Nombre;
+				// One whose words no declaration checks, so that the test's own handler sees them all.
+				if (!Nombre && C.Forma == Forma && !C.bInterfaz && !FirmaDe(FString(C.Nombre)) && (!SoloPendientes || EsPendiente(C.Nombre)))
+					Nombre = C.Nombre;
 		if (Nombre && !EsPendiente(Nombre)) IConsoleManager::Get().UnregisterConsoleObject(Nombre);
 		return Nombre;
 	};
