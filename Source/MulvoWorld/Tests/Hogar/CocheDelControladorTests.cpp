@@ -119,7 +119,7 @@ TEST(CocheDelControlador, GettingInIsRefusedBeforeTheHandOverOutOfReachAndWithou
 		// mulvo.ArranqueAuto after a refusal does nothing more: the automatic cold start stays off.
 		T.Ejecutar("mulvo.ArranqueAuto", {});
 		EXPECT_FALSE(T.PC->Conduciendo) << C.Que;
-		EXPECT_EQ(T.PC->ArranqueDeConsola.Activo, 0) << C.Que;
+		EXPECT_FALSE(T.PC->Mandos.ArranqueActivo) << C.Que;
 	}
 	// Brought beside him, the far car takes him in, and mulvo.ArranqueAuto then starts the cold start.
 	Coche T;
@@ -127,7 +127,32 @@ TEST(CocheDelControlador, GettingInIsRefusedBeforeTheHandOverOutOfReachAndWithou
 	T.M.Peon()->SetActorLocation(T.Cuerpo()->GetActorLocation() + FVector(5000.0, 0.0, 100.0));
 	EXPECT_TRUE(T.PC->SubirAlVehiculo(true));
 	T.Ejecutar("mulvo.ArranqueAuto", {});
-	EXPECT_EQ(T.PC->ArranqueDeConsola.Activo, 1);
+	EXPECT_TRUE(T.PC->Mandos.ArranqueActivo);
+}
+
+TEST(CocheDelControlador, TheConsoleStartEndsWithTheEngineRunningAndTheCarStill)
+{
+	Coche T;
+	T.Subir();
+	const FVector Antes = T.Cuerpo()->GetActorLocation();
+	T.Ejecutar("mulvo.ArranqueAuto", {});
+	bool bEnMarcha = false;
+	for (int32 I = 0; I < 60 * 20 && !bEnMarcha; ++I)
+	{
+		T.Pasos(1);
+		bEnMarcha = T.PC->AvisoActual == "motor en marcha";
+	}
+	ASSERT_TRUE(bEnMarcha) << *T.PC->AvisoActual;
+	EXPECT_FALSE(T.PC->Mandos.ArranqueActivo);
+	EXPECT_TRUE(T.PC->Mecanica->EnMarcha);
+	EXPECT_EQ(T.PC->Entradas.Llave, 1);
+	// Ten seconds later, untouched: handbrake on, neutral, engine idling, not a centimetre further.
+	T.Pasos(600);
+	EXPECT_TRUE(T.PC->Mecanica->EnMarcha);
+	EXPECT_TRUE(T.PC->Entradas.FrenoDeManoPuesto);
+	EXPECT_EQ(T.PC->Entradas.MarchaMetida, 0);
+	EXPECT_EQ(T.PC->Mecanica->Velocidad, 0.0);
+	EXPECT_NEAR(FVector::Dist2D(T.Cuerpo()->GetActorLocation(), Antes), 0.0, 1.0);
 }
 
 TEST(CocheDelControlador, AWallStopsTheCarAndNamesItselfAbove8KmH)
