@@ -517,11 +517,7 @@ void AMulvoPlayerController::PasoDelCoche(float DeltaTime)
 				M.X = Antes.X * 10.0, M.Y = Antes.Y * 10.0;
 				if (Kmh > 8.0)
 				{
-					// An actor nobody named goes by its class, as the engine names new objects.
-					const AActor* Contra = Golpe.Actor.Get();
-					FString Nombre = Contra ? Contra->GetName() : FString();
-					if (Contra && Nombre == "None") Nombre = Contra->GetClass()->GetName();
-					Avisar(FString::Printf("Golpe a %d km/h contra %s", int32(std::lround(Kmh)), *Nombre));
+					Avisar(FString::Printf("Golpe a %d km/h contra %s", int32(std::lround(Kmh)), *LoGolpeado(Golpe)));
 				}
 			}
 		}

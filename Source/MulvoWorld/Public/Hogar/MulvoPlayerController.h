@@ -616,6 +616,8 @@ public:
 	// The same as SubirAlVehiculo, for the household's callers that do not read the result.
 	void SubirAlCoche(bool bTraer);
 	void BajarseDelCoche(bool bForzado);
+	// What a hit of the car ran into, in the driver's words ("una casa", "un arbol", "una farola"...).
+	static FString LoGolpeado(const struct FHitResult& Golpe);
 	bool CercaDelCoche(float Distancia) const;
 	// The player's vehicle as it stands: its catalogue row with the LPG motor kind once a conversion is back and
 	// the battery's effective capacity in place of the nominal one; empty without a vehicle.

@@ -1,6 +1,8 @@
 // The own car in the running game: getting in and out, what it hits, the gearboxes,
 // the held arrows, a load, a seizure and the seat view.
 #include "Consola/MulvoComandos.h"
+#include "Actores/MulvoCasa.h"
+#include "Actores/MulvoObjetoMundo.h"
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Escena/mundo_de_prueba.h"
 #include "Explorador/MulvoExplorador.h"
@@ -16,6 +18,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <regex>
 
 namespace
 {
@@ -183,10 +186,57 @@ TEST(CocheDelControlador, AWallStopsTheCarAndNamesItselfAbove8KmH)
 		EXPECT_EQ(T.PC->Mecanica->Velocidad, 0.0) << Kmh;
 		EXPECT_NEAR(FVector::Dist2D(Coche->GetActorLocation(), Antes), 0.0, 1e-6) << Kmh;
 		if (Kmh > 8.5)
-			EXPECT_EQ(T.PC->AvisoActual, "Golpe a 9 km/h contra Muro");
+			EXPECT_EQ(T.PC->AvisoActual, "Golpe a 9 km/h contra un coche");
 		else
 			EXPECT_FALSE(T.PC->AvisoActual.StartsWith("Golpe"));
 	}
+}
+
+TEST(CocheDelControlador, CrashNoticesNameWhatWasHitInTheDriversWords)
+{
+	Coche T;
+	T.Subir();
+	AMulvoPrimeraEscenaGameMode* GM = T.M.Modo;
+	ASSERT_NE(GM->Casa, nullptr);
+	// Drives from Desde straight at Hacia at 30 km/h until something stops the car; the notice, or empty.
+	const auto Chocar = [&](const FVector& Desde, const FVector& Hacia) {
+		FVector P = Desde;
+		P.Z = GM->AlturaDelSuelo(P) + 2.0;
+		T.PC->DesplazarCoche(P - T.Cuerpo()->GetActorLocation());
+		T.PC->Mecanica->Guinada = std::atan2(Hacia.Y - Desde.Y, Hacia.X - Desde.X);
+		T.PC->Entradas.FrenoDeManoPuesto = false;
+		T.PC->AvisoActual.Empty();
+		for (int32 I = 0; I < 240; ++I)
+		{
+			T.PC->Mecanica->Velocidad = 30.0 / 0.0036;
+			T.PC->PasoDelCoche(1.f / 60.f);
+			if (T.PC->AvisoActual.StartsWith("Golpe")) return T.PC->AvisoActual;
+		}
+		return FString();
+	};
+	const auto Alrededor = [](const FVector& C, double Radio, int32 K) {
+		const double A = K * 3.14159265358979323846 / 4.0;
+		return C + FVector(Radio * std::cos(A), Radio * std::sin(A), 0.0);
+	};
+	// Whichever side the car comes from, what it hits is said in words.
+	const FVector Casa = GM->Casa->GetActorLocation();
+	FVector Claro = Casa + FVector(0.0, 4000.0, 0.0);
+	Claro.Z = GM->AlturaDelSuelo(Claro);
+	AMulvoObjetoMundo* Arbol = T.M.Mundo->SpawnActor<AMulvoObjetoMundo>(Claro, FRotator());
+	Arbol->Construir(EMulvoObjetoTipo::Arbol, "Arbol", 0, "", 9);
+	int32 Casas = 0, Arboles = 0;
+	for (int32 K = 0; K < 8; ++K)
+	{
+		const FString A = Chocar(Alrededor(Casa, 2500.0, K), Casa), B = Chocar(Alrededor(Claro, 800.0, K), Claro);
+		Casas += A == "Golpe a 30 km/h contra una casa";
+		Arboles += B == "Golpe a 30 km/h contra un arbol";
+	}
+	EXPECT_GT(Casas, 0);
+	EXPECT_GT(Arboles, 0);
+	// No notice of the whole drive, in the feed or its history, names an actor the engine's way.
+	const std::regex Interno("[A-Za-z]+_[0-9]+");
+	for (const auto& H : T.PC->Avisos.Historial) EXPECT_FALSE(std::regex_search(H.Texto, Interno)) << H.Texto;
+	for (const auto& V : T.PC->Avisos.EnPantalla) EXPECT_FALSE(std::regex_search(V.Texto, Interno)) << V.Texto;
 }
 
 TEST(CocheDelControlador, AfterALoadTheCarStandsAtTheHouseWithItsFuelAndOdometer)
