@@ -411,7 +411,8 @@ void AMulvoPlayerController::PasoDelCoche(float DeltaTime)
 		{
 			SegundosDeAcelerar = std::max(SegundosDeAcelerar - float(Dt), 0.f);
 			Entradas.FrenoDeManoPuesto = false;
-			if (M.Marchas > 0 && Entradas.MarchaMetida == 0) Entradas.MarchaMetida = 1;
+			// First gear goes in with the clutch down, which then comes up as the car moves off.
+			if (M.Marchas > 0 && Entradas.MarchaMetida == 0) Entradas.MarchaMetida = 1, Entradas.Embrague = 1.0;
 			double Gas = 0.8;
 			if (RelojDeCambio > 0.f)
 			{

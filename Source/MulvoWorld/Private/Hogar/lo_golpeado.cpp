@@ -22,7 +22,7 @@ namespace
 	// The world objects by kind, in the order of EMulvoObjetoTipo.
 	constexpr const char* GObjetos[] = {
 	    "una persona", "un telefono", "un buzon", "un pozo", "un monton de lena", "una cabina", "una roca", "un arbusto", "un arbol",
-	    "un jalon", "un cartel", "un poste", "un cobertizo", "una fuente", "un cultivo", "un contenedor", "una parada de autobus",
+	    "una estaca", "un cartel", "un poste", "un cobertizo", "una fuente", "un cultivo", "un contenedor", "una parada de autobus",
 	    "una caseta", "un concesionario", "un surtidor", "una cama", "una mesa", "una parada de taxis", "un puesto de ferreteria",
 	    "un mojon", "un grifo", "una estufa", "un interruptor", "un armario", "una comoda", "la marquesina de la gasolinera",
 	    "el poste de la gasolinera", "un punto de recarga",
