@@ -29,7 +29,8 @@ namespace
 	};
 	static_assert(std::size(GObjetos) == size_t(EMulvoObjetoTipo::PuntoDeCarga) + 1);
 
-	// A town's near mesh holds its houses, walls and lamp posts in one piece: a hit by a lamp's foot is the lamp.
+	// A town's near mesh holds its houses, walls and lamp posts in one piece: a hit by a lamp's post is the lamp.
+	// The town keeps each lamp's head, which hangs 90 cm out on its arm, 4.9 m above the post's foot.
 	bool JuntoAUnaFarola(const AMulvoMunicipio& M, const FVector& Punto)
 	{
 		const FVector Local = M.GetActorTransform().InverseTransformPosition(Punto);

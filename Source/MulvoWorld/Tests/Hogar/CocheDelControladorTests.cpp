@@ -2,7 +2,11 @@
 // the held arrows, a load, a seizure and the seat view.
 #include "Consola/MulvoComandos.h"
 #include "Actores/MulvoCasa.h"
+#include "Actores/MulvoMunicipio.h"
 #include "Actores/MulvoObjetoMundo.h"
+#include "Modelos/poste_urbano.h"
+#include "Municipios/contenido_de_la_malla_de_municipio.h"
+#include "Physics/Collision.h"
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Escena/mundo_de_prueba.h"
 #include "Explorador/MulvoExplorador.h"
@@ -233,6 +237,22 @@ TEST(CocheDelControlador, CrashNoticesNameWhatWasHitInTheDriversWords)
 	}
 	EXPECT_GT(Casas, 0);
 	EXPECT_GT(Arboles, 0);
+	// A town's near mesh is houses and lamp posts in one: a hit by a lamp's post is the lamp, elsewhere a house.
+	AMulvoMunicipio* Pueblo = T.M.Mundo->SpawnActor<AMulvoMunicipio>(Claro + FVector(0.0, 3000.0, 0.0), FRotator(0.0, 30.0, 0.0));
+	mulvo::escena::MallaMunicipio Malla;
+	Malla.Cerca.Caja({0, 0, 0}, {100, 100, 100}, mulvo::escena::geo::Blanco);
+	Malla.Farolas.push_back(mulvo::escena::lampara_de_poste_urbano(400.f, 0.f, 15.f, -90.0));
+	Pueblo->Construir(Malla);
+	FHitResult Golpe;
+	Golpe.Actor = Pueblo;
+	Golpe.ImpactPoint = Pueblo->GetActorTransform().TransformPosition(FVector(400.0, 0.0, 60.0));
+	EXPECT_EQ(AMulvoPlayerController::LoGolpeado(Golpe), "una farola");
+	Golpe.ImpactPoint = Pueblo->GetActorTransform().TransformPosition(FVector(900.0, 0.0, 60.0));
+	EXPECT_EQ(AMulvoPlayerController::LoGolpeado(Golpe), "una casa");
+	Golpe.Actor = Arbol;
+	EXPECT_EQ(AMulvoPlayerController::LoGolpeado(Golpe), "un arbol");
+	Golpe.Actor = nullptr;
+	EXPECT_EQ(AMulvoPlayerController::LoGolpeado(Golpe), "algo");
 	// No notice of the whole drive, in the feed or its history, names an actor the engine's way.
 	const std::regex Interno("[A-Za-z]+_[0-9]+");
 	for (const auto& H : T.PC->Avisos.Historial) EXPECT_FALSE(std::regex_search(H.Texto, Interno)) << H.Texto;
