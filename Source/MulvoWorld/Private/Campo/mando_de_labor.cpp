@@ -105,7 +105,14 @@ namespace mulvo::escena
 			}
 			return Mando;
 		}
-		if (M.AlVolanteJugador && !LlevaRemolque) return DelVolante;
+		if (M.AlVolanteJugador && !LlevaRemolque)
+		{
+			// Left without throttle or brake at a crawl (a stretch ended, the keys let go), the machine is held
+			// where it stands instead of creeping on in gear at idle off its plot.
+			if (DelVolante.Acelerador <= 0.05 && DelVolante.Freno <= 0.0 && std::fabs(V.VelocidadSuelo) < 0.5)
+				return {0.0, MandoParado.Freno, DelVolante.Volante};
+			return DelVolante;
+		}
 		return MandoParado;
 	}
 

@@ -16,6 +16,7 @@ namespace mulvo::escena
 		constexpr double CercaDelSitio = 4.0;     // m from the waiting place or the threshing floor that count as there
 		constexpr double LejosDeLaCosechadora = 15.0; // m beyond which the trailer catches up
 		constexpr double AdelanteDelObjetivo = 6.0;   // m along the combine's heading the trailer steers to
+		constexpr double PausaQueAcabaLaDescarga = 3.0; // s without grain into the trailer that end an unloading
 
 		bool remolque_a_mano(const MaquinaDeLabor& M) { return M.ConRemolque && M.RemolquePresente && M.HoraDeVuelta < 0; }
 	}
@@ -44,33 +45,58 @@ namespace mulvo::escena
 		const CapacidadDeRemolque C = capacidad_del_remolque(M);
 		const bool Lleno = remolque_lleno(C, M.CargaRemolque, M.DensidadRemolque);
 		const bool Abierto = M.AlVolanteJugador ? M.TuboAbierto != 0 : APaso && M.CargaTolva > CargaQueDescargaElDueno && !Lleno;
-		if (!Abierto || M.CargaTolva <= 0) return;
-		const double Q = std::min(std::max(T * M.FactorDeTiempo, 0.0) * caudal_del_tubo(Maquina) * 0.001, M.CargaTolva);
-		if (!APaso)
+		double Q = 0.0, X = 0.0;
+		if (Abierto && M.CargaTolva > 0)
 		{
-			M.CargaTolva -= Q;
-			M.GranoPerdido += Q;
-			M.Descargando = 1;
-			if (Q > 0 && M.UltimoAviso != "pierde")
+			Q = std::min(std::max(T * M.FactorDeTiempo, 0.0) * caudal_del_tubo(Maquina) * 0.001, M.CargaTolva);
+			if (!APaso)
 			{
-				M.UltimoAviso = "pierde";
-				Aviso = "el grano cae al rastrojo: el remolque no esta debajo del tubo o no va a la par";
+				M.CargaTolva -= Q;
+				M.GranoPerdido += Q;
+				M.Descargando = 1;
 			}
-			return;
+			else if (!Lleno)
+			{
+				X = std::min(sitio_en_el_remolque(C, M.CargaRemolque, M.DensidadRemolque), Q);
+				M.CargaRemolque += X;
+				M.CargaTolva -= X;
+				M.GranoDescargado += X;
+				if (X > 0) M.Descargando = 1;
+			}
 		}
-		if (Lleno) return;
-		const double X = std::min(sitio_en_el_remolque(C, M.CargaRemolque, M.DensidadRemolque), Q);
-		M.CargaRemolque += X;
-		M.CargaTolva -= X;
-		M.GranoDescargado += X;
+		const bool Pierde = Q > 0 && !APaso;
 		if (X > 0)
 		{
-			M.Descargando = 1;
-			if (M.UltimoAviso != "descarga")
+			M.SegundosSinDescargar = 0;
+			if (!M.DescargaEnCurso)
 			{
+				M.DescargaEnCurso = 1;
 				M.UltimoAviso = "descarga";
 				Aviso = "descargando la tolva en el remolque, en marcha";
 			}
+			return;
+		}
+		if (M.DescargaEnCurso)
+		{
+			// An unloading ends once no grain has reached the trailer for a while: the hopper is down, the trailer
+			// full, the pipe shut, or the trailer has dropped back and the grain falls on the stubble.
+			M.SegundosSinDescargar += std::max(T, 0.0);
+			if (M.SegundosSinDescargar < PausaQueAcabaLaDescarga) return;
+			M.DescargaEnCurso = 0;
+			M.SegundosSinDescargar = 0;
+			if (!Pierde)
+			{
+				M.UltimoAviso.clear();
+				char Texto[96];
+				std::snprintf(Texto, sizeof Texto, "descarga terminada: el remolque lleva %.1f m3", M.CargaRemolque);
+				Aviso = Texto;
+				return;
+			}
+		}
+		if (Pierde && M.UltimoAviso != "pierde")
+		{
+			M.UltimoAviso = "pierde";
+			Aviso = "el grano cae al rastrojo: el remolque no esta debajo del tubo o no va a la par";
 		}
 	}
 
@@ -141,7 +167,9 @@ namespace mulvo::escena
 		{
 			const bool Llama = M.CapacidadTolva > 0 && M.CargaTolva >= TolvaQueLlamaAlRemolque * M.CapacidadTolva;
 			const ModeloDeApero* Remolque = apero_de_tabla(M.AperoRemolque);
-			if ((Llama || M.Descargando || M.AsistenteLlevaRemolque) && Remolque)
+			// Called, or an unloading under way (or the player's pipe open): it keeps its place under the pipe.
+			const bool Tubo = M.Descargando || M.DescargaEnCurso || (M.AlVolanteJugador && M.TuboAbierto);
+			if ((Llama || Tubo || M.AsistenteLlevaRemolque) && Remolque)
 			{
 				// Where the tractor stands with the box's centre under the spout, and ahead of that along the combine.
 				const MovimientoDeMaquina& C = M.Movimiento;

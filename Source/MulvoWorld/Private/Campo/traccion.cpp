@@ -11,18 +11,18 @@ namespace mulvo::escena
 	{
 		switch (Modelo)
 		{
-		case 0: return {250, 0, 5.1, 0.7, 0.45, 1.0, 0, 0, 12};
-		case 1: return {652, 0, 5.1, 0.7, 0.45, 1.0, 0, 0, 25};
-		case 2: return {91, 5.4, 0, 0.85, 0.65, 1.0, 1, 0.33, 20};
-		case 3: return {2400, 60, 0, 0.88, 0.78, 1.0, 0, 0, 0};
-		case 4: return {32, 1.9, 0, 0.85, 0.65, 1.0, 1, 0.2, 10};
+		case 0: return {250, 0, 5.1, 1.0, 0.7, 0.45, 0, 0, 12};
+		case 1: return {652, 0, 5.1, 1.0, 0.7, 0.45, 0, 0, 25};
+		case 2: return {91, 5.4, 0, 1.0, 0.85, 0.65, 1, 0.33, 20};
+		case 3: return {2400, 60, 0, 1.0, 0.88, 0.78, 0, 0, 0};
+		case 4: return {32, 1.9, 0, 1.0, 0.85, 0.65, 1, 0.2, 10};
 		case 5: return {600, 0, 0, 1.0, 1.0, 1.0, 0, 0, 0};
 		case 7: return {300, 0, 0, 1.0, 1.0, 1.0, 2, 0.18, 0};
 		case 8: return {900, 0, 0, 1.0, 1.0, 1.0, 2, 0.75, 0};
-		case 9: return {1100, 0, 0, 0.92, 0.79, 1.0, 2, 0.19, 0};
+		case 9: return {1100, 0, 0, 1.0, 0.92, 0.79, 2, 0.19, 0};
 		case 10: return {1500, 0, 0, 1.0, 1.0, 1.0, 2, 0.75, 0};
 		case 15: return {500, 0, 0, 1.0, 1.0, 1.0, 0, 0, 0};
-		case 21: return {3500, 0, 0, 0.85, 0.65, 1.0, 2, 0.75, 0};
+		case 21: return {3500, 0, 0, 1.0, 0.85, 0.65, 2, 0.75, 0};
 		case 6: case 11: case 12: case 13: case 14: case 16: case 17: case 18: case 19: case 22:
 			return {0, 0, 0, 1.0, 1.0, 1.0, 3, 0, 0};
 		default: return {0, 0, 0, 1.0, 1.0, 1.0, 4, 0, 0};
@@ -68,7 +68,7 @@ namespace mulvo::escena
 		}
 	}
 
-	std::pair<double, double> traccion_de_apero(const ModeloDeApero& Apero, std::uint8_t Cultivo, double V, std::uint8_t Rodadura)
+	std::pair<double, double> tiro_de_apero(const ModeloDeApero& Apero, std::uint8_t Cultivo, double V, std::uint8_t Rodadura)
 	{
 		const ParametrosDeTiro P = parametros_de_tiro(Apero.Modelo);
 		if (P.Unidades == 3)
@@ -78,14 +78,19 @@ namespace mulvo::escena
 			return {(0.5 * Apero.Capacidad + Apero.Masa) * K, 0.0};
 		}
 		const bool Pesado = Cultivo == 3 || Cultivo == 4;
-		const double F = Cultivo <= 1 ? P.F2 : Pesado ? P.F3 : P.F1;
+		const double F = Cultivo <= 1 ? P.F3 : Pesado ? P.F1 : P.F2;
 		double N = 0.0;
 		if (P.Unidades == 0) N = Apero.Ancho;
 		else if (P.Unidades <= 2) N = std::max(1.0, std::round(Apero.Ancho / P.Espaciado));
 		double E = P.A + P.B * V + P.C * V * V;
 		if (Apero.Modelo == 7) E = Apero.Ancho < 2.4 ? 450.0 : Apero.Ancho <= 3.7 ? 300.0 : 200.0;
 		const double T = P.Hondura > 0 ? P.Hondura : 1.0;
-		return {F * E * N * T, Pesado ? P.F3 : P.F2};
+		return {F * E * N * T, Pesado ? P.F1 : P.F3};
+	}
+
+	std::pair<double, double> traccion_de_apero(const ModeloDeApero& Apero, std::uint8_t Cultivo, double V, std::uint8_t Rodadura)
+	{
+		return tiro_de_apero(Apero, Cultivo, V, Rodadura);
 	}
 
 	TraccionDeMaquina traccion_de_maquina(const ModeloDeMaquina& M, std::uint8_t Firmeza, double D, double S, double Llevada)

@@ -131,13 +131,17 @@ namespace mulvo::escena
 		return C;
 	}
 
-	std::string lado_de_bolos(float Valor)
+	std::string lado_de_bolos(float Valor) { return lado_de_bolos(Valor, {}); }
+
+	std::string lado_de_bolos(float Valor, std::string_view Unidad)
 	{
 		const float A = std::abs(Valor);
 		if (A < 0.05f) return "al centro";
-		char B[48];
-		std::snprintf(B, sizeof B, "%.1f %s", double(A), Valor >= 0.f ? "a la derecha" : "a la izquierda");
-		return B;
+		char B[24];
+		std::snprintf(B, sizeof B, "%.1f", double(A));
+		std::string Texto = B;
+		if (!Unidad.empty()) Texto.append(" ").append(Unidad);
+		return Texto + (Valor >= 0.f ? " a la derecha" : " a la izquierda");
 	}
 
 	std::string barra_de_fuerza(float Fuerza)

@@ -120,6 +120,9 @@ bool AMulvoPrimeraEscenaGameMode::Tubo(int32 N)
 	MaquinaDeLabor& M = It->second;
 	M.TuboAbierto = N < 0 ? !M.TuboAbierto : N != 0;
 	M.UltimoAviso.clear();
+	// Shutting the pipe ends an unloading under way: this notice tells it.
+	M.DescargaEnCurso = 0;
+	M.SegundosSinDescargar = 0;
 	AvisarAlJugador(M.TuboAbierto ? TEXT("abres el tubo de descarga") : TEXT("cierras el tubo de descarga"));
 	return true;
 }

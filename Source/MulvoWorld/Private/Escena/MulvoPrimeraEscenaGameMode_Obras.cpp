@@ -25,6 +25,7 @@
 #include "Edificios/descripciones_de_rotulo.h"
 #include "Aldea/obra_del_pueblo.h"
 #include "Aldea/obras_de_la_aldea.h"
+#include "RedVial/peajes.h"
 #include "Vida/calles_del_pueblo.h"
 #include "Vida/curso.h"
 #include "Modelos/medidas_de_la_obra.h"
@@ -138,10 +139,18 @@ void AMulvoPrimeraEscenaGameMode::LevantarObrasDelPueblo(int32 DiaDeLaObra, bool
 					(long long)(Escena ? Escena->CeldaY : 0)));
 			break;
 		case ObraHuerto:
+		{
+			// No crop is sown where the village's streets run.
+			const std::vector<EjeVia> Calles = ObrasDeCalles ? ejes_de_las_obras(ObrasDeCalles->Obras) : std::vector<EjeVia>{};
 			for (int32 Ci = 0; Ci < 2; ++Ci)
 				for (int32 Cj = 0; Cj < 3; ++Cj)
+				{
+					const FVector P = Marco.TransformPosition(FVector(X + 110.0 * Ci, Y + 110.0 * Cj, 0.0));
+					if (sobre_una_via(Calles, int64(P.X * 10.0), int64(P.Y * 10.0), HolguraDelHuerto)) continue;
 					Colocar(X + 110.0 * Ci, Y + 110.0 * Cj, Giro, EMulvoObjetoTipo::Cultivo, "Cultivo", "Verduras del huerto: comida. Vuelven a crecer.");
+				}
 			break;
+		}
 		case ObraPosteDeTelefono:
 			Colocar(X, Y, Giro, EMulvoObjetoTipo::Poste, "Poste de telefono", "La compania de telefonos ha traido la linea hasta aqui.");
 			break;

@@ -126,7 +126,7 @@ void AMulvoPrimeraEscenaGameMode::Heli(const TArray<FString>& P)
 	{
 		static const char* Modos[] = {"estacionario", "ruta", "aterrizaje", "autorrotacion", "actitud"};
 		const char* Modo = !H.automatico && !H.asistencia ? "a mano" : O.modo < 5 ? Modos[O.modo] : "parado";
-		avisar_al_jugador(this, FString::Printf("%s: %.0f m sobre el suelo, %.0f kt, rotor %.0f %%, %s%s", *H.etiqueta, S.AlturaSobreElSuelo(H.entorno),
+		avisar_al_jugador(this, FString::Printf("%s: %.0f m sobre el suelo, %.0f kt, rotor %.0f %%, %s%s", *H.etiqueta, std::max(S.AlturaSobreElSuelo(H.entorno), 0.0),
 			S.velocidad / Nudo, 100.0 * S.regimen / std::max(S.tipo.Regimen, 1.0), Modo, H.automatico ? " (automatico)" : ""));
 	}
 }

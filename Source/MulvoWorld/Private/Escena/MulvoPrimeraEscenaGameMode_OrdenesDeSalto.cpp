@@ -59,6 +59,16 @@ void AMulvoPrimeraEscenaGameMode::OrdenDelSalto(const TArray<FString>& P)
 	using namespace mulvo::consola;
 	if (!HayArgumento(P, 0)) return;
 	const auto fuera = [&] {
+		// Out of the aircraft already: the jump under way says where the jumper is.
+		if (Salto && Salto->fase != mulvo::escena::aviacion::FaseDelSalto::SinSaltar)
+		{
+			const uint8 F = Salto->fase;
+			using FS = mulvo::escena::aviacion::FaseDelSalto;
+			avisar_al_jugador(this, FString(F == FS::CaidaLibre ? "Ya has saltado: vas en caida libre"
+			                                : F == FS::EnTierra  ? "Ya has saltado: estas en tierra"
+			                                                     : "Ya has saltado: vas bajo la campana"));
+			return;
+		}
 		for (const auto& V : Vuelos)
 			if (V->avion_de_saltos && V->luz_verde)
 			{

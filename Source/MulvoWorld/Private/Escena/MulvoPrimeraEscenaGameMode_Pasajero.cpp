@@ -130,7 +130,7 @@ void AMulvoPrimeraEscenaGameMode::EmbarcarConBillete()
 		}
 	}
 
-	// The cabin seat, looking out of the window on its side.
+	// The cabin seat, looking forward along the cabin: the seats ahead, the windows and the bins.
 	V.cabina_de_pasaje = cabina_del_vuelo(*this, V, colores_de_cabina(V.tipo.Id, L.Librea));
 	asiento_en_la_cabina(B.asiento, V.cabina_de_pasaje.get());
 	APlayerController* C = nullptr;
@@ -138,7 +138,8 @@ void AMulvoPrimeraEscenaGameMode::EmbarcarConBillete()
 	if (AMulvoAeronave* Actor = V.actor.Get())
 	{
 		const FQuat Rotacion = Actor->GetActorTransform().Rotation;
-		if (C) C->SetControlRotation((Rotacion * FRotator(-4.0, B.asiento.Y < 0 ? -55.0 : 55.0, 0).Quaternion()).Rotator());
+		// A little towards the aisle, so that the far wall's windows are in sight beyond the bins.
+		if (C) C->SetControlRotation((Rotacion * FRotator(-8.0, B.asiento.Y > 0.05 ? -15.0 : B.asiento.Y < -0.05 ? 15.0 : 0.0, 0).Quaternion()).Rotator());
 		V.rotacion_anterior = Rotacion;
 		V.con_rotacion_anterior = true;
 	}
@@ -169,7 +170,8 @@ void AMulvoPrimeraEscenaGameMode::ActualizarVueloConPasajero(FVueloVivo& V, floa
 
 	// In the cabin the eyes are at the seat's; a cockpit place has the aboard step's view.
 	if (V.plaza_en_cabina == 0 && V.cabina_de_pasaje)
-		OjosEnElAvion(V, FVector(100.0 * B.asiento.X + 8.0, 100.0 * B.asiento.Y, 100.0 * V.cabina_de_pasaje->Suelo + 112.0));
+		// A seated passenger's eyes: above the front of his cushion, clear of the backrest ahead (1.12 m high).
+		OjosEnElAvion(V, FVector(100.0 * B.asiento.X - 8.0, 100.0 * B.asiento.Y, 100.0 * V.cabina_de_pasaje->Suelo + 124.0));
 
 	GuiaDeVuelo& P = V.piloto;
 	if (P.fase == FaseDeVuelo::Inactivo && B.etapa == 4 && HoraDelDia * 60.0 >= L.Salida)

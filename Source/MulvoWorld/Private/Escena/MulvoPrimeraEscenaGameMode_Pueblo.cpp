@@ -288,16 +288,22 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 	if (FLineaDeOrdenes::TieneInterruptor("MulvoVolcarLugares"))
 		FEscrituraDurable::EscribirTexto(FPaths::Combine(FPaths::ProjectSavedDir(), "lugares.txt"), FString(VolcadoDeLugares(Entrada[0], Entrada[1], Sitios)));
 
-	// Rocks, shrubs, trees and stakes on the streets, the extension's plots and the dealership's go.
+	// Rocks, shrubs, trees and stakes on the streets, the extension's plots and the dealership's go;
+	// the allotment gives way to the streets' carriageway and pavement.
 	std::vector<EjeVia> DeLasCalles = ejes_de_las_obras(Calles->Obras);
 	ejes_de_los_sitios_del_ensanche(DeLasCalles, Sitios);
 	TArray<AMulvoObjetoMundo*> Quitar;
 	for (AMulvoObjetoMundo* O : Entorno)
 	{
 		using ET = EMulvoObjetoTipo;
-		if (!O || O->IsPendingKill() || (O->Tipo != uint8(ET::Roca) && O->Tipo != uint8(ET::Arbusto) && O->Tipo != uint8(ET::Arbol) && O->Tipo != uint8(ET::Jalon)))
-			continue;
+		if (!O || O->IsPendingKill()) continue;
 		const FVector L = O->GetActorLocation();
+		if (O->Tipo == uint8(ET::Cultivo))
+		{
+			if (sobre_una_via(DeLasCalles, int64(L.X * 10.0), int64(L.Y * 10.0), HolguraDelHuerto)) Quitar.Add(O);
+			continue;
+		}
+		if (O->Tipo != uint8(ET::Roca) && O->Tipo != uint8(ET::Arbusto) && O->Tipo != uint8(ET::Arbol) && O->Tipo != uint8(ET::Jalon)) continue;
 		if (junto_a_una_via(DeLasCalles, int64(L.X * 10.0), int64(L.Y * 10.0))) Quitar.Add(O);
 	}
 	for (AMulvoObjetoMundo* O : Quitar)

@@ -459,7 +459,7 @@ TArray<FString> AMulvoPrimeraEscenaGameMode::InformeDeVuelos() const
 		if (!H.estado) continue;
 		const EstadoDeHelicoptero& S = *H.estado;
 		Lineas.Add(FString::Printf("Helicoptero %d: %s, %s, %.0f m sobre el suelo, %.0f kt", int32(I), std::string(S.tipo.Nombre).c_str(),
-			H.plan ? std::string(palabra_de_salida(H.plan->Salida.Clase)).c_str() : "particular", S.AlturaSobreElSuelo(H.entorno),
+			H.plan ? std::string(palabra_de_salida(H.plan->Salida.Clase)).c_str() : "particular", std::max(S.AlturaSobreElSuelo(H.entorno), 0.0), // resting on the ground: 0, never "-0"
 			S.velocidad * NudosPorMetroPorSegundo));
 	}
 	if (Lineas.Num() == 0) Lineas.Add(FString("Ningun vuelo en el aire"));

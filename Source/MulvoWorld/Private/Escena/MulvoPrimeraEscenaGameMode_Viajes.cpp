@@ -303,8 +303,11 @@ void AMulvoPrimeraEscenaGameMode::ActualizarLineas(float Delta)
 			Donde.Z = double(AlturaDelTerreno(double(Destino.XMm), double(Destino.YMm))) + 120.0;
 			Peon->TeleportTo(Donde, Peon->GetActorRotation());
 		}
+		// A goods train has a driver and no passengers: he arrives with the train he drove.
+		const bool bTren = L.Tipo == 1, bMercancias = bTren && (FormacionDelViaje.servicio == 9 || FormacionDelViaje.servicio == 10);
 		TerminarViaje(C, Peon);
-		C->Avisar(FString("Llegas en el coche de linea a ") + FString(SentidoDelViaje ? L.NombreDeDestino : L.NombreDeOrigen));
+		C->Avisar(FString(bMercancias ? "Llegas con el mercancias a " : bTren ? "Llegas en el tren a " : "Llegas en el coche de linea a ") +
+			FString(SentidoDelViaje ? L.NombreDeDestino : L.NombreDeOrigen));
 	}
 }
 
@@ -361,7 +364,7 @@ bool AMulvoPrimeraEscenaGameMode::CogerLinea(AMulvoPlayerController* C, bool bAu
 			const bool bIda = V.sentido == 1;
 			const std::string& Destino = bIda ? L.NombreDeDestino : L.NombreDeOrigen;
 			int32 Tarifa = precio_del_billete(L);
-			bool bBillete = false;
+			bool bBillete = false, bMaquinistaDelMercancias = false;
 			if (L.Tipo == 1)
 			{
 				uint64 Clave = 0;
@@ -385,6 +388,7 @@ bool AMulvoPrimeraEscenaGameMode::CogerLinea(AMulvoPlayerController* C, bool bAu
 					QuiereConducir = true;
 					C->Avisar("Subes a la cabina del mercancias como su maquinista");
 					Tarifa = 0;
+					bMaquinistaDelMercancias = true;
 				}
 				else
 				{
@@ -415,7 +419,8 @@ bool AMulvoPrimeraEscenaGameMode::CogerLinea(AMulvoPlayerController* C, bool bAu
 				return true;
 			}
 			if (Tarifa > 0) C->Pagar(8, Tarifa);
-			C->AvanzarObjetivoDelDia(7, 1);
+			// The driver of a goods train is no passenger: he neither pays nor takes the coach of the day's objective.
+			if (!bMaquinistaDelMercancias) C->AvanzarObjetivoDelDia(7, 1);
 			LineaDelViaje = J;
 			SentidoDelViaje = bIda;
 			Puesto.fin_del_servicio = false; // a new ride may be driven
@@ -424,8 +429,11 @@ bool AMulvoPrimeraEscenaGameMode::CogerLinea(AMulvoPlayerController* C, bool bAu
 			ViajandoEnTren = false;
 			PrepararJugadorParaViajar(Cast<ACharacter>(Peon));
 			poner_andando(Peon, false);
-			C->Avisar(FString::Printf("Subes %s a %s (%d pts): llegada hacia las %s. Raton para mirar alrededor.", L.Tipo == 1 ? "al tren" : "al coche de linea",
-				Destino.c_str(), Tarifa, hora_de_llegada(V.salida, L.MinutosDeViaje()).c_str()));
+			if (bMaquinistaDelMercancias)
+				C->Avisar(FString::Printf("Llevas el mercancias a %s: llegada hacia las %s.", Destino.c_str(), hora_de_llegada(V.salida, L.MinutosDeViaje()).c_str()));
+			else
+				C->Avisar(FString::Printf("Subes %s a %s (%d pts): llegada hacia las %s. Raton para mirar alrededor.", L.Tipo == 1 ? "al tren" : "al coche de linea",
+					Destino.c_str(), Tarifa, hora_de_llegada(V.salida, L.MinutosDeViaje()).c_str()));
 			if (bBillete) C->Avisar(FString("Tu billete: ") + FString(BilleteDelViaje.texto) + " (J: tu plaza y otras camaras)");
 			return true;
 		}

@@ -117,7 +117,8 @@ std::unique_ptr<FVueloPreparado> preparar_vuelo(const Aerodromo& A, Categoria Cl
 	V->aerodromo = A;
 	V->origen_x = A.X;
 	V->origen_y = A.Y;
-	V->etiqueta = FString::Printf("%s %s", std::string(Tipo.Descripcion).c_str(), A.Codigo.c_str());
+	// A field without a code leaves the aircraft's description alone, with no space after it.
+	V->etiqueta = A.Codigo.empty() ? FString(std::string(Tipo.Descripcion)) : FString::Printf("%s %s", std::string(Tipo.Descripcion).c_str(), A.Codigo.c_str());
 
 	const PistaEnUso Pista = pista_por_el_viento(Plano, A, V->origen_x, V->origen_y);
 	{

@@ -81,8 +81,8 @@ void AMulvoPlayerController::TextoDeBolos(TArray<FString>& Lineas) const
 	                           puntos_de_bolos(TiradasDeBolos)));
 	const std::string Hoja = hoja_de_bolos(TiradasDeBolos);
 	Lineas.Add(Hoja.empty() ? FString("Aun no has tirado") : FString(Hoja.c_str()));
-	Lineas.Add(FString::Printf("Colocacion: %s cm  (A/D)", lado_de_bolos(ColocacionDeBolos).c_str()));
-	Lineas.Add(FString::Printf("Angulo: %s grados  (raton)", lado_de_bolos(PunteriaDeBolos).c_str()));
+	Lineas.Add(FString::Printf("Colocacion: %s  (A/D)", lado_de_bolos(ColocacionDeBolos, "cm").c_str()));
+	Lineas.Add(FString::Printf("Angulo: %s  (raton)", lado_de_bolos(PunteriaDeBolos, "grados").c_str()));
 	Lineas.Add(FString::Printf("Efecto: %+.2f  (W/S)", double(EfectoDeBolos)));
 	Lineas.Add(FString(barra_de_fuerza(EstadoDeTiro == 1 ? CargaDeBolos : FuerzaDeTiro).c_str()));
 	Lineas.Add(EstadoDeTiro == 0 ? FString("Mantén el clic y suelta para tirar")

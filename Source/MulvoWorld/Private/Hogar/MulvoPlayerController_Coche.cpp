@@ -76,7 +76,7 @@ void AMulvoPlayerController::RetirarCoche()
 	if (CuerpoVehiculo) CuerpoVehiculo->Destroy();
 	CuerpoVehiculo = nullptr;
 	Mecanica.reset();
-	ArranqueDeConsola = {};
+	Mandos.ArranqueActivo = false;
 	SegundosDeAcelerar = 0.f;
 	FlechasDelCoche = {};
 }
@@ -224,7 +224,7 @@ void AMulvoPlayerController::BajarseDelCoche(bool bForzado)
 	QuitarActoresTemporales();
 	VistaAlVolanteActiva = false;
 	Conduciendo = false;
-	ArranqueDeConsola.Activo = 0;
+	Mandos.ArranqueActivo = false;
 	SegundosDeAcelerar = 0.f;
 	Entradas.Llave = 0;
 	Entradas.FrenoDeManoPuesto = true;
@@ -397,8 +397,8 @@ void AMulvoPlayerController::PasoDelCoche(float DeltaTime)
 	MecanicaDelCoche& M = *Mecanica;
 	const double Dt = std::clamp(double(DeltaTime), 0.0, 0.1);
 	const std::span<const PasoDeArranque> Tabla = pasos_de_arranque(M);
-	const bool bConsola = Conduciendo && ArranqueDeConsola.Activo && ArranqueDeConsola.Paso < int64(Tabla.size());
-	const bool bAcelerar = Conduciendo && !bConsola && SegundosDeAcelerar > 0.f;
+	// mulvo.Acelerar waits for a start-up under way to end.
+	const bool bAcelerar = Conduciendo && !Mandos.ArranqueActivo && SegundosDeAcelerar > 0.f;
 	TeclasDelCoche Teclas;
 
 	// The inputs of this frame.
@@ -407,34 +407,12 @@ void AMulvoPlayerController::PasoDelCoche(float DeltaTime)
 		EdadDeLasTeclas += float(Dt);
 		if (EdadDeLasTeclas > 0.12f) TeclaDeGas = TeclaDeFreno = TeclaDeGiro = 0.f;
 		const double Embrague = TeclaDeEmbrague ? 1.0 : 0.0;
-		if (bConsola)
-		{
-			FArranqueDeConsola& A = ArranqueDeConsola;
-			const PasoDeArranque& P = Tabla[size_t(A.Paso)];
-			if (A.Tiempo == 0.0) A.Valor = valor_del_mando(Entradas, P.Mando);
-			A.Tiempo += Dt;
-			const double Duracion = std::max(double(P.DuracionMs) * 0.001, 0.01);
-			if (!P.Mando.empty()) Entradas.Accionar(P, A.Valor, A.Tiempo / Duracion);
-			// A small margin: the time is a sum of frame steps.
-			if (A.Tiempo >= Duracion - 1e-9)
-			{
-				bool bBien = true;
-				for (const ComprobacionDeArranque& C : P.Comprobaciones) bBien = bBien && comprobacion_cumplida(C, M, Entradas);
-				A.Tiempo = 0.0;
-				++A.Paso;
-				if (!bBien || A.Paso >= int64(Tabla.size()))
-				{
-					A.Activo = 0;
-					FijarEmbragueDelCoche(0);
-				}
-			}
-			Entradas.Direccion = hacia(Entradas.Direccion, TeclaDeGiro, 2.5 * Dt, 2.5 * Dt);
-		}
-		else if (bAcelerar)
+		if (bAcelerar)
 		{
 			SegundosDeAcelerar = std::max(SegundosDeAcelerar - float(Dt), 0.f);
 			Entradas.FrenoDeManoPuesto = false;
-			if (M.Marchas > 0 && Entradas.MarchaMetida == 0) Entradas.MarchaMetida = 1;
+			// First gear goes in with the clutch down, which then comes up as the car moves off.
+			if (M.Marchas > 0 && Entradas.MarchaMetida == 0) Entradas.MarchaMetida = 1, Entradas.Embrague = 1.0;
 			double Gas = 0.8;
 			if (RelojDeCambio > 0.f)
 			{
@@ -473,7 +451,7 @@ void AMulvoPlayerController::PasoDelCoche(float DeltaTime)
 		Entradas.Acelerador = Entradas.Freno = Entradas.Direccion = 0.0;
 
 	// The mechanics at 100 Hz or finer.
-	const bool bNormal = Conduciendo && !bConsola && !bAcelerar;
+	const bool bNormal = Conduciendo && !bAcelerar;
 	const int32 N = std::max(1, int32(std::ceil(Dt * 100.0)));
 	const double Sub = Dt / N;
 	for (int32 I = 0; I < N; ++I)
@@ -540,11 +518,7 @@ void AMulvoPlayerController::PasoDelCoche(float DeltaTime)
 				M.X = Antes.X * 10.0, M.Y = Antes.Y * 10.0;
 				if (Kmh > 8.0)
 				{
-					// An actor nobody named goes by its class, as the engine names new objects.
-					const AActor* Contra = Golpe.Actor.Get();
-					FString Nombre = Contra ? Contra->GetName() : FString();
-					if (Contra && Nombre == "None") Nombre = Contra->GetClass()->GetName();
-					Avisar(FString::Printf("Golpe a %d km/h contra %s", int32(std::lround(Kmh)), *Nombre));
+					Avisar(FString::Printf("Golpe a %d km/h contra %s", int32(std::lround(Kmh)), *LoGolpeado(Golpe)));
 				}
 			}
 		}

@@ -24,7 +24,15 @@ namespace mulvo::consola
 		{
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC || !AlVolante(*PC)) return;
-			PC->ArranqueDeConsola = {1, 0, 0.0, 0.0};
+			// The start-up machine of the driving aids works the vehicle's table from its first step.
+			mulvo::escena::EstadoDeConduccion& D = PC->Mandos;
+			D.ArranqueActivo = true;
+			D.ArranqueFallido = false;
+			D.PasoActual = 0;
+			D.TiempoDelPaso = 0.0;
+			const std::span<const mulvo::escena::PasoDeArranque> Tabla =
+			    PC->Mecanica ? mulvo::escena::pasos_de_arranque(*PC->Mecanica) : std::span<const mulvo::escena::PasoDeArranque>{};
+			D.ValorInicial = Tabla.empty() ? 0.0 : mulvo::escena::valor_del_mando(PC->Entradas, Tabla[0].Mando);
 		}
 
 		void Acelerar(const TArray<FString>& Args, UWorld* Mundo)

@@ -132,16 +132,18 @@ namespace mulvo::escena
 		}
 	}
 
-	bool junto_a_una_via(const std::vector<EjeVia>& Ejes, int64_t X, int64_t Y)
+	bool sobre_una_via(const std::vector<EjeVia>& Ejes, int64_t X, int64_t Y, double Margen)
 	{
 		const PuntoPlano P{double(X), double(Y)};
 		for (const EjeVia& E : Ejes)
 		{
 			if (E.Clase == 8) continue;
-			if (cerca_del_eje(E, P, double(E.SemiAncho) + 3000.0)) return true;
+			if (cerca_del_eje(E, P, double(E.SemiAncho) + Margen)) return true;
 		}
 		return false;
 	}
+
+	bool junto_a_una_via(const std::vector<EjeVia>& Ejes, int64_t X, int64_t Y) { return sobre_una_via(Ejes, X, Y, 3000.0); }
 
 	std::vector<EjeVia> ejes_al_alcance(const std::vector<EjeVia>& Ejes, double X, double Y, double Radio)
 	{

@@ -34,6 +34,13 @@ namespace mulvo::escena
 		if (std::fabs(Objetivo) < std::fabs(E.Direccion) && Ritmo <= 3.5) Ritmo = 3.5;
 		E.Direccion = hacia(E.Direccion, Objetivo, Ritmo * Dt);
 
+		// A start-up under way has the controls to itself, in either driving mode.
+		if (ArranqueActivo)
+		{
+			AvanzarArranque(M, E, Dt);
+			return;
+		}
+
 		if (CambioManual)
 		{
 			llevar_pedales(T.Gas, T.Freno, E, Dt);
@@ -60,12 +67,6 @@ namespace mulvo::escena
 		}
 		else
 			RelojDeMarchaAtras = 0.0;
-
-		if (ArranqueActivo)
-		{
-			AvanzarArranque(M, E, Dt);
-			return;
-		}
 
 		const double Gas = MarchaAtras ? T.Freno : T.Gas;
 		const double Freno = MarchaAtras ? T.Gas : T.Freno;

@@ -219,6 +219,10 @@ namespace mulvo::escena
 		double CapacidadTolva = 0, CargaTolva = 0, DensidadGrano = 0.75, Rendimiento = 0;
 		std::uint8_t TuboAbierto = 0, Descargando = 0;
 		double GranoPerdido = 0, GranoDescargado = 0;
+		// An unloading into the trailer under way (told once when it starts and once when it ends), and the
+		// seconds it has gone without grain reaching the trailer: a moment out of pace does not end it.
+		std::uint8_t DescargaEnCurso = 0;
+		double SegundosSinDescargar = 0;
 		// The seed or fertiliser hopper of an implement, kg; seconds of loading left.
 		std::uint8_t ConDeposito = 0;
 		double CapacidadDeposito = 0, Deposito = 0, DosisPorHectarea = 0, CargandoDeposito = 0;

@@ -15,7 +15,7 @@ namespace mulvo::escena
 	struct ParametrosDeTiro
 	{
 		double A = 0, B = 0, C = 0;
-		double F1 = 1, F2 = 1, F3 = 1; // by the field's kind: medium (2), light (0 and 1) and heavy (3 and 4)
+		double F1 = 1, F2 = 1, F3 = 1; // by the field's kind: heavy (3 and 4), medium (2 and any other) and light (0 and 1)
 		// 0 per metre of width, 1 per tool, 2 per row, 3 rolls on its wheels, 4 no draught.
 		std::uint8_t Unidades = 4;
 		double Espaciado = 0; // m between tools or rows
@@ -39,6 +39,8 @@ namespace mulvo::escena
 	// The implement's draught in newtons at V km/h on a field of that kind (its soil texture, 0..4) and
 	// rolling class (0 firm, 1 loose, 2 soft), and the field's second factor (the heavy one on kinds 3
 	// and 4, the light one otherwise). A carried load pulls only when trailed, and gives factor 0.
+	std::pair<double, double> tiro_de_apero(const ModeloDeApero& Apero, std::uint8_t Cultivo, double V, std::uint8_t Rodadura);
+	// The same draught, as the machine's load step asks for it.
 	std::pair<double, double> traccion_de_apero(const ModeloDeApero& Apero, std::uint8_t Cultivo, double V, std::uint8_t Rodadura);
 
 	struct TraccionDeMaquina

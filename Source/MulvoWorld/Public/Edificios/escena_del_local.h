@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mulvo::escena
@@ -48,6 +49,8 @@ namespace mulvo::escena
 	// The bowling panel's texts: a side of the lane ("al centro", "3.4 a la izquierda") and the
 	// power bar of 20 characters with the power in percent and the ball's speed.
 	std::string lado_de_bolos(float Valor);
+	// The same with the unit after the figure ("3.4 cm a la izquierda"); "al centro" has no figure and takes none.
+	std::string lado_de_bolos(float Valor, std::string_view Unidad);
 	std::string barra_de_fuerza(float Fuerza);
 	// Running totals of the ten frames, -1 where not known yet; the score so far; the score sheet.
 	std::array<int32_t, 10> puntos_por_marco(const std::vector<int32_t>& Bolas);

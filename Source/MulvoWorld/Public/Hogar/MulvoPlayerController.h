@@ -586,8 +586,6 @@ public:
 	// The movement stick while driving (gas, brake, steering), its age, and the clutch key.
 	float TeclaDeGas = 0.f, TeclaDeFreno = 0.f, TeclaDeGiro = 0.f, EdadDeLasTeclas = 0.f;
 	uint8 TeclaDeEmbrague = 0;
-	// mulvo.ArranqueAuto: the start-up procedure worked step by step from the console.
-	struct FArranqueDeConsola { uint8 Activo = 0; int64 Paso = 0; double Tiempo = 0.0; double Valor = 0.0; } ArranqueDeConsola;
 	// mulvo.Acelerar and mulvo.Flechas.
 	float SegundosDeAcelerar = 0.f, RelojDeCambio = 0.f, GiroDeAcelerar = 0.f;
 	struct FFlechasDelCoche { float Adelante = 0.f, Atras = 0.f, Giro = 0.f, Segundos = 0.f; } FlechasDelCoche;
@@ -618,6 +616,8 @@ public:
 	// The same as SubirAlVehiculo, for the household's callers that do not read the result.
 	void SubirAlCoche(bool bTraer);
 	void BajarseDelCoche(bool bForzado);
+	// What a hit of the car ran into, in the driver's words ("una casa", "un arbol", "una farola"...).
+	static FString LoGolpeado(const struct FHitResult& Golpe);
 	bool CercaDelCoche(float Distancia) const;
 	// The player's vehicle as it stands: its catalogue row with the LPG motor kind once a conversion is back and
 	// the battery's effective capacity in place of the nominal one; empty without a vehicle.

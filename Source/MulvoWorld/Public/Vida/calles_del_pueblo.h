@@ -80,6 +80,8 @@ namespace mulvo::escena
 
 	// The street works as road axes of class 3, every one at full length.
 	std::vector<EjeVia> ejes_de_las_obras(const std::vector<ObraDeCalle>& Obras);
+	// How far (mm) an allotment crop keeps from a street's surface: a crop box reaches about 70 cm from its centre.
+	inline constexpr double HolguraDelHuerto = 1000.0;
 	// Works whose progress reached 1 by the hour of the day: working days from the start day, weekends
 	// (day mod 7 = 5 or 6) off, today counting from 8:00 to 18:00. A work of no days is done.
 	int32_t calles_terminadas(const std::vector<ObraDeCalle>& Obras, int32_t Dia, double Hora);

@@ -315,6 +315,10 @@ TEST(MandoDeLaborTest, InputSources)
 	M.AlVolanteJugador = 1;
 	EXPECT_DOUBLE_EQ(mando_de_labor(M, 0.1, true, false, Teclas, Aviso).Volante, -0.5);
 	EXPECT_DOUBLE_EQ(mando_de_labor(M, 0.1, true, true, Teclas, Aviso).Acelerador, 0.0);
+	// Keys let go at a crawl: held where it stands (it would creep on in gear), the wheel still his.
+	const MandoDeMaquina Suelto = mando_de_labor(M, 0.1, true, false, {0.0, 0.0, 0.3}, Aviso);
+	EXPECT_DOUBLE_EQ(Suelto.Freno, 0.45);
+	EXPECT_DOUBLE_EQ(Suelto.Volante, 0.3);
 	// A hitching manoeuvre holds it.
 	M.ManiobraDeEnganche = 1;
 	EXPECT_DOUBLE_EQ(mando_de_labor(M, 0.1, true, false, Teclas, Aviso).Acelerador, 0.0);

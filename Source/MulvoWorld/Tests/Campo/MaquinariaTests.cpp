@@ -112,6 +112,16 @@ TEST(TraccionTest, DraughtByImplementClass)
 	// Textures 0 and 1 pull the lightest, 3 and 4 the heaviest.
 	EXPECT_NEAR(traccion_de_apero(Arado, 0, 5, 0).first, 0.45 * (652 + 5.1 * 25) * 0.7 * 25, 1e-9);
 	EXPECT_NEAR(traccion_de_apero(Arado, 4, 5, 0).first, 1.0 * (652 + 5.1 * 25) * 0.7 * 25, 1e-9);
+	EXPECT_NEAR(tiro_de_apero(Arado, 2, 5, 0).first, 0.7 * (652 + 5.1 * 25) * 0.7 * 25, 1e-9);
+	// The factors in their order: heavy, medium, light.
+	struct Fila { std::uint8_t Modelo; double F1, F2, F3; };
+	for (const Fila& F : {Fila{0, 1.0, 0.7, 0.45}, Fila{2, 1.0, 0.85, 0.65}, Fila{3, 1.0, 0.88, 0.78}, Fila{9, 1.0, 0.92, 0.79}, Fila{5, 1.0, 1.0, 1.0}})
+	{
+		const ParametrosDeTiro P = parametros_de_tiro(F.Modelo);
+		EXPECT_EQ(P.F1, F.F1) << int(F.Modelo);
+		EXPECT_EQ(P.F2, F.F2) << int(F.Modelo);
+		EXPECT_EQ(P.F3, F.F3) << int(F.Modelo);
+	}
 	EXPECT_EQ(traccion_de_apero(tabla_de_aperos()[size_t(fila_de_apero("cabezal-maiz"))], 2, 5, 2).first, 0.0); // never pulls
 	EXPECT_EQ(traccion_de_apero(tabla_de_aperos()[size_t(fila_de_apero("abonadora"))], 2, 5, 2).first, 0.0);   // mounted, rolls on the tractor
 	EXPECT_NEAR(traccion_de_apero(tabla_de_aperos()[size_t(fila_de_apero("cuba-purin"))], 2, 5, 2).first, (6000 + 4500) * 1.1772, 1e-9);

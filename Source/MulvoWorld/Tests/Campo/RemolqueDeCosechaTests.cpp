@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -250,4 +251,49 @@ TEST(RemolqueDeCosecha, ThePlayerDrivesHisTrailerUnlessTheAssistantDoes)
 	K.M.MovimientoRemolque.Colocar(EraDelRemolqueX, EraDelRemolqueY, 0.0);
 	viajes_del_remolque(K.M, *K.Mq, 19.5, 0.1, Adelante, Avisos);
 	EXPECT_EQ(K.M.Viajes, 2);
+}
+
+TEST(RemolqueDeCosecha, OneUnloadingUnderThePlayersPipeIsToldOnceAndTheTrailerHoldsItsPlace)
+{
+	// The player harvests at 5 km/h with the pipe open; the crop comes in slower than the pipe takes it,
+	// and every half minute the cutter lifts for two seconds (a headland): nothing flows for a moment.
+	Cosecha K;
+	K.M.Movimiento = MovimientoDeMaquina(prueba::cosechadora_del_ano(1996), -1, LaborCosechar, Cultivo{}, 30.0, 25.0, 0.0, -1.0);
+	ASSERT_TRUE(preparar_remolque(K.M, Cultivo{}, 1996, false));
+	K.M.AlVolanteJugador = 1, K.M.TuboAbierto = 1;
+	K.M.CargaTolva = 0.75 * K.M.CapacidadTolva;
+	const double Dt = 1.0 / 30.0;
+	std::vector<std::string> Dichos;
+	double Debajo = 0.0, Tiempo = 0.0; // s under the spout once first there, and since then
+	bool Llegado = false;
+	for (int I = 0; I < 150 * 30; ++I)
+	{
+		const double S = I * Dt;
+		MovimientoDeMaquina& V = K.M.Movimiento;
+		V.Avanzar(mando_hacia_punto(V.X, V.Y, V.Rumbo, V.VelocidadSuelo * 3.6, V.X + 100.0, 25.0, 5.0), Dt);
+		K.M.VelocidadKmh = V.VelocidadSuelo * 3.6;
+		if (std::fmod(S, 30.0) >= 2.0) K.M.CargaTolva = std::min(K.M.CargaTolva + 0.01 * Dt, K.M.CapacidadTolva);
+		if (S >= 120.0) K.M.TuboAbierto = 0; // the player shuts the pipe
+		std::vector<std::string> Avisos;
+		viajes_del_remolque(K.M, *K.Mq, 10.0, Dt, MandoDeMaquina{}, Avisos);
+		std::string Aviso;
+		descargar_tolva(K.M, *K.Mq, Dt, Aviso);
+		for (const std::string& A : Avisos) Dichos.push_back(A);
+		if (!Aviso.empty()) Dichos.push_back(Aviso);
+		double D = 0;
+		const bool Ahora = remolque_bajo_el_tubo(K.M, *K.Mq, D);
+		Llegado = Llegado || Ahora;
+		if (Llegado && S < 120.0) Tiempo += Dt, Debajo += Ahora ? Dt : 0.0;
+	}
+	// Some grain falls while the trailer comes; from its first start the unloading is one, told at its start and at its end.
+	ASSERT_TRUE(Llegado);
+	std::vector<std::string> DeLaDescarga;
+	for (const std::string& A : Dichos)
+		if (A.rfind("descarga", 0) == 0) DeLaDescarga.push_back(A);
+	ASSERT_EQ(DeLaDescarga.size(), 2u) << ::testing::PrintToString(Dichos);
+	EXPECT_EQ(DeLaDescarga[0], "descargando la tolva en el remolque, en marcha");
+	EXPECT_EQ(DeLaDescarga[1].rfind("descarga terminada: el remolque lleva ", 0), 0u) << DeLaDescarga[1];
+	EXPECT_LE(std::count(Dichos.begin(), Dichos.end(), "el grano cae al rastrojo: el remolque no esta debajo del tubo o no va a la par"), 1);
+	// Under the pipe it stays, through the headlands too.
+	EXPECT_GT(Debajo, 0.95 * Tiempo) << Debajo << " of " << Tiempo;
 }

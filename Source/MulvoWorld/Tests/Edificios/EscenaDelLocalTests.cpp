@@ -119,6 +119,9 @@ TEST(EscenaDelLocal, BowlingPanelTexts)
 	for (const Caso C : {Caso{0.04f, "al centro"}, Caso{-0.04f, "al centro"}, Caso{-3.4f, "3.4 a la izquierda"}, Caso{0.05f, "0.1 a la derecha"},
 	                     Caso{42.45f, "42.5 a la derecha"}})
 		EXPECT_EQ(lado_de_bolos(C.V), C.Texto) << C.V;
+	// With a unit, the unit follows the figure; the centre has no figure and takes none.
+	EXPECT_EQ(lado_de_bolos(-3.4f, "cm"), "3.4 cm a la izquierda");
+	EXPECT_EQ(lado_de_bolos(0.01f, "cm"), "al centro");
 	EXPECT_EQ(barra_de_fuerza(0.5f), "Fuerza: [||||||||||..........] 50 % (unos 6.5 m/s)");
 	EXPECT_EQ(barra_de_fuerza(0.f), "Fuerza: [....................] 0 % (unos 4.0 m/s)");
 	EXPECT_EQ(barra_de_fuerza(1.f), "Fuerza: [||||||||||||||||||||] 100 % (unos 9.0 m/s)");

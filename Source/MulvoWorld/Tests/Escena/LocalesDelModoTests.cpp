@@ -608,12 +608,12 @@ TEST(LocalesDelModo, TheBowlingPanelAndTheAim)
 	ASSERT_EQ(L.Num(), 9);
 	EXPECT_EQ(L[0], FString::Printf("Bolos · pista %d", Libre + 1));
 	EXPECT_EQ(L[2], FString("Aun no has tirado"));
-	EXPECT_EQ(L[3], FString("Colocacion: al centro cm  (A/D)"));
+	EXPECT_EQ(L[3], FString("Colocacion: al centro  (A/D)"));
 	V.C->ColocacionDeBolos = -3.4f;
 	V.C->EstadoDeTiro = 1;
 	V.C->CargaDeBolos = 0.5f;
 	V.C->TextoDeBolos(L);
-	EXPECT_EQ(L[3], FString("Colocacion: 3.4 a la izquierda cm  (A/D)"));
+	EXPECT_EQ(L[3], FString("Colocacion: 3.4 cm a la izquierda  (A/D)"));
 	EXPECT_EQ(L[6], FString("Fuerza: [||||||||||..........] 50 % (unos 6.5 m/s)"));
 	EXPECT_EQ(L[7], FString("Suelta cuando la fuerza este bien"));
 	// The tenth frame's number stays 10 once the game is over.

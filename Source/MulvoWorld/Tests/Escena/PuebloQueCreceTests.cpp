@@ -12,6 +12,7 @@
 #include "Aldea/obras_de_la_aldea.h"
 #include "Edificios/locales.h"
 #include "RedVial/eje_via.h"
+#include "RedVial/peajes.h"
 #include "Vida/calles_del_pueblo.h"
 #include "Vida/MulvoVida.h"
 
@@ -178,6 +179,29 @@ TEST(PuebloQueCrece, ABuildingGivesWayToARoadAtMostTwelveTimesAndClearsItsGround
 		EXPECT_NEAR(E->GetActorLocation().Y, Inicio.Y - C.Atras, 1e-6);
 		EXPECT_EQ(G.Entorno.Find(Estaca), INDEX_NONE);
 		EXPECT_EQ(G.Objetos.Find(Estaca), INDEX_NONE);
+	}
+}
+
+TEST(PuebloQueCrece, TheAllotmentGivesWayToTheStreetsTheWorksBuild)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	// Day 300: the extension's street is done; at day 20 the allotments stand but most streets are not planned yet.
+	for (const int32 Dia : {20, 300})
+	{
+		G.PrepararElDia(G.Semilla, Dia, {});
+		ASSERT_TRUE(G.ObrasDeCalles) << Dia;
+		const std::vector<EjeVia> Calles = ejes_de_las_obras(G.ObrasDeCalles->Obras);
+		int32 Cultivos = 0;
+		for (const AMulvoObjetoMundo* O : G.Objetos)
+		{
+			if (!O || O->IsPendingKill() || O->Tipo != uint8(ET::Cultivo)) continue;
+			++Cultivos;
+			const FVector P = O->GetActorLocation();
+			// A crop box reaches about 70 cm from its centre: none touches a carriageway or its pavement.
+			EXPECT_FALSE(sobre_una_via(Calles, int64(P.X * 10.0), int64(P.Y * 10.0), 700.0)) << Dia << " " << P.X << " " << P.Y;
+		}
+		EXPECT_GT(Cultivos, 0) << Dia;
 	}
 }
 

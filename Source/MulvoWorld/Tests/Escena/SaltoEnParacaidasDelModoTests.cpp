@@ -238,6 +238,9 @@ TEST(SaltoEnParacaidasDelModo, TheOrdersOfAnAffJump)
 	G.ActualizarSalto(1.0f / 60);
 	EXPECT_EQ(S.postura, PosturaDeCaida::Cabeza);
 	EXPECT_EQ(S.fase, FaseDelSalto::CaidaLibre);
+	// Out of the aircraft, "fuera" says where the jumper is.
+	orden({"fuera"});
+	EXPECT_TRUE(Av.Ultimo("Ya has saltado: vas en caida libre"));
 	// The view key flips the view once.
 	C->PedirVistaDelSalto = 1;
 	for (int32 F = 0; F < 60 * 10 && S.fase == FaseDelSalto::CaidaLibre; ++F) G.ActualizarSalto(1.0f / 60);
@@ -251,6 +254,8 @@ TEST(SaltoEnParacaidasDelModo, TheOrdersOfAnAffJump)
 	EXPECT_TRUE(S.instructores.empty());
 	orden({"piloto"});
 	EXPECT_EQ(G.PilotoDeCampanaPuesto, 1);
+	orden({"fuera"});
+	EXPECT_TRUE(Av.Ultimo("Ya has saltado: vas bajo la campana"));
 	for (int32 F = 0; F < 60 * 600 && G.Salto; ++F) G.ActualizarSalto(1.0f / 60);
 	EXPECT_EQ(G.Salto, nullptr);
 	EXPECT_EQ(C->Saltos.Saltos, 1);

@@ -214,7 +214,14 @@ TEST(ViajesDelModo, ALicensedPlayerTakesTheCabOfAGoodsTrain)
 	EXPECT_EQ(V.GM.VistaDelTren, 4);
 	EXPECT_TRUE(V.GM.VistaActiva && V.GM.QuiereConducir);
 	EXPECT_TRUE(V.GM.AvisosDelViaje.empty());
-	EXPECT_TRUE(V.C->AvisoActual.StartsWith("Subes al tren a Destino (0 pts)")) << "no ticket notice after it";
+	// He drives it: no fare, no ticket, and it is not the coach of the day's objective.
+	EXPECT_TRUE(V.C->AvisoActual.StartsWith("Llevas el mercancias a Destino: llegada hacia las ")) << *V.C->AvisoActual;
+	EXPECT_EQ(V.C->CuentaDeHoy(7), 0);
+	// At the end of the run he arrives with the train he drove.
+	V.Minuto(465 + L.MinutosDeViaje() + 1);
+	V.GM.ActualizarViajes(0.1f);
+	EXPECT_FALSE(V.C->bEnCocheDeLinea);
+	EXPECT_EQ(V.C->AvisoActual, FString("Llegas con el mercancias a Destino"));
 }
 
 TEST(ViajesDelModo, WatchingWithNoTrainGoesToTheNextStationEveryTwoSeconds)

@@ -1,6 +1,12 @@
 // The own car in the running game: getting in and out, what it hits, the gearboxes,
 // the held arrows, a load, a seizure and the seat view.
 #include "Consola/MulvoComandos.h"
+#include "Actores/MulvoCasa.h"
+#include "Actores/MulvoMunicipio.h"
+#include "Actores/MulvoObjetoMundo.h"
+#include "Modelos/poste_urbano.h"
+#include "Municipios/contenido_de_la_malla_de_municipio.h"
+#include "Physics/Collision.h"
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Escena/mundo_de_prueba.h"
 #include "Explorador/MulvoExplorador.h"
@@ -16,6 +22,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <regex>
 
 namespace
 {
@@ -119,7 +126,7 @@ TEST(CocheDelControlador, GettingInIsRefusedBeforeTheHandOverOutOfReachAndWithou
 		// mulvo.ArranqueAuto after a refusal does nothing more: the automatic cold start stays off.
 		T.Ejecutar("mulvo.ArranqueAuto", {});
 		EXPECT_FALSE(T.PC->Conduciendo) << C.Que;
-		EXPECT_EQ(T.PC->ArranqueDeConsola.Activo, 0) << C.Que;
+		EXPECT_FALSE(T.PC->Mandos.ArranqueActivo) << C.Que;
 	}
 	// Brought beside him, the far car takes him in, and mulvo.ArranqueAuto then starts the cold start.
 	Coche T;
@@ -127,7 +134,32 @@ TEST(CocheDelControlador, GettingInIsRefusedBeforeTheHandOverOutOfReachAndWithou
 	T.M.Peon()->SetActorLocation(T.Cuerpo()->GetActorLocation() + FVector(5000.0, 0.0, 100.0));
 	EXPECT_TRUE(T.PC->SubirAlVehiculo(true));
 	T.Ejecutar("mulvo.ArranqueAuto", {});
-	EXPECT_EQ(T.PC->ArranqueDeConsola.Activo, 1);
+	EXPECT_TRUE(T.PC->Mandos.ArranqueActivo);
+}
+
+TEST(CocheDelControlador, TheConsoleStartEndsWithTheEngineRunningAndTheCarStill)
+{
+	Coche T;
+	T.Subir();
+	const FVector Antes = T.Cuerpo()->GetActorLocation();
+	T.Ejecutar("mulvo.ArranqueAuto", {});
+	bool bEnMarcha = false;
+	for (int32 I = 0; I < 60 * 20 && !bEnMarcha; ++I)
+	{
+		T.Pasos(1);
+		bEnMarcha = T.PC->AvisoActual == "motor en marcha";
+	}
+	ASSERT_TRUE(bEnMarcha) << *T.PC->AvisoActual;
+	EXPECT_FALSE(T.PC->Mandos.ArranqueActivo);
+	EXPECT_TRUE(T.PC->Mecanica->EnMarcha);
+	EXPECT_EQ(T.PC->Entradas.Llave, 1);
+	// Ten seconds later, untouched: handbrake on, neutral, engine idling, not a centimetre further.
+	T.Pasos(600);
+	EXPECT_TRUE(T.PC->Mecanica->EnMarcha);
+	EXPECT_TRUE(T.PC->Entradas.FrenoDeManoPuesto);
+	EXPECT_EQ(T.PC->Entradas.MarchaMetida, 0);
+	EXPECT_EQ(T.PC->Mecanica->Velocidad, 0.0);
+	EXPECT_NEAR(FVector::Dist2D(T.Cuerpo()->GetActorLocation(), Antes), 0.0, 1.0);
 }
 
 TEST(CocheDelControlador, AWallStopsTheCarAndNamesItselfAbove8KmH)
@@ -158,10 +190,73 @@ TEST(CocheDelControlador, AWallStopsTheCarAndNamesItselfAbove8KmH)
 		EXPECT_EQ(T.PC->Mecanica->Velocidad, 0.0) << Kmh;
 		EXPECT_NEAR(FVector::Dist2D(Coche->GetActorLocation(), Antes), 0.0, 1e-6) << Kmh;
 		if (Kmh > 8.5)
-			EXPECT_EQ(T.PC->AvisoActual, "Golpe a 9 km/h contra Muro");
+			EXPECT_EQ(T.PC->AvisoActual, "Golpe a 9 km/h contra un coche");
 		else
 			EXPECT_FALSE(T.PC->AvisoActual.StartsWith("Golpe"));
 	}
+}
+
+TEST(CocheDelControlador, CrashNoticesNameWhatWasHitInTheDriversWords)
+{
+	Coche T;
+	T.Subir();
+	AMulvoPrimeraEscenaGameMode* GM = T.M.Modo;
+	ASSERT_NE(GM->Casa, nullptr);
+	// Drives from Desde straight at Hacia at 30 km/h until something stops the car; the notice, or empty.
+	const auto Chocar = [&](const FVector& Desde, const FVector& Hacia) {
+		FVector P = Desde;
+		P.Z = GM->AlturaDelSuelo(P) + 2.0;
+		T.PC->DesplazarCoche(P - T.Cuerpo()->GetActorLocation());
+		T.PC->Mecanica->Guinada = std::atan2(Hacia.Y - Desde.Y, Hacia.X - Desde.X);
+		T.PC->Entradas.FrenoDeManoPuesto = false;
+		T.PC->AvisoActual.Empty();
+		for (int32 I = 0; I < 240; ++I)
+		{
+			T.PC->Mecanica->Velocidad = 30.0 / 0.0036;
+			T.PC->PasoDelCoche(1.f / 60.f);
+			if (T.PC->AvisoActual.StartsWith("Golpe")) return T.PC->AvisoActual;
+		}
+		return FString();
+	};
+	const auto Alrededor = [](const FVector& C, double Radio, int32 K) {
+		const double A = K * 3.14159265358979323846 / 4.0;
+		return C + FVector(Radio * std::cos(A), Radio * std::sin(A), 0.0);
+	};
+	// Whichever side the car comes from, what it hits is said in words.
+	const FVector Casa = GM->Casa->GetActorLocation();
+	FVector Claro = Casa + FVector(0.0, 4000.0, 0.0);
+	Claro.Z = GM->AlturaDelSuelo(Claro);
+	AMulvoObjetoMundo* Arbol = T.M.Mundo->SpawnActor<AMulvoObjetoMundo>(Claro, FRotator());
+	Arbol->Construir(EMulvoObjetoTipo::Arbol, "Arbol", 0, "", 9);
+	int32 Casas = 0, Arboles = 0;
+	for (int32 K = 0; K < 8; ++K)
+	{
+		const FString A = Chocar(Alrededor(Casa, 2500.0, K), Casa), B = Chocar(Alrededor(Claro, 800.0, K), Claro);
+		Casas += A == "Golpe a 30 km/h contra una casa";
+		Arboles += B == "Golpe a 30 km/h contra un arbol";
+	}
+	EXPECT_GT(Casas, 0);
+	EXPECT_GT(Arboles, 0);
+	// A town's near mesh is houses and lamp posts in one: a hit by a lamp's post is the lamp, elsewhere a house.
+	AMulvoMunicipio* Pueblo = T.M.Mundo->SpawnActor<AMulvoMunicipio>(Claro + FVector(0.0, 3000.0, 0.0), FRotator(0.0, 30.0, 0.0));
+	mulvo::escena::MallaMunicipio Malla;
+	Malla.Cerca.Caja({0, 0, 0}, {100, 100, 100}, mulvo::escena::geo::Blanco);
+	Malla.Farolas.push_back(mulvo::escena::lampara_de_poste_urbano(400.f, 0.f, 15.f, -90.0));
+	Pueblo->Construir(Malla);
+	FHitResult Golpe;
+	Golpe.Actor = Pueblo;
+	Golpe.ImpactPoint = Pueblo->GetActorTransform().TransformPosition(FVector(400.0, 0.0, 60.0));
+	EXPECT_EQ(AMulvoPlayerController::LoGolpeado(Golpe), "una farola");
+	Golpe.ImpactPoint = Pueblo->GetActorTransform().TransformPosition(FVector(900.0, 0.0, 60.0));
+	EXPECT_EQ(AMulvoPlayerController::LoGolpeado(Golpe), "una casa");
+	Golpe.Actor = Arbol;
+	EXPECT_EQ(AMulvoPlayerController::LoGolpeado(Golpe), "un arbol");
+	Golpe.Actor = nullptr;
+	EXPECT_EQ(AMulvoPlayerController::LoGolpeado(Golpe), "algo");
+	// No notice of the whole drive, in the feed or its history, names an actor the engine's way.
+	const std::regex Interno("[A-Za-z]+_[0-9]+");
+	for (const auto& H : T.PC->Avisos.Historial) EXPECT_FALSE(std::regex_search(H.Texto, Interno)) << H.Texto;
+	for (const auto& V : T.PC->Avisos.EnPantalla) EXPECT_FALSE(std::regex_search(V.Texto, Interno)) << V.Texto;
 }
 
 TEST(CocheDelControlador, AfterALoadTheCarStandsAtTheHouseWithItsFuelAndOdometer)
