@@ -1764,8 +1764,8 @@ public:
 	TArray<FVector> CaminoPorElPasillo(const FVector& Desde, const FVector& Hasta, bool bNadador) const;
 	FVector InicioDePistaDeBolos(int32 Pista) const;
 	FVector ReferenciaDeLaBolera() const;
-	void MoverNadador(FCuerpoDeOcupante& B, const mulvo::escena::PuestoDeLocal& Puesto, float Dt);
-	void MoverJugadorDePelota(FCuerpoDeOcupante& B, float Dt);
+	void MoverNadador(CuerpoDeOcupante& B, const mulvo::escena::PuestoDeLocal& Puesto, float Dt);
+	void MoverJugadorDePelota(CuerpoDeOcupante& B, float Dt);
 	float UltimoDelta = 0.016f; // the last frame's seconds, for the bowling aim
 	struct FZonaDeportiva { FString Nombre; FVector Posicion; };
 	TArray<FZonaDeportiva> ZonasDeportivas;
