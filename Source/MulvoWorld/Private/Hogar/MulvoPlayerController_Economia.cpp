@@ -52,7 +52,9 @@ bool AMulvoPlayerController::LlevarLasCuentas(int32 Dia)
 	if (R.Paga > 0)
 	{
 		Vida.Dinero = dinero_sumado(Vida.Dinero, R.Paga);
-		Avisar(FString::Printf("Tu paga de la semana: %lld pts", (long long)R.Paga));
+		// A jump of days pays every week in one go: the notice says how many it sums.
+		if (R.Semanas > 1) Avisar(FString::Printf("Tu paga de %d semanas: %lld pts", R.Semanas, (long long)R.Paga));
+		else Avisar(FString::Printf("Tu paga de la semana: %lld pts", (long long)R.Paga));
 	}
 	if (R.Apuros) Avisar("En casa no llega para todo: la familia pasa apuros este mes");
 	return R.Cambiadas;
