@@ -65,15 +65,24 @@ void AMulvoPlayerController::ActualizarCasa()
 	else if (C[DiaDelButano] < T)
 	{
 		int32 Sin = 0, Subidas = 0, SinDinero = 0;
+		// The family's accounts are booked up to each day the bottle is paid on, so that it is paid with
+		// the money of those days; the sum is told once, after the days.
+		CuentasLlevadas Cuentas;
 		for (int32 D = C[DiaDelButano]; D < T; ++D)
 		{
 			if (pasa_el_butanero(D, 24.0 * 60.0) && C[DiaDelButanero] != D && hace_falta_bombona(C[EnUso], C[Repuesto]))
 			{
 				C[DiaDelButanero] = D;
+				if (D > Vida.DiaDeLasCuentas && Vida.DiaDeLasCuentas >= 0) LlevarLasCuentasSinAviso(D, Cuentas);
 				if (subir_bombona()) ++Subidas;
 				else ++SinDinero;
 			}
 			Sin += gastar_butano(C[EnUso], C[Repuesto], D, D + 1);
+		}
+		if (Cuentas.Cambiadas)
+		{
+			LlevarLasCuentasSinAviso(T, Cuentas);
+			AvisarDeLasCuentas(Cuentas);
 		}
 		const int32 Dias = T - C[DiaDelButano];
 		C[DiaDelButano] = T, bCambiada = true;
