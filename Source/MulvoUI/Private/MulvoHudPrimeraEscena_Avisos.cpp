@@ -36,7 +36,8 @@ std::vector<AMulvoHudPrimeraEscena::FTarjetaDeAviso> AMulvoHudPrimeraEscena::Med
 		}
 		float Texto = AnchoDeTexto(Canvas, FString(etiqueta_de_aviso(V.Categoria)), 0.62f);
 		for (const FString& L : T.Lineas) Texto = std::max(Texto, AnchoDeTexto(Canvas, L, C * 0.92f));
-		T.Ancho = std::max(std::min((V.Repeticiones < 2 ? 40.f : 74.f) + Texto, AnchoMaximo), C * 220.f);
+		// At least 220 wide, unless the layout squeezes the stack into less room beside the column.
+		T.Ancho = std::max(std::min((V.Repeticiones < 2 ? 40.f : 74.f) + Texto, AnchoMaximo), std::min(C * 220.f, AnchoMaximo));
 		T.Alto = C * 20 * float(T.Lineas.Num()) + C * 30 + 8;
 		Tarjetas.push_back(std::move(T));
 	}

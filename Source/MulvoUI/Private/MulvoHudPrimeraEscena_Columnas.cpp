@@ -98,6 +98,10 @@ void AMulvoHudPrimeraEscena::DisponerPaneles(float W, float H, AMulvoPlayerContr
 			const BloqueDeEncargos Bloque = bloque_de_encargos(P.F, B, O0, Encargos, PC.TextoDeDondeConseguir().Num());
 			P.ArribaDeEncargos = Bloque.Arriba;
 			P.AltoDeEncargos = Bloque.Alto;
+			// A line longer than the panel widens it rather than running out of it.
+			for (const FString& L : PC.LineasDeEncargos())
+				P.AnchoDeEncargos = std::max(P.AnchoDeEncargos, 22 + AnchoDeTexto(Canvas, FString(linea_de_encargo(L.Utf8()).Texto), 0.8f) + 22);
+			for (const FString& L : PC.TextoDeDondeConseguir()) P.AnchoDeEncargos = std::max(P.AnchoDeEncargos, 22 + AnchoDeTexto(Canvas, L, 0.74f) + 22);
 		}
 	}
 	if (PC.Ajustes.Minimapa) P.RadioDelMinimapa = std::max(std::min(H * 0.125f, 150.f), 88.f);
@@ -165,7 +169,7 @@ void AMulvoHudPrimeraEscena::DibujarColumnaDeObjetivos(float W, float H, AMulvoP
 	const float Antes = OpacidadDelHud;
 	OpacidadDelHud *= O2;
 	float Y = Disposicion.Encargos.Y;
-	DibujarFondoDePanel(X0, Y, 340, Disposicion.Encargos.Alto, ColorAlerta);
+	DibujarFondoDePanel(X0, Y, Disposicion.Encargos.Ancho, Disposicion.Encargos.Alto, ColorAlerta);
 	TextoConSombra(46 + Dx, Y + 12, "ENCARGOS DEL PUEBLO", ColorAmbar, 0.7f);
 	Y += 34;
 	for (const FString& L : Encargos)

@@ -481,10 +481,10 @@ namespace mulvo::ui
 		// The orders: under the day list, else beside it from the column's top.
 		if (P.AltoDeEncargos > 0)
 		{
-			D.Encargos = {24, P.ArribaDeEncargos, 340, P.AltoDeEncargos};
+			D.Encargos = {24, P.ArribaDeEncargos, P.AnchoDeEncargos, P.AltoDeEncargos};
 			if (!libre(D.Encargos, {&P.Dia, &D.Minimapa}))
 			{
-				const CajaDelHud Al{(P.Dia.Vacia() ? 24 + 290 : P.Dia.Derecha()) + Hueco, P.F, 340, P.AltoDeEncargos};
+				const CajaDelHud Al{(P.Dia.Vacia() ? 24 + 290 : P.Dia.Derecha()) + Hueco, P.F, P.AnchoDeEncargos, P.AltoDeEncargos};
 				if (libre(Al, {&P.Dia, &D.Minimapa})) D.Encargos = Al;
 			}
 		}
@@ -495,7 +495,7 @@ namespace mulvo::ui
 		const float Base = R > 0 ? D.Minimapa.Y : P.H - 48;
 		const auto pila = [&](float X, float Arriba, float Abajo, float Limite) {
 			const float Ancho = std::min(P.AnchoMaximoDeAvisos, Limite - X);
-			if (Ancho < 120) return std::pair{CajaDelHud{}, 0.f};
+			if (Ancho < 160) return std::pair{CajaDelHud{}, 0.f};
 			const auto [Alto, Mayor] = P.Avisos(Ancho);
 			const float Y = Arriba >= 0 ? Arriba : Abajo - Alto;
 			return std::pair{CajaDelHud{X, Y, Mayor, Alto}, Ancho};

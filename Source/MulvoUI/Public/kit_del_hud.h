@@ -236,6 +236,7 @@ namespace mulvo::ui
 		float F = 28;               // the column's top below the objective box
 		CajaDelHud Dia;             // the day list at its place (empty when hidden)
 		float AltoDeEncargos = 0;   // the village orders' block (0: none shown)
+		float AnchoDeEncargos = 340; // its width: 340, or as wide as its longest line
 		float ArribaDeEncargos = 0; // its top at its own place, under the day list
 		float RadioDelMinimapa = 0; // 0 without the minimap
 		std::vector<CajaDelHud> Fijas; // panels that keep their place: the right column, the prompt, the belt

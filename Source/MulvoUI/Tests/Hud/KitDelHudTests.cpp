@@ -343,7 +343,7 @@ TEST(KitDelHudTest, ThePromptSplitsIntoKeyTextAndRemark)
 namespace
 {
 	// Two notice cards as the HUD wraps them: a text of so many pixels in lines of the widest card
-	// less its margins, 20 px a line and 38 more, at least 220 wide.
+	// less its margins, 20 px a line and 38 more, at least 220 wide unless squeezed into less.
 	std::pair<float, float> DosTarjetas(float AnchoMaximo)
 	{
 		float Alto = 0, Ancho = 0;
@@ -351,7 +351,7 @@ namespace
 		{
 			const float Lineas = std::min(std::ceil(Texto / (AnchoMaximo - 40)), 3.f);
 			Alto += 20 * Lineas + 38 + 8;
-			Ancho = std::max(Ancho, std::max(std::min(Texto + 40, AnchoMaximo), 220.f));
+			Ancho = std::max(Ancho, std::max(std::min(Texto + 40, AnchoMaximo), std::min(220.f, AnchoMaximo)));
 		}
 		return {Alto - 8, Ancho};
 	}
@@ -369,7 +369,7 @@ TEST(KitDelHudTest, PanelsNeverCoverEachOther)
 		P.W = W, P.H = H, P.F = 116;
 		P.Dia = {24, P.F, 290, 8 * 21 + 44};
 		const BloqueDeEncargos Bloque = bloque_de_encargos(P.F, P.Dia.Alto, 1, 5, 3);
-		P.ArribaDeEncargos = Bloque.Arriba, P.AltoDeEncargos = Bloque.Alto;
+		P.ArribaDeEncargos = Bloque.Arriba, P.AltoDeEncargos = Bloque.Alto, P.AnchoDeEncargos = 418; // lines longer than 340
 		P.RadioDelMinimapa = std::max(std::min(H * 0.125f, 150.f), 88.f);
 		P.Fijas = {{W - 332, 0, 332, 380}, {W * 0.5f - 220, H * 0.5f + 40, 440, 90}, {W * 0.5f - 250, H - 92, 500, 40}};
 		P.AnchoMaximoDeAvisos = std::min(W * 0.34f, 400.f);
