@@ -12,6 +12,7 @@
 #include "RedVial/peajes.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 FString AMulvoPrimeraEscenaGameMode::TextoDelHuerto(uint8 Fase, const FString& Cultivo, double Crecimiento, int32 DiasParaCosechar,
@@ -64,15 +65,23 @@ bool AMulvoPrimeraEscenaGameMode::ParcelaEn(const FVector& Punto, mulvo::escena:
 	const FVector Local = MarcoDeLaCasaEnPlanta().InverseTransformPosition(Punto) * 10.0;
 	// In a town's built area its streets are public road and the rest its urban lots; the
 	// countryside's cadastre knows only the home village.
+	FParcelaDePueblo& U = UltimaParcelaDePueblo;
+	if (U.Valida && U.OrigenX == Origen.XMm && U.OrigenY == Origen.YMm && std::llabs(U.X - Mx) < 1000 && std::llabs(U.Y - My) < 1000)
+	{
+		Salida = U.Parcela;
+		return true;
+	}
+	U.Valida = false;
 	for (const auto& [Clave, A] : MunicipiosVistos)
 	{
 		if (!A || A == AldeaVista) continue;
 		const double Dx = double(Mx + Origen.XMm - A->CentroDelMunicipio[0]), Dy = double(My + Origen.YMm - A->CentroDelMunicipio[1]);
 		const double Radio = double(A->RadioDelMunicipio - 300000);
 		if (Radio <= 0.0 || Dx * Dx + Dy * Dy > Radio * Radio) continue;
+		U = {true, Mx, My, Origen.XMm, Origen.YMm, {}};
 		if (junto_a_una_via(EjesDelPueblo, Mx, My) || junto_a_una_via(*EjesConTramos(), Mx, My))
 		{
-			Salida = parcela_en(int64(Local.X), int64(Local.Y), Semilla, true);
+			Salida = U.Parcela = parcela_en(int64(Local.X), int64(Local.Y), Semilla, true);
 			return true;
 		}
 		bool bComercio = false, bPublico = false;
@@ -83,7 +92,7 @@ bool AMulvoPrimeraEscenaGameMode::ParcelaEn(const FVector& Punto, mulvo::escena:
 				// The sports hall and the indoor pool are the council's.
 				bPublico = bPublico || D.Datos.tipo == 41 || D.Datos.tipo == 42;
 			}
-		Salida = parcela_de_pueblo(int64(Local.X), int64(Local.Y), Semilla, Clave, bComercio, bPublico);
+		Salida = U.Parcela = parcela_de_pueblo(int64(Local.X), int64(Local.Y), Semilla, Clave, bComercio, bPublico);
 		return true;
 	}
 	Salida = parcela_en(int64(Local.X), int64(Local.Y), Semilla, junto_a_una_via(EjesDelPueblo, Mx, My));
