@@ -496,18 +496,23 @@ size_t AMulvoVegetacion::FExclusionDeTrabajo::Cribar(std::vector<PlantaColocada>
 	return Quitadas;
 }
 
+void AMulvoVegetacion::QuitarInstancia(UPrimitiveComponent* Componente, int32 Indice)
+{
+	const FVegetalDeComponente* Vegetal = Componente ? ComponenteAVegetal.Find(TWeakObjectPtr<UPrimitiveComponent>(Componente)) : nullptr;
+	UInstancedStaticMeshComponent* Inst = Cast<UInstancedStaticMeshComponent>(Componente);
+	if (!Vegetal || !Inst || Indice < 0 || Indice >= Inst->GetInstanceCount()) return;
+	const TArray<UHierarchicalInstancedStaticMeshComponent*> Companeros = Vegetal->Companeros;
+	for (UHierarchicalInstancedStaticMeshComponent* C : Companeros)
+		if (C && C != Componente && Indice < C->GetInstanceCount()) C->RemoveInstance(Indice);
+	Inst->RemoveInstance(Indice);
+}
+
 bool AMulvoVegetacion::QuitarPlanta(uint64 Id, const FVector& Posicion, const FMulvoGlobalCoord& Origen, UPrimitiveComponent* Componente, int32 Indice)
 {
-	const auto quitar = [this](UPrimitiveComponent* C, int32 I) {
-		const TArray<UHierarchicalInstancedStaticMeshComponent*> Companeros = ComponenteAVegetal.Find(TWeakObjectPtr<UPrimitiveComponent>(C))->Companeros;
-		Cast<UInstancedStaticMeshComponent>(C)->RemoveInstance(I);
-		for (UHierarchicalInstancedStaticMeshComponent* B : Companeros)
-			if (B && B != C && I < B->GetInstanceCount()) B->RemoveInstance(I);
-	};
 	// Where the plant was found, when that cell has not been planted again meanwhile.
 	if (const FVegetalEnPunto Alli = InstanciaEnPunto(Componente, Indice, Origen); Alli.bEncontrado && Alli.Id == Id)
 	{
-		quitar(Componente, Indice);
+		QuitarInstancia(Componente, Indice);
 		return true;
 	}
 	// Otherwise wherever it stands now: only instances within a metre of the place are looked at closely.
@@ -523,7 +528,7 @@ bool AMulvoVegetacion::QuitarPlanta(uint64 Id, const FVector& Posicion, const FM
 			const double Dx = T.Translation.X - Local.X, Dy = T.Translation.Y - Local.Y;
 			if (Dx * Dx + Dy * Dy > 100.0 * 100.0) continue;
 			if (InstanciaEnPunto(Inst, I, Origen).Id != Id) continue;
-			quitar(Inst, I);
+			QuitarInstancia(Inst, I);
 			return true;
 		}
 	}

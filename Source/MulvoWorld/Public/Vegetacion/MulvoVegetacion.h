@@ -102,6 +102,9 @@ public:
 	// a batch of plants stands on few squares, and the shared cache is a tree.
 	std::vector<bool> ExcluidasDe(const std::vector<mulvo::escena::PlantaColocada>& Plantas, int64 Ox, int64 Oy);
 	FVegetalEnPunto InstanciaEnPunto(const UPrimitiveComponent* Componente, int32 Indice, const FMulvoGlobalCoord& Origen) const;
+	// Takes one instance away from the component and from its companions showing the same plant.
+	// A bad index or a component of another actor does nothing.
+	void QuitarInstancia(UPrimitiveComponent* Componente, int32 Indice);
 	// Takes a felled plant away, from its component and the companions showing the same plant, wherever
 	// its cell now holds it (cells are planted again as the player moves): first at the component and
 	// index where it was found, else near its place (engine position). False when none of it is shown.
