@@ -6,6 +6,7 @@
 #   = text           a line of output that must appear, after the previous '=' match
 #   ~ regex          like '=', an extended regular expression
 #   ! text           text that must not appear anywhere in the output
+#   1 text           a line of output that must appear exactly once
 #   status: N        the expected exit status (0 by default)
 #   salida: exacta   standard output alone, run without --registro, must be the '=' lines and nothing else
 # The output checked is the runner's standard output and error together, run with --registro so
@@ -44,6 +45,8 @@ while IFS= read -r l || [ -n "$l" ]; do
       if [ -z "$n" ]; then echo "falta (desde la linea $desde): $t"; fallo=1; else desde=$((desde + n)); fi ;;
     '! '*)
       if grep -a -q -F -- "${l:2}" "$salida"; then echo "sobra: ${l:2}"; fallo=1; fi ;;
+    '1 '*)
+      n=$(grep -a -c -F -x -- "${l:2}" "$salida"); [ "$n" = 1 ] || { echo "$n veces, se esperaba una: ${l:2}"; fallo=1; } ;;
   esac
 done < "$guion"
 if [ $fallo != 0 ]; then echo "--- salida de $guion ---"; head -c 20000 "$salida"; exit 1; fi

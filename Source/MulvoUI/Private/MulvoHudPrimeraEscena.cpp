@@ -96,6 +96,7 @@ void AMulvoHudPrimeraEscena::DrawHUD()
 		else
 		{
 			MarcarPaneles(*PC, *Modo);
+			DisponerPaneles(W, H, *PC);
 			DibujarColumnaDeObjetivos(W, H, *PC, *Modo);
 			DibujarReloj(W, H, *PC, *Modo);
 			if (PC->Ajustes.Minimapa) DibujarMinimapa(W, H, *PC);

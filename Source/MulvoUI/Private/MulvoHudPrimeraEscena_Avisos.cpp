@@ -21,6 +21,29 @@ namespace
 	}
 }
 
+std::vector<AMulvoHudPrimeraEscena::FTarjetaDeAviso> AMulvoHudPrimeraEscena::MedirAvisos(AMulvoPlayerController& PC, float AnchoMaximo)
+{
+	const float C = PC.EscalaDeAvisos();
+	std::vector<FTarjetaDeAviso> Tarjetas;
+	for (const VistaDeAviso& V : PC.Avisos.Visibles(PC.TiempoDelMundo()))
+	{
+		FTarjetaDeAviso T;
+		PartirEnLineas(T.Lineas, Canvas, PC.TextoParaElMando(FString(V.Texto)), AnchoMaximo - 40, C * 0.92f);
+		if (T.Lineas.Num() > 3)
+		{
+			T.Lineas.resize(3);
+			T.Lineas[2] += "\xE2\x80\xA6";
+		}
+		float Texto = AnchoDeTexto(Canvas, FString(etiqueta_de_aviso(V.Categoria)), 0.62f);
+		for (const FString& L : T.Lineas) Texto = std::max(Texto, AnchoDeTexto(Canvas, L, C * 0.92f));
+		// At least 220 wide, unless the layout squeezes the stack into less room beside the column.
+		T.Ancho = std::max(std::min((V.Repeticiones < 2 ? 40.f : 74.f) + Texto, AnchoMaximo), std::min(C * 220.f, AnchoMaximo));
+		T.Alto = C * 20 * float(T.Lineas.Num()) + C * 30 + 8;
+		Tarjetas.push_back(std::move(T));
+	}
+	return Tarjetas;
+}
+
 void AMulvoHudPrimeraEscena::DibujarAvisos(float W, float H, AMulvoPlayerController& PC)
 {
 	const FeedDeAvisos& Feed = PC.Avisos;
@@ -29,27 +52,20 @@ void AMulvoHudPrimeraEscena::DibujarAvisos(float W, float H, AMulvoPlayerControl
 	const UWorld* Mundo = GetWorld();
 	const float Dt = std::min(Mundo ? Mundo->GetDeltaSeconds() * float(PasosDelDibujo) : 0.f, 0.1f);
 	const std::vector<VistaDeAviso> Lista = Feed.Visibles(Ahora);
-	const float AnchoMaximo = std::min(W * 0.34f, C * 400.f);
 	std::unordered_set<int64> Vistos;
 
-	float Y = H - 48;
-	if (PC.Ajustes.Minimapa) Y = H - 44 - std::max(std::min(H * 0.125f, 150.f), 88.f) * 2 - 26;
-	for (const VistaDeAviso& V : Lista)
+	// The stack's place and widest card come from the frame's layout: above the minimap at the left
+	// where it fits, else beside the column.
+	const std::vector<FTarjetaDeAviso> Tarjetas = MedirAvisos(PC, Disposicion.AnchoMaximoDeAvisos);
+	const float X0 = Disposicion.Avisos.Vacia() ? 30.f : Disposicion.Avisos.X;
+	float Y = Disposicion.Avisos.Vacia() ? H - 48 : Disposicion.Avisos.Abajo();
+	for (size_t N = 0; N < Lista.size() && N < Tarjetas.size(); ++N)
 	{
+		const VistaDeAviso& V = Lista[N];
 		const FLinearColor Color = ColorDeCategoria(V.Categoria);
 		const FString Etiqueta(etiqueta_de_aviso(V.Categoria));
-		TArray<FString> Lineas;
-		PartirEnLineas(Lineas, Canvas, PC.TextoParaElMando(FString(V.Texto)), AnchoMaximo - 40, C * 0.92f);
-		if (Lineas.Num() > 3)
-		{
-			Lineas.resize(3);
-			Lineas[2] += "\xE2\x80\xA6";
-		}
-		float T = AnchoDeTexto(Canvas, Etiqueta, 0.62f);
-		for (const FString& L : Lineas) T = std::max(T, AnchoDeTexto(Canvas, L, C * 0.92f));
-		float B = (V.Repeticiones < 2 ? 40.f : 74.f) + T;
-		B = std::max(std::min(B, AnchoMaximo), C * 220.f);
-		const float Alto = C * 20 * float(Lineas.Num()) + C * 30 + 8;
+		const TArray<FString>& Lineas = Tarjetas[N].Lineas;
+		const float B = Tarjetas[N].Ancho, Alto = Tarjetas[N].Alto;
 		Y -= Alto;
 
 		// The card glides towards its place: 12 × dt of the way each frame.
@@ -64,7 +80,7 @@ void AMulvoHudPrimeraEscena::DibujarAvisos(float W, float H, AMulvoPlayerControl
 
 		const float Antes = OpacidadDelHud;
 		OpacidadDelHud *= std::clamp(V.Opacidad, 0.f, 1.f);
-		const float X = 30 - V.Deslizamiento * (B + 40);
+		const float X = X0 - V.Deslizamiento * (B + 40);
 		CajaRedondeada(Canvas, X, S, B, Alto, 12, FLinearColor(0.045f, 0.06f, 0.085f, 0.84f));
 		CajaRedondeada(Canvas, X + 8, S + 10, 3, Alto - 20, 1.5f, Color);
 		TextoConSombra(X + 20, S + 7, Etiqueta, Color, C * 0.62f);

@@ -53,17 +53,12 @@ void AMulvoHudPrimeraEscena::MarcarPaneles(AMulvoPlayerController& PC, const AMu
 	PC.MarcarPanelVisto(2, H);
 }
 
-void AMulvoHudPrimeraEscena::DibujarColumnaDeObjetivos(float W, float H, AMulvoPlayerController& PC, AMulvoPrimeraEscenaGameMode& Modo)
+namespace
 {
-	(void)W, (void)H;
-	const FString Linea = PC.TextoDeObjetivosDelDia();
-	float F = 28;
-	if (!Linea.IsEmpty())
+	// The objective box's second line: the guide's current step gives direction and distance; else
+	// the map's marked destination.
+	FString SegundaLineaDelObjetivo(AMulvoPlayerController& PC)
 	{
-		BarraDeNivel(Canvas, 32, 34, 26, 3, 0.f, 0.8f, 1.f);
-		TextoConSombra(66, 25, "OBJETIVO", ColorAmbar, 0.78f);
-		TextoConSombra(32, 46, Linea, ColorCrema, 1.3f);
-		// The guide's current step gives direction and distance; else the map's marked destination.
 		RumboDelObjetivo R;
 		if (!PC.HayObjetivosDelDia() && PC.ObjetivoActual())
 		{
@@ -79,21 +74,75 @@ void AMulvoHudPrimeraEscena::DibujarColumnaDeObjetivos(float W, float H, AMulvoP
 			R.KmDeRuta = PC.DistanciaRestante;
 			R.bConduciendo = PC.Conduciendo;
 		}
-		const FString Segunda(segunda_linea_del_objetivo(R));
+		return FString(segunda_linea_del_objetivo(R));
+	}
+
+	// The column's top below the objective box: 28 without an objective line.
+	float ArribaDeLaColumna(const FString& Linea, const FString& Segunda) { return Linea.IsEmpty() ? 28.f : Segunda.IsEmpty() ? 92.f : 116.f; }
+}
+
+void AMulvoHudPrimeraEscena::DisponerPaneles(float W, float H, AMulvoPlayerController& PC)
+{
+	PiezasDelHud P;
+	P.W = W, P.H = H;
+	const FString Linea = PC.TextoDeObjetivosDelDia();
+	P.F = ArribaDeLaColumna(Linea, Linea.IsEmpty() ? FString() : SegundaLineaDelObjetivo(PC));
+	if (PC.Curso() && !PC.bBienvenida)
+	{
+		const float O0 = std::clamp(PC.FundidoDePanel(0, false), 0.f, 1.f);
+		const float B = O0 > 0.01f ? float(FilasDelDia(PC).size()) * 21 + 44 : 0.f;
+		if (B > 0) P.Dia = {24, P.F, 290, B};
+		const int32 Encargos = PC.LineasDeEncargos().Num();
+		if (Encargos >= 1 && PC.FundidoDePanel(2, false) > 0.01f)
+		{
+			const BloqueDeEncargos Bloque = bloque_de_encargos(P.F, B, O0, Encargos, PC.TextoDeDondeConseguir().Num());
+			P.ArribaDeEncargos = Bloque.Arriba;
+			P.AltoDeEncargos = Bloque.Alto;
+			// A line longer than the panel widens it rather than running out of it.
+			for (const FString& L : PC.LineasDeEncargos())
+				P.AnchoDeEncargos = std::max(P.AnchoDeEncargos, 22 + AnchoDeTexto(Canvas, FString(linea_de_encargo(L.Utf8()).Texto), 0.8f) + 22);
+			for (const FString& L : PC.TextoDeDondeConseguir()) P.AnchoDeEncargos = std::max(P.AnchoDeEncargos, 22 + AnchoDeTexto(Canvas, L, 0.74f) + 22);
+		}
+	}
+	if (PC.Ajustes.Minimapa) P.RadioDelMinimapa = std::max(std::min(H * 0.125f, 150.f), 88.f);
+	// What keeps its place: the right column, the action prompt under the crosshair, the belt.
+	P.Fijas = {{W - 32 - 300, 0, 332, AbajoDeLaColumnaDerecha}, {W * 0.5f - 220, H * 0.5f + 40, 440, 90}, {W * 0.5f - 250, H - 92, 500, 40}};
+	const float C = PC.EscalaDeAvisos();
+	P.AnchoMaximoDeAvisos = std::min(W * 0.34f, C * 400.f);
+	if (!PC.bCartaDeMensaje && !PC.Avisos.Visibles(PC.TiempoDelMundo()).empty())
+		P.Avisos = [this, &PC](float AnchoMaximo) {
+			float Alto = 0, Ancho = 0;
+			const std::vector<FTarjetaDeAviso> Tarjetas = MedirAvisos(PC, AnchoMaximo);
+			for (const FTarjetaDeAviso& T : Tarjetas) Alto += T.Alto + 8, Ancho = std::max(Ancho, T.Ancho);
+			return std::pair{std::max(Alto - 8, 0.f), Ancho};
+		};
+	Disposicion = disposicion_del_hud(P);
+}
+
+void AMulvoHudPrimeraEscena::DibujarColumnaDeObjetivos(float W, float H, AMulvoPlayerController& PC, AMulvoPrimeraEscenaGameMode& Modo)
+{
+	(void)W, (void)H;
+	const FString Linea = PC.TextoDeObjetivosDelDia();
+	float F = 28;
+	if (!Linea.IsEmpty())
+	{
+		BarraDeNivel(Canvas, 32, 34, 26, 3, 0.f, 0.8f, 1.f);
+		TextoConSombra(66, 25, "OBJETIVO", ColorAmbar, 0.78f);
+		TextoConSombra(32, 46, Linea, ColorCrema, 1.3f);
+		const FString Segunda = SegundaLineaDelObjetivo(PC);
 		if (!Segunda.IsEmpty()) TextoConSombra(32, 78, Segunda, ColorSecundario, 0.92f);
-		F = Segunda.IsEmpty() ? 92.f : 116.f;
+		F = ArribaDeLaColumna(Linea, Segunda);
 	}
 	if (!PC.Curso() || PC.bBienvenida) return;
 
 	// The day list: today's guide steps, or the course's objectives.
 	const std::vector<FilaDelDia> Filas = FilasDelDia(PC);
 	const float O0 = std::clamp(PC.FundidoDePanel(0, false), 0.f, 1.f);
-	float B = 0;
 	if (O0 > 0.01f)
 	{
 		const float Antes = OpacidadDelHud;
 		OpacidadDelHud *= O0;
-		B = float(Filas.size()) * 21 + 44;
+		const float B = float(Filas.size()) * 21 + 44;
 		DibujarFondoDePanel(24, F, 290, B, ColorAmbar);
 		TextoConSombra(46, F + 12, FString(titulo_del_dia(Modo.Dia, Filas)), ColorAmbar, 0.7f);
 		const int32 Abierta = primera_fila_abierta(Filas);
@@ -109,32 +158,33 @@ void AMulvoHudPrimeraEscena::DibujarColumnaDeObjetivos(float W, float H, AMulvoP
 		OpacidadDelHud = Antes;
 	}
 
-	// The village orders, under the list: they move up as the list fades.
+	// The village orders, under the list (they move up as the list fades), or beside it where the
+	// minimap leaves them no room below.
 	const TArray<FString> Encargos = PC.LineasDeEncargos();
-	if (Encargos.Num() < 1) return;
+	if (Encargos.Num() < 1 || Disposicion.Encargos.Vacia()) return;
 	const float O2 = std::clamp(PC.FundidoDePanel(2, false), 0.f, 1.f);
 	if (O2 <= 0.01f) return;
 	const TArray<FString> Donde = PC.TextoDeDondeConseguir();
-	const BloqueDeEncargos Bloque = bloque_de_encargos(F, B, O0, Encargos.Num(), Donde.Num());
+	const float X0 = Disposicion.Encargos.X, Dx = X0 - 24;
 	const float Antes = OpacidadDelHud;
 	OpacidadDelHud *= O2;
-	float Y = Bloque.Arriba;
-	DibujarFondoDePanel(24, Y, 340, Bloque.Alto, ColorAlerta);
-	TextoConSombra(46, Y + 12, "ENCARGOS DEL PUEBLO", ColorAmbar, 0.7f);
+	float Y = Disposicion.Encargos.Y;
+	DibujarFondoDePanel(X0, Y, Disposicion.Encargos.Ancho, Disposicion.Encargos.Alto, ColorAlerta);
+	TextoConSombra(46 + Dx, Y + 12, "ENCARGOS DEL PUEBLO", ColorAmbar, 0.7f);
 	Y += 34;
 	for (const FString& L : Encargos)
 	{
 		const LineaDeEncargo E = linea_de_encargo(L.Utf8());
-		TextoConSombra(46, Y, FString(E.Texto), E.bHecha ? ColorHecho : ColorTexto, 0.8f);
+		TextoConSombra(46 + Dx, Y, FString(E.Texto), E.bHecha ? ColorHecho : ColorTexto, 0.8f);
 		Y += 20;
 	}
 	if (Donde.Num() >= 1)
 	{
-		TextoConSombra(46, Y + 8, "DONDE SE CONSIGUE", ColorSecundario, 0.66f);
+		TextoConSombra(46 + Dx, Y + 8, "DONDE SE CONSIGUE", ColorSecundario, 0.66f);
 		Y += 30;
 		for (const FString& L : Donde)
 		{
-			TextoConSombra(46, Y, L, ColorSecundario, 0.74f);
+			TextoConSombra(46 + Dx, Y, L, ColorSecundario, 0.74f);
 			Y += 18;
 		}
 	}
@@ -191,6 +241,7 @@ void AMulvoHudPrimeraEscena::DibujarReloj(float W, float H, AMulvoPlayerControll
 	const float YE = Y + 180, AltoDeEmpresa = 30 + 19 * float(Empresa.Num());
 	DibujarFondoDePanel(R - 300, YE, 300, AltoDeEmpresa, ColorAmbar);
 	TextoConSombra(R - 276, YE + 10, "TU EMPRESA", ColorAmbar, 0.7f);
+	AbajoDeLaColumnaDerecha = YE + AltoDeEmpresa;
 	for (int32 I = 0; I < Empresa.Num(); ++I)
 		TextoConSombra(R - 276, YE + 28 + 19 * float(I), Empresa[I], I == 0 ? ColorCrema : ColorSecundario, I == 0 ? 0.86f : 0.74f);
 	OpacidadDelHud = Antes;

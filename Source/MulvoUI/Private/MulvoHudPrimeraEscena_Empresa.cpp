@@ -66,7 +66,9 @@ void AMulvoHudPrimeraEscena::DibujarPanelDeEmpresa(float W, float H, AMulvoPlaye
 	TArray<AMulvoPlayerController::EjercicioDelPanel> Ejercicios;
 	PC.CopiarEjercicios(Ejercicios);
 	const bool bGrafica = PC.PestanaActual == 0 && Ejercicios.Num() > 0;
-	const float Limite = bGrafica ? Y0 + D - 340 : Y0 + D - 70;
+	// With the chart, the lines stop above its frame and the chart gives up height to them.
+	const ResumenConGrafica Resumen = resumen_con_grafica(Y0, D, Lineas.Num() - 2);
+	const float Limite = bGrafica ? Resumen.LimiteDeLineas : Y0 + D - 70;
 	const bool bMapa = PC.PestanaActual == 8;
 	const float AnchoDeBarra = bMapa ? A * 0.42f : A;
 	TextoConSombra(M, Y0 + 122, Lineas[0], Hud(ColorAmbar), 1.25f);
@@ -80,7 +82,7 @@ void AMulvoHudPrimeraEscena::DibujarPanelDeEmpresa(float W, float H, AMulvoPlaye
 		TextoConSombra(M, Y, L, Hud(Color), 0.88f);
 	}
 	if (Lineas.Num() >= 2) TextoConSombra(M, Y0 + D - 40, PC.TextoParaElMando(Lineas.Last()), Hud(ColorSecundario), 0.9f);
-	if (bGrafica) DibujarEjercicios(M, Y0 + D - 300, A, 230, PC);
+	if (bGrafica) DibujarEjercicios(M, Resumen.YDeGrafica, A, Resumen.AltoDeGrafica, PC);
 	if (bMapa) DibujarMapaDeEmpresa(M + A * 0.45f, Y0 + 162, A * 0.55f, D - 220, PC);
 }
 

@@ -453,3 +453,86 @@ namespace mulvo::ui
 		return mulvo::escena::etiqueta_de_tecla(Tecla, !bMando ? 0 : Columna == 2 && Iconos == 2 ? 2 : 1);
 	}
 }
+
+namespace mulvo::ui
+{
+	bool se_cortan(const CajaDelHud& A, const CajaDelHud& B)
+	{
+		if (A.Vacia() || B.Vacia()) return false;
+		return A.X < B.Derecha() && B.X < A.Derecha() && A.Y < B.Abajo() && B.Y < A.Abajo();
+	}
+
+	DisposicionDelHud disposicion_del_hud(const PiezasDelHud& P)
+	{
+		constexpr float Hueco = 12;
+		DisposicionDelHud D;
+		const float R = P.RadioDelMinimapa;
+		// The disc with the place caption 32 px above it and the need bars under it.
+		if (R > 0) D.Minimapa = {24, P.H - 44 - 2 * R - 34, std::max(2 * R + 16, 260.f), 2 * R + 34 + 22};
+		const auto libre = [&](const CajaDelHud& C, std::initializer_list<const CajaDelHud*> Puestas) {
+			if (C.X < 0 || C.Y < 0 || C.Derecha() > P.W || C.Abajo() > P.H) return false;
+			for (const CajaDelHud* O : Puestas)
+				if (se_cortan(C, *O)) return false;
+			for (const CajaDelHud& O : P.Fijas)
+				if (se_cortan(C, O)) return false;
+			return true;
+		};
+
+		// The orders: under the day list, else beside it from the column's top.
+		if (P.AltoDeEncargos > 0)
+		{
+			D.Encargos = {24, P.ArribaDeEncargos, P.AnchoDeEncargos, P.AltoDeEncargos};
+			if (!libre(D.Encargos, {&P.Dia, &D.Minimapa}))
+			{
+				const CajaDelHud Al{(P.Dia.Vacia() ? 24 + 290 : P.Dia.Derecha()) + Hueco, P.F, P.AnchoDeEncargos, P.AltoDeEncargos};
+				if (libre(Al, {&P.Dia, &D.Minimapa})) D.Encargos = Al;
+			}
+		}
+
+		// The notices: above the minimap at the left; else beside the column, or down beside the minimap.
+		D.AnchoMaximoDeAvisos = P.AnchoMaximoDeAvisos;
+		if (!P.Avisos) return D;
+		const float Base = R > 0 ? D.Minimapa.Y : P.H - 48;
+		const auto pila = [&](float X, float Arriba, float Abajo, float Limite) {
+			const float Ancho = std::min(P.AnchoMaximoDeAvisos, Limite - X);
+			if (Ancho < 160) return std::pair{CajaDelHud{}, 0.f};
+			const auto [Alto, Mayor] = P.Avisos(Ancho);
+			const float Y = Arriba >= 0 ? Arriba : Abajo - Alto;
+			return std::pair{CajaDelHud{X, Y, Mayor, Alto}, Ancho};
+		};
+		// The room to the right: up to the first panel that keeps its place on that side.
+		const auto limite = [&](float X, float Y0, float Y1) {
+			float L = P.W - 24;
+			for (const CajaDelHud& O : P.Fijas)
+				if (O.X >= X && O.Y < Y1 && Y0 < O.Abajo()) L = std::min(L, O.X - Hueco);
+			return L;
+		};
+		const float Columna = std::max({P.Dia.Vacia() ? 0.f : P.Dia.Derecha(), D.Encargos.Vacia() ? 0.f : D.Encargos.Derecha(), 24.f + 290});
+		std::vector<std::pair<CajaDelHud, float>> Candidatas;
+		Candidatas.push_back(pila(30, -1, Base, P.W));
+		Candidatas.push_back(pila(Columna + Hueco, P.F, 0, limite(Columna + Hueco, P.F, P.F + 1)));
+		if (R > 0) Candidatas.push_back(pila(D.Minimapa.Derecha() + Hueco, -1, P.H - 48, limite(D.Minimapa.Derecha() + Hueco, P.H - 200, P.H)));
+		for (const auto& [Caja, Ancho] : Candidatas)
+			if (!Caja.Vacia() && libre(Caja, {&P.Dia, &D.Encargos, &D.Minimapa}))
+			{
+				D.Avisos = Caja;
+				D.AnchoMaximoDeAvisos = Ancho;
+				return D;
+			}
+		// Nothing free: beside the column, where it covers the least.
+		D.Avisos = Candidatas[1].first.Vacia() ? Candidatas[0].first : Candidatas[1].first;
+		D.AnchoMaximoDeAvisos = Candidatas[1].first.Vacia() ? Candidatas[0].second : Candidatas[1].second;
+		return D;
+	}
+
+	ResumenConGrafica resumen_con_grafica(float Y0, float D, int32_t Lineas)
+	{
+		ResumenConGrafica R;
+		const float Pie = Y0 + D - 48; // the frame's bottom, clear of the keys line at D - 40
+		R.AltoDeGrafica = std::clamp(D - 305 - 26 * float(std::max(Lineas - 1, 0)), 110.f, 230.f);
+		R.YDeGrafica = Pie - 30 - R.AltoDeGrafica;
+		R.Grafica = {0, R.YDeGrafica - 34, 0, R.AltoDeGrafica + 64};
+		R.LimiteDeLineas = R.Grafica.Y - 8 - 25;
+		return R;
+	}
+}

@@ -3,6 +3,7 @@
 // panels and the pause menu, drawn on the canvas every frame.
 #include "Framework/Canvas.h"
 
+#include "kit_del_hud.h"
 #include "lote_de_triangulos.h"
 
 #include <string>
@@ -67,6 +68,18 @@ public:
 	void DibujarColumnaDeObjetivos(float W, float H, AMulvoPlayerController& PC, AMulvoPrimeraEscenaGameMode& Modo);
 	void DibujarReloj(float W, float H, AMulvoPlayerController& PC, AMulvoPrimeraEscenaGameMode& Modo);
 	void DibujarAvisos(float W, float H, AMulvoPlayerController& PC);
+	// The notice cards as they would be drawn with that widest card: each one's lines, width and height.
+	struct FTarjetaDeAviso
+	{
+		TArray<FString> Lineas;
+		float Ancho = 0, Alto = 0;
+	};
+	std::vector<FTarjetaDeAviso> MedirAvisos(AMulvoPlayerController& PC, float AnchoMaximo);
+	// Where the left side's panels go this frame (the orders, the minimap, the notice stack), so that
+	// none covers another; worked out before the column is drawn.
+	void DisponerPaneles(float W, float H, AMulvoPlayerController& PC);
+	mulvo::ui::DisposicionDelHud Disposicion;
+	float AbajoDeLaColumnaDerecha = 380; // the stock and company blocks' bottom, from the last frame
 	void DibujarCarta(float W, float H, AMulvoPlayerController& PC, AMulvoPrimeraEscenaGameMode& Modo, AMulvoExplorador& Peon);
 	// The sheet's legend rows with their hit boxes, and the route box under them.
 	void DibujarLeyenda(AMulvoPlayerController& PC, const int32 (&Cuentas)[15], double KmDeRuta);

@@ -5,6 +5,7 @@
 #include "CoreMinimal.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -213,4 +214,56 @@ namespace mulvo::ui
 	// A bound key as its cell on the controls page shows it: "—" for none; pad buttons by their
 	// Xbox names, PlayStation ones only in the pad column with those icons chosen.
 	std::string texto_de_celda_de_control(const std::string& Tecla, int32_t Columna, uint8_t Iconos);
+}
+
+namespace mulvo::ui
+{
+	// A panel's box on the canvas, in pixels; empty (no area) when the panel is not shown.
+	struct CajaDelHud
+	{
+		float X = 0, Y = 0, Ancho = 0, Alto = 0;
+		bool Vacia() const { return Ancho <= 0 || Alto <= 0; }
+		float Derecha() const { return X + Ancho; }
+		float Abajo() const { return Y + Alto; }
+	};
+	// Whether two boxes share some area (touching edges do not).
+	bool se_cortan(const CajaDelHud& A, const CajaDelHud& B);
+
+	// What the world overlay's left side holds this frame, for laying it out.
+	struct PiezasDelHud
+	{
+		float W = 0, H = 0;
+		float F = 28;               // the column's top below the objective box
+		CajaDelHud Dia;             // the day list at its place (empty when hidden)
+		float AltoDeEncargos = 0;   // the village orders' block (0: none shown)
+		float AnchoDeEncargos = 340; // its width: 340, or as wide as its longest line
+		float ArribaDeEncargos = 0; // its top at its own place, under the day list
+		float RadioDelMinimapa = 0; // 0 without the minimap
+		std::vector<CajaDelHud> Fijas; // panels that keep their place: the right column, the prompt, the belt
+		// The notice stack for a widest card: its height and its widest card. Empty without notices.
+		std::function<std::pair<float, float>(float AnchoMaximo)> Avisos;
+		float AnchoMaximoDeAvisos = 400;
+	};
+	struct DisposicionDelHud
+	{
+		CajaDelHud Encargos;  // where the village orders are drawn
+		CajaDelHud Minimapa;  // the disc with its caption above it and its need bars below
+		CajaDelHud Avisos;    // the notice stack; the newest card at its bottom
+		float AnchoMaximoDeAvisos = 400;
+	};
+	// Every panel at its own place where it fits; otherwise the orders go beside the day list and
+	// the notice stack beside the column (at the column's top) or down beside the minimap, narrower
+	// where the room beside is narrower, so that no two panels share any area.
+	DisposicionDelHud disposicion_del_hud(const PiezasDelHud& P);
+
+	// The company panel's summary with its yearly chart (panel top Y0, height D, Lineas tab lines
+	// between the title and the keys line): the chart sits over the keys line, as tall as the
+	// lines leave room for (110 to 230 px of bars), and no line is drawn where it would reach it.
+	struct ResumenConGrafica
+	{
+		float LimiteDeLineas = 0; // the last top a line may have
+		float YDeGrafica = 0, AltoDeGrafica = 230;
+		CajaDelHud Grafica;       // the chart's frame
+	};
+	ResumenConGrafica resumen_con_grafica(float Y0, float D, int32_t Lineas);
 }

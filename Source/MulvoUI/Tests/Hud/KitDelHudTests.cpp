@@ -339,3 +339,67 @@ TEST(KitDelHudTest, ThePromptSplitsIntoKeyTextAndRemark)
 		EXPECT_EQ(P.Detalle, C.Detalle) << C.Texto;
 	}
 }
+
+namespace
+{
+	// Two notice cards as the HUD wraps them: a text of so many pixels in lines of the widest card
+	// less its margins, 20 px a line and 38 more, at least 220 wide unless squeezed into less.
+	std::pair<float, float> DosTarjetas(float AnchoMaximo)
+	{
+		float Alto = 0, Ancho = 0;
+		for (const float Texto : {470.f, 260.f})
+		{
+			const float Lineas = std::min(std::ceil(Texto / (AnchoMaximo - 40)), 3.f);
+			Alto += 20 * Lineas + 38 + 8;
+			Ancho = std::max(Ancho, std::max(std::min(Texto + 40, AnchoMaximo), std::min(220.f, AnchoMaximo)));
+		}
+		return {Alto - 8, Ancho};
+	}
+}
+
+// A first day with everything showing: the day list of eight steps, five orders with three lines of
+// where their goods are found, two notice cards, the minimap, the right column, the prompt and the belt.
+// No two panels share any area, at the smallest canvas and at a large one; the company summary's
+// lines stop above its chart.
+TEST(KitDelHudTest, PanelsNeverCoverEachOther)
+{
+	for (const auto& [W, H] : {std::pair{1280.f, 720.f}, std::pair{1920.f, 1080.f}, std::pair{1366.f, 768.f}, std::pair{2560.f, 1440.f}})
+	{
+		PiezasDelHud P;
+		P.W = W, P.H = H, P.F = 116;
+		P.Dia = {24, P.F, 290, 8 * 21 + 44};
+		const BloqueDeEncargos Bloque = bloque_de_encargos(P.F, P.Dia.Alto, 1, 5, 3);
+		P.ArribaDeEncargos = Bloque.Arriba, P.AltoDeEncargos = Bloque.Alto, P.AnchoDeEncargos = 418; // lines longer than 340
+		P.RadioDelMinimapa = std::max(std::min(H * 0.125f, 150.f), 88.f);
+		P.Fijas = {{W - 332, 0, 332, 380}, {W * 0.5f - 220, H * 0.5f + 40, 440, 90}, {W * 0.5f - 250, H - 92, 500, 40}};
+		P.AnchoMaximoDeAvisos = std::min(W * 0.34f, 400.f);
+		P.Avisos = DosTarjetas;
+		const DisposicionDelHud D = disposicion_del_hud(P);
+		std::vector<CajaDelHud> Cajas = {P.Dia, D.Encargos, D.Minimapa, D.Avisos};
+		Cajas.insert(Cajas.end(), P.Fijas.begin(), P.Fijas.end());
+		for (const CajaDelHud& C : Cajas)
+		{
+			EXPECT_FALSE(C.Vacia()) << W << "x" << H;
+			EXPECT_GE(C.X, 0) << W << "x" << H;
+			EXPECT_LE(C.Abajo(), H) << W << "x" << H;
+		}
+		for (size_t I = 0; I < Cajas.size(); ++I)
+			for (size_t J = I + 1; J < Cajas.size(); ++J) EXPECT_FALSE(se_cortan(Cajas[I], Cajas[J])) << W << "x" << H << ": " << I << " and " << J;
+		// Where the orders fit under the day list they stay there, and the notices above the minimap.
+		if (H >= 1080)
+		{
+			EXPECT_EQ(D.Encargos.Y, Bloque.Arriba);
+			EXPECT_EQ(D.Avisos.X, 30);
+			EXPECT_EQ(D.Avisos.Abajo(), D.Minimapa.Y);
+		}
+
+		// The company panel's summary: 15 lines of it stop above the chart's frame.
+		const float Dp = std::min(H - 80.f, 900.f), Y0 = std::max((H - Dp) * 0.5f, 40.f);
+		const ResumenConGrafica R = resumen_con_grafica(Y0, Dp, 15);
+		EXPECT_LE(R.LimiteDeLineas + 25, R.Grafica.Y) << W << "x" << H;
+		EXPECT_LE(R.Grafica.Abajo(), Y0 + Dp - 40) << W << "x" << H;
+		EXPECT_GE(R.AltoDeGrafica, 110);
+	}
+	EXPECT_FALSE(se_cortan({0, 0, 10, 10}, {10, 0, 10, 10})); // touching edges share no area
+	EXPECT_TRUE(se_cortan({0, 0, 10, 10}, {9, 9, 10, 10}));
+}

@@ -209,6 +209,25 @@ namespace mulvo::escena
 		return referencia_rustica(X, Y, Semilla);
 	}
 
+	Parcela parcela_de_pueblo(std::int64_t X, std::int64_t Y, std::uint64_t Semilla, std::uint64_t ClaveDelPueblo, bool Comercio, bool Publico)
+	{
+		constexpr std::int64_t Lado = 20000;
+		const auto lote = [](std::int64_t V) { return V >= 0 ? V / Lado : -((-V + Lado - 1) / Lado); };
+		const std::int64_t N = lote(X), M = lote(Y);
+		Parcela P;
+		P.Id = (splitmix64((std::uint64_t(N) << 32) ^ std::uint64_t(M) ^ ClaveDelPueblo ^ 0x0B7A) & ~(std::uint64_t(1) << 63)) | (std::uint64_t(1) << 62);
+		P.Referencia = referencia_urbana(Semilla ^ ClaveDelPueblo, (P.Id >> 8) % 9000 + 1000);
+		P.Urbana = 1;
+		P.Uso = Comercio || Publico ? UsoComercio : UsoDeVivienda;
+		P.Dueno = Publico ? DuenoAyuntamiento : DuenoParticular;
+		P.IndiceDeDueno = Publico ? -1 : std::int32_t((P.Id >> 16) % 12);
+		P.X0 = N * Lado;
+		P.Y0 = M * Lado;
+		P.X1 = P.X0 + Lado;
+		P.Y1 = P.Y0 + Lado;
+		return P;
+	}
+
 	bool es_tierra_de_labor(std::int64_t X, std::int64_t Y, std::uint64_t Semilla, MemoriaDeParcela& M)
 	{
 		Parcela Sitio;

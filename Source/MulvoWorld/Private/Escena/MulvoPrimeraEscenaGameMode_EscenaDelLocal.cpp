@@ -60,7 +60,7 @@ namespace mulvo::escena
 		return C;
 	}
 
-	void abrir_hoja(AMulvoPrimeraEscenaGameMode& Modo, FPistaDeBolera& Pista, int32 Bolo, float Caido, bool bVisible)
+	void abrir_hoja(AMulvoPrimeraEscenaGameMode& Modo, PistaDeBolera& Pista, int32 Bolo, float Caido, bool bVisible)
 	{
 		(void)Modo;
 		if (!Pista.Bolos.IsValidIndex(Bolo) || !Pista.Cabezas.IsValidIndex(Bolo) || !Pista.BaseDeBolo.IsValidIndex(Bolo)) return;
@@ -84,7 +84,7 @@ namespace mulvo::escena
 
 void AMulvoPrimeraEscenaGameMode::QuitarPistasDeBolos()
 {
-	for (FPistaDeBolera& P : Visita.Pistas)
+	for (PistaDeBolera& P : Visita.Pistas)
 	{
 		for (auto* Lista : {&P.Bolos, &P.Cabezas})
 			for (const TWeakObjectPtr<UStaticMeshComponent>& C : *Lista)
@@ -101,7 +101,7 @@ void AMulvoPrimeraEscenaGameMode::MontarPistasDeBolos()
 	if (!LocalVista || Puntos.empty()) return;
 	for (size_t H = 0; H + 10 <= Puntos.size(); H += 10)
 	{
-		FPistaDeBolera& P = Visita.Pistas.emplace_back();
+		PistaDeBolera& P = Visita.Pistas.emplace_back();
 		for (size_t K = H; K < H + 10; ++K)
 		{
 			P.BaseDeBolo.Add(Visita.Origen + FVector(Puntos[K].X, Puntos[K].Y, Puntos[K].Z));
@@ -134,7 +134,7 @@ int32 AMulvoPrimeraEscenaGameMode::PistaLibreCercana(const FVector& P, double Di
 	double MejorD = 0.0;
 	for (int32 N = 0; N < int32(Visita.Pistas.size()); ++N)
 	{
-		const FPistaDeBolera& Pi = Visita.Pistas[size_t(N)];
+		const PistaDeBolera& Pi = Visita.Pistas[size_t(N)];
 		bool Ocupada = Pi.EnUso;
 		for (const OcupanteDelLocal& O : Visita.Agenda)
 			if (!Ocupada && O.pista_entera && O.personas > 0 && !O.puestos.empty() && O.inicio <= Minuto && Minuto < O.fin &&
@@ -157,7 +157,7 @@ int32 AMulvoPrimeraEscenaGameMode::PistaLibreMasCercana(const FVector& P, double
 void AMulvoPrimeraEscenaGameMode::RecolocarBolos(int32 N)
 {
 	if (N < 0 || N >= int32(Visita.Pistas.size())) return;
-	FPistaDeBolera& P = Visita.Pistas[size_t(N)];
+	PistaDeBolera& P = Visita.Pistas[size_t(N)];
 	P.EnPie = 1023;
 	P.Retirados = 0;
 	P.Tiempo = -1.f;
@@ -168,7 +168,7 @@ void AMulvoPrimeraEscenaGameMode::RecolocarBolos(int32 N)
 bool AMulvoPrimeraEscenaGameMode::OcuparPista(int32 N)
 {
 	if (N < 0 || N >= int32(Visita.Pistas.size()) || Visita.Pistas[size_t(N)].EnUso) return false;
-	FPistaDeBolera& P = Visita.Pistas[size_t(N)];
+	PistaDeBolera& P = Visita.Pistas[size_t(N)];
 	P.EnUso = true;
 	P.Ocupante = -2;
 	RecolocarBolos(N);
@@ -186,7 +186,7 @@ void AMulvoPrimeraEscenaGameMode::LiberarCalle(int32 N)
 {
 	if (N < 0 || N >= int32(Visita.Pistas.size())) return;
 	RecolocarBolos(N);
-	FPistaDeBolera& P = Visita.Pistas[size_t(N)];
+	PistaDeBolera& P = Visita.Pistas[size_t(N)];
 	P.EnUso = false;
 	P.Ocupante = -1;
 }
@@ -203,7 +203,7 @@ bool AMulvoPrimeraEscenaGameMode::BolosQuietos(int32 N) const { return PistaSinB
 namespace
 {
 	// The ball's end at the pins and where each knocked pin falls, from the throw's lateral offset.
-	void TrazarBola(FPistaDeBolera& P, uint64 Tirada)
+	void TrazarBola(PistaDeBolera& P, uint64 Tirada)
 	{
 		const float Lateral = std::bit_cast<float>(uint32(Tirada & 0xffffffffu));
 		const bool AlCanal = ((Tirada >> 32) & 0xff) != 0;
@@ -228,7 +228,7 @@ namespace
 void AMulvoPrimeraEscenaGameMode::TirarBolaDeOcupante(int32 N)
 {
 	if (N < 0 || N >= int32(Visita.Pistas.size())) return;
-	FPistaDeBolera& P = Visita.Pistas[size_t(N)];
+	PistaDeBolera& P = Visita.Pistas[size_t(N)];
 	if (bolos_terminados(P.Partida.tiradas) || P.BaseDeBolo.Num() < 10) return;
 	const int32 Antes = P.Partida.en_pie;
 	const int32 Quien = P.Partida.jugador;
@@ -245,7 +245,7 @@ void AMulvoPrimeraEscenaGameMode::TirarBolaDeOcupante(int32 N)
 void AMulvoPrimeraEscenaGameMode::LanzarBolaDelJugador(int32 N, uint64 Tirada, double Desvio, bool bReponer)
 {
 	if (N < 0 || N >= int32(Visita.Pistas.size()) || Visita.Pistas[size_t(N)].BaseDeBolo.IsEmpty()) return;
-	FPistaDeBolera& P = Visita.Pistas[size_t(N)];
+	PistaDeBolera& P = Visita.Pistas[size_t(N)];
 	P.Tirada = Tirada;
 	P.Tiempo = 0.f;
 	P.Derribados = uint16((Tirada >> 48) & 0x3ff) & P.EnPie;
@@ -267,7 +267,7 @@ void AMulvoPrimeraEscenaGameMode::AnimarBoleras(float Dt)
 	// hidden at 0.707 s; the fallen pins are swept at 3.907 s and the lane is ready at 6.407 s (the
 	// ten set up again when the frame asks for it).
 	constexpr float Llega = 0.40714285f, Oculta = 0.7071428f, Barre = 3.9071429f, Lista = 6.4071426f;
-	for (FPistaDeBolera& P : Visita.Pistas)
+	for (PistaDeBolera& P : Visita.Pistas)
 	{
 		if (P.Tiempo < 0.f) continue;
 		P.Tiempo += Dt;
@@ -317,7 +317,7 @@ void AMulvoPrimeraEscenaGameMode::VaciarEscenaDelLocal()
 		if (C) C->Destroy();
 	ClientesDelLocal.Reset();
 	Visita.GestosDeClientes.Reset();
-	for (FCuerpoDeOcupante& B : Visita.Cuerpos)
+	for (CuerpoDeOcupante& B : Visita.Cuerpos)
 		if (AMulvoCuerpo* A = B.Cuerpo.Get()) A->Destroy();
 	Visita.Cuerpos.Reset();
 	Visita.Agenda.clear();
@@ -437,7 +437,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarEscenaDelLocal(float Dt)
 		}
 		if (Pista >= 0 && V.Pistas[size_t(Pista)].Ocupante != K)
 		{
-			FPistaDeBolera& P = V.Pistas[size_t(Pista)];
+			PistaDeBolera& P = V.Pistas[size_t(Pista)];
 			P.Ocupante = K;
 			P.Planes = 0;
 			partida_de_bolos_nueva(P.Partida, E.personas, E.semilla);
@@ -449,7 +449,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarEscenaDelLocal(float Dt)
 			Reloj = 0.f;
 			if (Pista >= 0)
 			{
-				FPistaDeBolera& P = V.Pistas[size_t(Pista)];
+				PistaDeBolera& P = V.Pistas[size_t(Pista)];
 				if (bolos_terminados(P.Partida.tiradas))
 				{
 					P.Planes += 1;
@@ -473,7 +473,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarEscenaDelLocal(float Dt)
 	std::map<int32, size_t> PorClave;
 	for (size_t K = 0; K < Presentes.size(); ++K) PorClave[Presentes[K].ocupante * 16 + Presentes[K].miembro] = K;
 	const FVector Entrada = O + FVector(I.entrada.X, I.entrada.Y, I.entrada.Z);
-	for (FCuerpoDeOcupante& B : V.Cuerpos)
+	for (CuerpoDeOcupante& B : V.Cuerpos)
 	{
 		AMulvoCuerpo* A = B.Cuerpo.Get();
 		if (!A || B.Saliendo) continue;
@@ -503,7 +503,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarEscenaDelLocal(float Dt)
 
 	// 7. Bodies that arrive: placed at once on entering, walking in from the entrance later.
 	std::set<int32> ConCuerpo;
-	for (const FCuerpoDeOcupante& B : V.Cuerpos)
+	for (const CuerpoDeOcupante& B : V.Cuerpos)
 		if (B.Cuerpo.IsValid() && !B.Saliendo) ConCuerpo.insert(B.Clave());
 	const int32 Ano = AnoActual();
 	for (const OcupanteEnMinuto& P : Presentes)
@@ -528,7 +528,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarEscenaDelLocal(float Dt)
 		std::string Nombre = nombre_de_ocupante(std::max(1900, Ano - Edad), P.semilla);
 		if (const Vecino* Suyo = Vida && P.vecino >= 0 ? Vida->Vecino(P.vecino) : nullptr) Edad = Suyo->Edad, Nombre = std::string(Suyo->Nombre);
 		A->Construir(cuerpo_de_persona(P.semilla), true, P.semilla, Edad, Nombre);
-		FCuerpoDeOcupante& B = V.Cuerpos.Emplace_GetRef();
+		CuerpoDeOcupante& B = V.Cuerpos.Emplace_GetRef();
 		B.Cuerpo = A;
 		B.Ocupante = P.ocupante;
 		B.Turno = P.miembro;
@@ -566,7 +566,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarEscenaDelLocal(float Dt)
 	const APawn* Peon = C ? C->GetPawn() : nullptr;
 	for (int32 K = V.Cuerpos.Num() - 1; K >= 0; --K)
 	{
-		FCuerpoDeOcupante& B = V.Cuerpos[K];
+		CuerpoDeOcupante& B = V.Cuerpos[K];
 		AMulvoCuerpo* A = B.Cuerpo.Get();
 		if (!A)
 		{
@@ -689,7 +689,7 @@ TArray<FVector> AMulvoPrimeraEscenaGameMode::CaminoPorElPasillo(const FVector& D
 	return Camino;
 }
 
-void AMulvoPrimeraEscenaGameMode::MoverNadador(FCuerpoDeOcupante& B, const PuestoDeLocal& S, float Dt)
+void AMulvoPrimeraEscenaGameMode::MoverNadador(CuerpoDeOcupante& B, const PuestoDeLocal& S, float Dt)
 {
 	AMulvoCuerpo* A = B.Cuerpo.Get();
 	if (!A) return;
@@ -711,7 +711,7 @@ void AMulvoPrimeraEscenaGameMode::MoverNadador(FCuerpoDeOcupante& B, const Puest
 	A->AnimarGesto(Dt, GestoNadando, 0.f, -1.f);
 }
 
-void AMulvoPrimeraEscenaGameMode::MoverJugadorDePelota(FCuerpoDeOcupante& B, float Dt)
+void AMulvoPrimeraEscenaGameMode::MoverJugadorDePelota(CuerpoDeOcupante& B, float Dt)
 {
 	AMulvoCuerpo* A = B.Cuerpo.Get();
 	if (!A || B.Ocupante < 0 || size_t(B.Ocupante) >= Visita.Agenda.size()) return;

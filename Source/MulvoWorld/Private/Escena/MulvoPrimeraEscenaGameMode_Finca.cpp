@@ -2,6 +2,7 @@
 // parcel the player stands on and of its neighbours, and the parcel under a point.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
+#include "Actores/MulvoMunicipio.h"
 #include "Actores/MulvoObjetoMundo.h"
 #include "Calendario/reloj.h"
 #include "Campo/cultivos_de_mercado.h"
@@ -11,6 +12,7 @@
 #include "RedVial/peajes.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 FString AMulvoPrimeraEscenaGameMode::TextoDelHuerto(uint8 Fase, const FString& Cultivo, double Crecimiento, int32 DiasParaCosechar,
@@ -57,11 +59,43 @@ bool AMulvoPrimeraEscenaGameMode::ParcelaEn(const FVector& Punto, mulvo::escena:
 {
 	using namespace mulvo::escena;
 	if (!CursoDeLaPartida) return false;
-	const bool bJuntoAVia = junto_a_una_via(EjesDelPueblo, int64(Punto.X * 10.0), int64(Punto.Y * 10.0));
+	const int64 Mx = int64(Punto.X * 10.0), My = int64(Punto.Y * 10.0);
 	// The parcels are read in the house frame's plan: its height (a trace of the ground at the house, every
 	// step, however far the house is) changes neither X nor Y of a point taken into it.
 	const FVector Local = MarcoDeLaCasaEnPlanta().InverseTransformPosition(Punto) * 10.0;
-	Salida = parcela_en(int64(Local.X), int64(Local.Y), Semilla, bJuntoAVia);
+	// In a town's built area its streets are public road and the rest its urban lots; the
+	// countryside's cadastre knows only the home village.
+	FParcelaDePueblo& U = UltimaParcelaDePueblo;
+	if (U.Valida && U.OrigenX == Origen.XMm && U.OrigenY == Origen.YMm && std::llabs(U.X - Mx) < 1000 && std::llabs(U.Y - My) < 1000)
+	{
+		Salida = U.Parcela;
+		return true;
+	}
+	U.Valida = false;
+	for (const auto& [Clave, A] : MunicipiosVistos)
+	{
+		if (!A || A == AldeaVista) continue;
+		const double Dx = double(Mx + Origen.XMm - A->CentroDelMunicipio[0]), Dy = double(My + Origen.YMm - A->CentroDelMunicipio[1]);
+		const double Radio = double(A->RadioDelMunicipio - 300000);
+		if (Radio <= 0.0 || Dx * Dx + Dy * Dy > Radio * Radio) continue;
+		U = {true, Mx, My, Origen.XMm, Origen.YMm, {}};
+		if (junto_a_una_via(EjesDelPueblo, Mx, My) || junto_a_una_via(*EjesConTramos(), Mx, My))
+		{
+			Salida = U.Parcela = parcela_en(int64(Local.X), int64(Local.Y), Semilla, true);
+			return true;
+		}
+		bool bComercio = false, bPublico = false;
+		for (const PuertaDeLocal& D : A->Puertas)
+			if ((D.Posicion[0] - Punto.X) * (D.Posicion[0] - Punto.X) + (D.Posicion[1] - Punto.Y) * (D.Posicion[1] - Punto.Y) < 1500.0 * 1500.0)
+			{
+				bComercio = true;
+				// The sports hall and the indoor pool are the council's.
+				bPublico = bPublico || D.Datos.tipo == 41 || D.Datos.tipo == 42;
+			}
+		Salida = U.Parcela = parcela_de_pueblo(int64(Local.X), int64(Local.Y), Semilla, Clave, bComercio, bPublico);
+		return true;
+	}
+	Salida = parcela_en(int64(Local.X), int64(Local.Y), Semilla, junto_a_una_via(EjesDelPueblo, Mx, My));
 	return true;
 }
 

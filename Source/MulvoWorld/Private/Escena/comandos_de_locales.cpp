@@ -98,6 +98,22 @@ namespace mulvo::consola
 		{
 			const FDestino D = DestinoDe(Mundo);
 			if (!D.M || !D.M->Vida || !D.Peon) return;
+			// Inside premises, the people of the room first: the villagers whose plan brought them and the customers.
+			if (D.M->EnElLocal)
+			{
+				const FVisitaAlLocal& V = D.M->Visita;
+				int32 Presentes = 0;
+				for (const CuerpoDeOcupante& B : V.Cuerpos) Presentes += B.Cuerpo.IsValid() ? 1 : 0;
+				ImprimirEnConsola(FString::Printf("Dentro de %s: %d persona(s) ademas de quien atiende", V.Datos.nombre.c_str(), Presentes));
+				for (const CuerpoDeOcupante& B : V.Cuerpos)
+				{
+					if (!B.Cuerpo.IsValid()) continue;
+					const mulvo::escena::OcupanteDelLocal* O = B.Ocupante >= 0 && size_t(B.Ocupante) < V.Agenda.size() ? &V.Agenda[size_t(B.Ocupante)] : nullptr;
+					const mulvo::escena::Vecino* Suyo = O && O->vecino >= 0 ? D.M->Vida->Vecino(O->vecino) : nullptr;
+					const FString Quien = Suyo ? FString::Printf("vecino %d %s, por su plan", O->vecino, std::string(Suyo->Nombre).c_str()) : FString("cliente");
+					ImprimirEnConsola(FString::Printf("  %s, %d anos, %s", *Quien, B.Edad, B.Saliendo ? "saliendo" : B.Camino.Num() > 0 ? "entrando" : "en su sitio"));
+				}
+			}
 			for (const FString& L : D.M->Vida->TextoDeQuienHay(D.Peon->GetActorLocation(), ArgReal(Args, 0, 15.0) * 100.0)) ImprimirEnConsola(L);
 		}
 

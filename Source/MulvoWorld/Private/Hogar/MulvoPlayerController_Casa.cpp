@@ -42,39 +42,68 @@ void AMulvoPlayerController::ActualizarCasa()
 	int32* C = Vida.Casa;
 	bool bCambiada = false;
 
-	// 1. The butane burnt since the last day charged.
+	// A bottle from the butane man, only when it can be paid in full: a part payment is given back
+	// untouched rather than lost.
+	const auto subir_bombona = [this, C]() {
+		const int32 Dinero = Vida.Dinero;
+		int64 Cuentas[5];
+		std::memcpy(Cuentas, Vida.CuentasDeLaFamilia, sizeof(Cuentas));
+		if (Pagar(2, PrecioDeBombona) < PrecioDeBombona)
+		{
+			Vida.Dinero = Dinero;
+			std::memcpy(Vida.CuentasDeLaFamilia, Cuentas, sizeof(Cuentas));
+			return false;
+		}
+		if (C[EnUso] < 1) C[EnUso] = GramosDeBombona;
+		else ++C[Repuesto];
+		return true;
+	};
+
+	// 1. The butane burnt since the last day charged, day by day: on the days gone by the butane man
+	// came on his days as he does, and the notices say what the days sum.
 	if (C[DiaDelButano] < 0 || C[DiaDelButano] > T) C[DiaDelButano] = T, bCambiada = true;
 	else if (C[DiaDelButano] < T)
 	{
-		const int32 Sin = gastar_butano(C[EnUso], C[Repuesto], C[DiaDelButano], T);
+		int32 Sin = 0, Subidas = 0, SinDinero = 0;
+		// The family's accounts are booked up to each day the bottle is paid on, so that it is paid with
+		// the money of those days; the sum is told once, after the days.
+		CuentasLlevadas Cuentas;
+		for (int32 D = C[DiaDelButano]; D < T; ++D)
+		{
+			if (pasa_el_butanero(D, 24.0 * 60.0) && C[DiaDelButanero] != D && hace_falta_bombona(C[EnUso], C[Repuesto]))
+			{
+				C[DiaDelButanero] = D;
+				if (D > Vida.DiaDeLasCuentas && Vida.DiaDeLasCuentas >= 0) LlevarLasCuentasSinAviso(D, Cuentas);
+				if (subir_bombona()) ++Subidas;
+				else ++SinDinero;
+			}
+			Sin += gastar_butano(C[EnUso], C[Repuesto], D, D + 1);
+		}
+		if (Cuentas.Cambiadas)
+		{
+			LlevarLasCuentasSinAviso(T, Cuentas);
+			AvisarDeLasCuentas(Cuentas);
+		}
+		const int32 Dias = T - C[DiaDelButano];
 		C[DiaDelButano] = T, bCambiada = true;
+		if (Subidas > 0)
+			Avisar(FString::Printf("En estos %d dias el butanero te ha subido %d bombona(s) de 12,5 kg: %lld pts", Dias, Subidas,
+			                       (long long)(PrecioDeBombona * Subidas)));
+		if (SinDinero > 0) Avisar(FString::Printf("El butanero paso %d vez(es) sin que te llegara para la bombona", SinDinero));
 		if (Sin > 0)
 			Avisar(FString::Printf("Te has quedado sin butano %d dia(s): ni cocina ni agua caliente hasta que pase el butanero (martes y viernes)", Sin));
 	}
 
-	// 2. The butane man, once on his days. A bottle is left only when it can be paid in full: a part payment is
-	// given back untouched rather than lost.
+	// 2. The butane man, once on his days.
 	if (pasa_el_butanero(T, M) && C[DiaDelButanero] != T)
 	{
 		C[DiaDelButanero] = T, bCambiada = true;
 		if (hace_falta_bombona(C[EnUso], C[Repuesto]))
 		{
-			const int32 Dinero = Vida.Dinero;
-			int64 Cuentas[5];
-			std::memcpy(Cuentas, Vida.CuentasDeLaFamilia, sizeof(Cuentas));
-			if (Pagar(2, PrecioDeBombona) < PrecioDeBombona)
-			{
-				Vida.Dinero = Dinero;
-				std::memcpy(Vida.CuentasDeLaFamilia, Cuentas, sizeof(Cuentas));
-				Avisar("Ha pasado el butanero, pero no te llega para la bombona");
-			}
-			else
-			{
-				if (C[EnUso] < 1) C[EnUso] = GramosDeBombona;
-				else ++C[Repuesto];
+			if (subir_bombona())
 				Avisar(FString::Printf("El butanero te sube una bombona de 12,5 kg y se lleva el casco vacio: %lld pts (precio maximo del Gobierno)",
 				                       (long long)PrecioDeBombona));
-			}
+			else Avisar("Ha pasado el butanero, pero no te llega para la bombona");
 		}
 	}
 

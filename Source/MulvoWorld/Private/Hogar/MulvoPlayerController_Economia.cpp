@@ -37,6 +37,14 @@ EconomiaDeCasa AMulvoPlayerController::EconomiaDeLaCasa() const
 
 bool AMulvoPlayerController::LlevarLasCuentas(int32 Dia)
 {
+	CuentasLlevadas Suma;
+	const bool bCambiadas = LlevarLasCuentasSinAviso(Dia, Suma);
+	AvisarDeLasCuentas(Suma);
+	return bCambiadas;
+}
+
+bool AMulvoPlayerController::LlevarLasCuentasSinAviso(int32 Dia, CuentasLlevadas& Suma)
+{
 	const AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);
 	const std::vector<MiembroDeLaFamilia>* F = GM ? familia_de(*this) : nullptr;
 	if (!F || F->empty() || Vida.DiaDeLasCuentas == Dia) return false;
@@ -49,13 +57,23 @@ bool AMulvoPlayerController::LlevarLasCuentas(int32 Dia)
 		Coste = gasto_diario_de_la_casa(Cadena, int32(F->size()) + 1);
 	}
 	const CuentasLlevadas R = llevar_las_cuentas(E, Vida.CuentasDeLaFamilia, Vida.DiaDeLasCuentas, Dia, Coste);
-	if (R.Paga > 0)
-	{
-		Vida.Dinero = dinero_sumado(Vida.Dinero, R.Paga);
-		Avisar(FString::Printf("Tu paga de la semana: %lld pts", (long long)R.Paga));
-	}
-	if (R.Apuros) Avisar("En casa no llega para todo: la familia pasa apuros este mes");
+	if (R.Paga > 0) Vida.Dinero = dinero_sumado(Vida.Dinero, R.Paga);
+	Suma.Paga += R.Paga;
+	Suma.Semanas += R.Semanas;
+	Suma.Apuros = Suma.Apuros || R.Apuros;
+	Suma.Cambiadas = Suma.Cambiadas || R.Cambiadas;
 	return R.Cambiadas;
+}
+
+void AMulvoPlayerController::AvisarDeLasCuentas(const CuentasLlevadas& Suma)
+{
+	// A jump of days pays every week in one go: the notice says how many it sums.
+	if (Suma.Paga > 0)
+	{
+		if (Suma.Semanas > 1) Avisar(FString::Printf("Tu paga de %d semanas: %lld pts", Suma.Semanas, (long long)Suma.Paga));
+		else Avisar(FString::Printf("Tu paga de la semana: %lld pts", (long long)Suma.Paga));
+	}
+	if (Suma.Apuros) Avisar("En casa no llega para todo: la familia pasa apuros este mes");
 }
 
 int64 AMulvoPlayerController::Pagar(uint8 Tipo, int64 Importe)

@@ -6,6 +6,7 @@
 #include "Consola/lector_de_argumentos.h"
 #include "Consola/argumentos.h"
 #include "Consola/lecturas_estrictas.h"
+#include "Console/ConsoleManager.h"
 
 #include <algorithm>
 
@@ -358,7 +359,15 @@ void AMulvoPlayerController::OrdenDeEmpresa(const TArray<FString>& Args)
 			if (!Modo || !Peon) continue;
 			uint64 Clave = 0;
 			int32 Lugar = 0;
-			if (!Modo->LocalMasCercano(Peon->GetActorLocation(), Clave, Lugar)) continue;
+			if (!Modo->LocalMasCercano(Peon->GetActorLocation(), Clave, Lugar))
+			{
+				// Nothing is chosen, and what the command asked after it is not done on a premises it has not got.
+				const FString Motivo = "No hay ningun local cerca: acercate a la puerta de un bajo con el cartel de Se alquila o Se traspasa";
+				BajoElegido = 0;
+				Avisar(Motivo);
+				ImprimirEnConsola(Motivo + (I + 1 < Args.Num() ? FString("; no se hace lo demas de la orden") : FString()));
+				return;
+			}
 			BajoElegido = Clave;
 			MunicipioDelBajo = uint32(std::max(Lugar, 0));
 			PestanaActual = 2;

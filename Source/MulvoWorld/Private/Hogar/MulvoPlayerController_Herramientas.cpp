@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 using namespace mulvo::escena;
 
@@ -171,19 +172,27 @@ bool AMulvoPlayerController::TrabajarArbolORoca(const FResultadoDeCampo& R)
 	const int32 Herramienta = H.Herramienta;
 	const TWeakObjectPtr<UPrimitiveComponent> Componente = R.Componente;
 	const int32 Instancia = R.Instancia;
+	const FVector Donde = R.Vegetal.Posicion;
+	// A tree already down (felled by an earlier action that ended meanwhile) gives nothing.
+	const auto bYaTalado = std::make_shared<bool>(false);
 	EmpezarAccion(
 		bRoca ? 3 : 2,
-		[Herramienta, Arbol, Cosa, Unidades, bRoca](VidaDelJugador& V) {
+		[Herramienta, Arbol, Cosa, Unidades, bRoca, bYaTalado](VidaDelJugador& V) {
+			if (!bRoca && !anotar_talado(V, Arbol))
+			{
+				*bYaTalado = true;
+				return;
+			}
 			gastar_herramienta(V.Herramientas, Herramienta);
-			if (!bRoca) anotar_talado(V, Arbol);
 			V.CogerEnLaMano(Cosa, Unidades);
 		},
-		[this, Componente, Instancia] {
+		[this, Componente, Instancia, Donde, Id = Arbol.Clave] {
 			AMulvoPrimeraEscenaGameMode* M = ModoDe(this);
-			if (M && M->Vegetacion && Componente.IsValid()) M->Vegetacion->QuitarInstancia(Componente.Get(), Instancia);
+			if (M && M->Vegetacion) M->Vegetacion->QuitarPlanta(Id, Donde, M->Origen, Componente.Get(), Instancia);
 			ActualizarHuellas();
 		},
-		[this, bRoca, Cosa, Unidades, Herramienta, Sitio, Labor] {
+		[this, bRoca, Cosa, Unidades, Herramienta, Sitio, Labor, bYaTalado] {
+			if (*bYaTalado) return;
 			ComprobarPermisoDeSuelo(Sitio, Labor);
 			if (Vida.Herramientas[Herramienta].Condicion <= 0) MostrarDialogo(NombreDeHerramienta(Herramienta), "Se ha roto: el ferretero del pueblo la arregla.");
 			AvisarTalaOPiedra(bRoca, Cosa, Unidades);

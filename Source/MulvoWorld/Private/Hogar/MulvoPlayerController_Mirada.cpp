@@ -176,7 +176,13 @@ AActor* AMulvoPlayerController::ActualizarMirada()
 		FHitResult Golpe;
 		if (!W->LineTraceSingleByChannel(Golpe, Ojo, Z, ECollisionChannel::Visibility, Q)) continue;
 		const AActor* Propio = L.C[I].Actor.Get();
-		const double Hasta = (Z - Ojo).Size() - (S.Prioridad == uint8_t(TipoDeFoco::Cartel) ? 58.31 : S.Radio);
+		// Something else met before the line of sight reaches the candidate's box hides it: a body
+		// standing just behind a wall is not seen through it, however wide its sphere.
+		const FBox& Caja = L.C[I].Caja;
+		const double A[3] = {Ojo.X, Ojo.Y, Ojo.Z}, B[3] = {Z.X, Z.Y, Z.Z};
+		const double Min[3] = {Caja.Min.X, Caja.Min.Y, Caja.Min.Z}, Max[3] = {Caja.Max.X, Caja.Max.Y, Caja.Max.Z};
+		const double Entrada = entrada_en_caja(A, B, Min, Max);
+		const double Hasta = Entrada >= 0.0 ? Entrada - 2.0 : (Z - Ojo).Size() - (S.Prioridad == uint8_t(TipoDeFoco::Cartel) ? 58.31 : S.Radio);
 		if (Golpe.GetActor() != Propio && Golpe.Distance < Hasta) S.Mirable = 0;
 	}
 	LoMirado Mejor;

@@ -9,6 +9,7 @@
 #include "Render/CameraComponent.h"
 #include "Terreno/MulvoTerrenoActor.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Manos/obras_de_mano.h"
 
 #include <algorithm>
 #include <cmath>
@@ -150,7 +151,8 @@ bool AMulvoPlayerController::CampoDelGolpe(const FHitResult& Golpe, FResultadoDe
 	if (const AMulvoVegetacion* V = Cast<AMulvoVegetacion>(Actor))
 	{
 		const FVegetalEnPunto P = V->InstanciaEnPunto(Golpe.GetComponent(), Golpe.Item, GM->Origen);
-		if (!P.bEncontrado) return false;
+		// A felled tree is a stump: nothing to fell there any more.
+		if (!P.bEncontrado || ((P.Tipo == 0 || P.Tipo == 1) && mulvo::escena::arbol_talado(Vida, P.Id))) return false;
 		R = {1, Golpe.ImpactPoint, Golpe.Component, Golpe.Item, P};
 		return true;
 	}

@@ -155,7 +155,12 @@ namespace mulvo::escena
 					Saldos[E.CuentaDe(I)] += Bruto - Bruto * 15 / 100;
 				}
 			E.PagarDeLasCuentas(Saldos, CosteDelDia);
-			if (dia_de_la_semana(D) == 6) R.Paga += E.PagarDeLasCuentas(Saldos, E.PagaSemanal);
+			if (dia_de_la_semana(D) == 6)
+			{
+				const std::int64_t Paga = E.PagarDeLasCuentas(Saldos, E.PagaSemanal);
+				R.Paga += Paga;
+				R.Semanas += Paga > 0 ? 1 : 0;
+			}
 			if (DiaDelAno == 243) E.PagarDeLasCuentas(Saldos, 25000);
 		}
 		DiaDeCuentas = Hoy;

@@ -45,4 +45,24 @@ namespace mulvo::escena
 			E.Indice = int32_t(I);
 		}
 	}
+
+	double entrada_en_caja(const double A[3], const double B[3], const double Min[3], const double Max[3])
+	{
+		double Desde = 0.0, Hasta = 1.0;
+		for (int I = 0; I < 3; ++I)
+		{
+			const double D = B[I] - A[I];
+			if (D == 0.0)
+			{
+				if (A[I] < Min[I] || A[I] > Max[I]) return -1.0;
+				continue;
+			}
+			double T0 = (Min[I] - A[I]) / D, T1 = (Max[I] - A[I]) / D;
+			if (T0 > T1) std::swap(T0, T1);
+			Desde = std::max(Desde, T0);
+			Hasta = std::min(Hasta, T1);
+			if (Desde > Hasta) return -1.0;
+		}
+		return Desde * std::sqrt((B[0] - A[0]) * (B[0] - A[0]) + (B[1] - A[1]) * (B[1] - A[1]) + (B[2] - A[2]) * (B[2] - A[2]));
+	}
 }

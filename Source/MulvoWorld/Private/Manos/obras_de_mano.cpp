@@ -84,11 +84,16 @@ namespace mulvo::escena
 		return N;
 	}
 
-	void anotar_talado(VidaDelJugador& V, const ArbolTalado& A)
+	bool anotar_talado(VidaDelJugador& V, const ArbolTalado& A)
 	{
-		for (const ArbolTalado& T : V.Talados)
-			if (T.Clave == A.Clave) return;
+		if (arbol_talado(V, A.Clave)) return false;
 		V.Talados.push_back(A);
+		return true;
+	}
+
+	bool arbol_talado(const VidaDelJugador& V, uint64_t Clave)
+	{
+		return std::any_of(V.Talados.begin(), V.Talados.end(), [Clave](const ArbolTalado& T) { return T.Clave == Clave; });
 	}
 
 	int32_t lena_de_la_tala(int32_t Unidades, bool bEnSuerte) { return bEnSuerte ? std::max(1, Unidades / 2) : Unidades; }

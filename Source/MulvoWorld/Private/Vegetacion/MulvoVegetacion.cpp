@@ -505,9 +505,37 @@ void AMulvoVegetacion::QuitarInstancia(UPrimitiveComponent* Componente, int32 In
 	UInstancedStaticMeshComponent* Inst = Cast<UInstancedStaticMeshComponent>(Componente);
 	if (!Vegetal || !Inst || Indice < 0 || Indice >= Inst->GetInstanceCount()) return;
 	const TArray<UHierarchicalInstancedStaticMeshComponent*> Companeros = Vegetal->Companeros;
-	Inst->RemoveInstance(Indice);
 	for (UHierarchicalInstancedStaticMeshComponent* C : Companeros)
-		if (C && C != Componente) C->RemoveInstance(Indice);
+		if (C && C != Componente && Indice < C->GetInstanceCount()) C->RemoveInstance(Indice);
+	Inst->RemoveInstance(Indice);
+}
+
+bool AMulvoVegetacion::QuitarPlanta(uint64 Id, const FVector& Posicion, const FMulvoGlobalCoord& Origen, UPrimitiveComponent* Componente, int32 Indice)
+{
+	// Where the plant was found, when that cell has not been planted again meanwhile.
+	if (const FVegetalEnPunto Alli = InstanciaEnPunto(Componente, Indice, Origen); Alli.bEncontrado && Alli.Id == Id)
+	{
+		QuitarInstancia(Componente, Indice);
+		return true;
+	}
+	// Otherwise wherever it stands now: only instances within a metre of the place are looked at closely.
+	for (const auto& Par : ComponenteAVegetal)
+	{
+		UInstancedStaticMeshComponent* Inst = Cast<UInstancedStaticMeshComponent>(Par.first.Get());
+		if (!Inst) continue;
+		const FVector Local = Inst->GetComponentTransform().InverseTransformPosition(Posicion);
+		for (int32 I = 0; I < Inst->GetInstanceCount(); ++I)
+		{
+			FTransform T;
+			if (!Inst->GetInstanceTransform(I, T, false)) continue;
+			const double Dx = T.Translation.X - Local.X, Dy = T.Translation.Y - Local.Y;
+			if (Dx * Dx + Dy * Dy > 100.0 * 100.0) continue;
+			if (InstanciaEnPunto(Inst, I, Origen).Id != Id) continue;
+			QuitarInstancia(Inst, I);
+			return true;
+		}
+	}
+	return false;
 }
 
 FVegetalEnPunto AMulvoVegetacion::InstanciaEnPunto(const UPrimitiveComponent* Componente, int32 Indice, const FMulvoGlobalCoord& Origen) const

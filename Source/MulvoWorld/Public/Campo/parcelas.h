@@ -57,6 +57,10 @@ namespace mulvo::escena
 
 	// The parcel at a point. JuntoAVia: the point lies beside a road axis.
 	Parcela parcela_en(std::int64_t X, std::int64_t Y, std::uint64_t Semilla, bool JuntoAVia);
+	// A lot of a town's built area at a point (the same frame as parcela_en): 20 m lots on a grid,
+	// urban, a dwelling of a private owner; a premises (Comercio) or a public building's lot (Publico,
+	// the council's) otherwise. Its identifier has bit 62 set and depends on the town's key.
+	Parcela parcela_de_pueblo(std::int64_t X, std::int64_t Y, std::uint64_t Semilla, std::uint64_t ClaveDelPueblo, bool Comercio, bool Publico);
 	// The rustic parcel at the point, whatever else lies there.
 	Parcela referencia_rustica(std::int64_t X, std::int64_t Y, std::uint64_t Semilla);
 	// 14 characters; every urban reference of a world shares its first nine.

@@ -827,6 +827,15 @@ public:
 	                              uint8 Labor);
 	// The land parcel under a point (engine units); false without a running course.
 	bool ParcelaEn(const FVector& Punto, mulvo::escena::Parcela& Salida) const;
+	// The last town lot or street asked, kept for asks within a metre under the same origin: the
+	// street test reads every town street, and the HUD asks for the ground under the feet every frame.
+	struct FParcelaDePueblo
+	{
+		bool Valida = false;
+		int64 X = 0, Y = 0, OrigenX = 0, OrigenY = 0;
+		mulvo::escena::Parcela Parcela;
+	};
+	mutable FParcelaDePueblo UltimaParcelaDePueblo;
 	void ActualizarHuerto();
 	// The cooperative's and the shop's boards and the day's prices, once a day (precios_del_modo.cpp).
 	void ActualizarPrecios();
@@ -1764,8 +1773,8 @@ public:
 	TArray<FVector> CaminoPorElPasillo(const FVector& Desde, const FVector& Hasta, bool bNadador) const;
 	FVector InicioDePistaDeBolos(int32 Pista) const;
 	FVector ReferenciaDeLaBolera() const;
-	void MoverNadador(FCuerpoDeOcupante& B, const mulvo::escena::PuestoDeLocal& Puesto, float Dt);
-	void MoverJugadorDePelota(FCuerpoDeOcupante& B, float Dt);
+	void MoverNadador(CuerpoDeOcupante& B, const mulvo::escena::PuestoDeLocal& Puesto, float Dt);
+	void MoverJugadorDePelota(CuerpoDeOcupante& B, float Dt);
 	float UltimoDelta = 0.016f; // the last frame's seconds, for the bowling aim
 	struct FZonaDeportiva { FString Nombre; FVector Posicion; };
 	TArray<FZonaDeportiva> ZonasDeportivas;

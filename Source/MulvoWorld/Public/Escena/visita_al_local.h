@@ -17,7 +17,7 @@ class AMulvoPrimeraEscenaGameMode;
 class UStaticMeshComponent;
 
 // A body in the room: whose it is, where it stands or walks to, and how fast it goes.
-struct FCuerpoDeOcupante
+struct CuerpoDeOcupante
 {
 	TWeakObjectPtr<AMulvoCuerpo> Cuerpo;
 	int32 Ocupante = 0;           // entry of the day's schedule
@@ -33,7 +33,7 @@ struct FCuerpoDeOcupante
 };
 
 // One bowling lane of the room: who bowls there, its pins and its ball.
-struct FPistaDeBolera
+struct PistaDeBolera
 {
 	int32 Ocupante = -1;          // schedule entry bowling here; -1 none, -2 the player
 	int32 Planes = 0;             // games the group has played here
@@ -74,8 +74,8 @@ struct FVisitaAlLocal
 	// The scene inside.
 	int32 DiaDeLaAgenda = -1;
 	std::vector<mulvo::escena::OcupanteDelLocal> Agenda;
-	TArray<FCuerpoDeOcupante> Cuerpos;
-	std::vector<FPistaDeBolera> Pistas;
+	TArray<CuerpoDeOcupante> Cuerpos;
+	std::vector<PistaDeBolera> Pistas;
 	std::set<int32> VecinosColocados;
 	std::map<int32, int32> Rotaciones;
 	std::map<int32, float> RelojesDeTurno;
@@ -99,5 +99,5 @@ namespace mulvo::escena
 	// plain surface material of that colour and roughness.
 	UStaticMeshComponent* anadir_pieza_basica(AActor* Actor, const char* Ruta, const FVector& Escala, const FLinearColor& Color, float Rugosidad);
 	// Poses pin 0-9 of a lane: fallen 0 upright, 1 lying (tipped 84 degrees towards its fall direction).
-	void abrir_hoja(AMulvoPrimeraEscenaGameMode& Modo, FPistaDeBolera& Pista, int32 Bolo, float Caido, bool bVisible);
+	void abrir_hoja(AMulvoPrimeraEscenaGameMode& Modo, PistaDeBolera& Pista, int32 Bolo, float Caido, bool bVisible);
 }

@@ -718,6 +718,10 @@ public:
 	mulvo::escena::EconomiaDeCasa EconomiaDeLaCasa() const;
 	// Books the family's accounts up to that day; true when they changed (the caller saves).
 	bool LlevarLasCuentas(int32 Dia);
+	// The same booking without its notices, summed into Suma (a jump of days books them as it goes and
+	// tells them once); AvisarDeLasCuentas posts what such a sum says.
+	bool LlevarLasCuentasSinAviso(int32 Dia, mulvo::escena::CuentasLlevadas& Suma);
+	void AvisarDeLasCuentas(const mulvo::escena::CuentasLlevadas& Suma);
 	// Every household charge and the player's own payments; returns the pesetas actually paid.
 	int64 Pagar(uint8 TipoDeGasto, int64 Importe);
 	TArray<FString> LineasDeEconomiaDeCasa() const;

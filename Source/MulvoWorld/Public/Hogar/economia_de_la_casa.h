@@ -53,6 +53,7 @@ namespace mulvo::escena
 	{
 		bool Cambiadas = false;
 		std::int64_t Paga = 0;  // pocket money paid out this run
+		std::int32_t Semanas = 0; // the Sundays that paid it
 		bool Apuros = false;    // the unpaid total grew
 	};
 	// Books the family's days after DiaDeCuentas up to Hoy, each at CosteDelDia: monthly incomes on the first of

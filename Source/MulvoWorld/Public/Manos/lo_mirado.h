@@ -37,4 +37,9 @@ namespace mulvo::escena
 	// takes before comparing), whatever its Mirable flag; Eleccion gets its angle, distance and inside flag.
 	bool en_el_cono(LoMirado& Eleccion, const OjoQueMira& Ojo, const PuntoMirable& Punto, double AnguloMaximo, double Alcance);
 	void elegir_en_cono(LoMirado& Eleccion, const OjoQueMira& Ojo, std::span<const PuntoMirable> Puntos, double AnguloMaximo, double Alcance);
+
+	// How far along the segment from A to B it enters the box [Min, Max]: 0 when A lies inside,
+	// a negative value when the segment misses the box. A thing is seen when what the line of sight
+	// meets first lies at or beyond this distance: an obstacle nearer, outside its box, hides it.
+	double entrada_en_caja(const double A[3], const double B[3], const double Min[3], const double Max[3]);
 }

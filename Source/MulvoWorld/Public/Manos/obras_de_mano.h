@@ -34,8 +34,9 @@ namespace mulvo::escena
 	int32_t coger_tierra_del_monton(VidaDelJugador& V, int64_t X, int64_t Y);
 	// The earth in the hands into the hole: one basket per 4 cm; the baskets used.
 	int32_t echar_tierra_en_hoyo(VidaDelJugador& V, int64_t X, int64_t Y);
-	// A felled tree kept once by its id.
-	void anotar_talado(VidaDelJugador& V, const ArbolTalado& Arbol);
+	// A felled tree kept once by its id: false when it was felled already.
+	bool anotar_talado(VidaDelJugador& V, const ArbolTalado& Arbol);
+	bool arbol_talado(const VidaDelJugador& V, uint64_t Clave);
 	// Wood of a felling inside one of the player's firewood allotments: half, at least 1.
 	int32_t lena_de_la_tala(int32_t Unidades, bool bEnSuerte);
 	// What a tree or rock of that size (1000 the usual) yields: 2 to 6 stones for a rock, 3 to 18 logs for a tree

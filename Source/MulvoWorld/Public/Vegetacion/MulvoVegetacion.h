@@ -102,9 +102,13 @@ public:
 	// a batch of plants stands on few squares, and the shared cache is a tree.
 	std::vector<bool> ExcluidasDe(const std::vector<mulvo::escena::PlantaColocada>& Plantas, int64 Ox, int64 Oy);
 	FVegetalEnPunto InstanciaEnPunto(const UPrimitiveComponent* Componente, int32 Indice, const FMulvoGlobalCoord& Origen) const;
-	// Takes a felled plant away: that instance of the component and of its companions showing the same plant.
+	// Takes one instance away from the component and from its companions showing the same plant.
 	// A bad index or a component of another actor does nothing.
 	void QuitarInstancia(UPrimitiveComponent* Componente, int32 Indice);
+	// Takes a felled plant away, from its component and the companions showing the same plant, wherever
+	// its cell now holds it (cells are planted again as the player moves): first at the component and
+	// index where it was found, else near its place (engine position). False when none of it is shown.
+	bool QuitarPlanta(uint64 Id, const FVector& Posicion, const FMulvoGlobalCoord& Origen, UPrimitiveComponent* Componente, int32 Indice);
 	// The clearings that reach into the rectangle (global mm), relative to the origin; the start
 	// clearing first with radius Extra when Extra is positive.
 	std::vector<FClaro> ClarosEnRectangulo(const FMulvoGlobalCoord& Origen, int64 Extra, int64 X0, int64 Y0, int64 X1, int64 Y1) const;

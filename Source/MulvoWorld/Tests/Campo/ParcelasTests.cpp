@@ -179,3 +179,23 @@ TEST(LaboresTest, NamesOfLaboursAndPlaces)
 	EXPECT_EQ(nombre_de_plaza(PlazaRemolque), "con el remolque al lado");
 	EXPECT_EQ(nombre_de_plaza(PlazaEnMaquina(6)), "?");
 }
+
+// A town's lots: urban, the same lot over its 20 m square, apart from the rustic parcels' identifiers,
+// a premises lot in trade and a public building's the council's.
+TEST(ParcelasTest, TheLotsOfATown)
+{
+	const Parcela A = parcela_de_pueblo(1000, 1000, 7, 99, false, false), B = parcela_de_pueblo(19999, 19999, 7, 99, false, false);
+	EXPECT_EQ(A.Id, B.Id);
+	EXPECT_EQ(A.Urbana, 1);
+	EXPECT_EQ(A.Uso, UsoDeVivienda);
+	EXPECT_EQ(A.Dueno, DuenoParticular);
+	EXPECT_EQ(A.Id >> 62, 1u);
+	EXPECT_EQ(A.MetrosCuadrados(), 400);
+	EXPECT_NE(parcela_de_pueblo(-1, 1000, 7, 99, false, false).Id, A.Id);
+	EXPECT_NE(parcela_de_pueblo(1000, 1000, 7, 98, false, false).Id, A.Id);
+	EXPECT_EQ(parcela_de_pueblo(-1, -1, 7, 99, false, false).X1, 0);
+	EXPECT_EQ(parcela_de_pueblo(1000, 1000, 7, 99, true, false).Uso, UsoComercio);
+	const Parcela Publica = parcela_de_pueblo(1000, 1000, 7, 99, true, true);
+	EXPECT_EQ(Publica.Dueno, DuenoAyuntamiento);
+	EXPECT_EQ(Publica.IndiceDeDueno, -1);
+}

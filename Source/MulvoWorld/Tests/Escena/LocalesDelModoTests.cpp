@@ -287,7 +287,7 @@ TEST(LocalesDelModo, TheSceneSeatsThosePresentAndWalksInTheLaterOnes)
 	FVisitaAlLocal& S = V.M.Visita;
 	ASSERT_FALSE(S.Interior.puestos.empty());
 	ASSERT_FALSE(S.Cuerpos.IsEmpty()) << "nobody in the bar at 21:00";
-	for (const FCuerpoDeOcupante& B : S.Cuerpos)
+	for (const CuerpoDeOcupante& B : S.Cuerpos)
 	{
 		if (B.Puesto < 0) continue;
 		const PuestoDeLocal& P = S.Interior.puestos[size_t(B.Puesto)];
@@ -297,7 +297,7 @@ TEST(LocalesDelModo, TheSceneSeatsThosePresentAndWalksInTheLaterOnes)
 	}
 	// The first later minute with somebody new: he appears at the entrance with a path to his spot.
 	std::set<int32> Antes;
-	for (const FCuerpoDeOcupante& B : S.Cuerpos) Antes.insert(B.Clave());
+	for (const CuerpoDeOcupante& B : S.Cuerpos) Antes.insert(B.Clave());
 	int32 Luego = -1;
 	for (int32 Mi = 21 * 60 + 1; Mi < 24 * 60 && Luego < 0; ++Mi)
 	{
@@ -311,7 +311,7 @@ TEST(LocalesDelModo, TheSceneSeatsThosePresentAndWalksInTheLaterOnes)
 	V.M.ActualizarEscenaDelLocal(0.05f);
 	const FVector Entrada = S.Origen + FVector(S.Interior.entrada.X, S.Interior.entrada.Y, S.Interior.entrada.Z);
 	int32 Nuevos = 0;
-	for (const FCuerpoDeOcupante& B : S.Cuerpos)
+	for (const CuerpoDeOcupante& B : S.Cuerpos)
 		if (!Antes.count(B.Clave()))
 		{
 			++Nuevos;
@@ -322,7 +322,7 @@ TEST(LocalesDelModo, TheSceneSeatsThosePresentAndWalksInTheLaterOnes)
 	// Walking there: a few seconds later the first of them has moved away from the entrance.
 	for (int32 K = 0; K < 60; ++K) V.M.ActualizarEscenaDelLocal(0.05f);
 	bool Movido = false;
-	for (const FCuerpoDeOcupante& B : S.Cuerpos)
+	for (const CuerpoDeOcupante& B : S.Cuerpos)
 		if (!Antes.count(B.Clave()) && FVector::Dist2D(B.Cuerpo->GetActorLocation(), Entrada) > 50.0) Movido = true;
 	EXPECT_TRUE(Movido);
 }
@@ -382,7 +382,7 @@ TEST(LocalesDelModo, OneBallFromTheThrowToTheReadyLane)
 	V.Puertas({{FVector(0, 0, 0), LocalDe(40)}});
 	V.Hora(20 * 60);
 	ASSERT_TRUE(V.M.UsarLocal(V.C));
-	FPistaDeBolera& P = V.M.Visita.Pistas.at(0);
+	PistaDeBolera& P = V.M.Visita.Pistas.at(0);
 	const auto caido = [&](int32 I) { // 1 fully down
 		return 2.0 * std::acos(std::min(std::abs(P.Bolos[I].Get()->GetComponentQuat().W), 1.0)) / 1.4660766;
 	};
@@ -448,7 +448,7 @@ TEST(LocalesDelModo, PinsAreWhiteCylindersWithARedBandAndTheBallASphere)
 	V.Puertas({{FVector(0, 0, 0), LocalDe(40)}});
 	V.Hora(20 * 60);
 	ASSERT_TRUE(V.M.UsarLocal(V.C));
-	const FPistaDeBolera& P = V.M.Visita.Pistas.at(0);
+	const PistaDeBolera& P = V.M.Visita.Pistas.at(0);
 	const auto Tinte = [](const UStaticMeshComponent* C) {
 		FLinearColor T(0, 0, 0, 0);
 		EXPECT_TRUE(C->GetMaterial(0)->GetVectorParameterValue(FName("Tinte"), T));
@@ -550,7 +550,7 @@ TEST(LocalesDelModo, VillagersWhosePlanIsHereJoinTheRoom)
 		EXPECT_EQ(E.fin, 20 * 60 + 5); // his activity ends sooner: five minutes at least
 		EXPECT_EQ(E.semilla_del_vecino, 0xabcu);
 		bool bConSuNombre = false;
-		for (const FCuerpoDeOcupante& B : S.Cuerpos)
+		for (const CuerpoDeOcupante& B : S.Cuerpos)
 			if (B.Ocupante == int32(S.Agenda.size() - 1) && B.Cuerpo.Get())
 				bConSuNombre = bConSuNombre || (B.Edad == 61);
 		EXPECT_TRUE(bConSuNombre);

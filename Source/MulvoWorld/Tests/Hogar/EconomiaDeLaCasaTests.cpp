@@ -74,8 +74,15 @@ TEST(EconomiaDeLaCasa, BookingTheDaysPaysIncomesCostsThePayAndSeptember)
 	// Days 31 to 35: day 34 is a Sunday, day 35 is 1 September (its income, net of 15 %, and 25,000 more).
 	const CuentasLlevadas R = llevar_las_cuentas(E, S, Dia, 35, 1000);
 	EXPECT_EQ(R.Paga, 3000);
+	EXPECT_EQ(R.Semanas, 1);
 	EXPECT_FALSE(R.Apuros);
 	EXPECT_EQ(S[0], 300000 - 5 * 1000 - 3000 + 127500 - 25000);
+	// Three weeks at once: three Sundays paid, counted for the notice that sums them.
+	SaldosDeLaFamilia Llenas = {300000};
+	int32_t D3 = 35;
+	const CuentasLlevadas Tres = llevar_las_cuentas(E, Llenas, D3, 56, 1000);
+	EXPECT_EQ(Tres.Semanas, 3);
+	EXPECT_EQ(Tres.Paga, 9000);
 	// Empty accounts: the day goes unpaid, and a marker later than today opens them again.
 	SaldosDeLaFamilia Vacias = {};
 	int32_t D2 = 41;

@@ -253,9 +253,11 @@ TEST(ObrasDeMano, TheWellHolesAndFelledTrees)
 	EXPECT_TRUE(W.Hoyos.empty());
 	EXPECT_EQ(W.CosaEnLaMano(), (CosaYCantidad{5, 1}));
 
-	anotar_talado(W, {42, 1, 2});
-	anotar_talado(W, {42, 1, 2});
+	EXPECT_FALSE(arbol_talado(W, 42));
+	EXPECT_TRUE(anotar_talado(W, {42, 1, 2}));
+	EXPECT_FALSE(anotar_talado(W, {42, 1, 2})); // felled already: its wood is not given again
 	EXPECT_EQ(W.Talados.size(), 1u);
+	EXPECT_TRUE(arbol_talado(W, 42));
 	EXPECT_EQ(lena_de_la_tala(4, true), 2);
 	EXPECT_EQ(lena_de_la_tala(1, true), 1);
 	EXPECT_EQ(lena_de_la_tala(4, false), 4);

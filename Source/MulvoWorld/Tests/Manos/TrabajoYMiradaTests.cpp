@@ -120,3 +120,21 @@ TEST(LoMiradoTest, WhatTheLookPicks)
 	EXPECT_EQ(Nada.Distancia, 0);
 	EXPECT_EQ(Nada.Dentro, 0);
 }
+
+// Where the line of sight enters a candidate's box: what it meets before that hides the candidate.
+TEST(LoMiradoTest, WhereTheLineOfSightEntersTheBox)
+{
+	const double Min[3] = {100, -30, 0}, Max[3] = {160, 30, 175};
+	struct Caso
+	{
+		double A[3], B[3], Entrada;
+	};
+	const Caso Casos[] = {
+		{{0, 0, 90}, {130, 0, 90}, 100.0},  // straight at the body: enters its front face
+		{{130, 0, 90}, {130, 0, 50}, 0.0},  // from inside the box
+		{{0, 0, 90}, {50, 0, 90}, -1.0},    // stops short of it
+		{{0, 100, 90}, {200, 100, 90}, -1.0}, // passes beside it
+		{{0, 0, 250}, {130, 0, 90}, 100.0 * std::sqrt(1.0 + (160.0 / 130.0) * (160.0 / 130.0))}, // from above, in through the front
+	};
+	for (const Caso& C : Casos) EXPECT_NEAR(entrada_en_caja(C.A, C.B, Min, Max), C.Entrada, 1e-6) << C.A[0] << " " << C.A[2];
+}
