@@ -152,6 +152,11 @@ namespace mulvo::escena::geo
 		// Appends triangle Triangulo of this mesh to Destino as three new vertices of its own;
 		// nothing for a triangle or corner that does not exist.
 		void CopiarTriangulo(size_t Triangulo, MallaGeo& Destino) const;
+		// On a sloped ground plane (RedVial/plano_del_area.h): a quad lying on it (corners in global mm)
+		// and a level box standing on it, raised by Elevacion cm.
+		void CuadroEnPlano(const ContextoDePlano& Contexto, const Punto2 (&Puntos)[4], float Elevacion, const ColorLineal& Color);
+		void BloqueEnPlano(const ContextoDePlano& Contexto, double X, double Y, double SizeA, double SizeB, double Alto, double Rumbo,
+		                   const ColorLineal& Color, float Elevacion);
 
 		// Aircraft surfaces (Geo/superficies_de_avion.h): inputs in metres and degrees, vertices
 		// in engine units minus Origen, so a piece can be built about its pivot.

@@ -37,4 +37,8 @@ namespace mulvo::escena
 	// takes before comparing), whatever its Mirable flag; Eleccion gets its angle, distance and inside flag.
 	bool en_el_cono(LoMirado& Eleccion, const OjoQueMira& Ojo, const PuntoMirable& Punto, double AnguloMaximo, double Alcance);
 	void elegir_en_cono(LoMirado& Eleccion, const OjoQueMira& Ojo, std::span<const PuntoMirable> Puntos, double AnguloMaximo, double Alcance);
+	inline void elegir_lo_mirado(LoMirado& Eleccion, const OjoQueMira& Ojo, std::span<const PuntoMirable> Puntos, double AnguloMaximo, double Alcance)
+	{
+		elegir_en_cono(Eleccion, Ojo, Puntos, AnguloMaximo, Alcance);
+	}
 }
