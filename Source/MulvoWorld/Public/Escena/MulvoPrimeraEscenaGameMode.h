@@ -535,6 +535,7 @@ public:
 	std::vector<mulvo::escena::aviacion::VueloDeLinea> SalidasDelAeropuerto(uint64 Identificador, int32 Sentido);
 	const mulvo::escena::aviacion::DestinoAereo* AeropuertoDeLaRed(uint64 Identificador) const;
 	std::vector<mulvo::escena::aviacion::DestinoAereo> Aeropuertos;
+	const std::vector<mulvo::escena::aviacion::DestinoAereo>& aeropuertos_de_red() const { return Aeropuertos; }
 	bool bAviacionEmpezada = false, bAviacionLista = false;
 	std::shared_ptr<TResultadoDeFondo<std::vector<mulvo::escena::aviacion::DestinoAereo>>> AeropuertosEnCurso;
 	UE::Tasks::FTask TareaDeAeropuertos;
@@ -560,6 +561,9 @@ public:
 	std::unordered_set<uint64> VuelosLanzados;
 	float RelojDeAviacion = 0.f;   // s towards the next launch pass
 	int32 VueloSeguido = -1;       // the flight the camera follows
+	const std::unordered_set<uint64>& vuelos_lanzados() const { return VuelosLanzados; }
+	float reloj_de_aviacion() const { return RelojDeAviacion; }
+	int32 vuelo_seguido() const { return VueloSeguido; }
 	double DistanciaDeSeguimiento = 6000; // cm
 	uint8 LadoDeSeguimiento = 1;   // 0 beside ("lado"), 1 behind (any other word)
 	// The due traffic of the aerodromes within 25 km and the airliners over the player's block.
@@ -642,6 +646,11 @@ public:
 	int32 PosturaDelSalto = -1;
 	uint8 PilotoDeCampanaPuesto = 0;
 	double AlturaDeAperturaPropia = -1;
+	uint8 mandos_fijados() const { return MandosManualesDelSalto; }
+	double mando_izquierdo() const { return MandosDelSalto[0]; }
+	double mando_derecho() const { return MandosDelSalto[1]; }
+	int32 postura_pedida() const { return PosturaDelSalto; }
+	double altura_de_apertura() const { return AlturaDeAperturaPropia; }
 	// mulvo.SaltarEnParacaidas: a tandem, AFF or solo jump from the nearest field with a drop zone.
 	void SaltarEnParacaidas(const FString& Tipo);
 	// Each frame for a jump flight: the light on past the exit point, the instructor's push, the lost jump.
@@ -697,6 +706,8 @@ public:
 	uint8 Recogida = 0;             // "mulvo.Avion recogida": wings and nose held level
 	uint8 MandosDeConsola = 0;      // "mulvo.Avion palanca": the stick below in place of the keys
 	double PalancaDeConsola[3] = {}; // elevator, ailerons, rudder
+	uint8 mandos_de_consola() const { return MandosDeConsola; }
+	const double (&palanca_de_consola() const)[3] { return PalancaDeConsola; }
 
 	// ---- Taking the controls, orders and the end of a flight (MulvoPrimeraEscenaGameMode_Pilotar.cpp)
 	// mulvo.Pilotar: an aircraft of the type at the nearest open runway, the player at its controls.
@@ -737,6 +748,7 @@ public:
 		bool bValida = false;
 	};
 	FPistaDelJugador PistaDelJugador; // the departure runway of the player's last flight from an airport
+	const FPistaDelJugador& pista_del_jugador() const { return PistaDelJugador; }
 
 	// ---- Orders to rotorcraft (MulvoPrimeraEscenaGameMode_OrdenesDeHelicoptero.cpp)
 	// mulvo.Heli: one order to the rotorcraft the player flies.
@@ -762,6 +774,7 @@ public:
 	// 3 boarding, 4 the clock to boarding, 5 the clock to half a minute before departure; one notice each.
 	void PasoDelAeropuerto(int32 Paso);
 	bool AsientoEnLaCabina = false; // mulvo.Embarcar cabina: the observer's jump seat
+	bool a_la_cabina() const { return AsientoEnLaCabina; }
 	// The journey of the ticket (MulvoPrimeraEscenaGameMode_Pasajero.cpp). Boarding after an accepted
 	// mulvo.Embarcar: the ticket's departure launched at its origin with the player aboard, in the
 	// ticket's seat or, with AsientoEnLaCabina, in the cockpit's jump seat ("El avion no esta" when
