@@ -90,4 +90,8 @@ namespace mulvo::escena::aviacion
 	// steps, one per slot of 960 / n minutes; outbound numbers even and return numbers odd. None
 	// for a route without flights.
 	std::vector<VueloDeLinea> vuelos_de_la_ruta(const RutaAerea& Ruta, const DestinoAereo& Origen, const DestinoAereo& Destino);
+	inline std::vector<VueloDeLinea> vuelos_de_ruta(const RutaAerea& Ruta, const DestinoAereo& Origen, const DestinoAereo& Destino)
+	{
+		return vuelos_de_la_ruta(Ruta, Origen, Destino);
+	}
 }

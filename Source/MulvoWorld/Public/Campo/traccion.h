@@ -40,6 +40,10 @@ namespace mulvo::escena
 	// rolling class (0 firm, 1 loose, 2 soft), and the field's second factor (the heavy one on kinds 3
 	// and 4, the light one otherwise). A carried load pulls only when trailed, and gives factor 0.
 	std::pair<double, double> traccion_de_apero(const ModeloDeApero& Apero, std::uint8_t Cultivo, double V, std::uint8_t Rodadura);
+	inline std::pair<double, double> tiro_de_apero(const ModeloDeApero& Apero, std::uint8_t Textura, double V, std::uint8_t Firmeza)
+	{
+		return traccion_de_apero(Apero, Textura, V, Firmeza);
+	}
 
 	struct TraccionDeMaquina
 	{

@@ -238,6 +238,10 @@ namespace mulvo::escena::geo
 	// Fits a model's bounds into a target box: turned by the base yaw plus quarter turns,
 	// scaled uniformly (0.25 to 4), centred horizontally and standing on the box floor.
 	void encajar_modelo(EncajeEnCaja& Encaje, const CajaGeo& Modelo, const CajaGeo& Destino, double GiroBase, int32_t CuartosDeVuelta);
+	inline void encajar_en_caja(EncajeEnCaja& Encaje, const CajaGeo& Modelo, const CajaGeo& Destino, double GiroBase, int32_t CuartosDeVuelta)
+	{
+		encajar_modelo(Encaje, Modelo, Destino, GiroBase, CuartosDeVuelta);
+	}
 
 	// Smooth value noise in [-1, 1) on the integer lattice, continuous across cells.
 	float ruido_de_valor_3d(uint64_t Semilla, float X, float Y, float Z);
