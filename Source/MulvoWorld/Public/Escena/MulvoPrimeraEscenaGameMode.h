@@ -655,6 +655,7 @@ public:
 	void SaltarEnParacaidas(const FString& Tipo);
 	// Each frame for a jump flight: the light on past the exit point, the instructor's push, the lost jump.
 	void LuzVerde(FVueloVivo& Vuelo, float Delta);
+	void ActualizarAvionDeSaltos(FVueloVivo& Vuelo, float Delta) { LuzVerde(Vuelo, Delta); }
 	// The jumper out of the jump aircraft at the green light: the jump starts.
 	void SalirDelAvion(FVueloVivo& Vuelo);
 	// The same exit under the name the green light's side gives it.
@@ -780,6 +781,7 @@ public:
 	// ticket's seat or, with AsientoEnLaCabina, in the cockpit's jump seat ("El avion no esta" when
 	// none can be launched).
 	void EmbarcarConBillete();
+	void EntrarEnElAvion() { EmbarcarConBillete(); }
 	// LanzarVuelo's part for the departure the passenger boards: at a stand, taxiing out at the
 	// departure minute, routed and landing at the ticket's destination; false (an ordinary
 	// departure) without a ticket or a destination with a runway.
@@ -787,6 +789,7 @@ public:
 	// Each frame of the flight that carries the passenger: the seat, the taxi out at the departure
 	// minute, the crew's announcements by phase, and getting off about 2 s after stopping at the end.
 	void ActualizarVueloConPasajero(FVueloVivo& Vuelo, float Delta);
+	void PasoDelPasajero(FVueloVivo& Vuelo, float Delta) { ActualizarVueloConPasajero(Vuelo, Delta); }
 	// The passenger on the ground beside the aircraft at the destination: "Has llegado a <destino>".
 	void DesembarcarEnDestino(FVueloVivo& Vuelo);
 	// mulvo.SaltarAlDescenso: the cruise slept through; the player wakes aboard the same flight number
@@ -921,7 +924,10 @@ public:
 	void ActualizarSitiosJuntoALaCarretera(const FMulvoGlobalCoord& Posicion);
 	// The roads within 1.6 km of the player for the minimap, drawing order (MulvoPrimeraEscenaGameMode_Minimapa.cpp).
 	void ActualizarTramosCercanos(const FMulvoGlobalCoord& Posicion);
+	void ActualizarDatosDelMinimapa(const FMulvoGlobalCoord& Posicion) { ActualizarTramosCercanos(Posicion); }
 	void ActualizarMunicipios(const FMulvoGlobalCoord& Posicion);
+	// The map points of the known towns in km from home (mulvo::escena::puntos_de_municipios).
+	void PuntosDeMunicipiosVisitados(std::vector<std::pair<double, double>>& Puntos);
 	// The streets of the towns that pass would mount around Posicion and whose streets are not known
 	// yet, worked out ahead of their meshes (the same lists the meshes will give) and lent to the cell
 	// builds: in the street registry until DevolverCalles, the resident cells round them marked to be
@@ -960,6 +966,7 @@ public:
 	TArray<FString> Lineas();
 	// A line's state, catenary and region key in a calendar year.
 	mulvo::escena::ViaDelTren EstadoDeLineaDelAno(const mulvo::escena::LineaDeTransporte& Linea, int32 Ano) const;
+	mulvo::escena::ViaDelTren EstadoDeLineaPorAno(const mulvo::escena::LineaDeTransporte& Linea, int32 Ano) const { return EstadoDeLineaDelAno(Linea, Ano); }
 	// The train of one departure this year, and the key that names it.
 	mulvo::escena::FormacionDeTren FormarTrenDelServicio(const mulvo::escena::LineaDeTransporte& Linea, const mulvo::escena::VehiculoDeLinea& V,
 		uint64& Clave) const;
@@ -1669,6 +1676,7 @@ public:
 
 	// ---- Train voices (MulvoPrimeraEscenaGameMode_SonidoDeTrenes.cpp)
 	void SonarTrenes(float Delta);
+	void ActualizarSonidoDeTrenes(float Delta) { SonarTrenes(Delta); }
 	// The train voices of the lines' step.
 	void SonidosDeTren(float Delta);
 	std::vector<mulvo::escena::ferrovia::EstadoDeVoz> EstadosDeVoz;
@@ -1728,6 +1736,7 @@ public:
 	// inside and its bowling lanes (MulvoPrimeraEscenaGameMode_EscenaDelLocal.cpp), the commands (comandos_de_locales.cpp)
 	bool UsarLocal(AMulvoPlayerController* C);
 	FString IndicacionDeLocal(const FVector& Posicion);
+	void PistaDelLocal(FString& Texto, const FVector& Posicion) { Texto = IndicacionDeLocal(Posicion); }
 	void SalirDelLocal(AMulvoPlayerController* C);
 	bool PuertaDeLocalCercana(const FVector& P, double Radio, mulvo::escena::PuertaDeLocal& Salida) const;
 	// The doors of the home village's actor and of every town actor, in that order.
@@ -2147,4 +2156,9 @@ namespace mulvo::escena
 	// The company's towns as points in km: (0, 0) for the home village, then every town the player
 	// visited that the game mode knows, in the visits' order, from the home village.
 	std::vector<std::pair<double, double>> puntos_de_municipios(AMulvoPrimeraEscenaGameMode& Modo);
+}
+
+inline void AMulvoPrimeraEscenaGameMode::PuntosDeMunicipiosVisitados(std::vector<std::pair<double, double>>& Puntos)
+{
+	Puntos = mulvo::escena::puntos_de_municipios(*this);
 }

@@ -86,6 +86,7 @@ namespace mulvo::escena::geo
 		                   const Vector3f& Fuera);
 		// A rail wheel pair at X: a wheel of radius 46, 14 wide, at y = +-MedioAncho, and its axle.
 		void ParDeRuedas(float X, float MedioAncho);
+		void anadir_eje(float X, float MedioAncho) { ParDeRuedas(X, MedioAncho); }
 		// One road wheel appended to a body's parts, turning about its pivot at (X, Y, Radio): a near-black
 		// tyre of 16 sides across y over the width, and a grey hub on each face (built with the bodies).
 		static void PiezasAmbosLados(std::vector<ParteDeCuerpo>& Partes, float X, float Y, float Radio, float Ancho);

@@ -107,6 +107,7 @@ public:
 	void DiaYMinuto(int32& OutDia, int32& OutMinuto) const;
 	double HorasDeJuego() const;
 	bool HayCurso() const { return Curso() != nullptr; }
+	bool HayPartidaEnCurso() const { return HayCurso(); }
 	uint8 EstiloDeMando() const;
 	void ActualizarCursor();
 	// Back to play once a game runs again: the cursor follows the open panels, the player may move, the engine runs.
@@ -1452,3 +1453,12 @@ private:
 	TObjectPtr<AMulvoCuerpo> RepartoVehiculo = nullptr;
 	TObjectPtr<AMulvoCuerpo> RepartoAPie = nullptr;
 };
+
+namespace mulvo::escena
+{
+	// The premises of the player's company in a town, as the town's mesh shows them.
+	inline std::vector<LocalDelJugador> locales_de_la_empresa(const AMulvoPlayerController& Controlador, int32 Municipio)
+	{
+		return Controlador.LocalesDeLaEmpresa(Municipio);
+	}
+}

@@ -79,6 +79,10 @@ namespace mulvo::escena
 	// Splits a demand of Potencia kW over Dt seconds between battery and engine by the
 	// row's rules; the stores are updated in place.
 	ConsumoDeEnergia repartir_energia(uint8_t Motorizacion, AlmacenesDeEnergia& Almacenes, double Potencia, double Dt);
+	inline ConsumoDeEnergia consumo_de_vehiculo(uint8_t Motorizacion, AlmacenesDeEnergia& Almacenes, double Potencia, double Dt)
+	{
+		return repartir_energia(Motorizacion, Almacenes, Potencia, Dt);
+	}
 	// The engine alone supplies Energia kJ: the tank it burns (the second for kind 7, and for kind 3
 	// once the first is empty) gives fuel by its row's energy per unit of the energy table and the
 	// row's efficiency (none past the table or at an efficiency below 1), the idling consumption
