@@ -26,6 +26,9 @@ struct FResultadoDeTrucos
 
 namespace mulvo::ui
 {
+	// Engine text as the UTF-8 the history and the suggestions keep.
+	inline std::string a_utf8(const FString& Texto) { return Texto.Utf8(); }
+
 	// Runs a line as the console box does: trimmed, added to the history, run through the console
 	// manager with the world. What the command printed follows the message; MaximoDeSalida > 0
 	// keeps only that many of its last characters, whole ones (the box shows 600), 0 keeps everything.

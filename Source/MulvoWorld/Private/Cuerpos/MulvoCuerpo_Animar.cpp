@@ -30,6 +30,8 @@ namespace
 	}
 
 	float Envolver180(float G) { return float(FRotator::NormalizeAxis(double(G))); }
+	// The second angle minus the first (degrees), the short way round.
+	float diferencia_de_angulo(float A, float B) { return Envolver180(B - A); }
 
 	float Paso(float A, float B, float Maximo)
 	{
@@ -192,7 +194,7 @@ void AMulvoCuerpo::ActualizarLuces(float Dt, float V)
 	const float Giro = float(GetActorRotation().Yaw);
 	if (Dt > 1e-4f && bHayPrevio)
 	{
-		const float D = Envolver180(Giro - GiroPrevio);
+		const float D = diferencia_de_angulo(GiroPrevio, Giro);
 		float G = 0.f;
 		if (Batalla > 0.f && std::abs(V) >= 30.f)
 			G = std::clamp(float(std::atan(double(D) * PI / 180.0 / Dt * Batalla / std::abs(V)) * 180.0 / PI), -35.f, 35.f);

@@ -44,6 +44,17 @@ namespace
 		static EstadoDeCuerpos E;
 		return E;
 	}
+	// The bodies acting before the camera, process-wide.
+	std::vector<Maniqui>& lista_de_maniquies() { return Estado().Maniquies; }
+	// Nearest first from a point (bodies compared by their squared distance).
+	struct mas_cerca_que
+	{
+		FVector Yo;
+		bool operator()(const AMulvoCuerpo* A, const AMulvoCuerpo* B) const
+		{
+			return FVector::DistSquared(A->GetActorLocation(), Yo) < FVector::DistSquared(B->GetActorLocation(), Yo);
+		}
+	};
 
 	// The player's controller and pawn, with the view's yaw turned into forward and right.
 	struct Vista
@@ -125,13 +136,13 @@ namespace mulvo::escena
 		return Modelos;
 	}
 
-	int32 numero_de_maniquies() { return int32(Estado().Maniquies.size()); }
+	int32 numero_de_maniquies() { return int32(lista_de_maniquies().size()); }
 
 	void animar_maniquies(UWorld* Mundo)
 	{
 		if (!Mundo) return;
 		const float Dt = std::clamp(Mundo->GetDeltaSeconds(), 0.f, 0.1f);
-		for (Maniqui& M : Estado().Maniquies)
+		for (Maniqui& M : lista_de_maniquies())
 			if (AMulvoCuerpo* C = M.Cuerpo.Get())
 			{
 				if (M.bCongelado) C->AplicarPostura(M.Postura);
@@ -152,9 +163,7 @@ namespace mulvo::escena
 			if (std::abs(P.X) > 100.0 || std::abs(P.Y) > 100.0 || std::abs(P.Z) > 100.0) Candidatos.push_back(C);
 		}
 		const FVector Yo = V.Peon->GetActorLocation();
-		std::stable_sort(Candidatos.begin(), Candidatos.end(), [&](const AMulvoCuerpo* A, const AMulvoCuerpo* B) {
-			return FVector::DistSquared(A->GetActorLocation(), Yo) < FVector::DistSquared(B->GetActorLocation(), Yo);
-		});
+		std::stable_sort(Candidatos.begin(), Candidatos.end(), mas_cerca_que{Yo});
 		int32 Claros = 0;
 		for (AMulvoCuerpo* C : Candidatos)
 		{
@@ -334,9 +343,7 @@ namespace mulvo::consola
 		if (size_t(N) >= Candidatos.size())
 			return RehusarComando("mulvo.MirarVehiculo", FString::Printf("no hay vehiculo visible %d (hay %d)", N, int32(Candidatos.size())));
 		const FVector Yo = V.Peon->GetActorLocation();
-		std::stable_sort(Candidatos.begin(), Candidatos.end(), [&](const AMulvoCuerpo* A, const AMulvoCuerpo* B) {
-			return FVector::DistSquared(A->GetActorLocation(), Yo) < FVector::DistSquared(B->GetActorLocation(), Yo);
-		});
+		std::stable_sort(Candidatos.begin(), Candidatos.end(), mas_cerca_que{Yo});
 		VehiculoMirado& S = vehiculo_mirado();
 		S.Vehiculo = Candidatos[size_t(N)];
 		S.Distancia = Distancia;

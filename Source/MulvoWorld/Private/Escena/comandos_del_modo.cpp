@@ -217,7 +217,7 @@ namespace mulvo::consola
 		// clang-format off
 		const FFilaDeComando GComandosDelModo[] = {
 			{"mulvo.Agronomia", "Campana de un cultivo en una zona con el tiempo de la partida: mulvo.Agronomia [zona 0-6] [cultivo] [kg N/ha] [riego 0/1]", EFormaDeComando::MundoYArgumentos, &Agronomia},
-			{"mulvo.Caer", "Sube al jugador n metros para que caiga: mulvo.Caer 5; sin n, o con metros y segundos, prueba del rescate: el jugador aparece bajo el suelo (metros, 150) a los segundos (0)", EFormaDeComando::MundoYArgumentos, &Caer},
+			{"mulvo.Caer", "Prueba del rescate: el jugador aparece bajo el suelo (metros, 150) a los segundos (0)", EFormaDeComando::MundoYArgumentos, &Caer},
 			{"mulvo.Captura", "Captura la camara a los n segundos: mulvo.Captura 60 C:/x.png", EFormaDeComando::MundoYArgumentos, &Captura},
 			{"mulvo.Cronica", "Sucesos del curso de la partida desde hoy hasta dentro de 14 dias", EFormaDeComando::MundoYArgumentos, &Cronica},
 			{"mulvo.Dia", "Pasa al dia simulado n (mulvo.Dia 7) o n dias adelante (mulvo.Dia +3)", EFormaDeComando::MundoYArgumentos, &Dia},

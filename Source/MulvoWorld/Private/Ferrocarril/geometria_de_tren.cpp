@@ -137,6 +137,12 @@ namespace mulvo::escena::ferrovia
 			for (const float S : {-1.f, 1.f}) M.ParDeRuedas(X + S * 0.6f * B, D.semiancho_de_via);
 	}
 
+	// One running-gear unit under a car: the underframe and its wheelsets.
+	void unidad_de_rodaje(MallaGeo& M, const DisposicionDelTren& D, const ColorLineal& Color, bool UnEje, float X, float B)
+	{
+		anadir_bogie(M, D, Color, UnEje, X, B);
+	}
+
 	void pantografo(MallaGeo& M, float X, float R, bool Arriba)
 	{
 		const ColorLineal Base = geo::color_lineal(80, 80, 82), Brazos = geo::color_lineal(120, 122, 124);
@@ -293,10 +299,10 @@ namespace mulvo::escena
 		const geo::ColorLineal Color = geo::color_lineal(46, 44, 42);
 		if (UnEje)
 		{
-			ferrovia::anadir_bogie(M, D, Color, true, X0 + 20.f, 60.f);
+			ferrovia::unidad_de_rodaje(M, D, Color, true, X0 + 20.f, 60.f);
 			return;
 		}
-		ferrovia::anadir_bogie(M, D, Color, false, X0 + 330.f, 140.f);
-		ferrovia::anadir_bogie(M, D, Color, false, X1 - 330.f, 140.f);
+		ferrovia::unidad_de_rodaje(M, D, Color, false, X0 + 330.f, 140.f);
+		ferrovia::unidad_de_rodaje(M, D, Color, false, X1 - 330.f, 140.f);
 	}
 }

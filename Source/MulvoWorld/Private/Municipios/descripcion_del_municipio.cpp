@@ -2,6 +2,7 @@
 
 #include "Calendario/numeros_y_palabras.h"
 
+#include "Empresas/formatos_de_numero.h"
 #include "Geo/azar.h"
 #include "Geo/aritmetica.h"
 #include "Municipios/servicios_municipales.h"
@@ -202,5 +203,13 @@ namespace mulvo::escena
 			L.push_back(S + ".");
 		}
 		return L;
+	}
+}
+
+namespace mulvo::escena
+{
+	std::vector<std::string> descripcion_del_municipio(const Municipio& M, const EstadoMunicipio& E)
+	{
+		return descripcion_del_municipio(M, E, texto_de_ano_del_paso);
 	}
 }

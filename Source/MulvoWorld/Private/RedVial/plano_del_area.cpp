@@ -127,3 +127,17 @@ namespace mulvo::escena::aviacion
 		      en_plano(Contexto, Esquinas[1], T)});
 	}
 }
+
+namespace mulvo::escena::geo
+{
+	void MallaGeo::CuadroEnPlano(const ContextoDePlano& Contexto, const Punto2 (&Puntos)[4], float Elevacion, const ColorLineal& Color)
+	{
+		aviacion::cuadro_en_aerodromo(*this, Contexto, Puntos[0], Puntos[1], Puntos[2], Puntos[3], Elevacion, Color);
+	}
+
+	void MallaGeo::BloqueEnPlano(const ContextoDePlano& Contexto, double X, double Y, double SizeA, double SizeB, double Alto, double Rumbo,
+	                             const ColorLineal& Color, float Elevacion)
+	{
+		aviacion::caja_en_aerodromo(*this, Contexto, X, Y, SizeA, SizeB, Alto, Rumbo, Color, Elevacion);
+	}
+}

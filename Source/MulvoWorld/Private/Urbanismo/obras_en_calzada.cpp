@@ -89,6 +89,12 @@ namespace mulvo::escena
 					Salida.Bloques.push_back(caja(P, D, 100, 100, Base + 550, Base + 700, ColorDeCono));
 				}
 			}
+
+			// (desde, lateral_desde, hasta, lateral_hasta): the same line under its name in the works plan.
+			void linea_de_conos(double desde, double lateral_desde, double hasta, double lateral_hasta) const
+			{
+				LineaDeConos(desde, lateral_desde, hasta, lateral_hasta);
+			}
 		};
 	}
 
@@ -201,7 +207,7 @@ namespace mulvo::escena
 					{
 						const double Centro = Med + Int + (std::max(N - 1.0, 0.0) + 0.5) * W, L = A * (Centro - W * 0.5);
 						O.LineaDeConos(Y - A * 60000.0, E, Y, L);
-						O.LineaDeConos(std::min(G, H), L, std::max(G, H), L);
+						O.linea_de_conos(std::min(G, H), L, std::max(G, H), L);
 						const PuntoPlano P = O.En(Y - A * 60000.0, A * Centro);
 						const double Base = O.Superficie(P);
 						O.Anadir(caja(P, O.Direccion(Y), 120, 900, Base + 300, Base + 2300, ColorDelTablon));

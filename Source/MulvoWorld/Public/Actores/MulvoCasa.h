@@ -34,6 +34,7 @@ public:
 	// Rebuilds the whole house from its record over the ground (local x, y cm -> height cm; empty is flat at 0).
 	void Construir(const mulvo::escena::FichaDeCasa& Ficha, int32 Indice, bool bPuertaAbierta, const std::function<float(float, float)>& Suelo);
 	void EncenderLuzInterior(bool bEncendida);
+	void EncenderLuz(bool bEncendida) { EncenderLuzInterior(bEncendida); }
 	// A point inside the footprint is lifted to stand on the floor; heights are rounded to the millimetre.
 	FVector SobreElSuelo(const FVector& Punto, float MitadDeAltura) const;
 	// Collision cooked at once, so that what the house's build makes is solid when it returns.
@@ -56,6 +57,7 @@ public:
 	void CerrarPuerta();
 	// The door leaf and handle at the current angle; the door blocks only when nearly shut.
 	void ActualizarPuerta();
+	void MallaDePuerta() { ActualizarPuerta(); }
 	void Tick(float DeltaSeconds) override;
 
 private:

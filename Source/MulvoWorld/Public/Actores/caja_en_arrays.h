@@ -8,3 +8,7 @@ struct FProcMeshSection;
 // The six faces of the axis-aligned box between two corners (in any order) as quads with
 // outward normals, every new vertex in Color.
 void caja_en_arrays(FProcMeshSection& Seccion, const FVector& A, const FVector& B, const FLinearColor& Color);
+inline void anadir_caja_a_seccion(FProcMeshSection& Seccion, const FVector& Min, const FVector& Max, const FLinearColor& Color)
+{
+	caja_en_arrays(Seccion, Min, Max, Color);
+}

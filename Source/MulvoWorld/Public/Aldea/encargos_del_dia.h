@@ -27,6 +27,7 @@ namespace mulvo::escena
 
 	// "arbol caido en el camino", ...; empty past kind 3.
 	std::string_view nombre_de_encargo(uint8_t Tipo);
+	inline std::string_view nombre_de_situacion(uint8_t Tipo) { return nombre_de_encargo(Tipo); }
 	// The jobs of that day, in the order of the four kinds. DiaDelAno 0-364.
 	std::vector<Encargo> encargos_del_dia(uint64_t Semilla, int32_t Dia, int32_t DiaDelAno);
 	// The same from the weather of the day before and of the day.

@@ -38,6 +38,13 @@ namespace mulvo::escena
 	ElevacionDeGrua trabajo_de_grua(const ObraEnCurso& Obra, const MedidasDeObra& Medidas, int32_t Dia, double Minuto);
 	CamionDeObra viaje_del_camion(const ObraEnCurso& Obra, int32_t Dia, double Minuto);
 	PosturaDeGrua postura_de_grua(const MedidasDeObra& Medidas, const ElevacionDeGrua& Elevacion);
+	// The same three under the names the site's drawing uses.
+	inline ElevacionDeGrua elevacion_en_curso(const ObraEnCurso& Obra, const MedidasDeObra& Medidas, int32_t Dia, double Minuto)
+	{
+		return trabajo_de_grua(Obra, Medidas, Dia, Minuto);
+	}
+	inline CamionDeObra camion_de_la_obra(const ObraEnCurso& Obra, int32_t Dia, double Minuto) { return viaje_del_camion(Obra, Dia, Minuto); }
+	inline PosturaDeGrua postura_de_la_grua(const MedidasDeObra& Medidas, const ElevacionDeGrua& Elevacion) { return postura_de_grua(Medidas, Elevacion); }
 	// From heading A to B (degrees) along the shorter arc, eased by smoothstep over T in [0, 1].
 	double mezclar_angulo(double A, double B, double T);
 }

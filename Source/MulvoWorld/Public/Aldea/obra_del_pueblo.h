@@ -19,6 +19,12 @@ namespace mulvo::escena
 		int32_t DiaDelPedido = 0;
 		int32_t MinutoDelPedido = 0;
 		int32_t DiaDeLlegada = 0;
+
+		uint8_t material() const { return Material; }
+		int32_t cantidad() const { return Cantidad; }
+		int32_t dia_del_pedido() const { return DiaDelPedido; }
+		int32_t minuto_del_pedido() const { return MinutoDelPedido; }
+		int32_t dia_de_entrega() const { return DiaDeLlegada; }
 	};
 
 	struct SucesoDeObra
@@ -54,6 +60,14 @@ namespace mulvo::escena
 		int32_t Dia = 0;    // day and minute of the day of Reloj
 		int32_t Minuto = 0;
 		uint8_t ParadaAntes = 0; // Parada after the previous working minute: a shortage is logged once
+
+		// The fields under the names the town's works use.
+		int32_t dia_terminada() const { return DiaDeTerminacion; }
+		uint8_t material_en_descarga() const { return MaterialDeDescarga; }
+		int32_t minuto_de_llegada() const { return InicioDeDescarga; }
+		int32_t cargas() const { return Palets; }
+		int32_t cargas_descargadas() const { return PaletsDescargados; }
+		uint8_t parada_antes() const { return ParadaAntes; }
 
 		// One minute of the site, the minute of Reloj: deliveries, unloading, work in working
 		// hours, orders at 12:00 and 17:00; Reloj then moves on by one.

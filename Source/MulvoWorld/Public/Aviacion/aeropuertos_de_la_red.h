@@ -15,4 +15,12 @@ namespace mulvo::escena::aviacion
 	std::vector<DestinoAereo> aeropuertos_lejanos(int64_t XMm, int64_t YMm);
 	// The network's list: the towns' airports within 800 km, then the distant ones.
 	std::vector<DestinoAereo> aeropuertos_de_red_para(int64_t XMm, int64_t YMm);
+	// The same two lists under the names the network's preparation uses.
+	inline std::vector<DestinoAereo> aeropuertos_cerca(int64_t XMm, int64_t YMm, int64_t RadioKm)
+	{
+		std::vector<DestinoAereo> Salida;
+		aeropuertos_de_ciudades(Salida, XMm, YMm, RadioKm);
+		return Salida;
+	}
+	inline std::vector<DestinoAereo> construir_aeropuertos(int64_t XMm, int64_t YMm) { return aeropuertos_de_red_para(XMm, YMm); }
 }

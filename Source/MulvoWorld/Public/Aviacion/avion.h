@@ -107,6 +107,7 @@ namespace mulvo::escena::aviacion
 
 		// The three wheels from the type's gear geometry; called by the constructor.
 		void PonerTrenDeAterrizaje();
+		void MontarTren() { PonerTrenDeAterrizaje(); }
 		// Back to rest at the origin, level, heading north, gear down, throttle 0; the
 		// type, the lift curves and the wheels stay.
 		void Reiniciar();

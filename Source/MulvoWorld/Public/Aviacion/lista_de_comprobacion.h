@@ -26,6 +26,7 @@ namespace mulvo::escena
 		uint64_t SiguientePunto = 0;  // the next item to read out
 		double Reloj = 0.0;           // seconds towards the next line
 		uint8_t TituloPendiente = 0;  // the title line is still to be said
+		bool titulo_pendiente() const { return TituloPendiente != 0; }
 
 		// A new checklist for the phase, whatever the previous one was: its clock stands full,
 		// so the title is said at the next step and the items every 2.5 s after it.

@@ -17,6 +17,8 @@ namespace mulvo::escena::aviacion
 	{
 		uint64_t Identificador = 0;
 		int64_t ZonaX = 0, ZonaY = 0;
+		int64_t zona_x() const { return ZonaX; }
+		int64_t zona_y() const { return ZonaY; }
 		std::string Nombre; // the town's
 		std::string Codigo;
 		double X = 0, Y = 0;    // mm: the town centre, not the runway
@@ -63,6 +65,10 @@ namespace mulvo::escena::aviacion
 		std::string CodigoDeAerolinea, NombreDeAerolinea;
 		uint64_t IdAerolinea = 0;
 		std::array<double, 9> Librea{};
+
+		uint64_t id_origen() const { return Origen; }
+		uint64_t id_destino() const { return Destino; }
+		double altitud_de_crucero() const { return Altitud; }
 	};
 
 	// The airline based at an airport: code, name, home and livery.
@@ -84,4 +90,8 @@ namespace mulvo::escena::aviacion
 	// steps, one per slot of 960 / n minutes; outbound numbers even and return numbers odd. None
 	// for a route without flights.
 	std::vector<VueloDeLinea> vuelos_de_la_ruta(const RutaAerea& Ruta, const DestinoAereo& Origen, const DestinoAereo& Destino);
+	inline std::vector<VueloDeLinea> vuelos_de_ruta(const RutaAerea& Ruta, const DestinoAereo& Origen, const DestinoAereo& Destino)
+	{
+		return vuelos_de_la_ruta(Ruta, Origen, Destino);
+	}
 }

@@ -84,6 +84,17 @@ namespace mulvo::escena::aviacion
 		std::vector<TWeakObjectPtr<AMulvoCuerpo>> instructores;
 		TWeakObjectPtr<AMulvoCampana> campana;
 
+		// The fields under the names the jump's orders and camera use.
+		double blanco_x() const { return blanco[0]; }
+		double blanco_y() const { return blanco[1]; }
+		uint8_t abierto_por_el_alumno() const { return abierto_por_el_saltador; }
+		uint8_t apertura_vista() const { return apertura_atendida; }
+		uint8_t aviso_dado() const { return aviso_de_altura; }
+		double forma_de_campana() const { return clave_de_malla; }
+		double rumbo_anterior() const { return ultimo_giro; }
+		double tiempo() const { return reloj; }
+		double tiempo_en_el_suelo() const { return tiempo_en_tierra; }
+
 		// One step (dt <= 0.01 s) of the phase; returns the height above the ground.
 		double Avanzar(double Izquierdo, double Derecho, EntornoDelSalto& Entorno, double Dt);
 		void CaidaLibre(double Izquierdo, double Derecho, EntornoDelSalto& Entorno, double Dt);

@@ -38,6 +38,8 @@ namespace mulvo::escena::aviacion
 	constexpr double desvio_de_paso(uint64_t Clave) { return (double(Clave % 2000) - 1000.0) * 6.0; }
 	// The runway direction preferred at world y (mm): 270 in one band of latitudes, 90 elsewhere.
 	double rumbo_preferido(double YMm);
+	// The same from the row, the north coordinate in km.
+	inline int32_t viento_dominante(int64_t Fila) { return int32_t(rumbo_preferido(double(Fila) * 1000000.0)); }
 	// Whether a global point (mm) lies on the runway strip of an aerodrome flying as kind Clase:
 	// along the runway to 60 m past either end, and across within the strip's half-width.
 	bool en_la_franja_de_pista(const Aerodromo& A, uint8_t Clase, double XMm, double YMm);

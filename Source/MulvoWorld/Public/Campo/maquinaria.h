@@ -135,6 +135,16 @@ namespace mulvo::escena
 	FigurasDeLabor capacidad_con_apero(const ModeloDeMaquina& Maquina, const ModeloDeApero& Apero, TipoDeLabor Labor, const Cultivo& Suelo, double Carga);
 	// The figures of a self-propelled machine over Ancho metres (0: its own width).
 	FigurasDeLabor capacidad_sin_apero(const ModeloDeMaquina& Maquina, TipoDeLabor Labor, const Cultivo& Suelo, double Carga, double Ancho);
+	// The same two under the names the field-work figures use.
+	inline FigurasDeLabor figuras_con_apero(const ModeloDeMaquina& Maquina, const ModeloDeApero& Apero, TipoDeLabor Labor, const Cultivo& Suelo,
+	                                        double Carga)
+	{
+		return capacidad_con_apero(Maquina, Apero, Labor, Suelo, Carga);
+	}
+	inline FigurasDeLabor figuras_de_autopropulsada(const ModeloDeMaquina& Maquina, TipoDeLabor Labor, const Cultivo& Suelo, double Carga, double Ancho)
+	{
+		return capacidad_sin_apero(Maquina, Labor, Suelo, Carga, Ancho);
+	}
 	// The working figures of a choice, with fuel per hectare and compaction; Carga 0 takes the labour's default load.
 	FigurasDeLabor figuras_de_labor(std::int32_t Maquina, std::int32_t Apero, TipoDeLabor Labor, const Cultivo& Suelo, double Carga = 0);
 

@@ -103,6 +103,8 @@ public:
 	// Imported looks of a vehicle, tried at the end of Construir.
 	bool PonerVehiculoFab(const mulvo::escena::DescripcionDeCuerpo& D);
 	bool PonerVehiculoReal(const mulvo::escena::DescripcionDeCuerpo& D, std::string_view Nombre);
+	bool MontarVehiculoFab(const mulvo::escena::DescripcionDeCuerpo& D) { return PonerVehiculoFab(D); }
+	bool MontarVehiculoReal(const mulvo::escena::DescripcionDeCuerpo& D, std::string_view Nombre) { return PonerVehiculoReal(D, Nombre); }
 	UStaticMeshComponent* AnadirAlVestido(UStaticMesh* Malla, USceneComponent* Padre);
 
 	// Components, for owners and tests.
@@ -221,6 +223,7 @@ namespace mulvo::escena
 {
 	// The rotation that turns the first vector towards the second by that many degrees.
 	FQuat giro_hacia(const FVector& Desde, const FVector& Hacia, float Grados);
+	inline void giro_sobre_cruz(FQuat& Salida, const FVector& P, const FVector& Q, float Grados) { Salida = giro_hacia(P, Q, Grados); }
 
 	// The ten real people: name, sex (1 man, 2 woman), ages both ends included.
 	struct PersonaReal

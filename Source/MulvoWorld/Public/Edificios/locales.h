@@ -29,7 +29,7 @@ namespace mulvo::escena
 
 		// Names the premises from its trade, years and seed. Until the signboards' names land it
 		// leaves the name and the subtitle as they are.
-		void Rotular(std::string_view Municipio, uint64_t SemillaDeZona);
+		void Rotular(std::string_view Municipio, uint64_t semilla_de_zona);
 
 		friend bool operator==(const Local&, const Local&) = default;
 	};
@@ -89,8 +89,8 @@ namespace mulvo::escena
 	Local local_del_plan(const LocalDelJugador& Plan);
 	// Who occupies a shop front in that year: the front's tenancies from its first year on,
 	// the same in every call for the same seeds and years.
-	void local_en_frente(Local& Salida, uint64_t SemillaDelFrente, int32_t Ano, int32_t AnoInicial, double NivelDeVacio,
-	                     uint64_t SemillaDePartida, std::string_view Municipio, uint64_t SemillaDeZona, const FechasDeTecnologia* Fechas);
+	void local_en_frente(Local& Salida, uint64_t semilla_del_frente, int32_t ano, int32_t ano_inicial, double nivel_de_vacio,
+	                     uint64_t semilla_de_partida, std::string_view Municipio, uint64_t semilla_de_zona, const FechasDeTecnologia* Fechas);
 
 	// The leisure place kind a trade's premises count as (bar 15, restaurant 16, gym 35 ...); 0 none.
 	uint8_t lugar_de_ocio_de_tipo(TipoDeLocal Tipo);

@@ -44,6 +44,7 @@ namespace mulvo::escena
 		uint64_t semilla = 0;
 		uint64_t segundo = 0;
 		std::vector<DecisionDelCurso> Decisiones; // in day order (a later decision of the same day after the earlier)
+		const std::vector<DecisionDelCurso>& hechos() const { return Decisiones; }
 		friend bool operator==(const RegistroDelCurso&, const RegistroDelCurso&) = default;
 	};
 

@@ -310,8 +310,8 @@ namespace mulvo::escena
 		// The deed of an S.L. (1) or an S.A. (2): the fee, and the capital made up to the form's minimum out of the cash.
 		bool Constituir(uint8_t Forma, int32_t Dia, std::vector<SucesoDeEmpresa>& Sucesos);
 		// A new partner buys that share (per mille) of the company valued after his money; what he pays, 0 when refused.
-		int64_t AmpliarCapital(const EntornoDeEmpresa& Entorno, int32_t Participacion, uint8_t Perfil, bool PorAmpliacion, int32_t Dia,
-		                       std::vector<SucesoDeEmpresa>& Sucesos);
+		int64_t AmpliarCapital(const EntornoDeEmpresa& entorno, int32_t participacion, uint8_t perfil, bool por_ampliacion, int32_t dia,
+		                       std::vector<SucesoDeEmpresa>& sucesos);
 
 		// ---- Businesses (negocios_de_empresa.cpp). The new business's id, 0 when refused.
 		uint32_t AbrirNegocio(const EntornoDeEmpresa& Entorno, TipoDeLocal Tipo, uint32_t Municipio, const TomaDeLocal& Toma, int32_t Dia,
@@ -393,6 +393,7 @@ namespace mulvo::escena
 	const FichaDeNegocio* fila_de_negocio(TipoDeLocal Tipo);
 	// The bank that serves a loan of that bank in that year: successors are followed (four steps at most).
 	int32_t banco_en_el_ano(int32_t Banco, int32_t Anio);
+	inline int32_t banco_del_ano(int32_t Banco, int32_t Anio) { return banco_en_el_ano(Banco, Anio); }
 
 	// The legal suffix after the company's name: " S.L." for 1, " S.A." for 2, nothing otherwise.
 	std::string sufijo_de_forma(uint8_t Forma);

@@ -16,6 +16,8 @@ namespace mulvo::escena
 	// A 1996 price moved to that year and rounded for the price lists: whole 5-peseta steps
 	// up to 2001, whole 5-euro-cent steps (turned back into pesetas) from 2002; one step at least.
 	int32_t precio_indexado(int32_t Anio, int32_t Base);
+	// A 1996 day wage (or notary's fee) in that year, by the same rounding.
+	inline int32_t jornal_del_ano(int32_t Anio, int32_t Base) { return precio_indexado(Anio, Base); }
 	// The minimum monthly wage of the year in pesetas (fourteen payments over twelve months).
 	int64_t salario_minimo(int32_t Anio);
 	// The monthly wage of a company trade in that year, never under the minimum; a trade

@@ -535,6 +535,7 @@ public:
 	std::vector<mulvo::escena::aviacion::VueloDeLinea> SalidasDelAeropuerto(uint64 Identificador, int32 Sentido);
 	const mulvo::escena::aviacion::DestinoAereo* AeropuertoDeLaRed(uint64 Identificador) const;
 	std::vector<mulvo::escena::aviacion::DestinoAereo> Aeropuertos;
+	const std::vector<mulvo::escena::aviacion::DestinoAereo>& aeropuertos_de_red() const { return Aeropuertos; }
 	bool bAviacionEmpezada = false, bAviacionLista = false;
 	std::shared_ptr<TResultadoDeFondo<std::vector<mulvo::escena::aviacion::DestinoAereo>>> AeropuertosEnCurso;
 	UE::Tasks::FTask TareaDeAeropuertos;
@@ -560,6 +561,9 @@ public:
 	std::unordered_set<uint64> VuelosLanzados;
 	float RelojDeAviacion = 0.f;   // s towards the next launch pass
 	int32 VueloSeguido = -1;       // the flight the camera follows
+	const std::unordered_set<uint64>& vuelos_lanzados() const { return VuelosLanzados; }
+	float reloj_de_aviacion() const { return RelojDeAviacion; }
+	int32 vuelo_seguido() const { return VueloSeguido; }
 	double DistanciaDeSeguimiento = 6000; // cm
 	uint8 LadoDeSeguimiento = 1;   // 0 beside ("lado"), 1 behind (any other word)
 	// The due traffic of the aerodromes within 25 km and the airliners over the player's block.
@@ -642,10 +646,16 @@ public:
 	int32 PosturaDelSalto = -1;
 	uint8 PilotoDeCampanaPuesto = 0;
 	double AlturaDeAperturaPropia = -1;
+	uint8 mandos_fijados() const { return MandosManualesDelSalto; }
+	double mando_izquierdo() const { return MandosDelSalto[0]; }
+	double mando_derecho() const { return MandosDelSalto[1]; }
+	int32 postura_pedida() const { return PosturaDelSalto; }
+	double altura_de_apertura() const { return AlturaDeAperturaPropia; }
 	// mulvo.SaltarEnParacaidas: a tandem, AFF or solo jump from the nearest field with a drop zone.
 	void SaltarEnParacaidas(const FString& Tipo);
 	// Each frame for a jump flight: the light on past the exit point, the instructor's push, the lost jump.
 	void LuzVerde(FVueloVivo& Vuelo, float Delta);
+	void ActualizarAvionDeSaltos(FVueloVivo& Vuelo, float Delta) { LuzVerde(Vuelo, Delta); }
 	// The jumper out of the jump aircraft at the green light: the jump starts.
 	void SalirDelAvion(FVueloVivo& Vuelo);
 	// The same exit under the name the green light's side gives it.
@@ -697,6 +707,8 @@ public:
 	uint8 Recogida = 0;             // "mulvo.Avion recogida": wings and nose held level
 	uint8 MandosDeConsola = 0;      // "mulvo.Avion palanca": the stick below in place of the keys
 	double PalancaDeConsola[3] = {}; // elevator, ailerons, rudder
+	uint8 mandos_de_consola() const { return MandosDeConsola; }
+	const double (&palanca_de_consola() const)[3] { return PalancaDeConsola; }
 
 	// ---- Taking the controls, orders and the end of a flight (MulvoPrimeraEscenaGameMode_Pilotar.cpp)
 	// mulvo.Pilotar: an aircraft of the type at the nearest open runway, the player at its controls.
@@ -737,6 +749,7 @@ public:
 		bool bValida = false;
 	};
 	FPistaDelJugador PistaDelJugador; // the departure runway of the player's last flight from an airport
+	const FPistaDelJugador& pista_del_jugador() const { return PistaDelJugador; }
 
 	// ---- Orders to rotorcraft (MulvoPrimeraEscenaGameMode_OrdenesDeHelicoptero.cpp)
 	// mulvo.Heli: one order to the rotorcraft the player flies.
@@ -762,11 +775,13 @@ public:
 	// 3 boarding, 4 the clock to boarding, 5 the clock to half a minute before departure; one notice each.
 	void PasoDelAeropuerto(int32 Paso);
 	bool AsientoEnLaCabina = false; // mulvo.Embarcar cabina: the observer's jump seat
+	bool a_la_cabina() const { return AsientoEnLaCabina; }
 	// The journey of the ticket (MulvoPrimeraEscenaGameMode_Pasajero.cpp). Boarding after an accepted
 	// mulvo.Embarcar: the ticket's departure launched at its origin with the player aboard, in the
 	// ticket's seat or, with AsientoEnLaCabina, in the cockpit's jump seat ("El avion no esta" when
 	// none can be launched).
 	void EmbarcarConBillete();
+	void EntrarEnElAvion() { EmbarcarConBillete(); }
 	// LanzarVuelo's part for the departure the passenger boards: at a stand, taxiing out at the
 	// departure minute, routed and landing at the ticket's destination; false (an ordinary
 	// departure) without a ticket or a destination with a runway.
@@ -774,6 +789,7 @@ public:
 	// Each frame of the flight that carries the passenger: the seat, the taxi out at the departure
 	// minute, the crew's announcements by phase, and getting off about 2 s after stopping at the end.
 	void ActualizarVueloConPasajero(FVueloVivo& Vuelo, float Delta);
+	void PasoDelPasajero(FVueloVivo& Vuelo, float Delta) { ActualizarVueloConPasajero(Vuelo, Delta); }
 	// The passenger on the ground beside the aircraft at the destination: "Has llegado a <destino>".
 	void DesembarcarEnDestino(FVueloVivo& Vuelo);
 	// mulvo.SaltarAlDescenso: the cruise slept through; the player wakes aboard the same flight number
@@ -917,7 +933,10 @@ public:
 	void ActualizarSitiosJuntoALaCarretera(const FMulvoGlobalCoord& Posicion);
 	// The roads within 1.6 km of the player for the minimap, drawing order (MulvoPrimeraEscenaGameMode_Minimapa.cpp).
 	void ActualizarTramosCercanos(const FMulvoGlobalCoord& Posicion);
+	void ActualizarDatosDelMinimapa(const FMulvoGlobalCoord& Posicion) { ActualizarTramosCercanos(Posicion); }
 	void ActualizarMunicipios(const FMulvoGlobalCoord& Posicion);
+	// The map points of the known towns in km from home (mulvo::escena::puntos_de_municipios).
+	void PuntosDeMunicipiosVisitados(std::vector<std::pair<double, double>>& Puntos);
 	// The streets of the towns that pass would mount around Posicion and whose streets are not known
 	// yet, worked out ahead of their meshes (the same lists the meshes will give) and lent to the cell
 	// builds: in the street registry until DevolverCalles, the resident cells round them marked to be
@@ -956,6 +975,7 @@ public:
 	TArray<FString> Lineas();
 	// A line's state, catenary and region key in a calendar year.
 	mulvo::escena::ViaDelTren EstadoDeLineaDelAno(const mulvo::escena::LineaDeTransporte& Linea, int32 Ano) const;
+	mulvo::escena::ViaDelTren EstadoDeLineaPorAno(const mulvo::escena::LineaDeTransporte& Linea, int32 Ano) const { return EstadoDeLineaDelAno(Linea, Ano); }
 	// The train of one departure this year, and the key that names it.
 	mulvo::escena::FormacionDeTren FormarTrenDelServicio(const mulvo::escena::LineaDeTransporte& Linea, const mulvo::escena::VehiculoDeLinea& V,
 		uint64& Clave) const;
@@ -1665,6 +1685,7 @@ public:
 
 	// ---- Train voices (MulvoPrimeraEscenaGameMode_SonidoDeTrenes.cpp)
 	void SonarTrenes(float Delta);
+	void ActualizarSonidoDeTrenes(float Delta) { SonarTrenes(Delta); }
 	// The train voices of the lines' step.
 	void SonidosDeTren(float Delta);
 	std::vector<mulvo::escena::ferrovia::EstadoDeVoz> EstadosDeVoz;
@@ -1724,6 +1745,7 @@ public:
 	// inside and its bowling lanes (MulvoPrimeraEscenaGameMode_EscenaDelLocal.cpp), the commands (comandos_de_locales.cpp)
 	bool UsarLocal(AMulvoPlayerController* C);
 	FString IndicacionDeLocal(const FVector& Posicion);
+	void PistaDelLocal(FString& Texto, const FVector& Posicion) { Texto = IndicacionDeLocal(Posicion); }
 	void SalirDelLocal(AMulvoPlayerController* C);
 	bool PuertaDeLocalCercana(const FVector& P, double Radio, mulvo::escena::PuertaDeLocal& Salida) const;
 	// The doors of the home village's actor and of every town actor, in that order.
@@ -2143,4 +2165,9 @@ namespace mulvo::escena
 	// The company's towns as points in km: (0, 0) for the home village, then every town the player
 	// visited that the game mode knows, in the visits' order, from the home village.
 	std::vector<std::pair<double, double>> puntos_de_municipios(AMulvoPrimeraEscenaGameMode& Modo);
+}
+
+inline void AMulvoPrimeraEscenaGameMode::PuntosDeMunicipiosVisitados(std::vector<std::pair<double, double>>& Puntos)
+{
+	Puntos = mulvo::escena::puntos_de_municipios(*this);
 }

@@ -48,6 +48,10 @@ struct FHelicopteroVivo
 	FQuat rotacion_anterior = FQuat::Identity();
 	bool con_rotacion_anterior = false;
 
+	// The mission the pilot flies, and how long since it ended (a service flight then goes).
+	mulvo::escena::aviacion::ConsignaDeHelicoptero& mision_en_curso() { return *consigna; }
+	double fin_de_mision() const { return tiempo_quieto; }
+
 	// World position in mm of the state's local point.
 	double XMm() const { return origen_x + 1000.0 * estado->este; }
 	double YMm() const { return origen_y - 1000.0 * estado->norte; }

@@ -42,6 +42,7 @@ public:
 	void ActualizarVelocidad();
 	// The walking pace multiplier; a change of 1e-8 or less is ignored.
 	void PonerRitmo(float Factor);
+	void FijarFactorDeVelocidad(float Factor) { PonerRitmo(Factor); }
 	// The jump key: stand up when seated; vault or climb what is in front; else stand up from a crouch, or jump.
 	void Saltar();
 	// What lies in front: its height and depth and whether the walker fits on it. False when nothing is there.
@@ -137,6 +138,7 @@ public:
 	void PonerPose(const mulvo::escena::PoseDeBrazos& Pose);
 	// The kind and count drawn between the hands (nothing is rebuilt for a repeat).
 	void MostrarCarga(uint8 Tipo, int32 Cantidad);
+	void PonerCargaEnMano(uint8 Tipo, int32 Cantidad) { MostrarCarga(Tipo, Cantidad); }
 	void PonerHerramienta(uint8 Tipo);
 	void PonerHerramientaDeLabor(int32 Labor);
 	void FijarCampoDeVision(float Grados);

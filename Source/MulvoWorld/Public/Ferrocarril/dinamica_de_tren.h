@@ -58,6 +58,20 @@ namespace mulvo::escena
 		double DeceleracionPlena = 1.4;      // m/s^2 at brake level 1 (the emergency brake)
 		double TiempoDeRespuesta = 1.0;      // s, time constant of the brake
 
+		// The fields under the names the make-up and the drivers use.
+		double masa() const { return Masa; }
+		double masa_adherente() const { return MasaAdherente; }
+		double potencia() const { return Potencia; }
+		double esfuerzo_maximo() const { return FuerzaMaxima; }
+		double velocidad_maxima() const { return VelocidadMaxima; }
+		double resistencia_a() const { return ResistenciaA; }
+		double resistencia_b() const { return ResistenciaB; }
+		double resistencia_c() const { return ResistenciaC; }
+		double masa_rotativa() const { return FactorDeInercia; }
+		double deceleracion_de_servicio() const { return DeceleracionDeServicio; }
+		double deceleracion_de_urgencia() const { return DeceleracionPlena; }
+		double tiempo_de_freno() const { return TiempoDeRespuesta; }
+
 		// Advances the state by Dt seconds (callers split long steps into steps of 0.1 s at most).
 		void Avanzar(const ferrovia::MandosDeTren& Mandos, const ferrovia::CondicionesDeVia& Via, ferrovia::EstadoDinamico& Estado, double Dt) const;
 	};

@@ -45,6 +45,7 @@ namespace mulvo::escena::ferrovia
 		double Longitud() const { return Puntos.empty() ? 0.0 : Puntos.back().S; }
 		// The point at chainage s, interpolated; clamped to the ends (which keep their own S).
 		PuntoDeEje PuntoEn(double S) const;
+		PuntoDeEje PuntoA(double S) const { return PuntoEn(S); }
 		// The chainage nearest to (x, y) in plan; Distancia receives the plan distance in mm.
 		double Proyectar(double X, double Y, double* Distancia = nullptr) const;
 		// Samples the pieces from the running position, heading (rad) and chainage, advancing them.
@@ -57,6 +58,7 @@ namespace mulvo::escena::ferrovia
 
 	// The parallel axis Desplazamiento mm to the left (negative: to the right); chainages are shared.
 	EjeFerroviario eje_desplazado(const EjeFerroviario& Eje, double Desplazamiento);
+	inline EjeFerroviario eje_paralelo(const EjeFerroviario& Eje, double Desplazamiento) { return eje_desplazado(Eje, Desplazamiento); }
 	// The axis between two chainages, chained again from 0; reversed runs the other way.
 	EjeFerroviario cortar_eje(const EjeFerroviario& Eje, double Desde, double Hasta, bool Invertido);
 	// The same cut, as the track devices ask for it.

@@ -35,6 +35,7 @@ namespace mulvo::escena::ferrovia
 		uint8_t Titulos = 0;     // bit 0 licence, bit 1 shunting, bit 2 line
 		uint32_t Ejercicios = 0; // bit e: exercise e (0..8) passed
 		std::vector<AsientoDelMaquinista> Libro; // every driven service, oldest first
+		const std::vector<AsientoDelMaquinista>& Servicios() const { return Libro; }
 
 		// A "maquinista.estado" or "maquinista.asiento" save line (key exact); true when taken.
 		bool LeerLinea(std::string_view Clave, std::string_view Valor);

@@ -46,6 +46,11 @@ namespace mulvo::escena
 		double costes = 0.0;        // pts a day
 		uint8_t DelPueblo = 0; // the home village's own line, marked on the minimap
 
+		const std::vector<std::string>& nombres_de_paradas() const { return NombresDeParadas; }
+		int32_t ano_de_obras() const { return InicioDeObras; }
+		int32_t ano_de_apertura() const { return Apertura; }
+		double longitud_km() const { return LongitudKm; }
+
 		int32_t MinutosDeViaje() const;
 		// The calendar year the line opened; Estado 1 marks the high-speed lines.
 		int32_t AnoDeApertura(uint8_t Estado) const;

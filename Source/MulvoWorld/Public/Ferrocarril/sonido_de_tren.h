@@ -46,4 +46,8 @@ namespace mulvo::escena::ferrovia
 
 	// The next N mono 16-bit samples at R per second; N of 0 or less empties Salida and leaves the voice.
 	std::vector<int16_t>& sonido_de_tren(std::vector<int16_t>& Salida, VozDeTren& Voz, const SonidoDeTren& Sonido, int32_t R, int32_t N);
+	inline std::vector<int16_t>& muestras_de_tren(std::vector<int16_t>& Salida, VozDeTren& Voz, const SonidoDeTren& Sonido, int32_t R, int32_t N)
+	{
+		return sonido_de_tren(Salida, Voz, Sonido, R, N);
+	}
 }

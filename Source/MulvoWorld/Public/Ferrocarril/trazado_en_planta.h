@@ -48,7 +48,13 @@ namespace mulvo::escena::ferrovia
 
 	std::vector<PuntoXY> corredor_de_linea(PuntoXY A, PuntoXY B, const ParametrosDeTrazado& P, double Lado, double DesvioMinimo,
 		const AlturaDelSuelo& Suelo);
+	inline std::vector<PuntoXY> ruta_hasta(PuntoXY A, PuntoXY B, const ParametrosDeTrazado& P, double Lado, double DesvioMinimo,
+		const AlturaDelSuelo& Suelo)
+	{
+		return corredor_de_linea(A, B, P, Lado, DesvioMinimo, Suelo);
+	}
 	EjeFerroviario eje_desde_poligonal(const std::vector<PuntoXY>& Poligonal, const ParametrosDeTrazado& P);
+	inline EjeFerroviario eje_desde_polilinea(const std::vector<PuntoXY>& Polilinea, const ParametrosDeTrazado& P) { return eje_desde_poligonal(Polilinea, P); }
 	// The axis of a line between two points over the region's ground.
 	EjeFerroviario trazar_eje(PuntoXY A, PuntoXY B, uint8_t Clase, double Lado, double DesvioMinimo, bool Existente);
 

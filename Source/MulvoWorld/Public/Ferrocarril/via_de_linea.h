@@ -34,6 +34,11 @@ namespace mulvo::escena::ferrovia
 	PerfilDeVia perfil_de_carril(uint8_t Carril, const geo::ColorLineal& Alma, const geo::ColorLineal& Cabeza, bool Detallado);
 	void carriles(geo::MallaGeo& Malla, const EjeFerroviario& Eje, double Desde, double Hasta, const EquipoDeVia& Equipo, const ColoresDeVia& Colores,
 		double Ox, double Oy, double Oz, bool Detallado);
+	inline void tender_carriles(geo::MallaGeo& Malla, const EjeFerroviario& Eje, double Desde, double Hasta, const EquipoDeVia& Equipo,
+		const ColoresDeVia& Colores, double Ox, double Oy, double Oz, bool Detallado)
+	{
+		carriles(Malla, Eje, Desde, Hasta, Equipo, Colores, Ox, Oy, Oz, Detallado);
+	}
 	// Ground height (cm, engine scale) at a global point (mm).
 	using SueloEnCm = std::function<float(double, double)>;
 	// Slopes on both sides wherever the formation edge stands 30 cm or more above the ground.
@@ -42,6 +47,11 @@ namespace mulvo::escena::ferrovia
 	// Full sleepers at every multiple of the spacing in [Desde, Hasta), with fastenings within RadioDeDetalle m of the centre.
 	void traviesas(geo::MallaGeo& Malla, const EjeFerroviario& Eje, double Desde, double Hasta, const EquipoDeVia& Equipo, const ColoresDeVia& Colores,
 		double Ox, double Oy, double Oz, double CentroX, double CentroY, double RadioDeDetalle);
+	inline void tender_traviesas(geo::MallaGeo& Malla, const EjeFerroviario& Eje, double Desde, double Hasta, const EquipoDeVia& Equipo,
+		const ColoresDeVia& Colores, double Ox, double Oy, double Oz, double CentroX, double CentroY, double RadioDeDetalle)
+	{
+		traviesas(Malla, Eje, Desde, Hasta, Equipo, Colores, Ox, Oy, Oz, CentroX, CentroY, RadioDeDetalle);
+	}
 	// Only the top face of the same sleepers, 0.3 cm under the full ones.
 	void caras_de_traviesas(geo::MallaGeo& Malla, const EjeFerroviario& Eje, double Desde, double Hasta, const EquipoDeVia& Equipo,
 		const ColoresDeVia& Colores, double Ox, double Oy, double Oz);

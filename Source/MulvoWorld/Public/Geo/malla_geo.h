@@ -86,6 +86,7 @@ namespace mulvo::escena::geo
 		                   const Vector3f& Fuera);
 		// A rail wheel pair at X: a wheel of radius 46, 14 wide, at y = +-MedioAncho, and its axle.
 		void ParDeRuedas(float X, float MedioAncho);
+		void anadir_eje(float X, float MedioAncho) { ParDeRuedas(X, MedioAncho); }
 		// One road wheel appended to a body's parts, turning about its pivot at (X, Y, Radio): a near-black
 		// tyre of 16 sides across y over the width, and a grey hub on each face (built with the bodies).
 		static void PiezasAmbosLados(std::vector<ParteDeCuerpo>& Partes, float X, float Y, float Radio, float Ancho);
@@ -152,6 +153,11 @@ namespace mulvo::escena::geo
 		// Appends triangle Triangulo of this mesh to Destino as three new vertices of its own;
 		// nothing for a triangle or corner that does not exist.
 		void CopiarTriangulo(size_t Triangulo, MallaGeo& Destino) const;
+		// On a sloped ground plane (RedVial/plano_del_area.h): a quad lying on it (corners in global mm)
+		// and a level box standing on it, raised by Elevacion cm.
+		void CuadroEnPlano(const ContextoDePlano& Contexto, const Punto2 (&Puntos)[4], float Elevacion, const ColorLineal& Color);
+		void BloqueEnPlano(const ContextoDePlano& Contexto, double X, double Y, double SizeA, double SizeB, double Alto, double Rumbo,
+		                   const ColorLineal& Color, float Elevacion);
 
 		// Aircraft surfaces (Geo/superficies_de_avion.h): inputs in metres and degrees, vertices
 		// in engine units minus Origen, so a piece can be built about its pivot.
@@ -233,6 +239,10 @@ namespace mulvo::escena::geo
 	// Fits a model's bounds into a target box: turned by the base yaw plus quarter turns,
 	// scaled uniformly (0.25 to 4), centred horizontally and standing on the box floor.
 	void encajar_modelo(EncajeEnCaja& Encaje, const CajaGeo& Modelo, const CajaGeo& Destino, double GiroBase, int32_t CuartosDeVuelta);
+	inline void encajar_en_caja(EncajeEnCaja& Encaje, const CajaGeo& Modelo, const CajaGeo& Destino, double GiroBase, int32_t CuartosDeVuelta)
+	{
+		encajar_modelo(Encaje, Modelo, Destino, GiroBase, CuartosDeVuelta);
+	}
 
 	// Smooth value noise in [-1, 1) on the integer lattice, continuous across cells.
 	float ruido_de_valor_3d(uint64_t Semilla, float X, float Y, float Z);

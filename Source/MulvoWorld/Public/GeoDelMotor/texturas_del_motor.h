@@ -14,6 +14,7 @@ UTexture2D* textura_real_de_superficie(const FString& Carpeta, const FString& Su
 
 namespace mulvo::escena
 {
+	inline UTexture2D* textura_real(const FString& Carpeta, const FString& Sufijo) { return ::textura_real_de_superficie(Carpeta, Sufijo); }
 	// The canvas's pixels as a texture holds them (B, G, R, A bytes), copied on any thread.
 	TArray<uint8> pixeles_de_textura(const LienzoDeTextura& Lienzo);
 	// LienzoDeTextura::CrearTextura over pixels copied beforehand (taken over); null when the engine refuses.

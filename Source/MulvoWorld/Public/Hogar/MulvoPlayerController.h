@@ -107,6 +107,7 @@ public:
 	void DiaYMinuto(int32& OutDia, int32& OutMinuto) const;
 	double HorasDeJuego() const;
 	bool HayCurso() const { return Curso() != nullptr; }
+	bool HayPartidaEnCurso() const { return HayCurso(); }
 	uint8 EstiloDeMando() const;
 	void ActualizarCursor();
 	// Back to play once a game runs again: the cursor follows the open panels, the player may move, the engine runs.
@@ -114,6 +115,7 @@ public:
 	// The input-mode bits for the walker (3, or 7 driving or on a machine; +8 panel, +16 map sheet, +32 seated,
 	// +64 activity mode); kept in BitsDeEntrada until the walker's input layers take them.
 	void ActualizarModoDeEntrada();
+	void ActualizarCapasDeEntrada() { ActualizarModoDeEntrada(); }
 	uint8 BitsDeEntrada = 3;
 	bool bEnLaMaquina = false, bVistaSentado = false;
 	uint8 ModoDeActividad = 0;
@@ -180,6 +182,7 @@ public:
 	bool AbrirRanura(const FString& Fichero);
 	// Opens the selected entry; after 10 s or more of unsaved play it asks first.
 	void AbrirRanuraElegida();
+	void AbrirPartidaElegida() { AbrirRanuraElegida(); }
 	void BorrarPartida(const FString& Fichero);
 	bool EsElMundoActual(const mulvo::escena::EntradaDePartida& Entrada) const;
 	// The current thumbnail's path while there is one, else empty.
@@ -194,6 +197,7 @@ public:
 	int32 PrimeraFilaDeControles = 0; // the first row the controls page shows
 	// A main-page choice 1-7 (entry + 1); other numbers do nothing.
 	void ElegirEnMenu(int32 Eleccion);
+	void ElegirEnMenuPrincipal(int32 Eleccion) { ElegirEnMenu(Eleccion); }
 	// A number key or numbered button with the menu open, by page.
 	void PulsarNumeroEnMenu(int32 N);
 	void ElegirPartidaDeLaPagina(int32 N);
@@ -221,6 +225,7 @@ public:
 	FString NombreLibre(const FString& Base) const;
 	void NuevaPartida(uint8 Modo, int32 Familia);
 	void PedirNombreDeMundoNuevo(uint8 Modo, int32 Familia);
+	void PedirNombreDeMundo(uint8 Modo, int32 Familia) { PedirNombreDeMundoNuevo(Modo, Familia); }
 	void AlEscribirNombre(const FString& Tecleado);
 	void CambiarSemillaDelCurso(uint64 Semilla);
 	// Hands the course data to the game mode, which builds the course and the day.
@@ -309,6 +314,7 @@ public:
 	void ArrastrarBulto(AMulvoBulto* Bulto);
 	// Every frame: the dragged bundle is pulled ahead of the walker; the placing preview is tested again.
 	void ActualizarAsa();
+	void MoverLoAgarrado() { ActualizarAsa(); }
 	void SoltarAsa();
 	void EmpezarALanzar();
 	void Lanzar();
@@ -321,6 +327,7 @@ public:
 	// False (with a notice) while a load needing both hands is held.
 	bool ManosLibresParaAbrir();
 	bool CabeLoDeLaManoEnLaMochila() const;
+	bool CabeLaManoEnLaMochila() const { return CabeLoDeLaManoEnLaMochila(); }
 	FString TextoDeMochila() const;
 	// The records of the loose bundles for the save, and the bundles again from a loaded save.
 	void RecogerBultos();
@@ -355,11 +362,13 @@ public:
 	double UltimaPatada = -1e12;   // platform seconds of the last kick
 	// Rebuilds the focus; returns its actor (or none).
 	AActor* ActualizarMirada();
+	void ActualizarFoco() { ActualizarMirada(); }
 	// The house telephone, which no trace can hit: offered as a telephone of the house while the viewer
 	// stands within 4.5 m of it across the ground. Only a house with a line has one.
 	bool CandidatoTelefonoDeCasa(const FVector& Visor, AMulvoCasa* Casa, CandidatoDeMirada& Candidato) const;
 	// The hold suffix of the prompt ("  ·  [mantener F] ver ficha"); empty with nothing to hold.
 	FString TextoDeMantener() const;
+	FString SufijoDeMantener() const { return TextoDeMantener(); }
 	// The tap line ("E  coger 2 piedras"), and the prompt made of it with the use key's label and the hold suffix.
 	FString TextoDeUsoCercano() const;
 	FString LineaDeUsar() const;
@@ -416,6 +425,7 @@ public:
 	TArray<FString> LineasDeMochila() const;
 	// Keys 1-3 with the backpack open: previous, next, use.
 	void TeclaDeLaMochila(int32 Tecla);
+	void AccionDeMochila(int32 Digito) { TeclaDeLaMochila(Digito); }
 	void AbrirMochila();
 
 	// ---- The player's job (MulvoPlayerController_Trabajo.cpp); the job record is saved with the life record.
@@ -430,6 +440,7 @@ public:
 	TArray<FString> LineasDeTrabajo() const;
 	// Keys 1-5 with the offers open: previous, next, sign, quit, the company.
 	void TeclaDeOfertasDeTrabajo(int32 Tecla);
+	void AccionDeTrabajo(int32 Digito) { TeclaDeOfertasDeTrabajo(Digito); }
 	void PagarNomina(int32 Dia);
 
 	// ---- The storage places (MulvoPlayerController_Contenedores.cpp); their counters are the life record's.
@@ -442,6 +453,7 @@ public:
 	TArray<FString> LineasDeContenedor() const;
 	// Keys 1-4 with a container open: previous, next, put one in, take one out.
 	void TeclaDelContenedor(int32 Tecla);
+	void AccionDeContenedores(int32 Digito) { TeclaDelContenedor(Digito); }
 
 	// ---- Counters and the articles carried (MulvoPlayerController_Mostrador.cpp)
 	mulvo::escena::ArticulosDelJugador& Articulos = Vida.Articulos;
@@ -451,6 +463,7 @@ public:
 	// What the use of an article needs of the moment: at home (within 10 m of the house), the villager looked at
 	// or the premises the player is in, the draw of this minute and load, the year and the day.
 	mulvo::escena::ContextoDeUso ContextoDeUso() const;
+	void LugarDelJugador(mulvo::escena::ContextoDeUso& Contexto) const { Contexto = ContextoDeUso(); }
 	// Pays from the pocket when it reaches; otherwise the notice of what is missing and false.
 	bool PagarSiLlega(int64 Importe);
 	void AbrirMostrador();
@@ -468,8 +481,10 @@ public:
 	TArray<FString> LineasDeMostrador() const;
 	// Keys 1-3 at a counter: previous, next, buy one unit of the selected offer (then the game is saved).
 	void TeclaDelMostrador(int32 Tecla);
+	void ComprarArticulo(int32 Digito) { TeclaDelMostrador(Digito); }
 	// The save lines of the articles carried and of the last week's purchases.
 	FString TextoDeArticulos() const;
+	FString LineasDeArticulos() const { return TextoDeArticulos(); }
 	// The belt slot's stock kind, 0 for a slot outside 0-3.
 	uint8 CosaDelCinturon(int32 Hueco) const { return Hueco >= 0 && Hueco < 4 ? Vida.Cinturon[Hueco] : 0; }
 	// What the hands hold, as the HUD reads it: a kind 1-5 with a count above 0, else (0, 0).
@@ -561,6 +576,7 @@ public:
 	void ListaDeMarcadores();
 	void ActualizarCartaYRuta();
 	void ActualizarLugar(float DeltaTime);
+	void ActualizarSituacionDelHud(float DeltaTime) { ActualizarLugar(DeltaTime); }
 	// The box (world corners) of the thing looked at, for the crosshair's brackets; false without one.
 	bool CajaDelFoco(FBox& Caja) const;
 	void ActualizarPiso();
@@ -637,6 +653,7 @@ public:
 	TArray<FString> TextoDelSalpicadero() const;
 	mulvo::escena::LecturaDelSalpicadero LeerSalpicadero() const;
 	void VistaAlVolante(bool bActiva);
+	void VistaDesdeElAsiento(bool bActiva) { VistaAlVolante(bActiva); }
 	void AlternarVistaAlVolante();
 	// What the driver's seat of a vehicle of that body type and size (cm) offers: its cab's eye point, or why none.
 	FVistaDelPuesto DescribirVistaAlVolante(uint8 TipoDeCuerpo, double MitadDelLargo, double MitadDelAncho, double Alto) const;
@@ -644,10 +661,12 @@ public:
 	// its pivot, the three needles and the five lamps (unlit) take their place, the body's own meshes
 	// are hidden and the dashboard follows. Nothing without the car's body or its world.
 	void MontarVistaDelPuesto();
+	void MontarCabinaDelCoche() { MontarVistaDelPuesto(); }
 	// The cab mounted for the seat view; null outside it.
 	AMulvoCabinaDelCoche* CabinaMontada() const;
 	// The cab's wheel, needles and lamps and the player in the seat, each frame of the seat view.
 	void ActualizarSalpicadero();
+	void RefrescarCuadro() { ActualizarSalpicadero(); }
 	void QuitarActoresTemporales();
 
 	// ---- Fuel, the traction battery and the LPG conversion (MulvoPlayerController_Energia.cpp)
@@ -888,6 +907,7 @@ public:
 	float FundidoDePanel(int32 Panel, bool bBandera) const;
 	// The HUD stamps element 0-5 each frame with what it shows: a new object restarts its open time.
 	void MarcarPanelVisto(int32 Panel, uint64 Objeto);
+	void MarcarContenidoDePanel(int32 Panel, uint64 Hash) { MarcarPanelVisto(Panel, Hash); }
 	// The situation-dependent layers fade in over 0.4 s after a change.
 	float FundidoDeSituacion() const;
 	void CambiarSituacionDelHud(uint8 Situacion);
@@ -958,6 +978,7 @@ public:
 	void ColocarEnLaPista(float Carrera) { ColocarVistaDeBolos(Carrera); }
 	// The bowling panel's lines (none without a game) and the aim line; false when nothing is aimed.
 	void TextoDeBolos(TArray<FString>& Lineas) const;
+	void LineasDeBolos(TArray<FString>& Lineas) const { TextoDeBolos(Lineas); }
 	bool LineaDeTiroDeBolos(FVector& Inicio, FVector& Fin) const;
 	// The move input while aiming: the second component moves the placement, the first the spin.
 	void MoverEnLaPista(double M0, double M1);
@@ -969,6 +990,7 @@ public:
 	void SoltarLaBola();
 	// Lets the ball go at once with those figures (the console's throw).
 	void TirarBolaAhora(float Colocacion, float Angulo, float Fuerza, float Efecto);
+	void LanzarBolaDeBolos(float Colocacion, float Angulo, float Fuerza, float Efecto) { TirarBolaAhora(Colocacion, Angulo, Fuerza, Efecto); }
 	// Plays the rest of the game at the player's level and closes it as summarised.
 	void ResumirPartidaDeBolos();
 	// A finished game: the card, the needs, the skill and the paid game used up; then the lane is left.
@@ -990,12 +1012,14 @@ public:
 	FString NombreDeBien(uint64 Id) const;
 	TArray<FString> LineasDeBienes() const;
 	void AccionDeBien(int32 Accion);
+	void AccionDeBienes(int32 Digito) { AccionDeBien(Digito); } // the number keys of the possessions panel
 	void AvisarResultado(const ResultadoDeMutacion& Resultado, const FString& Exito);
 	void ComprarAccesorio(int32 Pieza);
 	// The dealership's purchase of a part, as its accessory rows call it.
 	void PedirPieza(int32 Pieza) { ComprarAccesorio(Pieza); }
 	// The id of the player's first live good of that kind, 0 without one.
 	uint64 PrimerBienDelJugador(uint8 Tipo) const;
+	uint64 BienDelCoche(uint8 Tipo) const { return PrimerBienDelJugador(Tipo); }
 
 	// ---- Land records and permissions (MulvoPlayerController_Fincas.cpp); the panel's flag is bCatastroAbierto
 	FVector LugarDelCatastro;
@@ -1014,6 +1038,7 @@ public:
 	// floor, then the land use of the plot at the floor's hit (the pawn's place without a hit).
 	uint8 SueloParaPisada(const FHitResult& Suelo, uint8 EstadoDelSuelo) const;
 	void AccionDeFinca(int32 Accion);
+	void AccionDeCatastro(int32 Digito) { AccionDeFinca(Digito); } // the number keys of the land-registry panel
 	bool FirmarEscrituras(int32 Hoy);
 	// The notary step of bought land for that game day: true when a deed changed.
 	bool PasoDeLaNotaria(int32 Hoy);
@@ -1062,7 +1087,9 @@ public:
 	void EmpezarVistaPrevia();
 	void QuitarVistaPrevia();
 	void AbrirRuedaDeMano();
+	void AbrirRueda() { AbrirRuedaDeMano(); }
 	void CerrarRuedaDeMano();
+	void CerrarRueda() { CerrarRuedaDeMano(); }
 	void MoverRueda(double X, double Y);
 	void Patada();
 	void UsarHueco(int32 Hueco);
@@ -1077,7 +1104,9 @@ public:
 	// The move input at an aircraft's controls or in a jump: the stick (MoverPalanca) with the world time.
 	void ControlesDeAeronave(const FInputActionValue& Valor);
 	void MoverEnBolos(double X, double Y);
+	void MoverBolo(double X, double Y) { MoverEnBolos(X, Y); }
 	void ApuntarEnBolos(double X);
+	void ApuntarBolo(double X) { ApuntarEnBolos(X); }
 	void SolicitarPanel();
 	void AlTomarElExplorador();
 	void DesplazarLista(int32 Pasos);
@@ -1109,6 +1138,7 @@ public:
 	void PrepararControles();
 	void CambiarOpcionDeControles(int32 Opcion, int32 Paso);
 	void ControlesDeFabrica();
+	void RestablecerControles() { ControlesDeFabrica(); }
 	// The controls page's cell waiting for a key: row of the rebindable actions, column 0 key, 1 alternative, 2 pad.
 	void EmpezarReasignacion(int32 Fila, int32 Columna);
 	// The key pressed while a rebinding waits; true when it was used (its event goes no further).
@@ -1183,6 +1213,7 @@ public:
 	float EdadDelMensajeDelPueblo = 1e9f;
 	// A stop before the destination (the first point is the destination); at most eight points.
 	void AnadirParada(double X, double Y);
+	void PonerParadaEnLaCarta(double X, double Y) { AnadirParada(X, Y); }
 	// Puts (X, Y) as the destination, or empties the route.
 	void FijarDestino(bool bPoner, double X, double Y);
 	void BorrarRutaDelMapa() { FijarDestino(false, 0, 0); }
@@ -1268,6 +1299,7 @@ public:
 	// Today and the n following days (n 0-400); none without the game mode.
 	TArray<FString> Tiempo(int32 N) const;
 	FString TextoDeSituaciones() const;
+	FString LineasDeSituacion() const { return TextoDeSituaciones(); }
 	// The position a save writes: beside the car while driving, else where the pawn stands (through the game
 	// mode's substitute), else the one last saved.
 	FMulvoGlobalCoord PosicionDelJugadorParaGuardar() const;
@@ -1278,7 +1310,9 @@ public:
 	// (MulvoPlayerController_Paneles.cpp)
 	int32 SeleccionDeFerreteria = 0, SeleccionDelCobertizo = 0; // selected tool rows, shown clamped to 0-9
 	void TextoDeFerreteria(TArray<FString>& Lineas) const;
+	void LineasDeFerreteria(TArray<FString>& Lineas) const { TextoDeFerreteria(Lineas); }
 	void TextoDelCobertizo(TArray<FString>& Lineas) const;
+	void LineasDelCobertizo(TArray<FString>& Lineas) const { TextoDelCobertizo(Lineas); }
 	// Opens the store or the shed panel alone; a number is that tool's counter key (buy, order or collect; take or leave).
 	void AbrirFerreteria();
 	void AbrirCobertizo();
@@ -1297,7 +1331,10 @@ public:
 	uint32 CategoriasOcultas = 0;  // bit n: leisure category n hidden
 	// A click on the map: removes the stop within 20 map pixels, else moves the destination there.
 	void AlternarParadaDeRuta(double X, double Y);
+	void MarcarPuntoEnLaCarta(double X, double Y) { AlternarParadaDeRuta(X, Y); }
+	void AlternarPuntoDeRuta(double X, double Y) { AlternarParadaDeRuta(X, Y); }
 	void AlternarParadaEnCursor();
+	void ClicEnLaCarta() { AlternarParadaEnCursor(); }
 	// Puts a stop at the map cursor before the destination (at most eight).
 	void PonerParadaEnCursor();
 	// What the view falls on within 320 units: a plant (1), a hole (2), flat ground (3, whole metres) or a
@@ -1374,6 +1411,7 @@ public:
 	// (MulvoPlayerController_Herramientas.cpp)
 	void AccionDeFerreteria(int32 Tecla);
 	void AccionDeCobertizo(int32 Tecla);
+	void AccionDelCobertizo(int32 Tecla) { AccionDeCobertizo(Tecla); }
 	void CogerODejarHerramienta(int32 Herramienta);
 	// The ground in front: fill or empty a hole, dig, fell a tree or break a rock; false when nothing there takes it.
 	bool UsarElSuelo();
@@ -1419,3 +1457,12 @@ private:
 	TObjectPtr<AMulvoCuerpo> RepartoVehiculo = nullptr;
 	TObjectPtr<AMulvoCuerpo> RepartoAPie = nullptr;
 };
+
+namespace mulvo::escena
+{
+	// The premises of the player's company in a town, as the town's mesh shows them.
+	inline std::vector<LocalDelJugador> locales_de_la_empresa(const AMulvoPlayerController& Controlador, int32 Municipio)
+	{
+		return Controlador.LocalesDeLaEmpresa(Municipio);
+	}
+}

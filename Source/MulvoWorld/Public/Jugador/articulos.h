@@ -79,7 +79,17 @@ namespace mulvo::escena
 	bool quitar_una_unidad(std::vector<LoteDeArticulo>& Lotes, int16_t Id);
 	// The effect of using a fresh article on the two needs (0-100).
 	ResultadoDeUso consumir_articulo(const Articulo& A, double& Hambre, double& Energia, const ContextoDeUso& C);
+	// The same for an article taken on the premises, used at once.
+	inline ResultadoDeUso usar_articulo_en_el_local(const Articulo& A, double& Hambre, double& Energia, const ContextoDeUso& C)
+	{
+		return consumir_articulo(A, Hambre, Energia, C);
+	}
 	// The whole use of a carried article: freshness, effect and the unit taken.
 	ResultadoDeUso usar_articulo(std::vector<LoteDeArticulo>& Lotes, double& Hambre, double& Energia, uint16_t Id,
 	                             const ContextoDeUso& C);
+	inline ResultadoDeUso usar_articulo_llevado(std::vector<LoteDeArticulo>& Lotes, double& Hambre, double& Energia, uint16_t Id,
+	                                            const ContextoDeUso& C)
+	{
+		return usar_articulo(Lotes, Hambre, Energia, Id, C);
+	}
 }

@@ -16,6 +16,7 @@ namespace mulvo::escena
 	};
 	// The trade's articles on sale in that year, in catalogue order, at the year's price.
 	std::vector<OfertaDelMostrador> ofertas_del_mostrador(uint8_t Tipo, int32_t Ano);
+	inline std::vector<OfertaDelMostrador> precios_del_tipo(uint8_t Tipo, int32_t Ano) { return ofertas_del_mostrador(Tipo, Ano); }
 
 	// One unit bought at a counter: the premises' key, the article, the game day.
 	struct CompraLocal

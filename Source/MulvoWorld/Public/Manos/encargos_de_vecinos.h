@@ -5,6 +5,7 @@
 #include "Vida/vecinos.h"
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,7 @@ namespace mulvo::escena
 		std::string_view Pide, Gracias;
 	};
 	extern const FilaDeEncargo TablaDeEncargos[5];
+	inline std::span<const FilaDeEncargo> tabla_de_encargos() { return TablaDeEncargos; }
 	constexpr size_t MaximoDeEncargos = 8;
 
 	// One errand of today, rebuilt whenever it is needed.

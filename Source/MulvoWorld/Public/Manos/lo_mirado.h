@@ -42,4 +42,8 @@ namespace mulvo::escena
 	// a negative value when the segment misses the box. A thing is seen when what the line of sight
 	// meets first lies at or beyond this distance: an obstacle nearer, outside its box, hides it.
 	double entrada_en_caja(const double A[3], const double B[3], const double Min[3], const double Max[3]);
+	inline void elegir_lo_mirado(LoMirado& Eleccion, const OjoQueMira& Ojo, std::span<const PuntoMirable> Puntos, double AnguloMaximo, double Alcance)
+	{
+		elegir_en_cono(Eleccion, Ojo, Puntos, AnguloMaximo, Alcance);
+	}
 }

@@ -31,6 +31,7 @@ namespace mulvo::escena
 		uint8_t Capa = 0;      // which mesh of the owning actor the box goes into
 		uint8_t Solida = 0;    // 1: collides
 		uint8_t DeObra = 0;    // 1: the building's shell (slabs, walls, glass, roofs), shown while under works
+		bool Estructura() const { return DeObra != 0; }
 		std::string_view Nombre; // the part: "mesa", "salon", "mostrador"... (static text), empty for none
 		uint8_t Mueble = 0;      // furniture kind, 0 for none
 		int16_t Pieza = 0;       // furniture piece number in the list, 0 for none
@@ -86,6 +87,7 @@ namespace mulvo::escena
 
 	// One record per piece number, in the order the pieces first appear.
 	std::vector<PiezaDeMueble> agrupar_piezas_de_mueble(const CajasDeInterior& Cajas);
+	inline std::vector<PiezaDeMueble> piezas_de_mueble(const CajasDeInterior& Cajas) { return agrupar_piezas_de_mueble(Cajas); }
 
 	// The real-model row of a furniture kind, or null when it has none.
 	const ModeloReal* modelo_real_de_mueble(uint8_t Mueble);

@@ -44,6 +44,7 @@ namespace mulvo::escena::geo
 	MallaGeo malla_de_carga(CosaDeCarga Cosa, int32_t Cantidad, uint64_t Semilla);
 	// Things 1 to 7 a villager carries: vegetables, bag, parcel, bricks, sack, rods, tiles.
 	MallaGeo malla_de_cosa(uint8_t Cosa, uint64_t Semilla);
+	inline MallaGeo malla_de_cosa_llevada(uint8_t Cosa, uint64_t Semilla) { return malla_de_cosa(Cosa, Semilla); }
 	// The hardware shop's tools 0 "hacha" to 9 "escalera"; empty for any other.
 	MallaGeo malla_de_herramienta(uint8_t Herramienta);
 	// The walking player's forearm and hand; Lado -1 or +1.

@@ -69,6 +69,15 @@ namespace mulvo::escena::aviacion
 		double PasoDeVentanillas = 0.9;
 		uint8_t CabinaLigera = 1; // canopy glazing; 0 an airliner windscreen
 
+		// The fields under the model builder's and the cockpits' names.
+		double anchura_maxima() const { return AnchoFuselaje; }
+		double altura_maxima() const { return AltoFuselaje; }
+		double fraccion_de_morro() const { return FraccionDeMorro; }
+		double fraccion_de_cola() const { return FraccionDeCola; }
+		int32_t posicion_del_ala() const { return ColocacionDeAla; }
+		double fraccion_de_cabina() const { return FraccionDeAla; }
+		uint8_t cabina_de_avioneta() const { return CabinaLigera; }
+
 		bool operator==(const FormaDeAvion&) const = default;
 	};
 

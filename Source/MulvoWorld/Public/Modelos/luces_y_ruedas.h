@@ -20,4 +20,5 @@ namespace mulvo::escena
 	};
 	// The wheels within 5 of the foremost wheel x; empty with wheelbase 0 when all wheels share an axle.
 	RuedasDelanteras ruedas_que_giran(const DescripcionDeCuerpo& Cuerpo);
+	inline RuedasDelanteras ruedas_delanteras(const DescripcionDeCuerpo& Cuerpo) { return ruedas_que_giran(Cuerpo); }
 }

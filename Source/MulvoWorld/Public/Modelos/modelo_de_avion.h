@@ -67,6 +67,7 @@ namespace mulvo::escena::aviacion
 		int32_t NumVentanillas = 0;
 		FormaDeAvion Forma;    // the shape of the last build, with the corrected fuselage length
 		double XDelMorro = 0;  // metres
+		double morro_x() const { return XDelMorro; }
 	};
 
 	// Builds the model, rebuilding up to three times with a corrected fuselage length until

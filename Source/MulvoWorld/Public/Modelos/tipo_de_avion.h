@@ -22,6 +22,13 @@ namespace mulvo::escena::aviacion
 		double IncCD = 0;
 		double IncCm = 0;
 
+		// The row under the flight model's names.
+		double posicion() const { return Grados; }
+		double sustentacion_maxima_extra() const { return IncCLMax; }
+		double sustentacion_extra() const { return IncCL0; }
+		double resistencia_extra() const { return IncCD; }
+		double cabeceo_extra() const { return IncCm; }
+
 		bool operator==(const PosicionDeFlap&) const = default;
 	};
 
@@ -140,6 +147,71 @@ namespace mulvo::escena::aviacion
 		double VelocidadDeRotacion = 0;
 		double CabeceoDeRotacion = 0;
 		double VelocidadDeDespegueSeguro = 0;
+
+		// The fields under the flight model's names.
+		double masa_en_vacio() const { return MasaVacia; }
+		double masa_maxima() const { return MasaMaxima; }
+		double masa_maxima_de_aterrizaje() const { return MasaMaximaAterrizaje; }
+		double combustible_maximo() const { return CombustibleMaximo; }
+		double superficie_alar() const { return SuperficieAlar; }
+		double giro_alabeo() const { return RadioDeGiroAlabeo; }
+		double giro_cabeceo() const { return RadioDeGiroCabeceo; }
+		double giro_guinada() const { return RadioDeGiroGuinada; }
+		double sustentacion_base() const { return CL0; }
+		double sustentacion_maxima() const { return CLMax; }
+		double resistencia_base() const { return CD0; }
+		double resistencia_del_tren() const { return CDTren; }
+		double resistencia_del_aerofreno() const { return CDAerofrenos; }
+		double perdida_del_aerofreno() const { return CLAerofrenos; }
+		double resistencia_del_motor() const { return CDHelice; }
+		double mach_critico() const { return MachCritico; }
+		double sustentacion_alfa() const { return CLAlfa; }
+		double sustentacion_q() const { return CLq; }
+		double sustentacion_profundidad() const { return CLDeltaE; }
+		double cabeceo_base() const { return Cm0; }
+		double cabeceo_alfa() const { return CmAlfa; }
+		double cabeceo_q() const { return Cmq; }
+		double cabeceo_alfa_punto() const { return CmAlfaPunto; }
+		double cabeceo_profundidad() const { return CmDeltaE; }
+		double lateral_beta() const { return CYBeta; }
+		double lateral_direccion() const { return CYDeltaR; }
+		double balanceo_beta() const { return ClBeta; }
+		double balanceo_p() const { return Clp; }
+		double balanceo_r() const { return Clr; }
+		double balanceo_alerones() const { return ClDeltaA; }
+		double balanceo_direccion() const { return ClDeltaR; }
+		double guinada_beta() const { return CnBeta; }
+		double guinada_p() const { return Cnp; }
+		double guinada_r() const { return Cnr; }
+		double guinada_alerones() const { return CnDeltaA; }
+		double guinada_direccion() const { return CnDeltaR; }
+		int32_t filas_de_flaps() const { return NumFlaps; }
+		double ritmo_de_flaps() const { return VelocidadDeFlaps; }
+		double recorrido_profundidad() const { return MaxProfundidad; }
+		double recorrido_alerones() const { return MaxAlerones; }
+		double recorrido_direccion() const { return MaxDireccion; }
+		double recorrido_compensador() const { return MaxCompensador; }
+		double empuje_estatico() const { return EmpujePorMotor; }
+		double diametro_de_helice() const { return DiametroDeHelice; }
+		double altitud_critica() const { return AltitudCritica; }
+		double consumo_especifico() const { return ConsumoPorPotencia; }
+		double consumo_de_empuje() const { return ConsumoPorEmpuje; }
+		double caida_por_mach() const { return CaidaDeEmpujeConMach; }
+		double tiempo_de_motor() const { return TiempoDeRespuesta; }
+		double velocidad_de_helice() const { return VelocidadDeHelice; }
+		double soplo_de_helice() const { return FactorDeEstela; }
+		DisposicionDeTren disposicion_del_tren() const { return Tren; }
+		uint8_t tren_retractil() const { return TrenRetractil; }
+		double altura_del_tren() const { return AlturaDeTren; }
+		double via_del_tren() const { return ViaDeTren; }
+		double distancia_del_tren_principal() const { return DistanciaTrenPrincipal; }
+		double holgura_de_panza() const { return CompresionDeAmortiguador; }
+		double angulo_de_cola() const { return AnguloDeCola; }
+		double direccion_de_rueda() const { return DireccionDeRueda; }
+		double rozamiento_de_rodadura() const { return RodaduraSuelo; }
+		double rozamiento_de_freno() const { return FrenadaSuelo; }
+		double velocidad_maxima_operativa() const { return VNE; }
+		double velocidad_de_toma_maxima() const { return VelocidadDeTomaDura; }
 
 		bool operator==(const TipoDeAvion&) const = default;
 	};

@@ -67,4 +67,5 @@ namespace mulvo::escena
 	const ModeloDeCoche* modelo_de_coche_del_ano(double Ano, uint64_t Semilla);
 	// The entry whose name is exactly Nombre, or null.
 	const EntradaDeVehiculo* modelo_real_de(std::string_view Nombre);
+	inline const EntradaDeVehiculo* vehiculo_por_nombre(std::string_view Nombre) { return modelo_real_de(Nombre); }
 }

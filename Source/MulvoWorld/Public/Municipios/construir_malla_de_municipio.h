@@ -19,7 +19,7 @@ namespace mulvo::escena
 	// the player's premises, whose fronts are recorded in Locales, it changes nothing: the
 	// same inputs give the same mesh. An empty height sampler reads as flat ground at 0.
 	MallaMunicipio malla_de_municipio(const Municipio& M, const PlanMunicipal& Plan, const EstadoMunicipio& E, const MuestreoDelSuelo& Altura,
-	                                  float JugadorX, float JugadorY, float RadioDeDetalle, float RadioCercano, uint64_t Semilla,
+	                                  float JugadorX, float JugadorY, float radio_de_detalle, float radio_cercano, uint64_t Semilla,
 	                                  const std::vector<ViaQueCruza>& Vias, const FechasDeTecnologia& Fechas, std::vector<LocalDelJugador>* Locales);
 
 	// The street lists of that mesh (its Calles and Tramos) without making it: they read neither the

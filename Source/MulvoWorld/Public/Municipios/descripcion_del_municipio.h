@@ -13,6 +13,8 @@ namespace mulvo::escena
 {
 	// The year a month step falls in (the periphery's dates) comes from the caller's formatter.
 	std::vector<std::string> descripcion_del_municipio(const Municipio& M, const EstadoMunicipio& E, const std::function<std::string(int32_t)>& AnoDelPaso);
+	// With the plain year of a step, (step + 6) / 12 + 1996.
+	std::vector<std::string> descripcion_del_municipio(const Municipio& M, const EstadoMunicipio& E);
 	// "julio de 1996" for step 0.
 	std::string texto_de_mes(int32_t Paso);
 	std::string_view fase_del_plan(uint8_t Fase);

@@ -48,6 +48,11 @@ namespace mulvo::escena
 		int32_t NivelAff = 0;        // 0..7
 		int32_t MejorDistancia = -1; // m; -1 while there is none
 
+		int32_t saltos() const { return Saltos; }
+		int32_t saltos_tandem() const { return SaltosEnTandem; }
+		int32_t nivel_aff() const { return NivelAff; }
+		int32_t mejor_distancia() const { return MejorDistancia; }
+
 		friend bool operator==(const LibroDeSaltos&, const LibroDeSaltos&) = default;
 	};
 

@@ -23,12 +23,22 @@ namespace mulvo::escena
 	// and that edge, flat; none, or no half width: Base (or the highest edge), flat.
 	void nivel_entre_bordes(int64_t Base, double SemiAncho, const AlturaEnCelda& Primero, const AlturaEnCelda& Segundo,
 	                        double& Altura, double& Peralte);
+	inline void ajustar_peralte(int64_t Base, double SemiAncho, const AlturaEnCelda& Izquierda, const AlturaEnCelda& Derecha, double& Altura,
+	                            double& Peralte)
+	{
+		nivel_entre_bordes(Base, SemiAncho, Izquierda, Derecha, Altura, Peralte);
+	}
 
 	// The ground at (X, Y) moved onto the border of the cell [X0, X0 + Lado) x [Y0, Y0 + Lado)
 	// nearest to the reference point: an x border when the reference lies at least as near to
 	// one as to a y border, else a y border; the upper one at exactly halfway.
 	AlturaEnCelda suelo_en_borde_de_celda(const MallaCelda& Celda, double RefX, double RefY, double X0, double Y0, double Lado,
 	                                      double X, double Y);
+	// The point itself taken as the reference.
+	inline AlturaEnCelda altura_en_borde(double X, double Y, double X0, double Y0, double Lado, const MallaCelda& Celda)
+	{
+		return suelo_en_borde_de_celda(Celda, X, Y, X0, Y0, Lado, X, Y);
+	}
 
 	// On the carriageway of some piece (railway stubs aside): closer to its centre line than
 	// its half width less 100 mm, and not inside its median.

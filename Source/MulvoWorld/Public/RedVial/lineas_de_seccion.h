@@ -22,6 +22,7 @@ namespace mulvo::escena
 		double Hueco = 0.0;
 		// The centre line of a two-way road: continuous where overtaking is not safe.
 		uint8_t ContinuaSinVisibilidad = 0;
+		uint8_t Central() const { return ContinuaSinVisibilidad; }
 
 		friend bool operator==(const LineaDeSeccion&, const LineaDeSeccion&) = default;
 	};
@@ -32,6 +33,11 @@ namespace mulvo::escena
 	// median and inner shoulder) and a dashed line of width Linea between each two lanes.
 	void marcas_de_un_sentido(std::vector<LineaDeMarca>& Salida, const SeccionDeVia& Seccion, double Lado, double Borde,
 	                          double BordeInterior, double Linea, double Trazo, double Hueco);
+	inline void lineas_de_calzada(std::vector<LineaDeMarca>& Salida, const SeccionDeVia& Seccion, double Lado, double Borde, double BordeInterior,
+	                              double Linea, double Trazo, double Hueco)
+	{
+		marcas_de_un_sentido(Salida, Seccion, Lado, Borde, BordeInterior, Linea, Trazo, Hueco);
+	}
 
 	// Every line of the cross-section by its code, the side -1 before the side +1; none for
 	// code 5 and unknown codes.

@@ -78,7 +78,7 @@ namespace mulvo::escena
 	// per axis end, the bend radius of a class (the urban one for class 3), the signed turn between
 	// two directions and the roundabout of a node.
 	inline std::vector<CruceDeEjes> nudos_de_ejes(const std::vector<EjeVia>& Ejes, double Tolerancia) { return cruces_de_ejes(Ejes, Tolerancia); }
-	inline double radio_de_curva(uint64_t Clase, double RadioUrbano) { return radio_minimo_de_clase(Clase, RadioUrbano); }
+	inline double radio_de_curva(uint64_t Clase, double radio_urbano) { return radio_minimo_de_clase(Clase, radio_urbano); }
 	inline double giro_entre(PuntoPlano A, PuntoPlano B) { return angulo_desde_opuesto(A, B); }
 	inline GlorietaDeCruce glorieta_del_nudo(const CruceDeEjes& Nudo, const std::vector<EjeVia>& Tramos) { return glorieta_del_cruce(Nudo, Tramos); }
 

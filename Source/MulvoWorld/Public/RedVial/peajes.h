@@ -21,6 +21,9 @@ namespace mulvo::escena
 		double DirY = 0.0;
 		double BordeDeCalzada = 0.0; // outer edge of the outermost lane
 		double CentroDelCarrilExterior = 0.0;
+
+		double BordeDeCarril() const { return BordeDeCalzada; }
+		double CentroDeCarril() const { return CentroDelCarrilExterior; }
 	};
 
 	struct PeajeDeSalida
@@ -35,6 +38,10 @@ namespace mulvo::escena
 	// The plaza of a toll motorway on the piece that holds the axis's middle,
 	// when the piece is long enough.
 	bool plaza_de_peaje_en_tramo(const TramoDeCalzada& Tramo, int64_t Indice, const EjeVia& Fuente, PeajeEnTramo& Salida);
+	inline bool peaje_en_tramo(const TramoDeCalzada& Tramo, int64_t Indice, const EjeVia& Fuente, PeajeEnTramo& Salida)
+	{
+		return plaza_de_peaje_en_tramo(Tramo, Indice, Fuente, Salida);
+	}
 	std::vector<PeajeEnTramo> peajes_en_tramos(const std::vector<TramoDeCalzada>& Tramos, const std::vector<EjeVia>& Ejes);
 	// Inside a plaza's widening grown by Margen: within 240 m along, and across within the
 	// carriageway edge plus the extra lanes, full for 40 m and tapering to nothing at 240 m.

@@ -40,6 +40,11 @@ namespace mulvo::escena
 	RedEnlazada preparar_red_enlazada(const std::vector<EjeVia>& Ejes, int32_t Dia);
 	// The road network a cell's dressing is fitted to, from the cell's axes on that game day.
 	RedEnlazada red_para_equipar(const std::vector<EjeVia>& Ejes, int32_t Dia);
+	// The same written into Salida (a cell keeps its road input between calls).
+	inline RedEnlazada& red_de_celda_entrada(RedEnlazada& Salida, const std::vector<EjeVia>& Ejes, int32_t Dia)
+	{
+		return Salida = preparar_red_enlazada(Ejes, Dia);
+	}
 	// Reproducible from the axis keys and the game day; nothing before day 0.
 	std::vector<IncidenciaDeVia> incidencias_del_dia(const std::vector<EjeVia>& Ejes, int32_t Dia);
 }

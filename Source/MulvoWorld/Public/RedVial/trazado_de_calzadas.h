@@ -73,10 +73,10 @@ namespace mulvo::escena
 		friend bool operator==(const TrazadoDeCalzadas&, const TrazadoDeCalzadas&) = default;
 	};
 
-	// Tolerancia: ends closer than this merge, split points closer are dropped.
-	// RadioUrbano, when positive, replaces the bend radius of class-3 axes.
-	// Tope bounds every cut-back at bends and ordinary junctions.
-	TrazadoDeCalzadas trazar_cruces_y_tramos(const std::vector<EjeVia>& Ejes, double Tolerancia, double RadioUrbano, double Tope);
+	// tolerancia: ends closer than this merge, split points closer are dropped.
+	// radio_urbano, when positive, replaces the bend radius of class-3 axes.
+	// tope bounds every cut-back at bends and ordinary junctions.
+	TrazadoDeCalzadas trazar_cruces_y_tramos(const std::vector<EjeVia>& Ejes, double tolerancia, double radio_urbano, double tope);
 
 	struct PuntoDelEje
 	{

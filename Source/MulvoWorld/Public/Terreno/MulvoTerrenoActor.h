@@ -72,6 +72,7 @@ public:
 	// snow (20000 full) or standing water (3000 full), whichever covers more, with its colour
 	// and roughness. Without a material only the copy is kept.
 	void AplicarTiempo(const mulvo::escena::TiempoDelCielo& Tiempo);
+	void ActualizarTiempo(const mulvo::escena::TiempoDelCielo& Tiempo) { AplicarTiempo(Tiempo); }
 	const mulvo::escena::TiempoDelCielo& TiempoAplicado() const { return UltimoTiempo; }
 	UMaterialInstanceDynamic* GetMaterialTerreno() const { return MaterialTerreno; }
 

@@ -26,6 +26,7 @@ namespace mulvo::escena
 	std::int64_t altura_de_nodo(std::int64_t I, std::int64_t J);
 	// Sea 2 km away along either axis.
 	bool cerca_del_mar(std::int64_t I, std::int64_t J);
+	inline bool junto_al_mar(std::int64_t I, std::int64_t J) { return cerca_del_mar(I, J); }
 	std::uint8_t clase_de_terreno(std::int64_t I, std::int64_t J);
 	// Rainfall of a node, 0..4000, read as millimetres a year.
 	std::int64_t campo_suave_de_nodo(std::int64_t I, std::int64_t J);

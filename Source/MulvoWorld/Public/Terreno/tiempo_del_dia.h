@@ -20,6 +20,7 @@ namespace mulvo::escena
 
 	// The weather of that day alone (no snow lying). DiaDelAno 0-364, 0 = 1 January.
 	TiempoDelDia tiempo_base_del_dia(uint64_t Semilla, int32_t Dia, int32_t DiaDelAno);
+	inline TiempoDelDia tiempo_base(uint64_t Semilla, int32_t Dia, int32_t DiaDelAno) { return tiempo_base_del_dia(Semilla, Dia, DiaDelAno); }
 	// The same with the snow lying that day, from the 21 days up to it.
 	TiempoDelDia tiempo_del_dia(uint64_t Semilla, int32_t Dia, int32_t DiaDelAno);
 }

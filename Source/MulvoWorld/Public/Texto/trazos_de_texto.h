@@ -47,7 +47,7 @@ namespace mulvo::escena
 	};
 
 	// One entry per character shown: low byte the glyph code, high byte 1 for an acute accent.
-	std::vector<uint16_t> codigos_de_glifo(std::string_view Texto, bool Mayusculas, bool AcentosEnMayusculas);
+	std::vector<uint16_t> codigos_de_glifo(std::string_view texto, bool mayusculas, bool acentos_en_mayusculas);
 	// The full set: lowercase, punctuation and codes 2 to 6; every other code as the capitals set.
 	std::string_view glifo_de_texto(uint8_t Codigo);
 	// The capitals set: digits, A to Z, arrows, Ñ (code 1) and € (code 2), all in a 4-unit cell.

@@ -180,6 +180,7 @@ namespace mulvo::escena
 	// The lens materials' "Intensidad" at that time of the 60 s cycle: four heads of three lenses
 	// (red, amber, green): the vehicle lights of both phase groups, then their pedestrian lights.
 	void animar_semaforos(const TArray<UMaterialInstanceDynamic*>& Lentes, double Segundos);
+	inline void ciclo_de_semaforos(const TArray<UMaterialInstanceDynamic*>& Lentes, double Segundos) { animar_semaforos(Lentes, Segundos); }
 	// The state of a head at that time: 0 red, 1 amber (or the flashing lens), 2 green.
 	int32 estado_de_semaforo(int32 Cabeza, double Segundos);
 

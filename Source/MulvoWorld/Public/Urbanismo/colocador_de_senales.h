@@ -134,10 +134,10 @@ namespace mulvo::escena
 
 		// One sign of that kind at Distancia from where the traffic of Sentido enters the piece,
 		// Holgura (or 600 mm near, 1,500 mm otherwise) beyond the paved edge on its right; nothing
-		// when the foot is not this cell's, lies in a town (unless SinExclusion), on a raised
+		// when the foot is not this cell's, lies in a town (unless sin_exclusion), on a raised
 		// stretch, a bridge, in a tunnel or off the ground.
-		void Colocar(uint8_t Tipo, const std::string& Texto, double Distancia, int Sentido, bool Cerca = false, bool SinExclusion = false,
-		             float Banderola = 0.f, const std::optional<double>& Holgura = std::nullopt);
+		void Colocar(uint8_t Tipo, const std::string& Texto, double Distancia, int Sentido, bool cerca = false, bool sin_exclusion = false,
+		             float Banderola = 0.f, const std::optional<double>& holgura = std::nullopt);
 		PuntoDeSenal PuntoAlBorde(double Distancia, int Sentido, double Holgura) const;
 		bool RasanteElevada(double Distancia, int Sentido) const;
 		bool EnNucleo(double X, double Y) const;

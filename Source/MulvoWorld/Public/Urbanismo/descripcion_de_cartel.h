@@ -66,6 +66,7 @@ namespace mulvo::escena
 		// gives the defaults and no rows.
 		static DescripcionDeCartel DesdeClave(std::string_view Texto);
 	};
+	inline DescripcionDeCartel leer_cartel(std::string_view Texto) { return DescripcionDeCartel::DesdeClave(Texto); }
 
 	// A green centred two-line panel naming a place: the upper text (when there is one) in smaller
 	// letters over the main text ("PROVINCIA DE" over a province's name).

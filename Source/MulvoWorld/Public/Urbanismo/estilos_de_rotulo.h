@@ -36,4 +36,5 @@ namespace mulvo::escena
 	// The drawing of pictogram 1 ... 52 as (polyline text, stroke width) pairs in a 10 x 10 box,
 	// y up; nothing for 0 and above 52.
 	std::vector<std::pair<std::string_view, double>> pictograma(uint8_t Numero);
+	inline std::vector<std::pair<std::string_view, double>> pictograma_de_rotulo(uint8_t Numero) { return pictograma(Numero); }
 }

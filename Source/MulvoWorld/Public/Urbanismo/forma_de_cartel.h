@@ -21,4 +21,5 @@ namespace mulvo::escena
 	// Sign kind and text are all it reads (a placed sign is one too). A panel of no size comes
 	// back with zero width and height and no outline.
 	FormaDeSenal medida_de_rotulo(const EntradaDeAtlas& Senal, bool Grande);
+	inline FormaDeSenal forma_de_cartel(const EntradaDeAtlas& Senal, bool Grande) { return medida_de_rotulo(Senal, Grande); }
 }

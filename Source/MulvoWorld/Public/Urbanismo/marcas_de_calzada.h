@@ -49,6 +49,11 @@ namespace mulvo::escena
 	// two points or lists of different lengths.
 	std::vector<TrozoDeMarca> marcas_de_seccion(const std::vector<PuntoPlano>& Puntos, const std::vector<PuntoPlano>& Direcciones,
 	                                            const std::vector<double>& Distancias, const SeccionDeVia& Seccion);
+	inline std::vector<TrozoDeMarca> marcas_del_tramo(const std::vector<PuntoPlano>& Puntos, const std::vector<PuntoPlano>& Direcciones,
+	                                                  const std::vector<double>& Distancias, const SeccionDeVia& Seccion)
+	{
+		return marcas_de_seccion(Puntos, Direcciones, Distancias, Seccion);
+	}
 	// The same for any list of lines.
 	std::vector<TrozoDeMarca> marcas_de_lineas(const std::vector<PuntoPlano>& Puntos, const std::vector<PuntoPlano>& Direcciones,
 	                                           const std::vector<double>& Distancias, const std::vector<LineaDeSeccion>& Lineas);

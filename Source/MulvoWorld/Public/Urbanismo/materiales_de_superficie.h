@@ -66,6 +66,7 @@ namespace mulvo::escena
 	// True with the scan's textures, tile size and luminance while mulvo.TexturasReales is on and
 	// the kind's scan is complete; Salida is left untouched otherwise.
 	bool escaneo_real_de_superficie(uint8 Tipo, DatosDeEscaneo& Salida);
+	inline bool textura_pintada_de_superficie(uint8 Tipo, DatosDeEscaneo& Salida) { return escaneo_real_de_superficie(Tipo, Salida); }
 
 	// The real-scan master "/Game/Real/M_Real.M_Real", looked up once per run; null when absent.
 	UMaterialInterface* maestro_real();

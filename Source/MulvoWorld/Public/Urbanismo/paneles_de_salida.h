@@ -49,4 +49,16 @@ namespace mulvo::escena
 		const std::vector<RamaDeSalida>* Ramas = nullptr;
 		DescripcionDeCartel operator()(const std::string& Texto, bool bEnLaSalida) const;
 	};
+
+	// The two panels as plain calls: the exit's (the distance text, at the exit itself when
+	// en_la_salida) and the split's.
+	inline DescripcionDeCartel panel_de_salida(const std::string& Numero, const FilaDeCartel& Fila, const std::vector<RamaDeSalida>& Ramas,
+	                                           const std::string& Distancia, bool en_la_salida)
+	{
+		return cartel_de_enlace{&Numero, &Fila, &Ramas}(Distancia, en_la_salida);
+	}
+	inline DescripcionDeCartel panel_de_bifurcacion(const std::string& Numero, const std::vector<RamaDeSalida>& Ramas, const std::string& Distancia)
+	{
+		return cartel_de_salida{&Numero, &Ramas}(Distancia);
+	}
 }

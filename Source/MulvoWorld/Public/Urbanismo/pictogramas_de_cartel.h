@@ -5,6 +5,7 @@
 #include "Geo/rotulos.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace mulvo::escena
@@ -54,4 +55,20 @@ namespace mulvo::escena
 		std::vector<ElementoDeCartel>* Elementos = nullptr;
 		void operator()(std::vector<PuntoDeCartel>&& Puntos, double Ancho) const;
 	};
+
+	// The same three steps as plain calls.
+	inline std::vector<PuntoDeCartel> escudo_de_bandera(double X, double Ancho, double Y, double Alto, double Escala)
+	{
+		const CajaDeEscudo Caja{X, Ancho, Y, Alto};
+		return contorno_de_escudo{&Caja}(Escala);
+	}
+	inline void franja_de_bandera(std::vector<PuntoDeCartel> Escudo, const CajaDeEscudo& Caja, double X0, double X1, double Y0, double Y1,
+	                              const ColorDeCartel& Color, std::vector<ElementoDeCartel>& Elementos)
+	{
+		franja_de_escudo{std::move(Escudo), &Caja, &Elementos}(X0, X1, Y0, Y1, Color);
+	}
+	inline void trazo_de_pictograma(std::vector<PuntoDeCartel>&& Puntos, double Ancho, const double& Escala, std::vector<ElementoDeCartel>& Elementos)
+	{
+		trazo_de_cartel{&Escala, &Elementos}(std::move(Puntos), Ancho);
+	}
 }

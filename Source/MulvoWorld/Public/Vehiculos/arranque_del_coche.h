@@ -63,6 +63,7 @@ namespace mulvo::escena
 		void Conducir(const TeclasDelCoche& Teclas, const MecanicaDelCoche& Mecanica, MandosDelCoche& Entradas, double Dt);
 		// One frame of the automatic start-up.
 		void AvanzarArranque(const MecanicaDelCoche& Mecanica, MandosDelCoche& Entradas, double Dt);
+		void ArranqueAutomatico(const MecanicaDelCoche& Mecanica, MandosDelCoche& Entradas, double Dt) { AvanzarArranque(Mecanica, Entradas, Dt); }
 		// The manual box in the simple mode: gear changes, pedals and clutch from the wish.
 		void LlevarCambioManual(double GasDeseado, double FrenoDeseado, const MecanicaDelCoche& Mecanica, MandosDelCoche& Entradas, double Dt);
 		// True when it starts a gear change (CambioEnCurso set, MarchaPedida chosen).

@@ -34,11 +34,14 @@ namespace mulvo::escena
 		void Accionar(const PasoDeArranque& Paso, double ValorInicial, double Fraccion);
 		// The same step under the name the console's start sequence uses.
 		void AplicarPaso(const PasoDeArranque& Paso, double ValorInicial, double Fraccion) { Accionar(Paso, ValorInicial, Fraccion); }
+		// The pedals follow the keys (llevar_pedales below).
+		void MoverPedales(double Gas, double FrenoPedido, double Dt);
 	};
 
 	// Smooth pedals: the throttle follows the wish at 2.5 per second up and 4 down, the
 	// brake at 6 per second.
 	void llevar_pedales(double GasDeseado, double FrenoDeseado, MandosDelCoche& Mandos, double Dt);
+	inline void MandosDelCoche::MoverPedales(double Gas, double FrenoPedido, double Dt) { llevar_pedales(Gas, FrenoPedido, *this, Dt); }
 
 	// One row of the powertrain table.
 	struct FichaDeMotorizacion
@@ -76,6 +79,10 @@ namespace mulvo::escena
 	// Splits a demand of Potencia kW over Dt seconds between battery and engine by the
 	// row's rules; the stores are updated in place.
 	ConsumoDeEnergia repartir_energia(uint8_t Motorizacion, AlmacenesDeEnergia& Almacenes, double Potencia, double Dt);
+	inline ConsumoDeEnergia consumo_de_vehiculo(uint8_t Motorizacion, AlmacenesDeEnergia& Almacenes, double Potencia, double Dt)
+	{
+		return repartir_energia(Motorizacion, Almacenes, Potencia, Dt);
+	}
 	// The engine alone supplies Energia kJ: the tank it burns (the second for kind 7, and for kind 3
 	// once the first is empty) gives fuel by its row's energy per unit of the energy table and the
 	// row's efficiency (none past the table or at an efficiency below 1), the idling consumption
@@ -141,10 +148,23 @@ namespace mulvo::escena
 		// One step of a combustion engine; Fuerza (N) is set only while the engine drives.
 		void AvanzarMotorTermico(const MandosDelCoche& Entradas, double Dt, int32_t Marcha, double Acople, double RpmDeRueda, double Desarrollo,
 		                  double& Fuerza);
+		// The same returning the drive force (0 while the engine does not drive).
+		double PasoDelMotor(const MandosDelCoche& Entradas, double Dt, int32_t Marcha, double Acople, double RpmDeRueda, double Desarrollo)
+		{
+			double Fuerza = 0.0;
+			AvanzarMotorTermico(Entradas, Dt, Marcha, Acople, RpmDeRueda, Desarrollo, Fuerza);
+			return Fuerza;
+		}
 		// The fuel of one step of a running engine at that engine speed.
 		void GastarCombustible(const MandosDelCoche& Entradas, double RpmDelMotor, double Dt);
 		// One step of a vehicle with a traction battery, at V m/s (a magnitude).
 		void AvanzarElectrico(const MandosDelCoche& Entradas, double Dt, double V, double& Fuerza);
+		double PasoElectrico(const MandosDelCoche& Entradas, double Dt, double V)
+		{
+			double Fuerza = 0.0;
+			AvanzarElectrico(Entradas, Dt, V, Fuerza);
+			return Fuerza;
+		}
 		// A dashboard value: dials, lamps and readings by name (exact); the smallest int32 for an unknown
 		// name, and for "bateria_traccion" without a traction battery.
 		int32_t ValorDeInstrumento(std::string_view Instrumento, const MandosDelCoche& Entradas) const;

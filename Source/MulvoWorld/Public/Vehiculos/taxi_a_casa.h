@@ -36,6 +36,8 @@ namespace mulvo::escena
 
 		// 200 pts to start and 75 pts a km of the ride itself, rounded half away from zero.
 		int32_t Tarifa() const;
+		int32_t Importe() const { return Tarifa(); }
+		double KmTotales() const { return KmTotal; }
 	};
 
 	// The route from the start through the pick-up point to home: the first leg only when

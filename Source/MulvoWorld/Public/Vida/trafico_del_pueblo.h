@@ -50,6 +50,8 @@ namespace mulvo::escena
 		double Lateral = 0.0;  // offset left of the axis without per-point offsets, mm
 		uint8_t TipoDeParada = 0; // the route's own stop when Paradas is empty: 1 slow down, 2 stop
 		double DistanciaDeParada = 0.0;
+		uint8_t ParadaFinal() const { return TipoDeParada; }
+		double DistanciaParadaFinal() const { return DistanciaDeParada; }
 		std::vector<Punto2> Puntos;
 		// Per point, mm: how high above the ground the street surface the town lays may stand there (the
 		// road's urban weight: 1000 inside a built-up area, fading to 0 outside). May be shorter or empty.
