@@ -84,7 +84,8 @@ namespace
 		{"mulvo.Cultivo", "La finca de labor donde estas: cultivo, suelo y labores"},
 		{"mulvo.CumplirCita", "Cumple la cita apuntada ahora mismo"},
 		{"mulvo.Curso", "Cambia la semilla del curso y rehace el dia: mulvo.Curso 7"},
-		{"mulvo.DarAlVecino", "El vecino mas cercano coge en brazos una carga: mulvo.DarAlVecino <cosa 1-4> <n>"},
+		// The text as written, with the things it takes as the command takes them (the fifth, earth, came later).
+		{"mulvo.DarAlVecino", "El vecino mas cercano coge en brazos una carga: mulvo.DarAlVecino <cosa 1-5> <n>"},
 		{"mulvo.Demo", "1: el reloj y los mandos de demo gobiernan el estado de render; 0: estado fijo por omision, el mismo que vera el cliente sin servidor."},
 		{"mulvo.Depuracion", "1: el HUD enseña la coordenada global, el chunk, el material, las celdas residentes y el estado del tiempo en crudo. 0 (por omision): solo lo que un jugador necesita."},
 		{"mulvo.Despues", "Ejecuta un comando mas tarde: mulvo.Despues 90 mulvo.Menu 3"},

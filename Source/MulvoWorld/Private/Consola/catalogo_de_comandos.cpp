@@ -126,7 +126,7 @@ namespace mulvo::consola
 		{"mulvo.Concesionario", "Abre el concesionario; con 'oferta meses' compra esa oferta (meses 0: al contado)", EFormaDeComando::MundoYArgumentos},
 		{"mulvo.Conducir", "Sube al vehiculo propio", EFormaDeComando::MundoYArgumentos},
 		{"mulvo.ContratarViaje", "Contrata un viaje de la agencia: 0 excursion, 1 fin de semana, 2 semana, 3 crucero", EFormaDeComando::MundoYArgumentos},
-		{"mulvo.DarAlVecino", "El vecino mas cercano coge en brazos una carga: mulvo.DarAlVecino <cosa 1-4> <n>", EFormaDeComando::MundoYArgumentos},
+		{"mulvo.DarAlVecino", "El vecino mas cercano coge en brazos una carga: mulvo.DarAlVecino <cosa 1-5> <n>", EFormaDeComando::MundoYArgumentos},
 		{"mulvo.Despues", "Ejecuta un comando mas tarde: mulvo.Despues 90 mulvo.Menu 3", EFormaDeComando::MundoYArgumentos},
 		{"mulvo.Dinero", "Da pesetas al jugador: mulvo.Dinero 10000000", EFormaDeComando::MundoYArgumentos},
 		{"mulvo.Donde", "Registra donde estan el jugador y su vehiculo", EFormaDeComando::MundoYArgumentos},
