@@ -399,9 +399,12 @@ void FContextoGL::OlvidarDestinos()
 
 bool FContextoGL::PrepararDestino(int32 W, int32 H, FString& Motivo)
 {
-	if (!DentroDelMaximo(W, H, Motivo)) return false;
-	FDestino& D = Destinos[EnUso];
-	if (!HacerDestino(D, Profundidad, AnchoDeProfundidad, AltoDeProfundidad, W, H, Motivo)) return false;
+	return PrepararYLigar(Destinos[EnUso], Profundidad, AnchoDeProfundidad, AltoDeProfundidad, W, H, Motivo);
+}
+
+bool FContextoGL::PrepararYLigar(FDestino& D, GLuint& Prof, int32& AnchoProf, int32& AltoProf, int32 W, int32 H, FString& Motivo)
+{
+	if (!DentroDelMaximo(W, H, Motivo) || !HacerDestino(D, Prof, AnchoProf, AltoProf, W, H, Motivo)) return false;
 	glBindFramebuffer(GL_FRAMEBUFFER, D.Fbo);
 	glViewport(0, 0, W, H);
 	return true;
@@ -480,12 +483,7 @@ bool FContextoGL::HacerDestino(FDestino& D, GLuint& Prof, int32& AnchoProf, int3
 
 bool FContextoGL::PrepararDestinoReducido(int32 W, int32 H, FString& Motivo)
 {
-	if (!DentroDelMaximo(W, H, Motivo)) return false;
-	FDestino& D = Reducidos[EnUso];
-	if (!HacerDestino(D, ProfundidadReducida, AnchoReducido, AltoReducido, W, H, Motivo)) return false;
-	glBindFramebuffer(GL_FRAMEBUFFER, D.Fbo);
-	glViewport(0, 0, W, H);
-	return true;
+	return PrepararYLigar(Reducidos[EnUso], ProfundidadReducida, AnchoReducido, AltoReducido, W, H, Motivo);
 }
 
 void FContextoGL::AmpliarAlDestino()

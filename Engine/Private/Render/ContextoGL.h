@@ -92,6 +92,8 @@ private:
 	bool DentroDelMaximo(int32 W, int32 H, FString& Motivo);
 	// Makes (again, at another size) a colour target and the depth target it goes with, attached to its framebuffer.
 	bool HacerDestino(FDestino& D, GLuint& Prof, int32& AnchoProf, int32& AltoProf, int32 W, int32 H, FString& Motivo);
+	// The same, then bound for drawing over the whole of it.
+	bool PrepararYLigar(FDestino& D, GLuint& Prof, int32& AnchoProf, int32& AltoProf, int32 W, int32 H, FString& Motivo);
 	void OlvidarDestinos();
 	void BorrarDestinos();
 	bool bDeTexturas = false;
