@@ -48,7 +48,8 @@ TEST(NivelesDeCalidadTest, TheDefaultLevelIsTheDrawingsDefaults)
 	AplicarNivelDeCalidad(0);
 	AplicarNivelDeCalidad(NivelDeCalidadPorOmision);
 	for (const char* Nombre : {"r.Sombras.Distancia", "r.Sombras.Resolucion", "r.Sombras.Muestras", "r.LucesLocales", "r.VersionesLejanas",
-	                           "r.Impostores", "r.Hierba.Densidad", "r.Hierba.Distancia", "r.Plantas.Distancia", "r.Plantas.Hasta"})
+	                           "r.Impostores", "r.Hierba.Densidad", "r.Hierba.Distancia", "r.Plantas.Distancia", "r.Plantas.Hasta",
+	                           "r.EscalaDelMundo"})
 		if (IConsoleVariable* V = Variable(Nombre))
 		{
 			EXPECT_EQ(V->GetFloat(), float(V->ValorPorDefecto())) << Nombre;
