@@ -187,6 +187,11 @@ TEST(NivelesDeCalidadTest, AtAReducedScaleTheWorldFillsThePictureUnderAFullSizeC
 	FImagenBGRA Entera, Mitad;
 	Escala->Set(1.f);
 	ASSERT_TRUE(E.Dibujar(Entera, Lienzo));
+	// A green picture left in the target: none of it may show through the scaled one.
+	UCanvas* Verde = NewObject<UCanvas>();
+	Verde->Init(Ancho, Alto);
+	Verde->DrawTile(0, 0, Ancho, Alto, FLinearColor(0, 1, 0), false);
+	ASSERT_TRUE(E.Dibujar(Mitad, Verde));
 	Escala->Set(0.5f);
 	ASSERT_TRUE(E.Dibujar(Mitad, Lienzo));
 	EXPECT_EQ(FRenderizador::Get().Estadisticas().PixelesDelMundo, int64(Ancho / 2) * (Alto / 2));
