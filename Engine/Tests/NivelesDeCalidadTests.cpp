@@ -48,7 +48,8 @@ TEST(NivelesDeCalidadTest, TheDefaultLevelIsTheDrawingsDefaults)
 	AplicarNivelDeCalidad(0);
 	AplicarNivelDeCalidad(NivelDeCalidadPorOmision);
 	for (const char* Nombre : {"r.Sombras.Distancia", "r.Sombras.Resolucion", "r.Sombras.Muestras", "r.LucesLocales", "r.VersionesLejanas",
-	                           "r.Impostores", "r.Hierba.Densidad", "r.Hierba.Distancia", "r.Plantas.Distancia", "r.Plantas.Hasta"})
+	                           "r.Impostores", "r.Hierba.Densidad", "r.Hierba.Distancia", "r.Plantas.Distancia", "r.Plantas.Hasta",
+	                           "r.EscalaDelMundo"})
 		if (IConsoleVariable* V = Variable(Nombre))
 		{
 			EXPECT_EQ(V->GetFloat(), float(V->ValorPorDefecto())) << Nombre;
@@ -141,10 +142,12 @@ TEST(NivelesDeCalidadTest, ALowerLevelNeverAsksForMoreDrawingThanTheOneAbove)
 			EXPECT_LE(S.LlamadasDeSombra, Arriba.LlamadasDeSombra) << "level " << Nivel;
 			EXPECT_LE(S.TriangulosDeSombra, Arriba.TriangulosDeSombra) << "level " << Nivel;
 			EXPECT_LE(S.Luces, Arriba.Luces) << "level " << Nivel;
+			EXPECT_LE(S.PixelesDelMundo, Arriba.PixelesDelMundo) << "level " << Nivel;
 		}
 		if (Nivel == NivelDeCalidadPorOmision)
 		{
 			EXPECT_EQ(S.Luces, 8);
+			EXPECT_EQ(S.PixelesDelMundo, int64(Img.Ancho) * Img.Alto) << "the world at the picture's size";
 		}
 		if (Nivel == 0)
 		{
@@ -158,6 +161,57 @@ TEST(NivelesDeCalidadTest, ALowerLevelNeverAsksForMoreDrawingThanTheOneAbove)
 	const FRenderizador::FEstadisticas Defecto = FRenderizador::Get().Estadisticas();
 	EXPECT_LT(Arriba.Triangulos, Defecto.Triangulos);
 	EXPECT_LT(Arriba.Instancias, Defecto.Instancias);
+	EXPECT_LT(Arriba.PixelesDelMundo, Defecto.PixelesDelMundo);
+}
+
+// The world drawn smaller is scaled up over the whole picture, and the canvas over it keeps its own
+// pixels: a one-pixel line is as sharp at any scale.
+TEST(NivelesDeCalidadTest, AtAReducedScaleTheWorldFillsThePictureUnderAFullSizeCanvas)
+{
+	NECESITA_DIBUJO();
+	FRegistradas R;
+	FEscena E;
+	UProceduralMeshComponent* P = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(500, 0, 0));
+	P->CrearSeccion(0, Caja(FVector(100, 100, 100), FLinearColor(1, 1, 1)));
+	P->SetMaterial(0, MaterialDeColor(FLinearColor(0.8f, 0.05f, 0.03f)));
+	UCanvas* Lienzo = NewObject<UCanvas>();
+	Lienzo->Init(Ancho, Alto);
+	Lienzo->DrawTile(37, 0, 1, Alto, FLinearColor::White, false);
+	IConsoleVariable* Escala = Variable("r.EscalaDelMundo");
+	auto Rojos = [](const FImagenBGRA& Img) {
+		int32 N = 0;
+		for (int32 Y = 0; Y < Img.Alto; ++Y)
+			for (int32 X = 0; X < Img.Ancho; ++X) N += Rojizo(Img.Pixel(X, Y));
+		return N;
+	};
+	FImagenBGRA Entera, Mitad;
+	Escala->Set(1.f);
+	ASSERT_TRUE(E.Dibujar(Entera, Lienzo));
+	// A green picture left in the target: none of it may show through the scaled one.
+	UCanvas* Verde = NewObject<UCanvas>();
+	Verde->Init(Ancho, Alto);
+	Verde->DrawTile(0, 0, Ancho, Alto, FLinearColor(0, 1, 0), false);
+	ASSERT_TRUE(E.Dibujar(Mitad, Verde));
+	Escala->Set(0.5f);
+	ASSERT_TRUE(E.Dibujar(Mitad, Lienzo));
+	EXPECT_EQ(FRenderizador::Get().Estadisticas().PixelesDelMundo, int64(Ancho / 2) * (Alto / 2));
+	ASSERT_EQ(Mitad.Ancho, Ancho);
+	ASSERT_EQ(Mitad.Alto, Alto);
+	for (const FImagenBGRA* Img : {&Entera, &Mitad})
+	{
+		EXPECT_EQ(Img->Pixel(37, 60), FColor(255, 255, 255)) << "the line";
+		EXPECT_FALSE(Img->Pixel(36, 60) == FColor(255, 255, 255)) << "left of the line";
+		EXPECT_FALSE(Img->Pixel(38, 60) == FColor(255, 255, 255)) << "right of the line";
+		EXPECT_TRUE(Rojizo(Img->Pixel(80, 60))) << "the box, amid the picture";
+		EXPECT_TRUE(Celeste(Img->Pixel(Ancho - 2, 2))) << "the sky, up to the far corner";
+		EXPECT_TRUE(Celeste(Img->Pixel(Ancho - 2, Alto - 2)));
+	}
+	// The box covers about as much of the picture at either scale.
+	EXPECT_NEAR(double(Rojos(Mitad)), double(Rojos(Entera)), 0.1 * double(Rojos(Entera)));
+	// Any scale out of range draws at the nearest one allowed.
+	Escala->Set(4.f);
+	ASSERT_TRUE(E.Dibujar(Mitad, Lienzo));
+	EXPECT_EQ(FRenderizador::Get().Estadisticas().PixelesDelMundo, int64(Ancho) * Alto);
 }
 
 // With every light allowed the nearest eight are lit, whatever they are (the picture as it always was);

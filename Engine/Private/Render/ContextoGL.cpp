@@ -347,10 +347,9 @@ void FContextoGL::Terminar()
 	if (!Pantalla) return;
 	if (Contexto)
 	{
-		for (FDestino& D : Destinos)
-		{
-			if (D.Fbo) glDeleteFramebuffers(1, &D.Fbo);
-		}
+		for (FDestino* Par : {Destinos, Reducidos})
+			for (int32 I = 0; I < 2; ++I)
+				if (Par[I].Fbo) glDeleteFramebuffers(1, &Par[I].Fbo);
 		BorrarDestinos();
 	}
 	eglMakeCurrent(Pantalla, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
@@ -363,15 +362,21 @@ void FContextoGL::Terminar()
 
 void FContextoGL::BorrarDestinos()
 {
-	for (FDestino& D : Destinos)
+	const auto Borrar = bDeTexturas ? glDeleteTextures : glDeleteRenderbuffers;
+	for (FDestino* Par : {Destinos, Reducidos})
+		for (int32 I = 0; I < 2; ++I)
+		{
+			FDestino& D = Par[I];
+			if (D.Color) Borrar(1, &D.Color);
+			D.Color = 0;
+			D.Ancho = D.Alto = 0;
+		}
+	for (GLuint* P : {&Profundidad, &ProfundidadReducida})
 	{
-		if (D.Color) (bDeTexturas ? glDeleteTextures : glDeleteRenderbuffers)(1, &D.Color);
-		D.Color = 0;
-		D.Ancho = D.Alto = 0;
+		if (*P) Borrar(1, P);
+		*P = 0;
 	}
-	if (Profundidad) (bDeTexturas ? glDeleteTextures : glDeleteRenderbuffers)(1, &Profundidad);
-	Profundidad = 0;
-	AnchoDeProfundidad = AltoDeProfundidad = 0;
+	AnchoDeProfundidad = AltoDeProfundidad = AnchoReducido = AltoReducido = 0;
 }
 
 void FContextoGL::DestinosDeTexturas()
@@ -384,14 +389,28 @@ void FContextoGL::DestinosDeTexturas()
 void FContextoGL::OlvidarDestinos()
 {
 	for (FDestino& D : Destinos) D = FDestino();
+	for (FDestino& D : Reducidos) D = FDestino();
 	bDeTexturas = false;
 	EnUso = 0;
-	Profundidad = 0;
-	AnchoDeProfundidad = AltoDeProfundidad = 0;
+	Profundidad = ProfundidadReducida = 0;
+	AnchoDeProfundidad = AltoDeProfundidad = AnchoReducido = AltoReducido = 0;
 	MaximoDeDestino = 0;
 }
 
 bool FContextoGL::PrepararDestino(int32 W, int32 H, FString& Motivo)
+{
+	return PrepararYLigar(Destinos[EnUso], Profundidad, AnchoDeProfundidad, AltoDeProfundidad, W, H, Motivo);
+}
+
+bool FContextoGL::PrepararYLigar(FDestino& D, GLuint& Prof, int32& AnchoProf, int32& AltoProf, int32 W, int32 H, FString& Motivo)
+{
+	if (!DentroDelMaximo(W, H, Motivo) || !HacerDestino(D, Prof, AnchoProf, AltoProf, W, H, Motivo)) return false;
+	glBindFramebuffer(GL_FRAMEBUFFER, D.Fbo);
+	glViewport(0, 0, W, H);
+	return true;
+}
+
+bool FContextoGL::DentroDelMaximo(int32 W, int32 H, FString& Motivo)
 {
 	// Asked once: each frame's question waited for every command sent, where the driver runs them on a thread of its own.
 	if (!MaximoDeDestino) glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &MaximoDeDestino);
@@ -401,8 +420,12 @@ bool FContextoGL::PrepararDestino(int32 W, int32 H, FString& Motivo)
 		Motivo = FString::Printf("tamano de imagen %d x %d fuera de 1 a %d", W, H, int32(Maximo));
 		return false;
 	}
-	FDestino& D = Destinos[EnUso];
-	if (W != D.Ancho || H != D.Alto || W != AnchoDeProfundidad || H != AltoDeProfundidad)
+	return true;
+}
+
+bool FContextoGL::HacerDestino(FDestino& D, GLuint& Prof, int32& AnchoProf, int32& AltoProf, int32 W, int32 H, FString& Motivo)
+{
+	if (W != D.Ancho || H != D.Alto || W != AnchoProf || H != AltoProf)
 	{
 		if (!D.Fbo) glGenFramebuffers(1, &D.Fbo);
 		if (bDeTexturas)
@@ -418,46 +441,60 @@ bool FContextoGL::PrepararDestino(int32 W, int32 H, FString& Motivo)
 				glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
 			};
 			if (W != D.Ancho || H != D.Alto) Hacer(D.Color, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, W, H);
-			if (W != AnchoDeProfundidad || H != AltoDeProfundidad) Hacer(Profundidad, GL_DEPTH32F_STENCIL8, GL_DEPTH_STENCIL, GL_FLOAT_32_UNSIGNED_INT_24_8_REV, W, H);
+			if (W != AnchoProf || H != AltoProf) Hacer(Prof, GL_DEPTH32F_STENCIL8, GL_DEPTH_STENCIL, GL_FLOAT_32_UNSIGNED_INT_24_8_REV, W, H);
 			glBindTexture(GL_TEXTURE_2D, GLuint(TexturaAntes));
 			glBindFramebuffer(GL_FRAMEBUFFER, D.Fbo);
 			glFramebufferTexture(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, D.Color, 0);
-			glFramebufferTexture(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, Profundidad, 0);
+			glFramebufferTexture(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, Prof, 0);
 		}
 		else
 		{
 			if (!D.Color) glGenRenderbuffers(1, &D.Color);
-			if (!Profundidad) glGenRenderbuffers(1, &Profundidad);
+			if (!Prof) glGenRenderbuffers(1, &Prof);
 			if (W != D.Ancho || H != D.Alto)
 			{
 				glBindRenderbuffer(GL_RENDERBUFFER, D.Color);
 				glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, W, H);
 			}
-			if (W != AnchoDeProfundidad || H != AltoDeProfundidad)
+			if (W != AnchoProf || H != AltoProf)
 			{
-				glBindRenderbuffer(GL_RENDERBUFFER, Profundidad);
+				glBindRenderbuffer(GL_RENDERBUFFER, Prof);
 				// Stencil beside the depth: a draw drawn into depth first marks and shades its pixels with it.
 				glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH32F_STENCIL8, W, H);
 			}
 			glBindFramebuffer(GL_FRAMEBUFFER, D.Fbo);
 			glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, D.Color);
-			glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, Profundidad);
+			glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, Prof);
 		}
-		AnchoDeProfundidad = W;
-		AltoDeProfundidad = H;
+		AnchoProf = W;
+		AltoProf = H;
 		if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
 		{
 			Motivo = "framebuffer incompleto";
 			D.Ancho = D.Alto = 0;
-			AnchoDeProfundidad = AltoDeProfundidad = 0;
+			AnchoProf = AltoProf = 0;
 			return false;
 		}
 		D.Ancho = W;
 		D.Alto = H;
 	}
-	glBindFramebuffer(GL_FRAMEBUFFER, D.Fbo);
-	glViewport(0, 0, W, H);
 	return true;
+}
+
+bool FContextoGL::PrepararDestinoReducido(int32 W, int32 H, FString& Motivo)
+{
+	return PrepararYLigar(Reducidos[EnUso], ProfundidadReducida, AnchoReducido, AltoReducido, W, H, Motivo);
+}
+
+void FContextoGL::AmpliarAlDestino()
+{
+	const FDestino& De = Reducidos[EnUso];
+	const FDestino& A = Destinos[EnUso];
+	glBindFramebuffer(GL_READ_FRAMEBUFFER, De.Fbo);
+	glBindFramebuffer(GL_DRAW_FRAMEBUFFER, A.Fbo);
+	glBlitFramebuffer(0, 0, De.Ancho, De.Alto, 0, 0, A.Ancho, A.Alto, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+	glBindFramebuffer(GL_FRAMEBUFFER, A.Fbo);
+	glViewport(0, 0, A.Ancho, A.Alto);
 }
 
 void FContextoGL::CopiarALaVentana() const

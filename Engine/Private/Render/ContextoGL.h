@@ -32,6 +32,11 @@ public:
 	// Colour and depth targets of the size, bound for drawing. There are two colour targets over one
 	// depth target: the one in use is drawn into, the other may hold a picture being shown meanwhile.
 	bool PrepararDestino(int32 Ancho, int32 Alto, FString& Motivo);
+	// The world drawn smaller: colour and depth targets of that size beside the target in use (also two, one
+	// for each), bound for drawing; AmpliarAlDestino then scales the picture up into the target in use
+	// (filtered) and binds that one, for the canvas over it at full size.
+	bool PrepararDestinoReducido(int32 Ancho, int32 Alto, FString& Motivo);
+	void AmpliarAlDestino();
 	// Drawing goes on into the other colour target (prepared at the next PrepararDestino); the one in use
 	// is left as it is.
 	void OtroDestino() { EnUso = 1 - EnUso; }
@@ -81,6 +86,14 @@ private:
 	int32 EnUso = 0;
 	GLuint Profundidad = 0;
 	int32 AnchoDeProfundidad = 0, AltoDeProfundidad = 0;
+	FDestino Reducidos[2]; // PrepararDestinoReducido's, over a depth target of their own
+	GLuint ProfundidadReducida = 0;
+	int32 AnchoReducido = 0, AltoReducido = 0;
+	bool DentroDelMaximo(int32 W, int32 H, FString& Motivo);
+	// Makes (again, at another size) a colour target and the depth target it goes with, attached to its framebuffer.
+	bool HacerDestino(FDestino& D, GLuint& Prof, int32& AnchoProf, int32& AltoProf, int32 W, int32 H, FString& Motivo);
+	// The same, then bound for drawing over the whole of it.
+	bool PrepararYLigar(FDestino& D, GLuint& Prof, int32& AnchoProf, int32& AltoProf, int32 W, int32 H, FString& Motivo);
 	void OlvidarDestinos();
 	void BorrarDestinos();
 	bool bDeTexturas = false;

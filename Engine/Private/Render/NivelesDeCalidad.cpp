@@ -23,11 +23,11 @@ namespace
 	// Cine draws farther and finer where the machine has room for it (the sun's map of 2048 texels and four
 	// taps cost a software rasteriser some 200 ms more a picture).
 	constexpr FNivelDeCalidad Niveles[NivelesDeCalidad] = {
-		{"Baja", 0.f, 512, 1, 0, 4.f, 0.25f, 0.25f, 0.5f, 0.5f, 150000.f},
-		{"Media", 4000.f, 512, 1, 2, 3.f, 0.2f, 0.5f, 0.7f, 0.7f, 300000.f},
-		{"Alta", 7000.f, 1024, 1, 4, 2.f, 0.15f, 0.75f, 0.85f, 0.85f, 600000.f},
-		{"Epica", 10000.f, 1024, 1, 8, 1.f, 0.1f, 1.f, 1.f, 1.f, 0.f},
-		{"Cine", 20000.f, 2048, 4, 8, 0.5f, 0.05f, 1.f, 1.4f, 1.3f, 0.f},
+		{"Baja", 0.f, 512, 1, 0, 4.f, 0.25f, 0.25f, 0.5f, 0.5f, 150000.f, 0.6f},
+		{"Media", 4000.f, 512, 1, 2, 3.f, 0.2f, 0.5f, 0.7f, 0.7f, 300000.f, 0.85f},
+		{"Alta", 7000.f, 1024, 1, 4, 2.f, 0.15f, 0.75f, 0.85f, 0.85f, 600000.f, 1.f},
+		{"Epica", 10000.f, 1024, 1, 8, 1.f, 0.1f, 1.f, 1.f, 1.f, 0.f, 1.f},
+		{"Cine", 20000.f, 2048, 4, 8, 0.5f, 0.05f, 1.f, 1.4f, 1.3f, 0.f, 1.f},
 	};
 
 	void Poner(const char* Nombre, float Valor)
@@ -55,6 +55,7 @@ void AplicarNivelDeCalidad(int32 Nivel)
 	Poner("r.Hierba.Distancia", N.DistanciaDeHierba);
 	Poner("r.Plantas.Distancia", N.DistanciaDePlantas);
 	Poner("r.Plantas.Hasta", N.PlantasHasta);
+	Poner("r.EscalaDelMundo", N.EscalaDelMundo);
 }
 
 float DensidadDeLaHierba() { return std::clamp(CVarDensidadDeHierba.GetValueOnGameThread(), 0.f, 1.f); }

@@ -59,6 +59,8 @@ namespace
 	constinit TDeferredConsoleVariable<int32> CVarJuntarFijos(
 		"r.JuntarFijos", 1, "1: lo que nunca se mueve se dibuja junto con lo de su cuadro de terreno, una llamada por material; 0: cada componente por su lado");
 	constinit TDeferredConsoleVariable<int32> CVarLucesLocales("r.LucesLocales", 8, "Cuantas luces puntuales iluminan la imagen (0 a 8), las mas cercanas");
+	constinit TDeferredConsoleVariable<float> CVarEscalaDelMundo(
+		"r.EscalaDelMundo", 1.f, "Escala a la que se dibuja el mundo (0.25 a 1), ampliado luego a la imagen; el HUD y el texto siempre a tamano completo");
 
 	// The GL state that drawing between two items of the warm-up changes, taken as it is and set back
 	// as the scope ends.
@@ -133,6 +135,7 @@ void RegistrarVariablesDeDibujo()
 	CVarRetenerSol.Registrar();
 	CVarQuietoPorFotograma.Registrar();
 	CVarLucesLocales.Registrar();
+	CVarEscalaDelMundo.Registrar();
 	CVarPartesDeLaImagen.Registrar();
 	CVarFranjasDeLaImagen.Registrar();
 	CVarPrepaso.Registrar();
@@ -348,7 +351,7 @@ struct FRenderizador::FImpl
 		if (bCalentar && Contexto.PrepararDestino(16, 16, Motivo))
 		{
 			// As every picture is drawn: the depth range of the context.
-			if (Contexto.bProfundidadDeCeroAUno) glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
+				if (Contexto.bProfundidadDeCeroAUno) glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
 			const auto T0 = std::chrono::steady_clock::now();
 			bCalentado = Mundo.Calentar(Parar, &Reparto, true, &Probables, [this] { Lienzo.Calentar(); }, [this] { MostrarLaEspera(); });
 			glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -420,6 +423,8 @@ struct FRenderizador::FImpl
 	// In two: the frame's start into the targets (the sun's map), and the picture and the canvas over it.
 	bool bEmpezado = false;
 	bool bMapaConLaImagen = false; // the frame started leaves the sun's map for its second half
+	bool bReducido = false; // the frame started draws the world smaller (r.EscalaDelMundo)
+	int32 AnchoDelMundo = 0, AltoDelMundo = 0;
 	int32 AnchoEmpezado = 0, AltoEmpezado = 0;
 	bool EmpezarDestino(const UWorld* M, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia, bool bConMapa = true)
 	{
@@ -449,6 +454,18 @@ struct FRenderizador::FImpl
 			UE_LOG(LogTemp, Warning, "No se puede dibujar la imagen: %s", *Motivo);
 			return false;
 		}
+		// The world smaller than the picture: drawn into targets of its own, scaled up under the canvas.
+		const float Escala = std::clamp(CVarEscalaDelMundo.GetValueOnGameThread(), 0.25f, 1.f);
+		AnchoDelMundo = std::max(int32(std::lround(double(Ancho) * Escala)), 1);
+		AltoDelMundo = std::max(int32(std::lround(double(Alto) * Escala)), 1);
+		bReducido = AnchoDelMundo < Ancho || AltoDelMundo < Alto;
+		if (bReducido && !Contexto.PrepararDestinoReducido(AnchoDelMundo, AltoDelMundo, Motivo))
+		{
+			UE_LOG(LogTemp, Warning, "El mundo se dibuja a tamano completo: %s", *Motivo);
+			bReducido = false;
+			Contexto.PrepararDestino(Ancho, Alto, Motivo);
+		}
+		if (!bReducido) AnchoDelMundo = Ancho, AltoDelMundo = Alto;
 		if (Contexto.bProfundidadDeCeroAUno) glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
 		Mundo.bProfundidadDeCeroAUno = Contexto.bProfundidadDeCeroAUno;
 		Aplicar(CVarDistanciaDeSombra, DistanciaVista, Mundo.Calidad.DistanciaDeSombra);
@@ -463,7 +480,7 @@ struct FRenderizador::FImpl
 		Aplicar(CVarPrepaso, PrepasoVisto, Mundo.Calidad.PixelesPorTrianguloDelPrepaso);
 		Aplicar(CVarPrepasoSiLlenaLento, PrepasoSiLlenaLentoVisto, Mundo.Calidad.PixelesPorTrianguloSiLlenaLento);
 		Aplicar(CVarJuntarFijos, JuntarVisto, Mundo.Calidad.bJuntarFijos);
-		Mundo.EmpezarFotograma(M, Vista, Ancho, Alto, bAlDia, bConMapa);
+		Mundo.EmpezarFotograma(M, Vista, AnchoDelMundo, AltoDelMundo, bAlDia, bConMapa);
 		bMapaConLaImagen = !bConMapa;
 		bEmpezado = true;
 		AnchoEmpezado = Ancho;
@@ -475,7 +492,11 @@ struct FRenderizador::FImpl
 		bEmpezado = false;
 		// The canvas's new glyphs before the picture, whose draws may read the atlas the last canvas left bound.
 		if (L) Lienzo.AdelantarGlifos(*L, Alto);
+		// A window's copy of the last picture between the two halves left the full-size target bound.
+		FString Motivo;
+		if (bReducido) Contexto.PrepararDestinoReducido(AnchoDelMundo, AltoDelMundo, Motivo);
 		Mundo.AcabarFotograma();
+		if (bReducido) Contexto.AmpliarAlDestino();
 		const auto T0 = std::chrono::steady_clock::now();
 		if (L) Lienzo.Dibujar(*L, Ancho, Alto);
 		else Lienzo.UltimasLlamadas = 0, Lienzo.UltimosTriangulos = 0;
@@ -838,6 +859,7 @@ FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
 	const FDibujoDelMundo::FCuenta& C = Impl->Mundo.UltimoFotograma;
 	E.Llamadas = C.Llamadas + Impl->Lienzo.UltimasLlamadas;
 	E.Instancias = C.Instancias;
+	E.PixelesDelMundo = int64(Impl->AnchoDelMundo) * Impl->AltoDelMundo;
 	E.Tarjetas = C.Tarjetas;
 	E.Ocultos = C.Ocultos;
 	E.Prepasos = C.Prepasos;

@@ -120,6 +120,7 @@ struct FNivelDeCalidad
 	float DistanciaDeHierba;  // r.Hierba.Distancia: times the grass's own cull distance
 	float DistanciaDePlantas; // r.Plantas.Distancia: times the shrubs' and rocks' own cull distance
 	float PlantasHasta;       // r.Plantas.Hasta, cm: no plant drawn farther (0: no bound)
+	float EscalaDelMundo;     // r.EscalaDelMundo: the world drawn at this share of the picture's sides, scaled up under the HUD
 };
 constexpr int32 NivelesDeCalidad = 5;
 constexpr int32 NivelDeCalidadPorOmision = 3;
@@ -132,7 +133,7 @@ void AplicarNivelDeCalidad(int32 Nivel);
 float DensidadDeLaHierba();
 
 // Registers the console variables of those settings (r.Sombras.Distancia, r.Sombras.Resolucion,
-// r.Sombras.Muestras, r.Sombras.Guardar, r.Sombras.Partir, r.Sombras.Retener, r.LucesLocales, r.PartesDeLaImagen, r.FranjasDeLaImagen, r.Prepaso, r.Prepaso.SiLlenaLento, r.JuntarFijos) and of the levels' grass and plants (r.Hierba.Densidad,
+// r.Sombras.Muestras, r.Sombras.Guardar, r.Sombras.Partir, r.Sombras.Retener, r.LucesLocales, r.EscalaDelMundo, r.PartesDeLaImagen, r.FranjasDeLaImagen, r.Prepaso, r.Prepaso.SiLlenaLento, r.JuntarFijos) and of the levels' grass and plants (r.Hierba.Densidad,
 // r.Hierba.Distancia, r.Plantas.Distancia, r.Plantas.Hasta); called once at start-up.
 void RegistrarVariablesDeDibujo();
 
@@ -246,6 +247,7 @@ public:
 		// (uploads and the rows they carried, since start).
 		int32 Translucidas = 0; int32 Luces = 0; int32 LlamadasDeSombra = 0; int64 TriangulosDeSombra = 0;
 		int32 TexturasDeMallas = 0; int32 SubidasDeTexturas = 0; int64 FilasSubidasDeTexturas = 0;
+		int64 PixelesDelMundo = 0; // of the last picture's world, drawn smaller than the picture at r.EscalaDelMundo under 1
 		int32 Ocultos = 0; // components in view left out because the last frame's depth hid them whole
 		int32 Prepasos = 0; // draws of the picture drawn into depth alone first
 		int32 Redibujadas = 0; // pictures drawn again since start, because something occlusion left out showed after all
