@@ -42,11 +42,18 @@ namespace mulvo::escena
 		return E;
 	}
 
+	std::vector<uint8_t> herramientas_de_labor(uint8_t Labor)
+	{
+		std::vector<uint8_t> Sirven;
+		for (int32_t I = 0; I < NumHerramientas && Labor <= 8; ++I)
+			if (LaboresDeHerramienta[I][Labor] > 0) Sirven.push_back(uint8_t(I));
+		return Sirven;
+	}
+
 	std::string herramientas_que_sirven(uint8_t Labor)
 	{
 		std::string S;
-		for (int32_t I = 0; I < NumHerramientas && Labor <= 8; ++I)
-			if (LaboresDeHerramienta[I][Labor] > 0) S += (S.empty() ? "" : ", ") + std::string(FichaDeHerramienta[size_t(I)].Nombre);
+		for (const uint8_t I : herramientas_de_labor(Labor)) S += (S.empty() ? "" : ", ") + std::string(FichaDeHerramienta[I].Nombre);
 		return S;
 	}
 

@@ -59,6 +59,12 @@ namespace mulvo::escena::aviacion
 	                         const std::array<double, 3>& Maximos);
 	bool resolver_equilibrio_a_gases_fijos(const ContextoDeEquilibrio& Contexto, std::array<double, 3>& Valores,
 	                                       const std::array<double, 3>& Minimos, const std::array<double, 3>& Maximos);
+	// The fixed-throttle search under the name the glide's callers know it by.
+	inline bool resolver_senda(const ContextoDeEquilibrio& Contexto, std::array<double, 3>& Valores, const std::array<double, 3>& Minimos,
+	                           const std::array<double, 3>& Maximos)
+	{
+		return resolver_equilibrio_a_gases_fijos(Contexto, Valores, Minimos, Maximos);
+	}
 
 	// Valid only when the search converged with the throttle in [0, 1] and the elevator
 	// within its stops; the values are those where the search stopped in any case.

@@ -42,10 +42,6 @@ namespace mulvo::escena
 	std::pair<double, double> tiro_de_apero(const ModeloDeApero& Apero, std::uint8_t Cultivo, double V, std::uint8_t Rodadura);
 	// The same draught, as the machine's load step asks for it.
 	std::pair<double, double> traccion_de_apero(const ModeloDeApero& Apero, std::uint8_t Cultivo, double V, std::uint8_t Rodadura);
-	inline std::pair<double, double> tiro_de_apero(const ModeloDeApero& Apero, std::uint8_t Textura, double V, std::uint8_t Firmeza)
-	{
-		return traccion_de_apero(Apero, Textura, V, Firmeza);
-	}
 
 	struct TraccionDeMaquina
 	{

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <string_view>
+#include <string>
+#include <vector>
 
 namespace mulvo::escena
 {
@@ -20,7 +22,9 @@ namespace mulvo::escena
 	// Among the carried tools with some edge left, the fewest strokes for the labour (0-8); one more below
 	// 300 per mille and another below 100 (not the wheelbarrow or the ladder); the lower index on a tie.
 	EleccionDeHerramienta herramienta_para_labor(const HerramientaDelJugador (&Herramientas)[10], uint8_t Labor);
-	// The names of every tool that serves the labour, in table order, joined by ", ".
+	// Every tool that serves the labour (its effort there above 0), in table order.
+	std::vector<uint8_t> herramientas_de_labor(uint8_t Labor);
+	// Their names joined by ", ".
 	std::string herramientas_que_sirven(uint8_t Labor);
 
 	// The condition after one more use: the uses already made are read back from the condition, and
