@@ -127,7 +127,7 @@ namespace mulvo::consola
 			const FDestino D = DestinoDe(Mundo);
 			ACharacter* Personaje = Cast<ACharacter>(D.Peon);
 			if (!Personaje || Args.Num() < 2 || !Personaje->GetCapsuleComponent()) return;
-			constexpr const char* Uso = "mulvo.Empujar x y (cm)";
+			const char* const Uso = UsoDe("mulvo.Empujar");
 			const std::optional<double> X = RealOUso(Args, 0, 0.0, Uso), Y = X ? RealOUso(Args, 1, 0.0, Uso) : std::nullopt;
 			if (!Y) return;
 			const AMulvoPrimeraEscenaGameMode* GM = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);

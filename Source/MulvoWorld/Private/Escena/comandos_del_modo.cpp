@@ -145,7 +145,7 @@ namespace mulvo::consola
 		{
 			AModo* M = ModoDeJuego<AModo>(Mundo);
 			if (!M) return;
-			constexpr const char* Uso = "mulvo.MirarTrazado [linea] [pk m] [lado cm] [alto cm] [adelante m]";
+			const char* const Uso = UsoDe("mulvo.MirarTrazado");
 			// Each distance a finite number that keeps the camera within the region.
 			double R[4] = {-1.0, 600.0, 250.0, 120.0};
 			for (int32 I = 0; I < 4; ++I)
@@ -303,6 +303,10 @@ namespace mulvo::consola
 			{"mulvo.IrAGente", {Real("segundos", 0, 86400)}},
 			{"mulvo.IrASuperficie", {Entero("superficie", 0, 100000)}},
 			{"mulvo.Apoyar", {Natural("tecnologia").Obligatorio()}},
+			{"mulvo.Municipios", {Palabra("todos", {"todos"})}},
+			{"mulvo.IrAlAyuntamiento", {Palabra("entrar", {"entrar"})}},
+			// The town and "ahora" in either order; -1 is the player's village.
+			{"mulvo.Actividades", {Entero("municipio", -1, 100000).ConPalabras({"ahora"}), Entero("municipio", -1, 100000).ConPalabras({"ahora"})}},
 		});
 	}
 
@@ -312,8 +316,7 @@ namespace mulvo::consola
 	{
 		// A whole number of days, or "+n" from today; below day 0 it is day 0, and a jump goes no further
 		// than the 34 years the town plans are replayed over (the clock still runs on past that day).
-		constexpr const char* Uso = "mulvo.Dia n (de 0 a 12410) | mulvo.Dia +n (n dias adelante)";
-		static_assert(DiaMaximoDeUnSalto == 12410, "the use line names the last day");
+		const char* const Uso = UsoDe("mulvo.Dia");
 		if (!HayArgumento(Args, 0))
 		{
 			RehusarOrden("falta el dia", Uso);
@@ -322,7 +325,7 @@ namespace mulvo::consola
 		const std::optional<int64> N = EnteroExacto(Args[0]);
 		if (!N)
 		{
-			RehusarOrden(FString::Printf("\"%s\" no es un numero entero", *Args[0]), Uso);
+			RehusarOrden(FString::Printf("%s no es un numero entero", *Citado(Args[0])), Uso);
 			return std::nullopt;
 		}
 		// In 64 bits: today plus a large step must not wrap.

@@ -47,6 +47,7 @@ namespace mulvo::consola
 
 		// The orders of the flown helicopter, each with its own words.
 		const FFirmas GFirmasDeHelicopteros({
+			{"mulvo.PilotarHelicoptero", {Palabra("tipo", {"rx24", "milano_216", "ar360", "bk115", "ep138", "super_lince", "elo09"})}},
 			// -1 stops following.
 			{"mulvo.Helicopteros", {}, {{"seguir", {Entero("helicoptero", -1).Ids(&HelicopterosEnElAire).Obligatorio()}}}},
 			{"mulvo.LanzarHelicoptero", {Palabra("servicio", {"sanitario", "rescate", "trabajos", "particular"})}},

@@ -29,7 +29,7 @@ namespace mulvo::consola
 			AMulvoPrimeraEscenaGameMode* GM = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);
 			if (!PC || !GM) return;
 			// A word that is not a seed leaves the course and the day as they are.
-			const std::optional<uint64> Semilla = NaturalOUso(Args, 0, "mulvo.Curso 7");
+			const std::optional<uint64> Semilla = NaturalOUso(Args, 0, UsoDe("mulvo.Curso"));
 			if (!Semilla) return;
 			PC->CambiarSemillaDelCurso(*Semilla);
 			GM->PrepararElDia(GM->Semilla, GM->Dia, GM->ObjetosQuitados);
@@ -66,7 +66,7 @@ namespace mulvo::consola
 			if (!PC || !ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo)) return;
 			PC->AbrirVentasDePisos();
 			// The panel's own keys: 1-4 reserve that flat, 5 switches the mortgage; 0 only opens it.
-			constexpr const char* Uso = "mulvo.Ventas [1-4 reservar ese piso, 5 hipoteca]";
+			const char* const Uso = UsoDe("mulvo.Ventas");
 			if (!HayArgumento(Args, 0) || SobranArgumentos(Args, 1, Uso)) return;
 			if (const std::optional<int32> N = EnteroOUso(Args, 0, 0, 5, Uso); N && *N > 0) PC->Ventas(*N);
 		}
@@ -75,7 +75,7 @@ namespace mulvo::consola
 		{
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC) return;
-			constexpr const char* Uso = "mulvo.Tienda [articulo 0-9] (sin numero, los precios)";
+			const char* const Uso = UsoDe("mulvo.Tienda");
 			if (SobranArgumentos(Args, 1, Uso)) return;
 			if (const std::optional<int32> N = EnteroOpcionalOUso(Args, 0, -1, 0, int32(mulvo::escena::NumArticulosDeLaTienda) - 1, Uso)) PC->Tienda(*N);
 		}

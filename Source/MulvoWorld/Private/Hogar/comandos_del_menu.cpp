@@ -96,7 +96,7 @@ namespace mulvo::consola
 			AMulvoPrimeraEscenaGameMode* GM = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);
 			APawn* Peon = PC ? PC->GetPawn<APawn>() : nullptr;
 			if (!Peon || !GM || Args.Num() < 3) return;
-			constexpr const char* Uso = "mulvo.Ir x y rumbo [cabeceo] (cm, grados)";
+			const char* const Uso = UsoDe("mulvo.Ir");
 			const std::optional<double> X = RealOUso(Args, 0, 0.0, Uso), Y = X ? RealOUso(Args, 1, 0.0, Uso) : std::nullopt;
 			const std::optional<double> Rumbo = Y ? RealOUso(Args, 2, 0.0, Uso) : std::nullopt, Cabeceo = Rumbo ? RealOUso(Args, 3, 0.0, Uso) : std::nullopt;
 			if (!Cabeceo || SobranArgumentos(Args, 4, Uso)) return;
@@ -145,7 +145,7 @@ namespace mulvo::consola
 		{
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC) return;
-			constexpr const char* Uso = "mulvo.DarAlVecino <cosa 1-5> <cantidad>";
+			const char* const Uso = UsoDe("mulvo.DarAlVecino");
 			if (SobranArgumentos(Args, 2, Uso)) return;
 			const std::optional<int32> Cosa = EnteroOpcionalOUso(Args, 0, 1, 1, 5, Uso);
 			const std::optional<int32> Cantidad = Cosa ? EnteroOpcionalOUso(Args, 1, 3, 1, 1000000, Uso) : std::nullopt;

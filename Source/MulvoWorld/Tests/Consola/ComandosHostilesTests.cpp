@@ -175,6 +175,16 @@ TEST(ComandosHostiles, TheLinesFoundWrongPrintTheirReason)
 		{"mulvo.TransformarGlp abc", "sobra 'abc'"},
 		{"mulvo.Imperio jugar abc 99", "'abc' no es ninguna de: prudente, ambicioso, temerario"},
 		{"mulvo.Herramienta 0 abc", "'abc' no es un numero entero"},
+		{"mulvo.Pilotar xyz", "no hay avion 'xyz'"},
+		{"mulvo.IrDeCopiloto observador xyz", "no hay avion 'xyz'"},
+		{"mulvo.IrDeCopiloto monomotor_ala_alta observador xyz", "sobra 'xyz'"},
+		{"mulvo.Avion volar", "'volar' no es ninguna de: palanca, gases"},
+		{"mulvo.Avion palanca 5", "profundidad '5' no esta entre -1 y 1"},
+		{"mulvo.PilotarHelicoptero r22", "'r22' no es ninguna de: rx24, milano_216"},
+		{"mulvo.Municipios x", "'x' no es la palabra: todos"},
+		{"mulvo.IrAlAyuntamiento salir", "'salir' no es la palabra: entrar"},
+		{"mulvo.Actividades hoy", "'hoy' no es un numero entero"},
+		{"mulvo.Actividades ahora 3 4", "sobra '4'"},
 	};
 	for (const FCaso& C : Casos)
 	{
