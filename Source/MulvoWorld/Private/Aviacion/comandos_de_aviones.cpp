@@ -57,8 +57,14 @@ namespace mulvo::consola
 		void QuitarAviones(const TArray<FString>&, UWorld* Mundo)
 		{
 			if (!Mundo) return;
+			int32 Quitados = 0;
 			for (AActor* A : TArray<AActor*>(Mundo->GetActors()))
-				if (AMulvoAeronave* Avion = Cast<AMulvoAeronave>(static_cast<UObject*>(A)); Avion && Avion->EnExposicion) Avion->Destroy();
+				if (AMulvoAeronave* Avion = Cast<AMulvoAeronave>(static_cast<UObject*>(A)); Avion && Avion->EnExposicion)
+				{
+					Avion->Destroy();
+					++Quitados;
+				}
+			ImprimirEnConsola(FString::Printf("Quitados %d aviones de los puestos con mulvo.MostrarAvion", Quitados));
 		}
 
 		void Aerodromos(const TArray<FString>&, UWorld* Mundo)
@@ -127,7 +133,8 @@ namespace mulvo::consola
 			const bool bIndice = !HayArgumento(Args, 0) || FCString::IsNumeric(*Args[0]);
 			const bool bPlataforma = HayArgumento(Args, 3) && Args[3].ToLower() == FString("plataforma");
 			const int32 N = bIndice ? ArgEntero(Args, 0, 0) : 0;
-			if (M->IrAAerodromo(N, ArgReal(Args, 1, 120.0), ArgReal(Args, 2, -12.0), bIndice ? FString() : Args[0], bPlataforma)) return;
+			if (M->IrAAerodromo(N, ArgReal(Args, 1, 120.0), ArgReal(Args, 2, -12.0), bIndice ? FString() : Args[0], bPlataforma))
+				return ImprimirEnConsola(bIndice ? FString::Printf("Sobre el aerodromo %d", N) : FString::Printf("Sobre el aerodromo %s", *Citado(Args[0])));
 			RehusarComando("mulvo.IrAAerodromo", bIndice ? FString::Printf("no hay aerodromo %d a 60 km", N)
 			                                            : FString::Printf("no hay ningun aerodromo abierto a 60 km cuyo nombre lleve %s", *Citado(Args[0])));
 		}

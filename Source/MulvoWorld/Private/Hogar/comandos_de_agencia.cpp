@@ -30,7 +30,9 @@ namespace mulvo::consola
 
 		void SalirDeViaje(const TArray<FString>&, UWorld* Mundo)
 		{
-			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->SalirDeViaje(true);
+			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo); PC && PC->Actividades.viaje.actividad == 0)
+				ImprimirEnConsola("No tienes ningun viaje contratado (mulvo.ContratarViaje)");
+			else if (PC) PC->SalirDeViaje(true);
 		}
 
 		void Equipo(const TArray<FString>& Args, UWorld* Mundo)
@@ -100,6 +102,7 @@ namespace mulvo::consola
 			if (SobranArgumentos(Args, 1, Uso)) return;
 			const std::optional<int32> K = EnteroOpcionalOUso(Args, 0, 1, 1, 5, Uso);
 			if (!K) return;
+			if (!PC->bInternetAbierto) return ImprimirEnConsola("Internet no esta abierto (mulvo.Internet)");
 			PC->Reservar(*K);
 			if (!PC->bInternetAbierto) return;
 			for (const FString& L : PC->LineasDeInternet()) ImprimirEnConsola(L);

@@ -33,7 +33,7 @@ namespace mulvo::consola
 		void EnLaMano(const TArray<FString>& Args, UWorld* Mundo)
 		{
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
-			if (!PC || !HayArgumento(Args, 0)) return;
+			if (!PC) return;
 			const char* const Uso = UsoDe("mulvo.EnLaMano");
 			if (SobranArgumentos(Args, 2, Uso)) return;
 			const std::optional<int32> Cosa = EnteroOUso(Args, 0, 1, 5, Uso), Cantidad = Cosa ? EnteroOUso(Args, 1, 0, 1000000, Uso) : std::nullopt;
