@@ -63,7 +63,8 @@ namespace mulvo::consola
 
 		void LeerCartel(const TArray<FString>&, UWorld* Mundo)
 		{
-			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->LeerCartelCercano(600.0);
+			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo); PC && !PC->LeerCartelCercano(600.0))
+				ImprimirEnConsola("No hay ningun cartel a menos de 6 m");
 		}
 
 		void Sentarse(const TArray<FString>&, UWorld* Mundo)
