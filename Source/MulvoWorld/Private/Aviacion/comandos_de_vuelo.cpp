@@ -5,6 +5,7 @@
 #include "Consola/argumentos.h"
 #include "Consola/lecturas_de_comandos.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Escena/vuelo_vivo.h"
 #include "Modelos/tipo_de_avion.h"
 
 #include <string>
@@ -55,7 +56,12 @@ namespace mulvo::consola
 
 		void MirarPanel(const TArray<FString>& Args, UWorld* Mundo)
 		{
-			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->MirarPanel(PalabraEs(Args, 0, "derecha") ? 2 : PalabraEs(Args, 0, "fuera") ? 1 : 0);
+			AModo* M = ModoDeJuego<AModo>(Mundo);
+			if (!M) return;
+			if (const FVueloVivo* V = M->VueloPilotado(); !V || !V->cabina || !V->actor.Get()) return ImprimirEnConsola("No vas en ninguna cabina (mulvo.Pilotar)");
+			const int32 Hacia = PalabraEs(Args, 0, "derecha") ? 2 : PalabraEs(Args, 0, "fuera") ? 1 : 0;
+			M->MirarPanel(Hacia);
+			ImprimirEnConsola(Hacia == 2 ? "Miras al asiento de la derecha" : Hacia == 1 ? "Miras al frente" : "Miras al panel");
 		}
 
 		void Qnh(const TArray<FString>& Args, UWorld* Mundo)
