@@ -239,8 +239,20 @@ bool IConsoleManager::ProcessUserConsoleInput(const char* Linea, FOutputDevice& 
 	return true;
 }
 
+namespace
+{
+	thread_local uint64 GLineasImpresas = 0;
+}
+
 void ImprimirEnConsola(const FString& Linea)
 {
-	if (FOutputDevice* S = IConsoleManager::Get().SalidaActual()) S->Log(Linea);
-	else UE_LOG(LogTemp, Log, "%s", *Linea);
+	if (FOutputDevice* S = IConsoleManager::Get().SalidaActual())
+	{
+		++GLineasImpresas;
+		S->Log(Linea);
+	}
+	else
+		UE_LOG(LogTemp, Log, "%s", *Linea);
 }
+
+uint64 LineasImpresasEnConsola() { return GLineasImpresas; }

@@ -136,3 +136,6 @@ FString MensajeDeComandoDesconocido(const FString& Linea);
 // Writes a line into the console output of the command being run; outside a
 // command it goes to the log.
 void ImprimirEnConsola(const FString& Linea);
+// How many lines this thread has written into a console line's output so far: a caller that
+// compares it before and after a command tells whether the command printed anything.
+uint64 LineasImpresasEnConsola();

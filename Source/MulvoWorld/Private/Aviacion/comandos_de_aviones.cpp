@@ -2,6 +2,7 @@
 
 #include "Aviacion/MulvoAeronave.h"
 #include "Console/ConsoleManager.h"
+#include "Escena/vuelo_vivo.h"
 #include "Consola/lector_de_argumentos.h"
 #include "Consola/argumentos.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
@@ -57,8 +58,14 @@ namespace mulvo::consola
 		void QuitarAviones(const TArray<FString>&, UWorld* Mundo)
 		{
 			if (!Mundo) return;
+			int32 Quitados = 0;
 			for (AActor* A : TArray<AActor*>(Mundo->GetActors()))
-				if (AMulvoAeronave* Avion = Cast<AMulvoAeronave>(static_cast<UObject*>(A)); Avion && Avion->EnExposicion) Avion->Destroy();
+				if (AMulvoAeronave* Avion = Cast<AMulvoAeronave>(static_cast<UObject*>(A)); Avion && Avion->EnExposicion)
+				{
+					Avion->Destroy();
+					++Quitados;
+				}
+			ImprimirEnConsola(FString::Printf("Quitados %d aviones de los puestos con mulvo.MostrarAvion", Quitados));
 		}
 
 		void Aerodromos(const TArray<FString>&, UWorld* Mundo)
@@ -77,7 +84,12 @@ namespace mulvo::consola
 		{
 			AMulvoPrimeraEscenaGameMode* M = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);
 			if (!M) return;
+			const size_t Antes = M->Vuelos.size();
 			M->LanzarVueloDeConsola(HayArgumento(Args, 0) ? Args[0] : FString(), HayArgumento(Args, 1) ? Args[1] : FString());
+			// A flight that does not leave says why in its notice.
+			if (M->Vuelos.size() > Antes)
+				ImprimirEnConsola(FString::Printf("Sale el vuelo %d: %s (mulvo.SeguirVuelo %d)", int32(M->Vuelos.size()) - 1, *M->Vuelos.back()->etiqueta,
+				                                  int32(M->Vuelos.size()) - 1));
 		}
 
 		void SeguirVuelo(const TArray<FString>& Args, UWorld* Mundo)
@@ -85,7 +97,12 @@ namespace mulvo::consola
 			AMulvoPrimeraEscenaGameMode* M = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);
 			if (!M) return;
 			const FString Lado = HayArgumento(Args, 2) ? Args[2] : FString("detras");
-			M->SeguirVuelo(int32(ArgEntero(Args, 0, 0)), ArgReal(Args, 1, 60.0), Lado.Equals(FString("lado"), ESearchCase::IgnoreCase) ? 0 : 1);
+			const int32 N = int32(ArgEntero(Args, 0, 0));
+			const double Metros = ArgReal(Args, 1, 60.0);
+			M->SeguirVuelo(N, Metros, Lado.Equals(FString("lado"), ESearchCase::IgnoreCase) ? 0 : 1);
+			if (N < 0) ImprimirEnConsola("La camara deja de seguir vuelos");
+			else if (size_t(N) < M->Vuelos.size()) ImprimirEnConsola(FString::Printf("La camara sigue al vuelo %d a %g m", N, Metros));
+			else ImprimirEnConsola(FString::Printf("No hay vuelo %d en el aire (hay %d)", N, int32(M->Vuelos.size())));
 		}
 
 		void SaltarEnParacaidas(const TArray<FString>& Args, UWorld* Mundo)
@@ -127,7 +144,8 @@ namespace mulvo::consola
 			const bool bIndice = !HayArgumento(Args, 0) || FCString::IsNumeric(*Args[0]);
 			const bool bPlataforma = HayArgumento(Args, 3) && Args[3].ToLower() == FString("plataforma");
 			const int32 N = bIndice ? ArgEntero(Args, 0, 0) : 0;
-			if (M->IrAAerodromo(N, ArgReal(Args, 1, 120.0), ArgReal(Args, 2, -12.0), bIndice ? FString() : Args[0], bPlataforma)) return;
+			if (M->IrAAerodromo(N, ArgReal(Args, 1, 120.0), ArgReal(Args, 2, -12.0), bIndice ? FString() : Args[0], bPlataforma))
+				return ImprimirEnConsola(bIndice ? FString::Printf("Sobre el aerodromo %d", N) : FString::Printf("Sobre el aerodromo %s", *Citado(Args[0])));
 			RehusarComando("mulvo.IrAAerodromo", bIndice ? FString::Printf("no hay aerodromo %d a 60 km", N)
 			                                            : FString::Printf("no hay ningun aerodromo abierto a 60 km cuyo nombre lleve %s", *Citado(Args[0])));
 		}

@@ -21,7 +21,7 @@ namespace mulvo::consola
 		{
 			AModo* M = ModoDeJuego<AModo>(Mundo);
 			if (!M) return;
-			constexpr const char* Uso = "mulvo.Matricularse ppl | lapl | ulm | planeador";
+			const char* const Uso = UsoDe("mulvo.Matricularse");
 			if (SobranArgumentos(Args, 1, Uso)) return;
 			if (HayArgumento(Args, 0) && !PalabraEs(Args, 0, "ppl") && !PalabraEs(Args, 0, "lapl") && !PalabraEs(Args, 0, "ulm") && !PalabraEs(Args, 0, "planeador"))
 				return RehusarOrden(FString::Printf("no hay curso \"%s\"", *Args[0]), Uso);

@@ -2,10 +2,12 @@
 
 #include "Consola/lector_de_argumentos.h"
 #include "Console/ConsoleManager.h"
+#include "Core/Log.h"
 #include "Objects/Registry.h"
 
 #include <set>
 #include <string>
+#include <thread>
 
 namespace mulvo::consola
 {
@@ -19,6 +21,44 @@ namespace mulvo::consola
 		}
 
 		std::string Clave(const char* Nombre) { return FString(Nombre).ToLower().Utf8(); }
+
+		// The notices and dialogs shown on this thread while it lives, as the player reads them.
+		class FAvisosMientras
+		{
+		public:
+			FAvisosMientras()
+				: Hilo(std::this_thread::get_id()), Id(FLog::AnadirObservador([this](const FString& L) {
+					  if (std::this_thread::get_id() != Hilo) return;
+					  for (const char* Prefijo : {PrefijoDeAviso, PrefijoDeDialogo})
+						  if (L.StartsWith(Prefijo, ESearchCase::CaseSensitive)) Lineas.Add(L.Mid(FString(Prefijo).Len()));
+				  }))
+			{
+			}
+			~FAvisosMientras() { FLog::QuitarObservador(Id); }
+			FAvisosMientras(const FAvisosMientras&) = delete;
+			FAvisosMientras& operator=(const FAvisosMientras&) = delete;
+
+			TArray<FString> Lineas;
+
+		private:
+			std::thread::id Hilo;
+			int32 Id;
+		};
+
+		void EjecutarDeclarado(const FString& Nombre, FManejadorDeComando H, const TArray<FString>& A, UWorld* W)
+		{
+			// A refused line never reaches the handler.
+			if (!ArgumentosValen(Nombre, A, W)) return;
+			TArray<FString> Avisos;
+			{
+				FAvisosMientras Mientras;
+				const uint64 Antes = LineasImpresasEnConsola();
+				H(A, W);
+				if (LineasImpresasEnConsola() != Antes) return;
+				Avisos = std::move(Mientras.Lineas);
+			}
+			for (const FString& L : Avisos) ImprimirEnConsola(L);
+		}
 
 		IConsoleCommand* Registrar(const char* Nombre, const char* Ayuda, EFormaDeComando Forma, FConsoleCommandWithWorldAndArgsDelegate H)
 		{
@@ -43,10 +83,8 @@ namespace mulvo::consola
 			const FComandoDelCatalogo* C = F.Ayuda ? nullptr : ComandoDelCatalogo(F.Nombre);
 			FManejadorDeComando H = F.Manejador;
 			const FString Nombre(F.Nombre);
-			// A declared command's line is checked first: a refused one never reaches the handler.
-			if (Registrar(F.Nombre, F.Ayuda ? F.Ayuda : C ? C->Ayuda : "", F.Forma, [H, Nombre](const TArray<FString>& A, UWorld* W) {
-				    if (ArgumentosValen(Nombre, A, W)) H(A, W);
-			    }))
+			if (Registrar(F.Nombre, F.Ayuda ? F.Ayuda : C ? C->Ayuda : "", F.Forma,
+			              [H, Nombre](const TArray<FString>& A, UWorld* W) { EjecutarDeclarado(Nombre, H, A, W); }))
 				FRegistroDeArranque::Anotar(FString("comando ") + F.Nombre);
 		}
 	}

@@ -202,11 +202,13 @@ namespace mulvo::consola
 		return false;
 	}
 
-	void RehusarComando(const char* Comando, const FString& Motivo)
+	const char* UsoDe(const char* Comando)
 	{
 		const IConsoleObject* O = IConsoleManager::Get().FindConsoleObject(Comando);
-		RehusarOrden(Motivo, O && !O->GetHelp().IsEmpty() ? *O->GetHelp() : Comando);
+		return O && !O->GetHelp().IsEmpty() ? *O->GetHelp() : Comando;
 	}
+
+	void RehusarComando(const char* Comando, const FString& Motivo) { RehusarOrden(Motivo, UsoDe(Comando)); }
 
 	FString Citado(const FString& Palabra)
 	{

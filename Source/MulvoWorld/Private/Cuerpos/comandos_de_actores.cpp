@@ -2,6 +2,7 @@
 
 #include "Explorador/MulvoExplorador.h"
 #include "Cuerpos/comandos_de_cuerpos.h"
+#include "Console/ConsoleManager.h"
 #include "Consola/lector_de_argumentos.h"
 #include "Consola/argumentos.h"
 #include "Objects/Activos.h"
@@ -19,7 +20,11 @@ namespace mulvo::consola
 	{
 		void Saltar(const TArray<FString>&, UWorld* Mundo)
 		{
-			if (AMulvoExplorador* E = Explorador<AMulvoExplorador>(Mundo)) E->Saltar();
+			if (AMulvoExplorador* E = Explorador<AMulvoExplorador>(Mundo))
+			{
+				E->Saltar();
+				ImprimirEnConsola("Saltas");
+			}
 		}
 
 		void Correr(const TArray<FString>& Args, UWorld* Mundo)
@@ -28,11 +33,17 @@ namespace mulvo::consola
 			const double Segundos = ArgReal(Args, 0, 10.0);
 			if (!E || !std::isfinite(Segundos)) return;
 			E->CarreraForzada = float(std::min(Segundos, double(std::numeric_limits<float>::max())));
+			ImprimirEnConsola(FString::Printf("Corres hacia delante %g s", Segundos));
 		}
 
 		void Agacharse(const TArray<FString>& Args, UWorld* Mundo)
 		{
-			if (AMulvoExplorador* E = Explorador<AMulvoExplorador>(Mundo)) E->PonerAgachado(!(HayArgumento(Args, 0) && Args[0] == FString("0")));
+			if (AMulvoExplorador* E = Explorador<AMulvoExplorador>(Mundo))
+			{
+				const bool bAgachado = !(HayArgumento(Args, 0) && Args[0] == FString("0"));
+				E->PonerAgachado(bAgachado);
+				ImprimirEnConsola(bAgachado ? "Agachado" : "De pie");
+			}
 		}
 
 		// A test block in front of the walker, standing on the ground of his feet.

@@ -3,6 +3,7 @@
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Explorador/MulvoExplorador.h"
 #include "Cuerpos/seguir_vehiculo.h"
+#include "Console/ConsoleManager.h"
 #include "Consola/lector_de_argumentos.h"
 #include "Consola/argumentos.h"
 #include "Framework/World.h"
@@ -150,10 +151,10 @@ namespace mulvo::escena
 			}
 	}
 
-	void seguir_persona_mirada(UWorld* Mundo, int32 N)
+	bool seguir_persona_mirada(UWorld* Mundo, int32 N)
 	{
 		Vista V;
-		if (!LeerVista(Mundo, V) || N < 0) return;
+		if (!LeerVista(Mundo, V) || N < 0) return false;
 		std::vector<AMulvoCuerpo*> Candidatos;
 		for (AActor* A : Mundo->GetActors())
 		{
@@ -177,8 +178,9 @@ namespace mulvo::escena
 			if (Claros++ < N) continue;
 			V.Peon->TeleportTo(Camara, V.Peon->GetActorRotation());
 			V.PC->SetControlRotation(RotadorDesdeDireccion(Mira - (Camara + FVector(0, 0, 60))));
-			return;
+			return true;
 		}
+		return false;
 	}
 }
 
@@ -260,8 +262,10 @@ namespace mulvo::consola
 			FTimerHandle H;
 			TWeakObjectPtr<UWorld> W(Mundo);
 			Mundo->GetTimerManager().SetTimer(H, [W, N] { mulvo::escena::seguir_persona_mirada(W.Get(), N); }, float(Espera), false);
+			ImprimirEnConsola(FString::Printf("Dentro de %g s, delante de la persona %d", Espera, N));
 		}
-		else mulvo::escena::seguir_persona_mirada(Mundo, N);
+		else if (mulvo::escena::seguir_persona_mirada(Mundo, N)) ImprimirEnConsola(FString::Printf("Delante de la persona %d", N));
+		else ImprimirEnConsola(FString::Printf("No hay persona %d a la vista", N));
 	}
 
 	void MostrarVehiculo(const TArray<FString>& Args, UWorld* Mundo)
@@ -325,6 +329,7 @@ namespace mulvo::consola
 			C->Construir(cuerpo_de_coche(*Modelos[K], Semilla + uint64(Saltar) + uint64(K)), false, 0, 0, {});
 			E.Fila.push_back(C);
 		}
+		ImprimirEnConsola(FString::Printf("Fila de coches de %d: %d delante de ti", Ano, int32(E.Fila.size())));
 	}
 
 	void MirarVehiculo(const TArray<FString>& Args, UWorld* Mundo)
@@ -357,5 +362,6 @@ namespace mulvo::consola
 			TWeakObjectPtr<UWorld> W(Mundo);
 			T.SetTimer(S.Temporizador, [W] { seguir_vehiculo_mirado(W.Get()); }, 0.01f, true);
 		}
+		ImprimirEnConsola(FString::Printf("Siguiendo al vehiculo %d durante %g s", N, Segundos));
 	}
 }

@@ -249,12 +249,12 @@ void AMulvoPrimeraEscenaGameMode::DejarElInterior()
 		if (Cuerpo) Cuerpo->SetActorHiddenInGame(false);
 }
 
-void AMulvoPrimeraEscenaGameMode::CamaraTren()
+bool AMulvoPrimeraEscenaGameMode::CamaraTren()
 {
 	AMulvoPlayerController* C = ControladorDelJugador();
 	const bool EnTren = C && C->bEnCocheDeLinea && LineaDelViaje >= 0 && LineaDelViaje < int32(LineasDeTransporte.size()) &&
 	                    LineasDeTransporte[size_t(LineaDelViaje)].Tipo == 1;
-	if (!MirandoTrenes && !EnTren) return;
+	if (!MirandoTrenes && !EnTren) return false;
 	if (VistaActiva || MirandoTrenes)
 	{
 		VistaDelTren = uint8((VistaDelTren + 1) % 9);
@@ -266,6 +266,7 @@ void AMulvoPrimeraEscenaGameMode::CamaraTren()
 	RelojDeLaVista = 0.0;
 	CamaraColocada = false;
 	if (C) C->Avisar(FString("Camara: ") + FString(std::string(nombre_de_vista_del_tren(VistaDelTren))));
+	return true;
 }
 
 bool AMulvoPrimeraEscenaGameMode::MirarPlaza(double Giro, double Cabeceo)

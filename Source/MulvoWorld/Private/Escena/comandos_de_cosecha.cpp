@@ -7,6 +7,7 @@
 #include "Consola/lector_de_argumentos.h"
 #include "Consola/lecturas_de_comandos.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Escena/comandos_del_modo.h"
 
 namespace mulvo::consola
 {
@@ -23,12 +24,14 @@ namespace mulvo::consola
 
 		void Tramo(const TArray<FString>& Args, UWorld* Mundo)
 		{
-			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->TramoDeLabor(TramoDeLabor(Args));
+			if (AModo* M = ModoDeJuego<AModo>(Mundo); M && !M->Labores) ImprimirEnConsola("Aqui no hay fincas con labores");
+			else if (M) M->TramoDeLabor(TramoDeLabor(Args));
 		}
 
 		void Colaborar(const TArray<FString>& Args, UWorld* Mundo)
 		{
-			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->Colaborar(HayArgumento(Args, 0) ? Args[0] : FString(TEXT("remolque")));
+			if (AModo* M = ModoDeJuego<AModo>(Mundo); M && !M->Labores) ImprimirEnConsola("Aqui no hay fincas con labores");
+			else if (M) M->Colaborar(HayArgumento(Args, 0) ? Args[0] : FString(TEXT("remolque")));
 		}
 
 		void LlevarRemolque(const TArray<FString>& Args, UWorld* Mundo)
@@ -38,7 +41,7 @@ namespace mulvo::consola
 
 		void Tubo(const TArray<FString>& Args, UWorld* Mundo)
 		{
-			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->Tubo(HayArgumento(Args, 0) ? ArgEntero(Args, 0, -1) : -1);
+			if (AModo* M = ModoDeJuego<AModo>(Mundo); M && !SinLaborDelJugador(*M) && !M->Tubo(HayArgumento(Args, 0) ? ArgEntero(Args, 0, -1) : -1)) ImprimirEnConsola("Tu maquina no tiene tubo de descarga");
 		}
 
 		const FFilaDeComando GCosecha[] = {

@@ -7,6 +7,7 @@
 #include "Consola/lector_de_argumentos.h"
 #include "Consola/lecturas_de_comandos.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Escena/comandos_del_modo.h"
 
 namespace mulvo::consola
 {
@@ -16,17 +17,17 @@ namespace mulvo::consola
 
 		void Apero(const TArray<FString>&, UWorld* Mundo)
 		{
-			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->Apero();
+			if (AModo* M = ModoDeJuego<AModo>(Mundo); M && !SinLaborDelJugador(*M)) M->Apero();
 		}
 
 		void Enganche(const TArray<FString>& Args, UWorld* Mundo)
 		{
-			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->EngancheConFactor(ArgReal(Args, 0, 1.0));
+			if (AModo* M = ModoDeJuego<AModo>(Mundo); M && !SinLaborDelJugador(*M)) M->EngancheConFactor(ArgReal(Args, 0, 1.0));
 		}
 
 		void Arrimar(const TArray<FString>& Args, UWorld* Mundo)
 		{
-			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->Arrimar(FactorDeArrimar(Args));
+			if (AModo* M = ModoDeJuego<AModo>(Mundo); M && !SinLaborDelJugador(*M)) M->Arrimar(FactorDeArrimar(Args));
 		}
 
 		const FFilaDeComando GEnganche[] = {

@@ -29,7 +29,8 @@ namespace mulvo::consola
 			std::string Texto = HayArgumento(Args, 0) ? Args[0].Utf8() : std::string();
 			for (char& C : Texto)
 				if (C == '_') C = ' ';
-			M->MirarFinca(FString(Texto), ArgReal(Args, 1, 25.0));
+			if (M->MirarFinca(FString(Texto), ArgReal(Args, 1, 25.0))) ImprimirEnConsola("Mirando la finca");
+			else ImprimirEnConsola(Texto.empty() ? FString("No hay ninguna finca cerca") : FString::Printf("No hay ninguna finca %s cerca", *Citado(FString(Texto))));
 		}
 
 		void HoraDeLabor(const TArray<FString>& Args, UWorld* Mundo)
@@ -97,12 +98,20 @@ namespace mulvo::consola
 
 		void GaleriaAgraria(const TArray<FString>& Args, UWorld* Mundo)
 		{
-			if (AModo* M = ModoDeJuego<AModo>(Mundo)) galeria_agraria(*M, AnoDeGaleriaAgraria(Args));
+			if (AModo* M = ModoDeJuego<AModo>(Mundo))
+			{
+				const int32 Ano = AnoDeGaleriaAgraria(Args);
+				galeria_agraria(*M, Ano);
+				ImprimirEnConsola(Ano == 0 ? FString("Galeria agraria quitada") : FString::Printf("La maquinaria agraria de %d, en fila delante de ti", Ano));
+			}
 		}
 
 		void MirarGaleriaAgraria(const TArray<FString>& Args, UWorld* Mundo)
 		{
-			if (AModo* M = ModoDeJuego<AModo>(Mundo)) mirar_galeria_agraria(*M, ArgReal(Args, 0, 10.0), ArgReal(Args, 1, -30.0), ArgReal(Args, 2, 4.0));
+			if (AModo* M = ModoDeJuego<AModo>(Mundo))
+				ImprimirEnConsola(mirar_galeria_agraria(*M, ArgReal(Args, 0, 10.0), ArgReal(Args, 1, -30.0), ArgReal(Args, 2, 4.0))
+				                      ? "Mirando la galeria agraria"
+				                      : "No hay galeria agraria puesta (mulvo.GaleriaAgraria 1985)");
 		}
 
 		const FFilaDeComando GFincas[] = {

@@ -42,7 +42,7 @@ namespace mulvo::consola
 		void UsarLocal(const TArray<FString>&, UWorld* Mundo)
 		{
 			const FDestino D = DestinoDe(Mundo);
-			if (D.M && D.C) D.M->UsarLocal(D.C);
+			if (D.M && D.C && !D.M->UsarLocal(D.C)) ImprimirEnConsola("No hay ningun local al alcance");
 		}
 
 		void IrAlLocal(const TArray<FString>& Args, UWorld* Mundo)
@@ -61,7 +61,9 @@ namespace mulvo::consola
 				if (Fin != Texto) Distancia = Metros * 100.0;
 				else bEntrar = true;
 			}
-			D.M->IrAlLocal(Tipo, Indice, bEntrar, Distancia);
+			if (!D.M->IrAlLocal(Tipo, Indice, bEntrar, Distancia)) ImprimirEnConsola(bEntrar ? "No se pudo entrar: no hay local asi en los municipios montados, o no hay ningun local al alcance"
+			                                                                                : "No hay ningun local asi en los municipios montados");
+			else if (!bEntrar) ImprimirEnConsola(Tipo == "*" ? FString("Ante la puerta del local mas cercano") : FString::Printf("Ante la puerta de un local %s", *Citado(Tipo)));
 		}
 
 		void VerElLocal(const TArray<FString>& Args, UWorld* Mundo)
@@ -76,7 +78,8 @@ namespace mulvo::consola
 		void AlMostradorDelLocal(const TArray<FString>& Args, UWorld* Mundo)
 		{
 			const FDestino D = DestinoDe(Mundo);
-			if (!D.M || !D.C || !D.M->EnElLocal) return;
+			if (!D.M || !D.C) return;
+			if (!D.M->EnElLocal) return ImprimirEnConsola("No estas dentro de ningun local (mulvo.IrAlLocal tipo n entrar)");
 			if (D.Peon && D.M->Dependiente)
 			{
 				const FVector Mostrador = D.M->Visita.Mostrador;
@@ -85,6 +88,7 @@ namespace mulvo::consola
 				D.C->SetControlRotation(FRotator(std::atan2(Mira.Z, std::hypot(Mira.X, Mira.Y)) * Grados, std::atan2(Mira.Y, Mira.X) * Grados, 0.0));
 			}
 			if (HayArgumento(Args, 0)) D.M->UsarLocal(D.C);
+			else ImprimirEnConsola(D.Peon && D.M->Dependiente ? "En el mostrador del local" : "En este local no atiende nadie");
 		}
 
 		void LocalDePrueba(const TArray<FString>& Args, UWorld* Mundo)
@@ -114,7 +118,10 @@ namespace mulvo::consola
 					ImprimirEnConsola(FString::Printf("  %s, %d anos, %s", *Quien, B.Edad, B.Saliendo ? "saliendo" : B.Camino.Num() > 0 ? "entrando" : "en su sitio"));
 				}
 			}
-			for (const FString& L : D.M->Vida->TextoDeQuienHay(D.Peon->GetActorLocation(), ArgReal(Args, 0, 15.0) * 100.0)) ImprimirEnConsola(L);
+			const double Metros = ArgReal(Args, 0, 15.0);
+			const TArray<FString> Lineas = D.M->Vida->TextoDeQuienHay(D.Peon->GetActorLocation(), Metros * 100.0);
+			if (Lineas.IsEmpty() && !D.M->EnElLocal) ImprimirEnConsola(FString::Printf("No hay nadie a menos de %g m", Metros));
+			for (const FString& L : Lineas) ImprimirEnConsola(L);
 		}
 
 		void Marcha(const TArray<FString>& Args, UWorld* Mundo)
@@ -143,7 +150,7 @@ namespace mulvo::consola
 			const FDestino D = DestinoDe(Mundo);
 			ACharacter* Personaje = Cast<ACharacter>(D.Peon);
 			if (!Personaje || Args.Num() < 2 || !Personaje->GetCapsuleComponent()) return;
-			constexpr const char* Uso = "mulvo.Empujar x y (cm)";
+			const char* const Uso = UsoDe("mulvo.Empujar");
 			const std::optional<double> X = RealOUso(Args, 0, 0.0, Uso), Y = X ? RealOUso(Args, 1, 0.0, Uso) : std::nullopt;
 			if (!Y) return;
 			const AMulvoPrimeraEscenaGameMode* GM = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);

@@ -5,6 +5,7 @@
 #include "Consola/MulvoComandos.h"
 #include "Consola/argumentos.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Escena/comandos_del_modo.h"
 
 namespace mulvo::consola
 {
@@ -14,28 +15,32 @@ namespace mulvo::consola
 
 		void SubirALaMaquina(const TArray<FString>& Args, UWorld* Mundo)
 		{
-			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->SubirALaMaquina(HayArgumento(Args, 0) ? Args[0] : FString(TEXT("conductor")));
+			if (AModo* M = ModoDeJuego<AModo>(Mundo); M && !M->Labores) ImprimirEnConsola("Aqui no hay fincas con labores");
+			else if (M) M->SubirALaMaquina(HayArgumento(Args, 0) ? Args[0] : FString(TEXT("conductor")));
 		}
 
 		void BajarDeLaMaquina(const TArray<FString>&, UWorld* Mundo)
 		{
-			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->BajarDeLaMaquina(0);
+			if (AModo* M = ModoDeJuego<AModo>(Mundo); M && !SinLaborDelJugador(*M)) M->BajarDeLaMaquina(0);
 		}
 
 		void Plaza(const TArray<FString>&, UWorld* Mundo)
 		{
-			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->Plaza();
+			if (AModo* M = ModoDeJuego<AModo>(Mundo); M && !SinLaborDelJugador(*M)) M->Plaza();
 		}
 
 		void Plazas(const TArray<FString>&, UWorld* Mundo)
 		{
 			if (AModo* M = ModoDeJuego<AModo>(Mundo))
-				if (const FString L = M->Plazas(); !L.IsEmpty()) ImprimirEnConsola(L);
+			{
+				const FString L = M->Plazas();
+				ImprimirEnConsola(L.IsEmpty() ? FString("No hay ninguna maquina de labor cerca") : L);
+			}
 		}
 
 		void VistaDeMaquina(const TArray<FString>&, UWorld* Mundo)
 		{
-			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->CambiarVistaDeMaquina();
+			if (AModo* M = ModoDeJuego<AModo>(Mundo); M && !SinLaborDelJugador(*M)) M->CambiarVistaDeMaquina();
 		}
 
 		const FFilaDeComando GMaquina[] = {

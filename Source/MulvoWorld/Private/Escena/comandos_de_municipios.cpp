@@ -54,7 +54,9 @@ namespace mulvo::consola
 	{
 		AModo* M = ModoDeJuego<AModo>(Mundo);
 		if (!M) return;
-		M->IrALaPuertaDelAyuntamiento();
+		const bool bYaDentro = M->EnElAyuntamiento;
+		if (M->IrALaPuertaDelAyuntamiento()) ImprimirEnConsola("Ante la puerta del ayuntamiento");
+		else ImprimirEnConsola(bYaDentro ? "Ya estas en el ayuntamiento" : "Aqui no hay ayuntamiento al que ir: no estas en ningun municipio que lo tenga");
 		if (Args.Num() > 0) M->VentanillaDelAyuntamiento(M->ControladorDelJugador());
 	}
 
@@ -63,7 +65,8 @@ namespace mulvo::consola
 		AModo* M = ModoDeJuego<AModo>(Mundo);
 		AMulvoPlayerController* C = M ? M->ControladorDelJugador() : nullptr;
 		APawn* Peon = C ? C->GetPawn() : nullptr;
-		if (!Peon || !M->EnElAyuntamiento) return;
+		if (!Peon) return;
+		if (!M->EnElAyuntamiento) return ImprimirEnConsola("No estas en el ayuntamiento (mulvo.IrAlAyuntamiento entrar)");
 		// To the counter, then served as the use action there serves.
 		mulvo::escena::llevar_al_jugador(Peon, C, M->SalaDelAyuntamiento.Mostrador + FVector(0.0, 0.0, 120.0), 90.0);
 		C->SetControlRotation(FRotator(-5.0, 90.0, 0.0));
@@ -173,6 +176,9 @@ namespace mulvo::consola
 	{
 		AModo* M = ModoDeJuego<AModo>(Mundo);
 		const double S = ArgReal(Args, 0, 0.0);
-		if (M && Mundo && std::isfinite(S)) M->MomentoDeIrAGente = float(Mundo->GetTimeSeconds() + std::max(S, 0.0));
+		if (!M || !Mundo || !std::isfinite(S)) return;
+		M->MomentoDeIrAGente = float(Mundo->GetTimeSeconds() + std::max(S, 0.0));
+		ImprimirEnConsola(S > 0.0 ? FString::Printf("Dentro de %g s, la camara detras de la persona mas cercana", S)
+		                          : FString("La camara ira detras de la persona mas cercana"));
 	}
 }

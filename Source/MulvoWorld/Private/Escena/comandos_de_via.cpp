@@ -14,7 +14,8 @@ namespace mulvo::consola
 
 		void CamaraTren(const TArray<FString>&, UWorld* Mundo)
 		{
-			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->CamaraTren();
+			if (AModo* M = ModoDeJuego<AModo>(Mundo); M && !M->CamaraTren())
+				ImprimirEnConsola("La camara del tren cambia mirando trenes (mulvo.VerTren) o viajando en uno");
 		}
 
 		void MirarPlaza(const TArray<FString>& Args, UWorld* Mundo)
@@ -32,7 +33,7 @@ namespace mulvo::consola
 		void MirarSenal(const TArray<FString>& Args, UWorld* Mundo)
 		{
 			AModo* M = ModoDeJuego<AModo>(Mundo);
-			if (M && !M->MirarSenal(ArgEntero(Args, 0, 0), ArgReal(Args, 1, 2500.0))) ImprimirEnConsola("No hay ninguna senal cerca");
+			if (M) ImprimirEnConsola(M->MirarSenal(ArgEntero(Args, 0, 0), ArgReal(Args, 1, 2500.0)) ? "Mirando la senal" : "No hay ninguna senal cerca");
 		}
 
 		void MirarCatenaria(const TArray<FString>& Args, UWorld* Mundo)

@@ -3,6 +3,7 @@
 
 #include "Explorador/MulvoExplorador.h"
 #include "Campo/campana_agronomica.h"
+#include "Campo/labores.h"
 #include "Edificios/tecnologias.h"
 #include "Console/ConsoleManager.h"
 #include "Consola/argumentos.h"
@@ -28,6 +29,7 @@ namespace mulvo::consola
 		void Hora(const TArray<FString>& Args, UWorld* Mundo)
 		{
 			AModo* M = ModoDeJuego<AModo>(Mundo);
+			if (!HayArgumento(Args, 0)) return RehusarComando("mulvo.Hora", "falta la hora");
 			const std::optional<double> H = HorasDeHora(Args);
 			if (M && H) M->PonerHora(*H);
 		}
@@ -43,7 +45,8 @@ namespace mulvo::consola
 		{
 			(void)Args;
 			AModo* M = ModoDeJuego<AModo>(Mundo);
-			if (M && !M->IrALaParada()) ImprimirEnConsola("El pueblo no tiene parada del autobus");
+			if (!M) return;
+			ImprimirEnConsola(M->IrALaParada() ? "En la parada del autobus del pueblo" : "El pueblo no tiene parada del autobus");
 		}
 
 		void Captura(const TArray<FString>& Args, UWorld* Mundo)
@@ -68,31 +71,40 @@ namespace mulvo::consola
 				E->LlegadaSinCaida = false;
 				E->SetActorLocation(E->GetActorLocation() + FVector(0, 0, L.Metros * 100.0));
 				if (UCharacterMovementComponent* M = E->GetCharacterMovement()) M->SetMovementMode(MOVE_Falling);
-				return;
+				return ImprimirEnConsola(FString::Printf("Subes %g m: caes desde ahi", L.Metros));
 			}
 			AModo* M = ModoDeJuego<AModo>(Mundo);
 			if (!M) return;
 			M->ProfundidadDelRescate = float(L.Metros);
 			M->MomentoDelRescate = float(Mundo->GetTimeSeconds() + L.Segundos);
+			ImprimirEnConsola(FString::Printf("Prueba del rescate: apareceras %g m bajo el suelo dentro de %g s", L.Metros, L.Segundos));
 		}
 
 		void IrAlEnlace(const TArray<FString>& Args, UWorld* Mundo)
 		{
 			const int32 N = ArgEntero(Args, 0, 0);
-			if (AModo* M = ModoDeJuego<AModo>(Mundo); M && !M->IrAlEnlace(N)) RehusarComando("mulvo.IrAlEnlace", FString::Printf("no hay enlace %d cerca", N));
+			AModo* M = ModoDeJuego<AModo>(Mundo);
+			if (!M) return;
+			if (M->IrAlEnlace(N)) ImprimirEnConsola(FString::Printf("En la autovia, antes del enlace %d", N));
+			else RehusarComando("mulvo.IrAlEnlace", FString::Printf("no hay enlace %d cerca", N));
 		}
 
 		void IrAlAreaDeServicio(const TArray<FString>& Args, UWorld* Mundo)
 		{
 			const int32 N = ArgEntero(Args, 0, 0);
-			if (AModo* M = ModoDeJuego<AModo>(Mundo); M && !M->IrAlAreaDeServicio(N, ArgEntero(Args, 1, 0)))
-				RehusarComando("mulvo.IrAlAreaDeServicio", FString::Printf("no hay area de servicio %d cerca", N));
+			AModo* M = ModoDeJuego<AModo>(Mundo);
+			if (!M) return;
+			if (M->IrAlAreaDeServicio(N, ArgEntero(Args, 1, 0))) ImprimirEnConsola(FString::Printf("En el area de servicio %d", N));
+			else RehusarComando("mulvo.IrAlAreaDeServicio", FString::Printf("no hay area de servicio %d cerca", N));
 		}
 
 		void IrAlPeajeDeSalida(const TArray<FString>& Args, UWorld* Mundo)
 		{
 			const int32 N = ArgEntero(Args, 0, 0);
-			if (AModo* M = ModoDeJuego<AModo>(Mundo); M && !M->IrAlPeajeDeSalida(N)) RehusarComando("mulvo.IrAlPeajeDeSalida", FString::Printf("no hay peaje de salida %d cerca", N));
+			AModo* M = ModoDeJuego<AModo>(Mundo);
+			if (!M) return;
+			if (M->IrAlPeajeDeSalida(N)) ImprimirEnConsola(FString::Printf("Junto al peaje de salida %d", N));
+			else RehusarComando("mulvo.IrAlPeajeDeSalida", FString::Printf("no hay peaje de salida %d cerca", N));
 		}
 
 		void Agronomia(const TArray<FString>& Args, UWorld* Mundo)
@@ -113,7 +125,11 @@ namespace mulvo::consola
 
 		void GaleriaDeTrenes(const TArray<FString>& Args, UWorld* Mundo)
 		{
-			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->GaleriaDeTrenes(ArgEntero(Args, 0, 1996), ArgEntero(Args, 1, -1), ArgEntero(Args, 2, 1));
+			AModo* M = ModoDeJuego<AModo>(Mundo);
+			if (!M) return;
+			const int32 Ano = ArgEntero(Args, 0, 1996);
+			M->GaleriaDeTrenes(Ano, ArgEntero(Args, 1, -1), ArgEntero(Args, 2, 1));
+			ImprimirEnConsola(FString::Printf("Galeria de trenes de %d: %d en fila", Ano, int32(M->TrenesDeGaleria.Num())));
 		}
 
 		void MirarTren(const TArray<FString>& Args, UWorld* Mundo)
@@ -125,8 +141,12 @@ namespace mulvo::consola
 		void IrAEstacion(const TArray<FString>& Args, UWorld* Mundo)
 		{
 			const int32 N = ArgEntero(Args, 0, 0);
-			if (AModo* M = ModoDeJuego<AModo>(Mundo); M && !M->IrAEstacion(N, ArgEntero(Args, 1, 0)))
-				RehusarComando("mulvo.IrAEstacion", FString::Printf("no hay linea de tren %d", N));
+			const int32 K = ArgEntero(Args, 1, 0);
+			AModo* M = ModoDeJuego<AModo>(Mundo);
+			if (!M) return;
+			if (!M->IrAEstacion(N, K)) RehusarComando("mulvo.IrAEstacion", FString::Printf("no hay linea de tren %d", N));
+			else if (K > 0) ImprimirEnConsola(FString::Printf("En el apeadero %d de la linea de tren %d", K, N));
+			else ImprimirEnConsola(FString::Printf("En el anden de la estacion de la linea de tren %d", N));
 		}
 
 		void Lineas(const TArray<FString>&, UWorld* Mundo)
@@ -145,7 +165,7 @@ namespace mulvo::consola
 		{
 			AModo* M = ModoDeJuego<AModo>(Mundo);
 			if (!M) return;
-			constexpr const char* Uso = "mulvo.MirarTrazado [linea] [pk m] [lado cm] [alto cm] [adelante m]";
+			const char* const Uso = UsoDe("mulvo.MirarTrazado");
 			// Each distance a finite number that keeps the camera within the region.
 			double R[4] = {-1.0, 600.0, 250.0, 120.0};
 			for (int32 I = 0; I < 4; ++I)
@@ -156,7 +176,11 @@ namespace mulvo::consola
 					return RehusarOrden("esa posicion no es un numero o queda fuera de la region (20.000 km a cada lado)", Uso);
 				R[I] = *V;
 			}
-			if (!M->MirarTrazado(ArgEntero(Args, 0, -1), R[0], R[1], R[2], R[3])) RehusarOrden("esa linea no tiene via tendida", Uso);
+			const int32 Linea = ArgEntero(Args, 0, -1);
+			if (!M->MirarTrazado(Linea, R[0], R[1], R[2], R[3])) RehusarOrden("esa linea no tiene via tendida", Uso);
+			else if (Linea == -1) ImprimirEnConsola("Mirando la via de la linea de tren mas cercana");
+			else if (Linea == -2) ImprimirEnConsola("Mirando la via de la primera rama");
+			else ImprimirEnConsola(FString::Printf("Mirando la via de la linea de tren %d", Linea));
 		}
 
 		void ExamenDeMaquinista(const TArray<FString>& Args, UWorld* Mundo)
@@ -303,17 +327,27 @@ namespace mulvo::consola
 			{"mulvo.IrAGente", {Real("segundos", 0, 86400)}},
 			{"mulvo.IrASuperficie", {Entero("superficie", 0, 100000)}},
 			{"mulvo.Apoyar", {Natural("tecnologia").Obligatorio()}},
+			{"mulvo.Municipios", {Palabra("todos", {"todos"})}},
+			{"mulvo.IrAlAyuntamiento", {Palabra("entrar", {"entrar"})}},
+			// The town and "ahora" in either order; -1 is the player's village.
+			{"mulvo.Actividades", {Entero("municipio", -1, 100000).ConPalabras({"ahora"}), Entero("municipio", -1, 100000).ConPalabras({"ahora"})}},
 		});
 	}
 
 	std::span<const FFilaDeComando> ComandosDelModoDeJuego() { return GComandosDelModo; }
 
+	bool SinLaborDelJugador(const AMulvoPrimeraEscenaGameMode& Modo)
+	{
+		if (Modo.Labores && Modo.Labores->FincaDelJugador) return false;
+		ImprimirEnConsola("No vas en ninguna maquina de labor (mulvo.IrALabor, mulvo.SubirALaMaquina)");
+		return true;
+	}
+
 	std::optional<int32> DiaPedido(const TArray<FString>& Args, int32 Hoy)
 	{
 		// A whole number of days, or "+n" from today; below day 0 it is day 0, and a jump goes no further
 		// than the 34 years the town plans are replayed over (the clock still runs on past that day).
-		constexpr const char* Uso = "mulvo.Dia n (de 0 a 12410) | mulvo.Dia +n (n dias adelante)";
-		static_assert(DiaMaximoDeUnSalto == 12410, "the use line names the last day");
+		const char* const Uso = UsoDe("mulvo.Dia");
 		if (!HayArgumento(Args, 0))
 		{
 			RehusarOrden("falta el dia", Uso);
@@ -322,7 +356,7 @@ namespace mulvo::consola
 		const std::optional<int64> N = EnteroExacto(Args[0]);
 		if (!N)
 		{
-			RehusarOrden(FString::Printf("\"%s\" no es un numero entero", *Args[0]), Uso);
+			RehusarOrden(FString::Printf("%s no es un numero entero", *Citado(Args[0])), Uso);
 			return std::nullopt;
 		}
 		// In 64 bits: today plus a large step must not wrap.

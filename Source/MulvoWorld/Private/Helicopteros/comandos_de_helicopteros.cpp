@@ -1,8 +1,10 @@
 #include "Helicopteros/comandos_de_helicopteros.h"
 
+#include "Console/ConsoleManager.h"
 #include "Consola/lector_de_argumentos.h"
 #include "Consola/argumentos.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Escena/helicoptero_vivo.h"
 
 namespace mulvo::consola
 {
@@ -22,12 +24,31 @@ namespace mulvo::consola
 		void LanzarHelicoptero(const TArray<FString>& Args, UWorld* Mundo)
 		{
 			if (AMulvoPrimeraEscenaGameMode* M = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo))
-				M->LanzarHelicopteroDeConsola(HayArgumento(Args, 0) ? Args[0] : FString());
+			{
+				// A refusal is the notice it posts.
+				if (M->LanzarHelicopteroDeConsola(HayArgumento(Args, 0) ? Args[0] : FString()))
+					ImprimirEnConsola(FString::Printf("Sale el helicoptero %d (mulvo.Helicopteros seguir %d)", int32(M->Helicopteros.size()) - 1,
+					                                  int32(M->Helicopteros.size()) - 1));
+			}
 		}
 
 		void Helicopteros(const TArray<FString>& Args, UWorld* Mundo)
 		{
-			if (AMulvoPrimeraEscenaGameMode* M = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo)) M->OrdenDeHelicopteros(Args);
+			AMulvoPrimeraEscenaGameMode* M = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);
+			if (!M) return;
+			if (!Args.IsEmpty())
+			{
+				M->OrdenDeHelicopteros(Args);
+				return ImprimirEnConsola(M->HelicopteroSeguido >= 0 ? FString::Printf("La camara sigue al helicoptero %d", M->HelicopteroSeguido)
+				                                                    : FString("La camara no sigue a ningun helicoptero"));
+			}
+			ImprimirEnConsola(FString::Printf("Helicopteros en el aire: %d", int32(M->Helicopteros.size())));
+			for (size_t I = 0; I < M->Helicopteros.size(); ++I)
+			{
+				const FHelicopteroVivo& H = *M->Helicopteros[I];
+				ImprimirEnConsola(FString::Printf("  [%d] %s de %s%s", int32(I), *H.etiqueta, H.aerodromo.Nombre.c_str(),
+				                                  H.a_bordo ? " (lo pilotas tu)" : H.plan ? " (salida de servicio)" : ""));
+			}
 		}
 
 		const FFilaDeComando GComandosDeHelicopteros[] = {
@@ -47,6 +68,7 @@ namespace mulvo::consola
 
 		// The orders of the flown helicopter, each with its own words.
 		const FFirmas GFirmasDeHelicopteros({
+			{"mulvo.PilotarHelicoptero", {Palabra("tipo", {"rx24", "milano_216", "ar360", "bk115", "ep138", "super_lince", "elo09"})}},
 			// -1 stops following.
 			{"mulvo.Helicopteros", {}, {{"seguir", {Entero("helicoptero", -1).Ids(&HelicopterosEnElAire).Obligatorio()}}}},
 			{"mulvo.LanzarHelicoptero", {Palabra("servicio", {"sanitario", "rescate", "trabajos", "particular"})}},

@@ -1,4 +1,5 @@
 #include "Hogar/MulvoPlayerController.h"
+#include "Consola/MulvoComandos.h"
 #include "Hogar/fichero_de_partida.h"
 
 #include "Explorador/MulvoExplorador.h"
@@ -214,7 +215,7 @@ void AMulvoPlayerController::Avisar(const FString& Texto)
 void AMulvoPlayerController::MostrarDialogo(const FString& Titulo, const FString& Texto)
 {
 	// Logged like the notices, so runs without a picture see the bed, the table and the other dialogs.
-	UE_LOG(LogMulvo, Display, "[MulvoDialogo] %s: %s", *Titulo, *Texto);
+	UE_LOG(LogMulvo, Display, "%s%s: %s", mulvo::consola::PrefijoDeDialogo, *Titulo, *Texto);
 	TituloDelDialogo = Titulo;
 	TextoDelDialogo = Texto;
 	bDialogoAbierto = true;

@@ -1,3 +1,4 @@
+#include "Consola/MulvoComandos.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
@@ -13,7 +14,7 @@ int64 AMulvoPlayerController::AvisarConCategoria(const FString& Texto)
 int64 AMulvoPlayerController::AvisarEnFeed(const FString& Texto, CategoriaDeAviso Categoria)
 {
 	// Every notice reaches the log too, so runs without a picture show them.
-	UE_LOG(LogMulvo, Display, "[MulvoAviso] %s", *Texto);
+	UE_LOG(LogMulvo, Display, "%s%s", mulvo::consola::PrefijoDeAviso, *Texto);
 	int32 Dia = 0, Minuto = 0;
 	const UWorld* W = GetWorld();
 	if (const AMulvoPrimeraEscenaGameMode* Modo = W ? W->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>() : nullptr)

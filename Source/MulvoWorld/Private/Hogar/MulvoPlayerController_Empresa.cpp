@@ -123,7 +123,7 @@ namespace
 		// the tab does not list or a second act in one line refuses the line, and nothing changes but the
 		// panel being open. The tab, row and view are followed word by word as the order will move them.
 		using namespace mulvo::consola;
-		constexpr const char* Uso = "mulvo.Empresa [pestana] [sel N] [sub N] [accion 1-5 | fundar | entrevista N | pregunta 1-4 | contratar] [local]";
+		const char* const Uso = UsoDe("mulvo.Empresa");
 		int32 Actos = 0;
 		bool bFilaNombrada = false;
 		int32 Pestana = PC.PestanaActual, Fila = PC.FilaDeEmpresa, Seleccion = PC.SeleccionDeEmpresa;

@@ -21,7 +21,7 @@ namespace mulvo::consola
 			if (!PC) return;
 			// The price recorded is the agency's own for that trip, as its counter sells it.
 			const std::vector<mulvo::escena::OfertaDelMostrador> Ofertas = mulvo::escena::ofertas_del_mostrador(38, 2010);
-			constexpr const char* Uso = "mulvo.ContratarViaje [0 excursion | 1 fin de semana | 2 semana | 3 crucero]";
+			const char* const Uso = UsoDe("mulvo.ContratarViaje");
 			if (SobranArgumentos(Args, 1, Uso) || Ofertas.empty()) return;
 			const std::optional<int32> Tipo = EnteroOpcionalOUso(Args, 0, 0, 0, int32(Ofertas.size()) - 1, Uso);
 			if (!Tipo) return;
@@ -30,7 +30,9 @@ namespace mulvo::consola
 
 		void SalirDeViaje(const TArray<FString>&, UWorld* Mundo)
 		{
-			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->SalirDeViaje(true);
+			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo); PC && PC->Actividades.viaje.actividad == 0)
+				ImprimirEnConsola("No tienes ningun viaje contratado (mulvo.ContratarViaje)");
+			else if (PC) PC->SalirDeViaje(true);
 		}
 
 		void Equipo(const TArray<FString>& Args, UWorld* Mundo)
@@ -50,7 +52,7 @@ namespace mulvo::consola
 		{
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			AMulvoPrimeraEscenaGameMode* Modo = Mundo ? Mundo->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>() : nullptr;
-			constexpr const char* Uso = "mulvo.Bolos jugar | tirar <colocacion> <angulo> <fuerza> <efecto> | resumir | dejar";
+			const char* const Uso = UsoDe("mulvo.Bolos");
 			if (!PC || !Modo) return;
 			if (Args.IsEmpty()) return RehusarOrden("falta la orden", Uso);
 			const FString& Orden = Args[0];
@@ -96,10 +98,11 @@ namespace mulvo::consola
 		{
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC) return;
-			constexpr const char* Uso = "mulvo.Reservar [entrada 1-5 de la pagina]";
+			const char* const Uso = UsoDe("mulvo.Reservar");
 			if (SobranArgumentos(Args, 1, Uso)) return;
 			const std::optional<int32> K = EnteroOpcionalOUso(Args, 0, 1, 1, 5, Uso);
 			if (!K) return;
+			if (!PC->bInternetAbierto) return ImprimirEnConsola("Internet no esta abierto (mulvo.Internet)");
 			PC->Reservar(*K);
 			if (!PC->bInternetAbierto) return;
 			for (const FString& L : PC->LineasDeInternet()) ImprimirEnConsola(L);

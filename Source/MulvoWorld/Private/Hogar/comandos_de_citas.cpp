@@ -66,7 +66,9 @@ namespace mulvo::consola
 
 		void CumplirCita(const TArray<FString>&, UWorld* Mundo)
 		{
-			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->CumplirCita(-1, true);
+			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo); PC && PC->CitaDeOcio.actividad == 0)
+				ImprimirEnConsola("No tienes ninguna cita apuntada (mulvo.Apuntarse)");
+			else if (PC) PC->CumplirCita(-1, true);
 		}
 
 		// The view follows villager n, or the appointment's ("cita"), the first at the sports ground ("zona")

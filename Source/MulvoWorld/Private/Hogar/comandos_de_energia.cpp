@@ -19,7 +19,7 @@ namespace mulvo::consola
 			if (!PC) return;
 			if (!Args.IsEmpty())
 			{
-				constexpr const char* Uso = "mulvo.Gasolinera [energia 0-9] (sin numero, el estado)";
+				const char* const Uso = UsoDe("mulvo.Gasolinera");
 				if (SobranArgumentos(Args, 1, Uso)) return;
 				if (const std::optional<int32> N = EnteroOUso(Args, 0, 0, 9, Uso)) PC->Repostar(*N);
 				return;

@@ -1,5 +1,6 @@
 // The map sheet, its route and legend, the HUD's situation, the home door and the quick placements
 // of the visual checks, from the console.
+#include "Console/ConsoleManager.h"
 #include "Consola/lector_de_argumentos.h"
 #include "Consola/MulvoComandos.h"
 
@@ -55,6 +56,7 @@ namespace mulvo::consola
 			for (const FString& A : Args) Palabras.push_back(A.Utf8());
 			PC->SituacionForzada = mulvo::escena::situacion_de_palabras(Palabras);
 			PC->TiempoDeLugar = 0.f;
+			ImprimirEnConsola(Args.IsEmpty() ? FString("El HUD deduce la situacion") : FString::Printf("HUD de la situacion %s", *Citado(UnirDesde(Args, 0))));
 		}
 
 		void Destino(const TArray<FString>& Args, UWorld* Mundo)
@@ -62,19 +64,33 @@ namespace mulvo::consola
 			const FJugador J(Mundo);
 			if (!J) return;
 			const std::optional<double> Este = ArgRealObligatorio(Args, 0), Norte = ArgRealObligatorio(Args, 1);
-			if (!Este || !Norte) return J.PC->FijarDestino(false, 0, 0);
+			if (!Este || !Norte)
+			{
+				J.PC->FijarDestino(false, 0, 0);
+				return ImprimirEnConsola("Destino quitado");
+			}
 			const PuntoDeRuta P = J.AKilometros(*Este, *Norte);
 			J.PC->FijarDestino(true, P.X, P.Y);
+			ImprimirEnConsola(FString::Printf("Destino a %g km al este y %g km al norte de ti", *Este, *Norte));
 		}
 
 		void Estado(const TArray<FString>& Args, UWorld* Mundo)
 		{
-			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->VerTodoElHud = EncendidoSalvoCero(Args);
+			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo))
+			{
+				PC->VerTodoElHud = EncendidoSalvoCero(Args);
+				ImprimirEnConsola(PC->VerTodoElHud ? "Todo el HUD a la vista, como con Alt" : "El HUD suelto, como al soltar Alt");
+			}
 		}
 
 		void Explorar(const TArray<FString>& Args, UWorld* Mundo)
 		{
-			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->Explorar(std::max(ArgReal(Args, 0, 1.0), 0.0));
+			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo))
+			{
+				const double Km = std::max(ArgReal(Args, 0, 1.0), 0.0);
+				PC->Explorar(Km);
+				ImprimirEnConsola(FString::Printf("Recorrido en la carta lo que hay a %g km de ti", Km));
+			}
 		}
 
 		void IrAEdificio(const TArray<FString>& Args, UWorld* Mundo)
@@ -96,24 +112,36 @@ namespace mulvo::consola
 				}
 				J.Peon->TeleportTo(E->GetActorTransform().TransformPosition(Local), J.Peon->GetActorRotation());
 				J.PC->TiempoDeLugar = 0.f;
-				return;
+				return ImprimirEnConsola(FString::Printf("Dentro del edificio %d", N));
 			}
 			RehusarComando("mulvo.IrAEdificio", FString::Printf("no hay edificio %d con interior (hay %d)", N, I));
 		}
 
 		void MapaBorrarRuta(const TArray<FString>&, UWorld* Mundo)
 		{
-			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->BorrarRutaDelMapa();
+			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo))
+			{
+				PC->BorrarRutaDelMapa();
+				ImprimirEnConsola("Ruta del mapa borrada");
+			}
 		}
 
 		void MapaDesdeElMenu(const TArray<FString>&, UWorld* Mundo)
 		{
-			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->AbrirCartaDesdeMenu();
+			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo))
+			{
+				PC->AbrirCartaDesdeMenu();
+				ImprimirEnConsola("Mapa abierto desde el menu de pausa (Esc vuelve al menu)");
+			}
 		}
 
 		void MapaLeyenda(const TArray<FString>& Args, UWorld* Mundo)
 		{
-			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->MapaLeyenda(FilaDeMapaLeyenda(Args));
+			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo))
+			{
+				PC->MapaLeyenda(FilaDeMapaLeyenda(Args));
+				ImprimirEnConsola(HayArgumento(Args, 0) ? FString::Printf("Leyenda del mapa: cambiada la fila %s", *Args[0]) : FString("Leyenda del mapa: cambiada la fila elegida"));
+			}
 		}
 
 		void MapaParada(const TArray<FString>& Args, UWorld* Mundo)

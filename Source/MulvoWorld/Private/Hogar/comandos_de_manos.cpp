@@ -25,7 +25,7 @@ namespace mulvo::consola
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC) return;
 			// What is thrown is gone from the hand: a charge that is no number throws nothing.
-			constexpr const char* Uso = "mulvo.Lanzar [segundos de carga]";
+			const char* const Uso = UsoDe("mulvo.Lanzar");
 			if (SobranArgumentos(Args, 1, Uso)) return;
 			if (const std::optional<double> S = RealOUso(Args, 0, 0.0, Uso)) PC->LanzarTrasCargar(*S);
 		}
@@ -33,8 +33,8 @@ namespace mulvo::consola
 		void EnLaMano(const TArray<FString>& Args, UWorld* Mundo)
 		{
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
-			if (!PC || !HayArgumento(Args, 0)) return;
-			constexpr const char* Uso = "mulvo.EnLaMano cosa 1-5 cantidad";
+			if (!PC) return;
+			const char* const Uso = UsoDe("mulvo.EnLaMano");
 			if (SobranArgumentos(Args, 2, Uso)) return;
 			const std::optional<int32> Cosa = EnteroOUso(Args, 0, 1, 5, Uso), Cantidad = Cosa ? EnteroOUso(Args, 1, 0, 1000000, Uso) : std::nullopt;
 			if (!Cantidad) return;
@@ -63,7 +63,8 @@ namespace mulvo::consola
 
 		void LeerCartel(const TArray<FString>&, UWorld* Mundo)
 		{
-			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->LeerCartelCercano(600.0);
+			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo); PC && !PC->LeerCartelCercano(600.0))
+				ImprimirEnConsola("No hay ningun cartel a menos de 6 m");
 		}
 
 		void Sentarse(const TArray<FString>&, UWorld* Mundo)
@@ -128,7 +129,7 @@ namespace mulvo::consola
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC) return;
 			if (!PC->bTrabajoAbierto) PC->AbrirOfertasDeTrabajo();
-			constexpr const char* Uso = "mulvo.Trabajo [oferta 0-5]";
+			const char* const Uso = UsoDe("mulvo.Trabajo");
 			if (HayArgumento(Args, 0) && !SobranArgumentos(Args, 1, Uso))
 				if (const std::optional<int32> N = EnteroOUso(Args, 0, 0, mulvo::escena::NumOfertasDeTrabajo - 1, Uso))
 				{
@@ -155,7 +156,7 @@ namespace mulvo::consola
 			if (!PC) return;
 			PC->AbrirMostrador();
 			// A row of the counter in reach: nonsense, or a row it does not have, buys nothing.
-			constexpr const char* Uso = "mulvo.Comprar [producto 0-n del mostrador]";
+			const char* const Uso = UsoDe("mulvo.Comprar");
 			AMulvoPlayerController::FMostradorAlAlcance Mostrador;
 			const int32 Filas = PC->MostradorAlAlcance(Mostrador) ? int32(mulvo::escena::ofertas_del_mostrador(Mostrador.Tipo, PC->AnioDeJuego()).size()) : 0;
 			if (SobranArgumentos(Args, 1, Uso)) return;

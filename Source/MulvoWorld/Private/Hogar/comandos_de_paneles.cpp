@@ -25,7 +25,7 @@ namespace mulvo::consola
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC) return;
 			PC->AbrirFerreteria();
-			constexpr const char* Uso = "mulvo.Ferreteria [herramienta 0 hacha ... 9 escalera]";
+			const char* const Uso = UsoDe("mulvo.Ferreteria");
 			if (HayArgumento(Args, 0) && !SobranArgumentos(Args, 1, Uso))
 				if (const std::optional<int32> N = EnteroOUso(Args, 0, 0, 9, Uso))
 				{
@@ -42,7 +42,7 @@ namespace mulvo::consola
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC) return;
 			PC->AbrirCobertizo();
-			constexpr const char* Uso = "mulvo.Cobertizo [herramienta 0-9]";
+			const char* const Uso = UsoDe("mulvo.Cobertizo");
 			if (HayArgumento(Args, 0) && !SobranArgumentos(Args, 1, Uso))
 				if (const std::optional<int32> N = EnteroOUso(Args, 0, 0, 9, Uso)) PC->CogerODejarHerramienta(*N);
 			TArray<FString> Lineas;
@@ -76,7 +76,7 @@ namespace mulvo::consola
 			if (!PC) return;
 			PC->AbrirConcesionario();
 			if (!HayArgumento(Args, 0)) return Imprimir(PC->TextoDelConcesionario());
-			constexpr const char* Uso = "mulvo.Concesionario [linea 0-22] [meses: 0 al contado, 12, 24, 36, 48 o 60]";
+			const char* const Uso = UsoDe("mulvo.Concesionario");
 			if (SobranArgumentos(Args, 2, Uso)) return;
 			const std::optional<int32> Linea = EnteroOUso(Args, 0, 0, mulvo::escena::LineasDelConcesionario - 1, Uso);
 			const std::optional<int32> Meses = Linea ? EnteroOpcionalOUso(Args, 1, 0, 0, 60, Uso) : std::nullopt;
@@ -96,7 +96,7 @@ namespace mulvo::consola
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC) return;
 			PC->AbrirPropiedades();
-			constexpr const char* Uso = "mulvo.Propiedades [fila accion 1-5] (la fila, de las que se ven)";
+			const char* const Uso = UsoDe("mulvo.Propiedades");
 			if (HayArgumento(Args, 0) && !SobranArgumentos(Args, 2, Uso))
 			{
 				const int32 Filas = int32(PC->BienesDelPanel().size());
@@ -118,7 +118,7 @@ namespace mulvo::consola
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC) return;
 			PC->AbrirFinca();
-			constexpr const char* Uso = "mulvo.Finca [3 permiso | 4 suerte de lena | 5 comprarla]";
+			const char* const Uso = UsoDe("mulvo.Finca");
 			if (HayArgumento(Args, 0) && !SobranArgumentos(Args, 1, Uso))
 				if (const std::optional<int32> N = EnteroOUso(Args, 0, 1, 5, Uso)) PC->AccionDeFinca(*N);
 			Imprimir(PC->LineasDeCatastro());

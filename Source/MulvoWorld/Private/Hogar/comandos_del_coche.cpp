@@ -1,3 +1,4 @@
+#include "Console/ConsoleManager.h"
 #include "Consola/lector_de_argumentos.h"
 #include "Consola/MulvoComandos.h"
 #include "Consola/argumentos.h"
@@ -73,6 +74,7 @@ namespace mulvo::consola
 		{
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC) return;
+			if (!PC->Conduciendo && !PC->EnLaMaquina) return ImprimirEnConsola("No conduces ningun vehiculo ni maquina");
 			if (Args.IsEmpty())
 				PC->AlternarVistaAlVolante();
 			else

@@ -29,7 +29,7 @@ namespace mulvo::consola
 			AMulvoPrimeraEscenaGameMode* GM = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);
 			if (!PC || !GM) return;
 			// A word that is not a seed leaves the course and the day as they are.
-			const std::optional<uint64> Semilla = NaturalOUso(Args, 0, "mulvo.Curso 7");
+			const std::optional<uint64> Semilla = NaturalOUso(Args, 0, UsoDe("mulvo.Curso"));
 			if (!Semilla) return;
 			PC->CambiarSemillaDelCurso(*Semilla);
 			GM->PrepararElDia(GM->Semilla, GM->Dia, GM->ObjetosQuitados);
@@ -64,18 +64,22 @@ namespace mulvo::consola
 		{
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC || !ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo)) return;
-			PC->AbrirVentasDePisos();
 			// The panel's own keys: 1-4 reserve that flat, 5 switches the mortgage; 0 only opens it.
-			constexpr const char* Uso = "mulvo.Ventas [1-4 reservar ese piso, 5 hipoteca]";
-			if (!HayArgumento(Args, 0) || SobranArgumentos(Args, 1, Uso)) return;
-			if (const std::optional<int32> N = EnteroOUso(Args, 0, 0, 5, Uso); N && *N > 0) PC->Ventas(*N);
+			// A refused line leaves the panel as it was.
+			const char* const Uso = UsoDe("mulvo.Ventas");
+			if (SobranArgumentos(Args, 1, Uso)) return;
+			const std::optional<int32> N = HayArgumento(Args, 0) ? EnteroOUso(Args, 0, 0, 5, Uso) : std::optional<int32>(0);
+			if (!N) return;
+			PC->AbrirVentasDePisos();
+			if (*N > 0) PC->Ventas(*N);
+			else ImprimirEnConsola("Panel de la promocion abierto (1-4 reserva un piso, 5 la hipoteca)");
 		}
 
 		void Tienda(const TArray<FString>& Args, UWorld* Mundo)
 		{
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC) return;
-			constexpr const char* Uso = "mulvo.Tienda [articulo 0-9] (sin numero, los precios)";
+			const char* const Uso = UsoDe("mulvo.Tienda");
 			if (SobranArgumentos(Args, 1, Uso)) return;
 			if (const std::optional<int32> N = EnteroOpcionalOUso(Args, 0, -1, 0, int32(mulvo::escena::NumArticulosDeLaTienda) - 1, Uso)) PC->Tienda(*N);
 		}
@@ -83,7 +87,12 @@ namespace mulvo::consola
 		// Opens or closes the controls help, as F1 does.
 		void Ayuda(const TArray<FString>&, UWorld* Mundo)
 		{
-			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->Ayuda();
+			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo))
+			{
+				PC->Ayuda();
+				ImprimirEnConsola(PC->MenuAbierto ? "Con el menu abierto no se abre la ayuda"
+				                  : PC->bAyudaAbierta ? "Ayuda de los controles abierta (F1 la cierra)" : "Ayuda de los controles cerrada");
+			}
 		}
 
 		// Prints the household's accounts, the lines the possessions panel ends with.

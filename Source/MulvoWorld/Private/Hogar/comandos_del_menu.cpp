@@ -1,3 +1,4 @@
+#include "Console/ConsoleManager.h"
 #include "Consola/lector_de_argumentos.h"
 #include "Consola/MulvoComandos.h"
 
@@ -25,9 +26,14 @@ namespace mulvo::consola
 				PC->PaginaTrasCaptura = uint8(N);
 				PC->GuardarPartidaLocal();
 				PC->EmpezarCaptura();
+				ImprimirEnConsola(FString::Printf("Partida guardada; el menu de pausa se abre en la pagina %d", N));
 			}
 			else if (N == 3 || N == 4) PC->ElegirEnMenu(N);
-			else PC->NivelDelMenu = EMulvoMenuNivel(N);
+			else
+			{
+				PC->NivelDelMenu = EMulvoMenuNivel(N);
+				ImprimirEnConsola(FString::Printf("Menu de pausa: pagina %d", N));
+			}
 		}
 
 		void GuardarComo(const TArray<FString>& Args, UWorld* Mundo)
@@ -88,6 +94,7 @@ namespace mulvo::consola
 				PC->CentroDeLaCarta[0] += ArgReal(Args, 1, 0.0) * 1e6;
 				PC->CentroDeLaCarta[1] += ArgReal(Args, 2, 0.0) * 1e6;
 			}
+			ImprimirEnConsola(PC->CartaAbierta ? FString::Printf("Carta abierta en el nivel %d", PC->ZoomDeLaCarta) : FString("La carta no se abre desde aqui"));
 		}
 
 		void Ir(const TArray<FString>& Args, UWorld* Mundo)
@@ -96,7 +103,7 @@ namespace mulvo::consola
 			AMulvoPrimeraEscenaGameMode* GM = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);
 			APawn* Peon = PC ? PC->GetPawn<APawn>() : nullptr;
 			if (!Peon || !GM || Args.Num() < 3) return;
-			constexpr const char* Uso = "mulvo.Ir x y rumbo [cabeceo] (cm, grados)";
+			const char* const Uso = UsoDe("mulvo.Ir");
 			const std::optional<double> X = RealOUso(Args, 0, 0.0, Uso), Y = X ? RealOUso(Args, 1, 0.0, Uso) : std::nullopt;
 			const std::optional<double> Rumbo = Y ? RealOUso(Args, 2, 0.0, Uso) : std::nullopt, Cabeceo = Rumbo ? RealOUso(Args, 3, 0.0, Uso) : std::nullopt;
 			if (!Cabeceo || SobranArgumentos(Args, 4, Uso)) return;
@@ -145,18 +152,21 @@ namespace mulvo::consola
 		{
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC) return;
-			constexpr const char* Uso = "mulvo.DarAlVecino <cosa 1-5> <cantidad>";
+			const char* const Uso = UsoDe("mulvo.DarAlVecino");
 			if (SobranArgumentos(Args, 2, Uso)) return;
 			const std::optional<int32> Cosa = EnteroOpcionalOUso(Args, 0, 1, 1, 5, Uso);
 			const std::optional<int32> Cantidad = Cosa ? EnteroOpcionalOUso(Args, 1, 3, 1, 1000000, Uso) : std::nullopt;
 			if (!Cantidad) return;
 			PC->EncargoAlVecino = {true, uint8(*Cosa), *Cantidad};
+			ImprimirEnConsola(FString::Printf("El vecino mas cercano cogera la carga %d (%d)", *Cosa, *Cantidad));
 		}
 
 		void Mando(const TArray<FString>& Args, UWorld* Mundo)
 		{
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
-			if (PC) PC->DispositivoForzado = HayArgumento(Args, 0) ? ArgEntero(Args, 0, 0) : -1;
+			if (!PC) return;
+			PC->DispositivoForzado = HayArgumento(Args, 0) ? ArgEntero(Args, 0, 0) : -1;
+			ImprimirEnConsola(PC->DispositivoForzado < 0 ? "Iconos del dispositivo que se usa" : PC->DispositivoForzado == 0 ? "Iconos de teclado" : "Iconos de mando");
 		}
 
 		// mulvo.Reasignar accion columna tecla [intercambiar|1]: the key as if pressed on the controls page.
@@ -179,6 +189,7 @@ namespace mulvo::consola
 			if (!PC) return;
 			const int32 Pedido = PalabraEs(Args, 0, "real") ? 1 : 0;
 			if (PC->Ajustes.RitmoDelDia != Pedido) PC->CambiarAjuste(10, 1);
+			ImprimirEnConsola(PC->Ajustes.RitmoDelDia == 1 ? "Ritmo del dia: real, como el reloj" : "Ritmo del dia: normal, un dia en 24 minutos");
 		}
 
 		// mulvo.CartaPestana 0|1: the sheet's map or messages tab.
@@ -188,6 +199,7 @@ namespace mulvo::consola
 			if (!PC) return;
 			PC->PestanaDeCarta = ArgEntero(Args, 0, 0) > 0 ? 1 : 0;
 			PC->DesplazamientoDeMensajes = 0;
+			ImprimirEnConsola(PC->PestanaDeCarta == 1 ? "Carta: pestana de los mensajes" : "Carta: pestana del mapa");
 		}
 
 		const FFilaDeComando GMenu[] = {

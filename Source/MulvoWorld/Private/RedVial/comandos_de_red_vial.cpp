@@ -1,5 +1,6 @@
 #include "RedVial/comandos_de_red_vial.h"
 
+#include "Console/ConsoleManager.h"
 #include "Consola/lector_de_argumentos.h"
 #include "Consola/argumentos.h"
 #include "Framework/GameFramework.h"
@@ -45,7 +46,7 @@ namespace mulvo::consola
 			AMulvoRedVial* Red = nullptr;
 			for (AActor* A : Mundo->GetActors())
 				if ((Red = Cast<AMulvoRedVial>(A))) break;
-			if (!Red) return;
+			if (!Red) return RehusarComando("mulvo.MirarSenalVial", "no hay red de carreteras montada");
 			const TArray<FSenalColocada>& Senales = Red->SenalesColocadasEnCeldas();
 			const int32 I = ElegirSenalVial(Senales, Args, Peon->GetActorLocation());
 			if (I < 0) return RehusarComando("mulvo.MirarSenalVial", "no hay ninguna senal de carretera montada cerca");
@@ -53,6 +54,7 @@ namespace mulvo::consola
 			const FVector Camara = CamaraFrenteASenal(S, ArgReal(Args, 1, 1500.0), ArgReal(Args, 2, 300.0));
 			Peon->TeleportTo(Camara, Peon->GetActorRotation());
 			PC->SetControlRotation(RotadorDesdeDireccion(FVector(S.Posicion.X, S.Posicion.Y, S.Posicion.Z + ArgReal(Args, 3, 180.0)) - Camara));
+			ImprimirEnConsola(FString::Printf("Frente a la senal de carretera %d", I));
 		}
 
 		const FFilaDeComando GComandosDeRedVial[] = {

@@ -1,5 +1,6 @@
 #include "Urbanismo/comandos_de_urbanismo.h"
 
+#include "Console/ConsoleManager.h"
 #include "Consola/lector_de_argumentos.h"
 #include "Consola/argumentos.h"
 #include "Urbanismo/medida_de_rendimiento.h"
@@ -91,6 +92,7 @@ namespace mulvo::consola
 			                    R->Posicion.Z + Altura - 60.0);
 			Peon->TeleportTo(Sitio, Peon->GetActorRotation());
 			PC->SetControlRotation(RotadorDesdeDireccion(FVector(-Distancia * R->Direccion.X, -Distancia * R->Direccion.Y, -(Altura + 10.0))));
+			ImprimirEnConsola(FString::Printf("Frente al rotulo %s", *Citado(R->Etiqueta)));
 		}
 
 		const FFilaDeComando GComandosDeUrbanismo[] = {

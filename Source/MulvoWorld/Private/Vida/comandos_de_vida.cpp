@@ -23,7 +23,13 @@ namespace mulvo::consola
 		// 30 s without an argument.
 		void AuditarVida(const TArray<FString>& Args, UWorld* Mundo)
 		{
-			if (AMulvoVida* V = VidaDe(Mundo)) V->EmpezarAuditoria(float(ArgReal(Args, 0, 30.0)));
+			if (AMulvoVida* V = VidaDe(Mundo))
+			{
+				const double Segundos = ArgReal(Args, 0, 30.0);
+				V->EmpezarAuditoria(float(Segundos));
+				ImprimirEnConsola(FString::Printf("Auditando la vida del pueblo durante %g s", Segundos));
+			}
+			else ImprimirEnConsola("No hay pueblo con vida que auditar");
 		}
 
 		void PlanesDelPueblo(const TArray<FString>& Args, UWorld* Mundo)

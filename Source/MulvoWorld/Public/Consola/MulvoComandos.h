@@ -27,8 +27,14 @@ namespace mulvo::consola
 	};
 
 	// Registers every row with the console manager, in order. A row replaces the stand-in
-	// of its name when one was registered before it.
+	// of its name when one was registered before it. A declared command's line is checked before
+	// its handler; a handler that prints nothing on the console has the notices and dialogs it
+	// showed the player written there too, so the console says what the command did.
 	void RegistrarTabla(std::span<const FFilaDeComando> Tabla);
+
+	// How a notice to the player and a dialog shown to him start in the log (both are logged).
+	inline constexpr const char* PrefijoDeAviso = "[MulvoAviso] ";
+	inline constexpr const char* PrefijoDeDialogo = "[MulvoDialogo] ";
 
 	// One row of the list of every console command of the game.
 	struct FComandoDelCatalogo

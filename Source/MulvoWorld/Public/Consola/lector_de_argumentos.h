@@ -105,6 +105,10 @@ namespace mulvo::consola
 	// a 60 km"), with the command's help as its use.
 	void RehusarComando(const char* Comando, const FString& Motivo);
 
+	// The use a refusal of that command names: its registered help, or its name when it has none.
+	// The text belongs to the registered command: read it at once, keep no copy of the pointer.
+	const char* UsoDe(const char* Comando);
+
 	// A word as a refusal quotes it: in single quotes, a long one cut.
 	FString Citado(const FString& Palabra);
 }

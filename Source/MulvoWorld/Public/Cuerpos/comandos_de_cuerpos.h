@@ -21,7 +21,7 @@ namespace mulvo::consola
 namespace mulvo::escena
 {
 	void animar_maniquies(UWorld* Mundo);
-	void seguir_persona_mirada(UWorld* Mundo, int32 N);
+	bool seguir_persona_mirada(UWorld* Mundo, int32 N); // false when fewer than n + 1 are in clear sight
 	// How many mannequins are listed (gone ones included until "quitar").
 	int32 numero_de_maniquies();
 

@@ -212,7 +212,7 @@ public:
 	void Apero();
 	void Enganche();
 	void Plaza();
-	void CamaraTren();
+	bool CamaraTren(); // false when the player neither watches trains nor rides one
 	// Getting off the ridden farm machine; unless forced, refused while it moves above 2 km/h.
 	bool BajarDeLaMaquina(int32 Forzado);
 	bool SubirALaMaquinaCercana();

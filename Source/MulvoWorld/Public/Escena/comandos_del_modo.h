@@ -10,9 +10,15 @@ namespace mulvo::escena
 	struct RegistroDelCurso;
 }
 
+class AMulvoPrimeraEscenaGameMode;
+
 namespace mulvo::consola
 {
 	std::span<const FFilaDeComando> ComandosDelModoDeJuego();
+
+	// The farm machine's commands act on the labour of the player's field: without one, this says so
+	// on the console and gives true.
+	bool SinLaborDelJugador(const AMulvoPrimeraEscenaGameMode& Modo);
 
 	// mulvo.Dia: day n, or n days on from today with "+n"; below 0 it is 0 and past the 34 years the
 	// town plans are replayed over (408 months) it is that last day. A day that is no whole number is

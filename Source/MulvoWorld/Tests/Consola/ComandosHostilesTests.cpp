@@ -175,6 +175,16 @@ TEST(ComandosHostiles, TheLinesFoundWrongPrintTheirReason)
 		{"mulvo.TransformarGlp abc", "sobra 'abc'"},
 		{"mulvo.Imperio jugar abc 99", "'abc' no es ninguna de: prudente, ambicioso, temerario"},
 		{"mulvo.Herramienta 0 abc", "'abc' no es un numero entero"},
+		{"mulvo.Pilotar xyz", "no hay avion 'xyz'"},
+		{"mulvo.IrDeCopiloto observador xyz", "no hay avion 'xyz'"},
+		{"mulvo.IrDeCopiloto monomotor_ala_alta observador xyz", "sobra 'xyz'"},
+		{"mulvo.Avion volar", "'volar' no es ninguna de: palanca, gases"},
+		{"mulvo.Avion palanca 5", "profundidad '5' no esta entre -1 y 1"},
+		{"mulvo.PilotarHelicoptero r22", "'r22' no es ninguna de: rx24, milano_216"},
+		{"mulvo.Municipios x", "'x' no es la palabra: todos"},
+		{"mulvo.IrAlAyuntamiento salir", "'salir' no es la palabra: entrar"},
+		{"mulvo.Actividades hoy", "'hoy' no es un numero entero"},
+		{"mulvo.Actividades ahora 3 4", "sobra '4'"},
 	};
 	for (const FCaso& C : Casos)
 	{
@@ -188,6 +198,38 @@ TEST(ComandosHostiles, TheLinesFoundWrongPrintTheirReason)
 	}
 	// The axe is still at home after its nonsense line.
 	EXPECT_EQ(PC->Vida.Herramientas[0].Estado, 1);
+}
+
+// Typed bare, a command says on the console what it did: its own line, or the notice it posted,
+// written once.
+TEST(ComandosHostiles, ABareCommandSaysWhatItDid)
+{
+	FConsolaDePrueba F;
+	struct FCaso
+	{
+		const char* Linea;
+		const char* Dice;
+	};
+	const FCaso Casos[] = {
+		{"mulvo.Patada", "Das una patada al aire"},            // the notice, on the console too
+		{"mulvo.Tienda", "Mira los precios en el cartel de la tienda"},
+		{"mulvo.Apero", "No vas en ninguna maquina de labor"}, // the machine's commands without a labour
+		{"mulvo.Helicopteros", "Helicopteros en el aire: 0"},
+		{"mulvo.Destino", "Destino quitado"},
+		{"mulvo.QuitarAviones", "Quitados 0 aviones"},
+		{"mulvo.Hora", "No se hace nada: falta la hora. Uso: "},
+		{"mulvo.Avion", "No se hace nada: falta lo que hay que hacer. Uso: "},
+	};
+	for (const FCaso& C : Casos)
+	{
+		const std::string Salida = Ejecutar(F.M.Mundo, C.Linea);
+		const size_t Donde = Salida.find(C.Dice);
+		EXPECT_NE(Donde, std::string::npos) << C.Linea << "\n" << Salida;
+		if (Donde != std::string::npos)
+		{
+			EXPECT_EQ(Salida.find(C.Dice, Donde + 1), std::string::npos) << C.Linea << " dice dos veces\n" << Salida;
+		}
+	}
 }
 
 TEST(ComandosHostiles, AnEnrolmentAlreadyHeldIsNotPaidAgain)

@@ -220,7 +220,7 @@ TEST(Necesidades, TheSalesCommandReservesAndTheShopSells)
 	Consola("mulvo.Ventas 5");
 	EXPECT_TRUE(PC->Vida.Piso.ConHipoteca);
 	EXPECT_TRUE(PC->AvisoActual.Utf8().starts_with("La Caja de Ahorros financia el pago final: "));
-	EXPECT_NE(Consola("mulvo.Ventas 6").find("Uso: mulvo.Ventas"), std::string::npos);
+	EXPECT_NE(Consola("mulvo.Ventas 6").find("No se hace nada: '6' no es un numero de 0 a 5"), std::string::npos);
 	EXPECT_TRUE(PC->Vida.Piso.ConHipoteca);
 	// The shop: a number off the board, then bread.
 	PC->Tienda(10);

@@ -1,8 +1,9 @@
 // Console lines that mean nothing, typed at the commands that spend, sign, dismiss, close, give
-// or throw away: each is refused with a line naming the command's use, and the game is as it was.
+// or throw away: each is refused with a line naming the command's help as its use, and the game is as it was.
 // Positions that are no number or lie beyond the region are refused by the commands that move.
 #include "Console/ConsoleManager.h"
 #include "Consola/MulvoComandos.h"
+#include "Consola/lector_de_argumentos.h"
 #include "Hogar/controlador_de_prueba.h"
 #include "Hogar/partida_de_prueba.h"
 #include "MulvoWorldModule.h"
@@ -38,7 +39,7 @@ TEST(OrdenesHostiles, NonsenseIsRefusedWithTheUseAndChangesNothing)
 	ASSERT_NE(PC, nullptr);
 	mulvo::RegistrarConsolaDeMulvoWorld();
 	Poblar(*PC);
-	struct Caso { const char* Linea; const char* Uso; };
+	struct Caso { const char* Linea; const char* Comando; };
 	const Caso Casos[] = {
 		{"mulvo.Concesionario abc", "mulvo.Concesionario"},       {"mulvo.Concesionario -5", "mulvo.Concesionario"},
 		{"mulvo.Concesionario 99 0", "mulvo.Concesionario"},      {"mulvo.Concesionario nan", "mulvo.Concesionario"},
@@ -81,9 +82,9 @@ TEST(OrdenesHostiles, NonsenseIsRefusedWithTheUseAndChangesNothing)
 		{"mulvo.Ventas -5", "mulvo.Ventas"},                      {"mulvo.Lanzar nan", "mulvo.Lanzar"},
 		{"mulvo.Lanzar abc", "mulvo.Lanzar"},                     {"mulvo.Bolos abc", "mulvo.Bolos"},
 		{"mulvo.Bolos jugar mas", "mulvo.Bolos"},                 {"mulvo.Bolos tirar nan 0 0 0", "mulvo.Bolos"},
-		{"mulvo.Curso abc", "mulvo.Curso 7"},                     {"mulvo.Curso -3", "mulvo.Curso 7"},
-		{"mulvo.Curso 7x", "mulvo.Curso 7"},                      {"mulvo.Curso 18446744073709551616", "mulvo.Curso 7"},
-		{"mulvo.Curso", "mulvo.Curso 7"},
+		{"mulvo.Curso abc", "mulvo.Curso"},                     {"mulvo.Curso -3", "mulvo.Curso"},
+		{"mulvo.Curso 7x", "mulvo.Curso"},                      {"mulvo.Curso 18446744073709551616", "mulvo.Curso"},
+		{"mulvo.Curso", "mulvo.Curso"},
 	};
 	// Each panel opened once first: a first opening may set things up (the house's keys) and save.
 	for (const char* Panel : {"mulvo.Concesionario", "mulvo.Ferreteria", "mulvo.Cobertizo", "mulvo.Trabajo", "mulvo.Gasolinera", "mulvo.Propiedades",
@@ -96,7 +97,9 @@ TEST(OrdenesHostiles, NonsenseIsRefusedWithTheUseAndChangesNothing)
 		const size_t Negocios = PC->Vida.Empresa.Negocios.size(), Empleados = PC->Vida.Empresa.Empleados.size();
 		const std::string Salida = Ejecutar(M.Mundo, C.Linea);
 		EXPECT_NE(Salida.find("No se hace nada: "), std::string::npos) << C.Linea << "\n" << Salida;
-		EXPECT_NE(Salida.find(std::string("Uso: ") + C.Uso), std::string::npos) << C.Linea << "\n" << Salida;
+		// The use named is the command's own help.
+		EXPECT_STRNE(mulvo::consola::UsoDe(C.Comando), C.Comando);
+		EXPECT_NE(Salida.find(std::string("Uso: ") + mulvo::consola::UsoDe(C.Comando)), std::string::npos) << C.Linea << "\n" << Salida;
 		EXPECT_EQ(PC->Vida.Dinero, Dinero) << C.Linea;
 		EXPECT_EQ(PC->Empleo, Empleo) << C.Linea;
 		EXPECT_EQ(PC->Vida.Empresa.Negocios.size(), Negocios) << C.Linea;
