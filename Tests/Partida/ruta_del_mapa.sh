@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The map route and exploration through the runner: nine stops give one refusal and eight saved
-# stops; a destination 30 m away is reached; exploring adds explored runs to the save; a cleared
+# stops (the console's line once; the notice's log line beside it); a destination 30 m away is reached; exploring adds explored runs to the save; a cleared
 # destination leaves no stop; none of the map commands is a stand-in.
 set -u
 mulvo=$1; dir=$2
@@ -13,7 +13,7 @@ correr() { # name, exec lines
 }
 nueve=$(printf 'mulvo.MapaParada 1 0;%.0s' 1 2 3 4 5 6 7 8 9)
 correr paradas "${nueve}mulvo.Dinero 1"
-n=$(grep -a -c -F "La ruta ya tiene ocho paradas: quita alguna para poner otra" "$dir/paradas.txt")
+n=$(grep -a -c -x -F "La ruta ya tiene ocho paradas: quita alguna para poner otra" "$dir/paradas.txt")
 [ "$n" = 1 ] || { echo "la negativa sale $n veces"; cat "$dir/paradas.txt"; exit 1; }
 n=$(grep -a -c '^parada=' "$partida")
 [ "$n" = 8 ] || { echo "$n lineas parada="; exit 1; }
