@@ -18,7 +18,7 @@ namespace mulvo::consola
 	constinit TDeferredConsoleVariable<int32> CVarSenalizacionVial("mulvo.SenalizacionVial", 1, "1: marcas viales, senales, hitos y barreras de las carreteras (Fase C1); 0: sin ellas (para comparar antes y despues). Se aplica a las celdas que se carguen despues.");
 	constinit TDeferredConsoleVariable<int32> CVarSonidoDeTrenes("mulvo.SonidoDeTrenes", 1, "0: los trenes no suenan");
 	constinit TDeferredConsoleVariable<int32> CVarTraficoAereo("mulvo.TraficoAereo", 1, "Trafico aereo con su modelo de vuelo (ADR 0404)");
-	constinit TDeferredConsoleVariable<int32> CVarMiranSiempre("mulvo.MiranSiempre", 0, "1: los vecinos cerca miran siempre al jugador (QA)");
+	constinit TDeferredConsoleVariable<int32> CVarMiranSiempre("mulvo.MiranSiempre", 0, "1: los vecinos cerca miran siempre al jugador (QA)", 0, 1);
 	constinit TDeferredConsoleVariable<int32> CVarRotulos("mulvo.Rotulos", 1, "1: rotulos de los comercios, placas de las calles, numeros y letreros de los edificios publicos (Fase L1); 0: sin ellos (para comparar). Se aplica al montar cada pueblo.");
 	constinit TDeferredConsoleVariable<int32> CVarSenalizacion("mulvo.Senalizacion", 1, "1: pasos de cebra, senales y semaforos en los cruces y el bulevar (ADR 0199); 0: sin senalizacion (para comparar antes y despues)");
 	constinit TDeferredConsoleVariable<int32> CVarTerrenoReal("mulvo.TerrenoReal", 1, "1: hierba y tierra escaneadas en el terreno (ADR 0190); 0: detalle procedural");
