@@ -30,6 +30,8 @@ namespace mulvo::consola
 		{
 			AModo* M = ModoDeJuego<AModo>(Mundo);
 			if (!HayArgumento(Args, 0)) return RehusarComando("mulvo.Hora", "falta la hora");
+			// A word is no hour: refused, where reading it as 0 would set midnight.
+			if (!RealOUso(Args, 0, 0.0, UsoDe("mulvo.Hora"))) return;
 			const std::optional<double> H = HorasDeHora(Args);
 			if (M && H) M->PonerHora(*H);
 		}

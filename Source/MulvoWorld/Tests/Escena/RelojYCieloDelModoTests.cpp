@@ -239,8 +239,9 @@ TEST(ComandosDelModo, HourDayCaptureAndRescue)
 	EXPECT_EQ(G.HoraDelDia, 6.5);
 	Ejecutar("mulvo.Hora", {}, M.Mundo);
 	EXPECT_EQ(G.HoraDelDia, 6.5);
+	// A word is no hour: refused, and the clock stays.
 	Ejecutar("mulvo.Hora", {"tarde"}, M.Mundo);
-	EXPECT_EQ(G.HoraDelDia, 0.0);
+	EXPECT_EQ(G.HoraDelDia, 6.5);
 
 	struct CasoDia { int32 Hoy; const char* Arg; int32 Dia; };
 	// A jump goes no further than the 34 years the town plans are replayed over; a word is refused and today stays.
