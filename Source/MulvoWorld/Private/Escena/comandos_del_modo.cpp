@@ -29,9 +29,6 @@ namespace mulvo::consola
 		void Hora(const TArray<FString>& Args, UWorld* Mundo)
 		{
 			AModo* M = ModoDeJuego<AModo>(Mundo);
-			if (!HayArgumento(Args, 0)) return RehusarComando("mulvo.Hora", "falta la hora");
-			// A word is no hour: refused, where reading it as 0 would set midnight.
-			if (!RealOUso(Args, 0, 0.0, UsoDe("mulvo.Hora"))) return;
 			const std::optional<double> H = HorasDeHora(Args);
 			if (M && H) M->PonerHora(*H);
 		}
@@ -306,6 +303,8 @@ namespace mulvo::consola
 			{"mulvo.Agronomia", {Entero("zona"), // above 6 the campaign takes zone 6
 			                       Texto("cultivo", 60), Real("kg N/ha", 0, 1000), Entero("riego", 0, 1)}},
 			{"mulvo.Caer", {Real("metros", -100000, 100000), Real("segundos", 0, 86400)}},
+			// A word is no hour: refused, where reading it as 0 would set midnight.
+			{"mulvo.Hora", {Real("la hora").Obligatorio()}},
 			{"mulvo.Captura", {Entero("segundos", 0, 86400).Obligatorio(), Texto("fichero", 400).Obligatorio()}},
 			{"mulvo.IrAlEnlace", {Entero("enlace", 0, 100000)}},
 			{"mulvo.IrAlAreaDeServicio", {Entero("area", 0, 100000), Entero("vista", 0, 5)}},

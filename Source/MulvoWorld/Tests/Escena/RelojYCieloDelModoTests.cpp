@@ -1,6 +1,7 @@
 #include "mundo_de_prueba.h"
 
 #include "Consola/MulvoVariables.h"
+#include "Consola/lector_de_argumentos.h"
 #include "MulvoWorldModule.h"
 #include "Escena/comandos_del_modo.h"
 #include "Escena/enlaces_y_peajes.h"
@@ -47,6 +48,8 @@ namespace
 	{
 		TArray<FString> Args;
 		for (const char* P : Palabras) Args.Add(P);
+		// As the console runs it: the words the command declares are checked before its handler.
+		if (!cv::ArgumentosValen(Nombre, Args, Mundo)) return;
 		for (const cv::FFilaDeComando& F : cv::ComandosDelModoDeJuego())
 			if (std::strcmp(F.Nombre, Nombre) == 0) return F.Manejador(Args, Mundo);
 		FAIL() << Nombre;
