@@ -12,8 +12,8 @@ namespace
 {
 	// What `name ?` answers for every console object of the game, word for word. A row
 	// with SinTexto is an object whose help the design leaves to us: it only has to exist.
-	// mulvo.PersonasReales names the modelling tool of the bodies, and mulvo.PilotarHelicoptero
-	// the game's own rotorcraft ids.
+	// The helps of the real-asset switches name the asset sources by invented names (Figurin,
+	// Microtesela, Almacen3D), and mulvo.PilotarHelicoptero the game's own rotorcraft ids.
 	constexpr const char* SinTexto = nullptr;
 
 	struct FAyuda
@@ -213,7 +213,7 @@ namespace
 		{"mulvo.Pasos", "1: los pasos suenan segun el suelo (ADR 0232); 0: no"},
 		{"mulvo.Patada", "Da una patada a lo que haya delante"},
 		{"mulvo.PersonaBrazos", "Grados de mas (o de menos) que bajan los brazos de las personas reales desde la vertical medida en su esqueleto (ADR 0189, ADR 0350)"},
-		{"mulvo.PersonasReales", "1: personas con cuerpo y cara reales (MakeHuman, ADR 0189) donde las haya; 0: de piezas"},
+		{"mulvo.PersonasReales", "1: personas con cuerpo y cara reales (Figurin, ADR 0189) donde las haya; 0: de piezas"},
 		{"mulvo.Pilotar", "A los mandos de un avion en la cabecera mas cercana: mulvo.Pilotar [tipo]"},
 		{"mulvo.PilotarHelicoptero", "A los mandos de un helicoptero o del autogiro, junto a la pista mas cercana: rx24, milano_216, ar360, bk115, ep138, super_lince o elo09"},
 		{"mulvo.PlanDe", "El planeamiento futuro del municipio n en esta partida (una copia)"},
@@ -270,10 +270,10 @@ namespace
 		{"mulvo.Turnos", "Turnos al volante con el dueno: mulvo.Turnos <horas> [yo|dueno] (0 los quita)"},
 		{"mulvo.Usar", "Como pulsar E sobre lo que se mira; 'mantener' para mantenerla"},
 		{"mulvo.UsarLocal", "Como E en un local: entrar, pedir o salir"},
-		{"mulvo.VegetacionReal", "1: arboles y arbustos reales con Nanite donde los haya (ADR 0190); 0: procedurales"},
+		{"mulvo.VegetacionReal", "1: arboles y arbustos reales con Microtesela donde los haya (ADR 0190); 0: procedurales"},
 		{"mulvo.VegetacionRealEspecies", "Que especies van con planta real: 1 frondosa, 2 conifera, 4 arbusto, 8 roca (suma)"},
 		{"mulvo.VegetacionRealVariantes", "Que variantes van con planta real: 1 la 0, 2 la 1, 4 la 2 (suma)"},
-		{"mulvo.VehiculosFab", "1: utilitarios, todoterrenos, pick-ups, deportivos y camiones de caja de Fab (ADR 0204) donde esten preparados; 0: el modelo propio o de cajas"},
+		{"mulvo.VehiculosFab", "1: utilitarios, todoterrenos, pick-ups, deportivos y camiones de caja de Almacen3D (ADR 0204) donde esten preparados; 0: el modelo propio o de cajas"},
 		{"mulvo.VehiculosReales", "1: turismos y furgonetas con su modelo propio (ADR 0201) donde este importado; 0: de cajas"},
 		{"mulvo.VehiculosVivos", "1: ruedas delanteras con direccion y luces de faros, freno e intermitentes (ADR 0200); 0: ruedas rectas y luces apagadas (para comparar antes y despues)"},
 		{"mulvo.VelocidadDelDia", "Segundos simulados por segundo real del reloj de demo: 60 es un dia cada 24 minutos; 0 lo congela."},

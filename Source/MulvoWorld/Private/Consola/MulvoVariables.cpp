@@ -7,11 +7,11 @@ namespace mulvo::consola
 	constinit TDeferredConsoleVariable<int32> CVarVegetacionRealEspecies("mulvo.VegetacionRealEspecies", 15, "Que especies van con planta real: 1 frondosa, 2 conifera, 4 arbusto, 8 roca (suma)");
 	constinit TDeferredConsoleVariable<int32> CVarModelosReales("mulvo.ModelosReales", 1, "1: muebles con modelos 3D reales donde los haya (ADR 0188); 0: muebles de cajas");
 	constinit TDeferredConsoleVariable<int32> CVarPasos("mulvo.Pasos", 1, "1: los pasos suenan segun el suelo (ADR 0232); 0: no");
-	constinit TDeferredConsoleVariable<int32> CVarPersonasReales("mulvo.PersonasReales", 1, "1: personas con cuerpo y cara reales (MakeHuman, ADR 0189) donde las haya; 0: de piezas");
+	constinit TDeferredConsoleVariable<int32> CVarPersonasReales("mulvo.PersonasReales", 1, "1: personas con cuerpo y cara reales (Figurin, ADR 0189) donde las haya; 0: de piezas");
 	constinit TDeferredConsoleVariable<int32> CVarPosturaHuesos("mulvo.PosturaHuesos", 0, "1: dibuja las articulaciones de las personas reales (QA de las posturas, ADR 0350)");
 	constinit TDeferredConsoleVariable<int32> CVarVegetacionRealVariantes("mulvo.VegetacionRealVariantes", 7, "Que variantes van con planta real: 1 la 0, 2 la 1, 4 la 2 (suma)");
-	constinit TDeferredConsoleVariable<int32> CVarVegetacionReal("mulvo.VegetacionReal", 1, "1: arboles y arbustos reales con Nanite donde los haya (ADR 0190); 0: procedurales");
-	constinit TDeferredConsoleVariable<int32> CVarVehiculosFab("mulvo.VehiculosFab", 1, "1: utilitarios, todoterrenos, pick-ups, deportivos y camiones de caja de Fab (ADR 0204) donde esten preparados; 0: el modelo propio o de cajas");
+	constinit TDeferredConsoleVariable<int32> CVarVegetacionReal("mulvo.VegetacionReal", 1, "1: arboles y arbustos reales con Microtesela donde los haya (ADR 0190); 0: procedurales");
+	constinit TDeferredConsoleVariable<int32> CVarVehiculosFab("mulvo.VehiculosFab", 1, "1: utilitarios, todoterrenos, pick-ups, deportivos y camiones de caja de Almacen3D (ADR 0204) donde esten preparados; 0: el modelo propio o de cajas");
 	constinit TDeferredConsoleVariable<int32> CVarVehiculosReales("mulvo.VehiculosReales", 1, "1: turismos y furgonetas con su modelo propio (ADR 0201) donde este importado; 0: de cajas");
 	constinit TDeferredConsoleVariable<int32> CVarVehiculosVivos("mulvo.VehiculosVivos", 1, "1: ruedas delanteras con direccion y luces de faros, freno e intermitentes (ADR 0200); 0: ruedas rectas y luces apagadas (para comparar antes y despues)");
 	constinit TDeferredConsoleVariable<int32> CVarMirada("mulvo.Mirada", 1, "1 elige lo que se mira (por omision); 0 nada (A/B)");
