@@ -565,8 +565,10 @@ bool FRenderizador::Disponible()
 				       std::chrono::duration<double, std::milli>(Impl->PrimeraEspera - Impl->DesdeLaPreparacion).count());
 		}
 	}
-	if (Impl->Estado != FImpl::EEstado::SinIniciar) return Impl->Estado == FImpl::EEstado::Listo;
-	return Iniciar(false);
+	if (Impl->Estado == FImpl::EEstado::SinIniciar) return Iniciar(false);
+	// A context made and let go on this thread since (a tool's, a second renderer's) left none current:
+	// the caller's drawing would go nowhere.
+	return Impl->Estado == FImpl::EEstado::Listo && (Impl->bVentana || Impl->Contexto.SerElActual());
 }
 
 bool FRenderizador::Iniciar(bool bCalentar)
