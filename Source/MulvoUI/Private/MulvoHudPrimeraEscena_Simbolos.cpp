@@ -283,6 +283,18 @@ void AMulvoHudPrimeraEscena::DibujarRotulosDeCarta(float W, float H, const Rotul
 	}
 }
 
+namespace
+{
+	// The tooltip of a leisure place: its title, marked while its sign is unread, then the detail's lines.
+	TArray<FString> lineas_de_ficha_de_ocio(const AMulvoPrimeraEscenaGameMode::FMarcaDeOcio& Marca)
+	{
+		TArray<FString> Lineas;
+		Lineas.Add(FString(Marca.Titulo + (Marca.Leido ? "" : "  (cartel sin leer)")));
+		for (const std::string& L : Marca.Lineas) Lineas.Add(FString(L));
+		return Lineas;
+	}
+}
+
 void AMulvoHudPrimeraEscena::DibujarCruzDeCarta(float W, float H, const AMulvoPlayerController& PC, const AMulvoPrimeraEscenaGameMode& Modo, double Xj,
                                                 double Yj, const mulvo::escena::VistaDeCarta& Vista)
 {
@@ -305,9 +317,7 @@ void AMulvoHudPrimeraEscena::DibujarCruzDeCarta(float W, float H, const AMulvoPl
 		}
 		if (Mejor)
 		{
-			TArray<FString> Lineas;
-			Lineas.Add(FString(Mejor->Titulo + (Mejor->Leido ? "" : "  (cartel sin leer)")));
-			for (const std::string& L : Mejor->Lineas) Lineas.Add(FString(L));
+			const TArray<FString> Lineas = lineas_de_ficha_de_ocio(*Mejor);
 			float B = 160;
 			for (const FString& L : Lineas) B = std::max(B, AnchoDeTexto(Lienzo, L, 0.8f) + 24);
 			const float Alto = float(Lineas.Num()) * 20 + 14, T = Cy - Alto / 2;

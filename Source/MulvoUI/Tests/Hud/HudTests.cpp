@@ -366,7 +366,7 @@ TEST(HudTest, ThePromptUnderTheCrosshairAndTheHintBar)
 
 	// The hint bar shows with "ver todo" held, on foot only.
 	const FString Usar = P.PC->TeclaDeAccion("usar") + " usar";
-	P.PC->NivelVerTodo = 1.0;
+	P.PC->OpacidadBase = 1.0;
 	P.PC->VerTodoElHud = true;
 	P.PC->CambioDeSituacion = -1e12;
 	P.Fotograma(0);
@@ -400,7 +400,7 @@ TEST(HudTest, TheBeltBarTheHandWheelAndTheGaugesEdge)
 	for (int32& E : P.PC->Vida.Existencias) E = 0;
 	P.PC->Vida.Existencias[0] = 3;
 	P.PC->DispositivoForzado = 0;
-	P.PC->NivelVerTodo = 1.0;
+	P.PC->OpacidadBase = 1.0;
 	P.PC->VerTodoElHud = true;
 	P.Fotograma(0);
 	EXPECT_EQ(P.Textos("troncos  3"), 2);

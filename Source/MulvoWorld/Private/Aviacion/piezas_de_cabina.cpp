@@ -172,6 +172,8 @@ namespace mulvo::escena::aviacion
 		anadir_caja_inclinada(C.Cabina.Malla, X - 0.32, X - 0.22, Y - Ancho / 2, Y + Ancho / 2, S, S + 0.66, 0.12, C.Color);
 	}
 
+	void asiento_de_cabina(const ContextoDePantalla& C, double X, double Y) { asiento_de_piloto(C, X, Y, 0.46); }
+
 	void asiento_de_avioneta(const ContextoDeAsiento& C, double X, double Y, double Reclinado)
 	{
 		const double S = C.Cabina.Suelo + (C.Tandem ? 0.12 : 0.3);

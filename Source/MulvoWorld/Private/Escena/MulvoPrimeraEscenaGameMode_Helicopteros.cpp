@@ -289,7 +289,8 @@ void AMulvoPrimeraEscenaGameMode::ActualizarVuelosVivos(float Delta)
 		if (!H.a_bordo || !Personaje) continue;
 
 		// The player's seat, or the view from behind.
-		const bool bDentro = !H.vista_exterior;
+		H.cabina_visible = H.vista_exterior ? 0 : 1;
+		const bool bDentro = H.cabina_visible != 0;
 		if (bDentro && !H.cabina)
 		{
 			H.panel = std::make_unique<DescripcionDePanel>(panel_de_helicoptero(S.tipo));

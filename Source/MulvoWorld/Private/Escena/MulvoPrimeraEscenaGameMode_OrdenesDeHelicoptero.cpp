@@ -144,6 +144,7 @@ bool AMulvoPrimeraEscenaGameMode::BajarDelHelicoptero()
 	}
 	H.a_bordo = 0;
 	H.parado = 1;
+	H.cabina_visible = 0;
 	UWorld* W = GetWorld();
 	AMulvoPlayerController* C = W ? Cast<AMulvoPlayerController>(static_cast<UObject*>(W->GetFirstPlayerController())) : nullptr;
 	AMulvoAeronave* Actor = H.actor.Get();

@@ -106,13 +106,41 @@ namespace mulvo::escena::ferrovia
 		}
 	}
 
+	namespace
+	{
+		// The rail fastenings on one sleeper: clips on concrete, a base plate and two spikes on wood.
+		void sujeciones_de_traviesa(geo::MallaGeo& Malla, const MarcoDeVia& M, const EquipoDeVia& E, const ColoresDeVia& C)
+		{
+			const float Techo = float(techo_de_traviesa(E));
+			const float R = float((E.Ancho + 72) * 0.05), F = float(patin_de_carril(E.Carril) * 0.05);
+			for (const float Rail : {R, -R})
+			{
+				if (E.Traviesa != 0)
+					for (const float Sg : {-1.f, 1.f})
+					{
+						const float X = Rail + Sg * (F + 2.5f);
+						caja_en_marco(Malla, M, {X - 3, Techo, -7}, {X + 3, Techo + 3, 7}, C.Sujecion, true);
+					}
+				else
+				{
+					caja_en_marco(Malla, M, {Rail - F - 4, Techo, -8}, {Rail + F + 4, Techo + 1.6f, 8}, C.Sujecion, true);
+					for (const float Sg : {-1.f, 1.f})
+					{
+						const float X = Rail + Sg * (F + 1.5f);
+						caja_en_marco(Malla, M, {X - 1.2f, Techo + 1.6f, -1.2f}, {X + 1.2f, Techo + 3.6f, 1.2f}, C.Sujecion, true);
+					}
+				}
+			}
+		}
+	}
+
 	void traviesas(geo::MallaGeo& Malla, const EjeFerroviario& Eje, double Desde, double Hasta, const EquipoDeVia& E, const ColoresDeVia& C,
 		double Ox, double Oy, double Oz, double Cx, double Cy, double Radio)
 	{
 		if (!Eje.Usable()) return;
 		const float Techo = float(techo_de_traviesa(E));
 		const float Suelo = Techo - (E.Traviesa == 0 ? 14.f : 22.f);
-		const float L = E.Largo * 0.5f, R = float((E.Ancho + 72) * 0.05), F = float(patin_de_carril(E.Carril) * 0.05);
+		const float L = E.Largo * 0.5f, R = float((E.Ancho + 72) * 0.05);
 		const double Radio2 = Radio * 1000.0 * Radio * 1000.0;
 		recorrer_a_intervalos(Desde, Hasta, E.Espaciado, [&](double S) {
 			const PuntoDeEje P = Eje.PuntoEn(S);
@@ -132,25 +160,16 @@ namespace mulvo::escena::ferrovia
 			}
 			const double Dx = P.X - Cx, Dy = P.Y - Cy;
 			if (Dx * Dx + Dy * Dy > Radio2) return;
-			for (const float Rail : {R, -R})
-			{
-				if (E.Traviesa != 0)
-					for (const float Sg : {-1.f, 1.f})
-					{
-						const float X = Rail + Sg * (F + 2.5f);
-						caja_en_marco(Malla, M, {X - 3, Techo, -7}, {X + 3, Techo + 3, 7}, C.Sujecion, true);
-					}
-				else
-				{
-					caja_en_marco(Malla, M, {Rail - F - 4, Techo, -8}, {Rail + F + 4, Techo + 1.6f, 8}, C.Sujecion, true);
-					for (const float Sg : {-1.f, 1.f})
-					{
-						const float X = Rail + Sg * (F + 1.5f);
-						caja_en_marco(Malla, M, {X - 1.2f, Techo + 1.6f, -1.2f}, {X + 1.2f, Techo + 3.6f, 1.2f}, C.Sujecion, true);
-					}
-				}
-			}
+			sujeciones_de_traviesa(Malla, M, E, C);
 		});
+	}
+
+	void tender_sujeciones(geo::MallaGeo& Malla, const EjeFerroviario& Eje, double Desde, double Hasta, const EquipoDeVia& E, const ColoresDeVia& C,
+		double Ox, double Oy, double Oz)
+	{
+		if (!Eje.Usable()) return;
+		recorrer_a_intervalos(Desde, Hasta, E.Espaciado,
+			[&](double S) { sujeciones_de_traviesa(Malla, marco_de_via(Eje.PuntoEn(S), Ox, Oy, Oz, true, E.Ancho), E, C); });
 	}
 
 	void caras_de_traviesas(geo::MallaGeo& Malla, const EjeFerroviario& Eje, double Desde, double Hasta, const EquipoDeVia& E, const ColoresDeVia& C,

@@ -91,8 +91,8 @@ namespace mulvo::escena::aviacion
 		anadir_caja(M, Xp - 0.08, Xp + 0.2, -P, P, Zt, Zt + 0.03, Negro);
 		if (!Tandem) anadir_caja_inclinada(M, Xp - 0.35, Xp, -0.12, 0.12, Zf, Zf + 0.3, -0.25, Negro);
 		const ContextoDePantalla Asientos{C, AzulAsiento};
-		asiento_de_piloto(Asientos, Xs + 0.12, Ys, 0.46);
-		asiento_de_piloto(Asientos, Tandem ? Xr + 0.12 : Xs + 0.12, Tandem ? 0.0 : -Ys, 0.46);
+		asiento_de_cabina(Asientos, Xs + 0.12, Ys);
+		asiento_de_cabina(Asientos, Tandem ? Xr + 0.12 : Xs + 0.12, Tandem ? 0.0 : -Ys);
 		if (!Tandem && T.Plazas > 2) anadir_caja(M, Xb + 0.05, Xb + 0.55, -0.9 * W, 0.9 * W, Zf + 0.24, Zf + 0.32, AzulAsiento);
 
 		// Labels, each line centred on the pilot's seat line just in front of the panel face.

@@ -166,8 +166,7 @@ void AMulvoPlayerController::PlayerTick(float DeltaTime)
 		if (UCameraComponent* Cam = E->GetCamara(); Cam && std::abs(Cam->FieldOfView - float(Ajustes.CampoDeVision)) > 1e-8f)
 			Cam->SetFieldOfView(float(Ajustes.CampoDeVision));
 	// The HUD's own timing: the show-all level and the notice feed.
-	const double D = std::max(0.0, double(DeltaTime));
-	NivelVerTodo = VerTodoElHud ? std::min(1.0, NivelVerTodo + 4.0 * D) : std::max(0.0, NivelVerTodo - 2.0 * D);
+	ActualizarOpacidadBase(std::max(0.0, double(DeltaTime)));
 	Avisos.Actualizar(TiempoDelMundo());
 	// A save written in the background: on disk now, or told as any failed save is.
 	if (const int32 Fondo = mulvo::escena::resultado_de_partida_de_fondo(); Fondo > 0) bHayPartidaLocal = true;

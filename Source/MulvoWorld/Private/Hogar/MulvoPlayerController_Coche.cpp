@@ -620,13 +620,20 @@ void AMulvoPlayerController::VistaAlVolante(bool bActiva)
 	if (VistaAlVolanteActiva) Avisar("Desde el asiento: el cuadro marca lo que lleva el coche");
 }
 
+UProceduralMeshComponent* AMulvoPlayerController::ComponenteDeMalla(const geo::MallaGeo& Malla, const FTransform& Donde) const
+{
+	AMulvoCabinaDelCoche* Cabina = CabinaMontada();
+	return Cabina ? Cabina->AnadirMallaEn(Malla, Donde) : nullptr;
+}
+
 void AMulvoPlayerController::MontarVistaDelPuesto()
 {
 	UWorld* Mundo = CuerpoVehiculo ? CuerpoVehiculo->GetWorld() : nullptr;
 	if (!Mundo || !VistaDelPuesto.bValida) return;
 	QuitarActoresTemporales();
 	// The cab stands in the car's frame; its wheel, needles and lamps hang from their own pivots in it.
-	AMulvoCabinaDelCoche* Cabina = Mundo->SpawnActor<AMulvoCabinaDelCoche>(CuerpoVehiculo->GetActorLocation(), CuerpoVehiculo->GetActorRotation());
+	AMulvoCabinaDelCoche* Cabina =
+		Mundo->SpawnActor<AMulvoCabinaDelCoche>(TransformadaDeVista(CuerpoVehiculo->GetActorLocation(), CuerpoVehiculo->GetActorRotation()));
 	if (!Cabina) return;
 	Cabina->Montar(VistaDelPuesto.Disposicion);
 	ActoresTemporales.Add(Cabina);

@@ -11,10 +11,15 @@ double AMulvoPlayerController::TiempoDelMundo() const
 	return W ? W->GetRealTimeSeconds() : 0.0;
 }
 
+void AMulvoPlayerController::ActualizarOpacidadBase(double Dt)
+{
+	OpacidadBase = VerTodoElHud ? std::min(1.0, OpacidadBase + 4.0 * Dt) : std::max(0.0, OpacidadBase - 2.0 * Dt);
+}
+
 float AMulvoPlayerController::FundidoDePanel(int32 Panel, bool bBandera) const
 {
 	const int32 Modo = std::clamp(Ajustes.Interfaz, 0, 2);
-	const float Todo = float(std::clamp(NivelVerTodo, 0.0, 1.0));
+	const float Todo = float(std::clamp(OpacidadBase, 0.0, 1.0));
 	if (Modo == 1 || (bBandera && Panel == 1)) return 1.f;
 	if (Modo == 2 || Panel == 4 || Panel == 5) return Todo;
 	if (Panel < 0 || Panel >= NumPaneles) return Todo;

@@ -1,6 +1,7 @@
 #include "Hogar/piso_de_la_promocion.h"
 
 #include "Geo/aritmetica.h"
+#include "Vida/familias_del_pueblo.h"
 #include "Vida/nombres_del_pueblo.h"
 
 #include <algorithm>
@@ -59,7 +60,7 @@ namespace mulvo::escena
 		return L;
 	}
 
-	std::string_view apellido_de_los_compradores(std::uint64_t Compradores) { return apellido_del_pueblo((Compradores >> 3) & 15); }
+	std::string_view apellido_de_los_compradores(std::uint64_t Compradores) { return familia_del_hogar(Compradores).Apellido; }
 
 	const ReservaAjena* reserva_ajena_del_piso(const std::vector<ReservaAjena>& Otros, const ContratoDePiso& C, std::int32_t Piso, std::int32_t Hoy)
 	{

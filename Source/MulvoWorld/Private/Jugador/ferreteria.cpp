@@ -22,7 +22,7 @@ namespace mulvo::escena
 		{"podadera", "una podadera", 2950, 1200, 200, 2, 2, 1, "Tijera de podar de dos manos. Corta ramas hasta tres dedos de grueso."},
 		{"escalera", "una escalera", 8500, 7500, 1000, 1, 3, 0, "Escalera de aluminio de siete peldanos. Para subir al tejado o a un arbol."},
 	}};
-	const uint8_t LaboresDeHerramienta[NumHerramientas][9] = {
+	const int8_t labor_por_herramienta[NumHerramientas][9] = {
 		{3, 4, 0, 0, 0, 0, 0, 0, 0}, {5, 3, 0, 0, 0, 0, 0, 4, 0}, {1, 1, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 4, 0, 0, 0, 6, 0, 0},
 		{0, 0, 5, 3, 0, 0, 0, 0, 0}, {0, 0, 6, 0, 3, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 1, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 3, 0, 0},
 		{0, 0, 0, 0, 0, 0, 0, 3, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 1},
@@ -143,7 +143,7 @@ namespace mulvo::escena
 		std::string Sirve;
 		for (size_t K = 0; K < NombresDeLabores.size(); ++K)
 		{
-			const int32_t Valor = LaboresDeHerramienta[S][K];
+			const int32_t Valor = labor_por_herramienta[S][K];
 			if (Valor <= 0) continue;
 			if (!Sirve.empty()) Sirve += ", ";
 			Sirve += formato("%s (%d %s)", std::string(NombresDeLabores[K]).c_str(), Valor, Valor == 1 ? "pasada" : "golpes");

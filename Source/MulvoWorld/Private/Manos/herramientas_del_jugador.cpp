@@ -22,7 +22,7 @@ namespace mulvo::escena
 		bool Rota = false, EnCasa = false;
 		for (int32_t I = 0; I < NumHerramientas; ++I)
 		{
-			const int32_t Golpes = LaboresDeHerramienta[I][Labor];
+			const int32_t Golpes = labor_por_herramienta[I][Labor];
 			if (Golpes <= 0) continue;
 			if (H[I].Estado == 1 && H[I].Condicion >= 1) EnCasa = true;
 			if (H[I].Estado != 2) continue;
@@ -46,7 +46,7 @@ namespace mulvo::escena
 	{
 		std::vector<uint8_t> Sirven;
 		for (int32_t I = 0; I < NumHerramientas && Labor <= 8; ++I)
-			if (LaboresDeHerramienta[I][Labor] > 0) Sirven.push_back(uint8_t(I));
+			if (labor_por_herramienta[I][Labor] > 0) Sirven.push_back(uint8_t(I));
 		return Sirven;
 	}
 

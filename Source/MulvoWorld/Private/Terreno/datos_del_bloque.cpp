@@ -125,13 +125,13 @@ namespace mulvo::escena
 		{
 			const TramoDeRio& R = D.Rios[K];
 			const double Pad = R.MedioAncho + 200000.0;
-			repartir_en_celdas(D.RiosPorKm, L, M, static_cast<std::int32_t>(K), R.MinX - Pad, R.MinY - Pad, R.MaxX + Pad, R.MaxY + Pad);
+			celdas_de_caja(L, M, D.RiosPorKm, static_cast<std::uint32_t>(K), R.MinX - Pad, R.MinY - Pad, R.MaxX + Pad, R.MaxY + Pad);
 		}
 		for (std::size_t K = 0; K < D.Lagos.size(); ++K)
 		{
 			const Lago& G = D.Lagos[K];
 			const double Pad = G.Radio + 400000.0;
-			repartir_en_celdas(D.LagosPorKm, L, M, static_cast<std::int32_t>(K), G.X - Pad, G.Y - Pad, G.X + Pad, G.Y + Pad);
+			celdas_de_caja(L, M, D.LagosPorKm, static_cast<std::uint32_t>(K), G.X - Pad, G.Y - Pad, G.X + Pad, G.Y + Pad);
 		}
 
 		// Cliffs keep away from towns, roads and the start area.

@@ -143,7 +143,7 @@ namespace mulvo::escena
 		return R;
 	}
 
-	MedidaDeFila medir_fila(const FilaDeCartel& F, const MetricaDeCartel& Met)
+	MedidaDeFila medir_fila_de_cartel(const FilaDeCartel& F, const MetricaDeCartel& Met)
 	{
 		const double M0 = Met.AlturaDeLetra;
 		MedidaDeFila R;
@@ -201,7 +201,7 @@ namespace mulvo::escena
 		const MetricaDeCartel M = metrica_de_cartel(D);
 		double W = D.AnchoMinimo;
 		for (const FilaDeCartel& F : D.Filas)
-			W = std::max(W, medir_fila(F, M).Ancho + 2 * (M.GrosorDeBorde + M.SeparacionDeBorde + M.Margen));
+			W = std::max(W, medir_fila_de_cartel(F, M).Ancho + 2 * (M.GrosorDeBorde + M.SeparacionDeBorde + M.Margen));
 		return W;
 	}
 

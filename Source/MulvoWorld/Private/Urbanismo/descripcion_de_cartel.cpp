@@ -56,26 +56,31 @@ namespace mulvo::escena
 		}
 	}
 
-	FilaDeCartel panel_de_dos_lineas(std::string Superior, std::string Principal)
+	PanelDeDosLineas panel_de_dos_lineas(std::string Superior, std::string Principal)
+	{
+		PanelDeDosLineas P;
+		if (!Superior.empty()) P.Filas.push_back({std::move(Superior), EstiloSuperior});
+		P.Filas.push_back({std::move(Principal), EstiloPrincipal});
+		return P;
+	}
+
+	FilaDeCartel PanelDeDosLineas::Fila() const
 	{
 		FilaDeCartel F;
 		F.Tipo = 0;
 		F.Esquema = 2;
 		F.Centrada = true;
-		if (!Superior.empty())
+		for (const Renglon& R : Filas)
 		{
 			LineaDeCartel L;
-			L.Destino = std::move(Superior);
-			L.Secundaria = true;
+			L.Destino = R.Texto;
+			L.Secundaria = R.Estilo == EstiloSuperior;
 			F.Lineas.push_back(std::move(L));
 		}
-		LineaDeCartel L;
-		L.Destino = std::move(Principal);
-		F.Lineas.push_back(std::move(L));
 		return F;
 	}
 
-	FilaDeCartel fila_de_nombre(std::string Cabecera, std::string Nombre) { return panel_de_dos_lineas(std::move(Cabecera), std::move(Nombre)); }
+	FilaDeCartel fila_de_nombre(std::string Cabecera, std::string Nombre) { return panel_de_dos_lineas(std::move(Cabecera), std::move(Nombre)).Fila(); }
 
 	std::vector<std::string> partir_texto(std::string_view Texto, char Separador)
 	{

@@ -119,7 +119,7 @@ namespace mulvo::escena
 		const bool bAutopista = Seccion.Codigo == 0 || Seccion.Codigo == 9;
 		C.Tamano = bAutopista ? 300 : 200, C.Holgado = bAutopista;
 		const int64_t G0 = grupo_de(Dejada), G1 = grupo_de(Entrada);
-		const auto fila_de_provincia = [&] { return panel_de_dos_lineas("PROVINCIA DE", nombre_de_destino(con_acentos(provincia(Entrada).Nombre), true)); };
+		const auto fila_de_provincia = [&] { return panel_de_dos_lineas("PROVINCIA DE", nombre_de_destino(con_acentos(provincia(Entrada).Nombre), true)).Fila(); };
 		if (G0 == G1)
 			C.Filas.push_back(fila_de_provincia());
 		else

@@ -71,7 +71,7 @@ namespace mulvo::escena
 
 	void tramos_de_mediana(std::vector<PolilineaMm>& Salida, const TramoEnCelda& T, double D, const std::vector<PeajeEnTramo>& Peajes)
 	{
-		recorrer(Salida, T, D, 4000.0, [&](size_t, const PuntoMm& P) { return !junto_a_plaza_de_peaje(Peajes, P.X, P.Y, 10000.0); });
+		recorrer(Salida, T, D, 4000.0, [&](size_t, const PuntoMm& P) { return !en_zona_de_peaje(Peajes, P.X, P.Y, 10000.0); });
 	}
 
 	int32_t quitar_tramos_cortos(std::vector<PolilineaMm>& Tramos)

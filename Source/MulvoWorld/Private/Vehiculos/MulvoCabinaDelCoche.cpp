@@ -39,6 +39,13 @@ UProceduralMeshComponent* AMulvoCabinaDelCoche::AnadirMalla(USceneComponent* Pad
 	return M;
 }
 
+UProceduralMeshComponent* AMulvoCabinaDelCoche::AnadirMallaEn(const geo::MallaGeo& Malla, const FTransform& Donde)
+{
+	UProceduralMeshComponent* M = AnadirMalla(Raiz, Malla);
+	M->SetRelativeTransform(Donde);
+	return M;
+}
+
 static USceneComponent* NuevoPivote(AActor* Duenio, USceneComponent* Padre, const FVector& Donde)
 {
 	USceneComponent* P = NewObject<USceneComponent>(Duenio);

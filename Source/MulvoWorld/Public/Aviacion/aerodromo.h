@@ -123,6 +123,8 @@ namespace mulvo::escena::aviacion
 	RectaDeSuelo ajustar_recta(const std::vector<double>& Alturas, double Paso, int32_t Clase);
 	// Lays the runway of the record on the ground with the slope limit of its own kind.
 	void orientar_pista(Aerodromo& A, double LongitudDePista);
+	// The same laying with the slope limit of the kind's row given.
+	inline void preparar_pista(Aerodromo& A, double LongitudDePista, int32_t Clase) { A.OrientarPista(LongitudDePista, Clase); }
 	// The painted number 1 to 36 of a runway of heading A (degrees) whose aerodrome lies at x (mm).
 	int64_t designador_de_pista(double XMm, double Rumbo);
 

@@ -43,6 +43,8 @@ namespace mulvo::escena::aviacion
 
 		double AlturaDelSuelo(double X, double Y) const { return altura_del_suelo ? altura_del_suelo(X, Y) : 0.0; }
 	};
+	// The ground height (m) of those surroundings at a local x, y, as a helicopter asks for it.
+	inline double altura_del_entorno(const Entorno& E, double X, double Y) { return E.AlturaDelSuelo(X, Y); }
 
 	// All body axes; a fresh evaluation starts from zeros.
 	struct Esfuerzos

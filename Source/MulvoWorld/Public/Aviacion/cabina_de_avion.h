@@ -114,6 +114,8 @@ namespace mulvo::escena::aviacion
 	void pantalla_cuadrada(const ContextoDePantallaCuadrada& C, uint8_t I, double Y, double Z, double Medio);
 	void asiento_de_piloto(const ContextoDePantalla& C, double X, double Y, double Ancho);
 	void asiento_de_avioneta(const ContextoDeAsiento& C, double X, double Y, double Reclinado);
+	// A cockpit seat at (X, Y) in the context's seat colour: the large cockpit's seat 0.46 m wide.
+	void asiento_de_cabina(const ContextoDePantalla& C, double X, double Y);
 }
 
 namespace mulvo::escena

@@ -67,6 +67,8 @@ namespace mulvo::escena::aviacion
 	// Kind 0 to 9 at progress p: 1 finished, below 1 under works (paving grows from the first
 	// threshold, links at 0.5, the apron at 0.3, buildings rise, paint and lights at the end).
 	PlanoDeAerodromo plano_de_aerodromo(const Aerodromo& A, uint8_t Clase, double Avance);
+	// The same layout as the helicopter's start looks for a runway end in it.
+	inline PlanoDeAerodromo trazado_de_aerodromo(const Aerodromo& A, uint8_t Clase, double Avance) { return plano_de_aerodromo(A, Clase, Avance); }
 	// The threshold paint of one runway end in its frame (U into the runway): stripes, the two
 	// digits and the aiming point, with the touchdown marks of a precision runway.
 	void marcas_de_cabecera(const MarcoLocal& Extremo, double Largo, double Ancho, int64_t Designador, bool Precision,

@@ -19,4 +19,6 @@ namespace mulvo::escena::aviacion
 	};
 
 	Velocidades velocidades_para_masa(const TipoDeAvion& Tipo, double Masa);
+	// The same speeds of a type at its maximum take-off mass.
+	inline Velocidades velocidades_de_avion(const TipoDeAvion& Tipo) { return velocidades_para_masa(Tipo, Tipo.MasaMaxima); }
 }

@@ -45,6 +45,7 @@ struct FHelicopteroVivo
 	// The cockpit, made the first time the player's seat shows.
 	std::unique_ptr<mulvo::escena::aviacion::DescripcionDePanel> panel;
 	std::unique_ptr<mulvo::escena::aviacion::CabinaDeAvion> cabina;
+	uint8 cabina_visible = 0; // flown by the player from the seat (not vista_exterior)
 	FQuat rotacion_anterior = FQuat::Identity();
 	bool con_rotacion_anterior = false;
 

@@ -54,6 +54,11 @@ namespace mulvo::escena::ferrovia
 	// A turnout whose toe lies at chainage S of the axis, with its diverging rails when asked; the diverging
 	// straight Recta m long, or the design's default when negative. Returns the diverging axis.
 	EjeFerroviario desvio(ObraDeVia& Obra, const EjeFerroviario& Eje, double S, const DesvioDeVia& Desvio, bool ConCarriles, double Recta);
+	// The same turnout as the passing loops lay it.
+	inline EjeFerroviario tender_desvio(ObraDeVia& Obra, const EjeFerroviario& Eje, double S, const DesvioDeVia& Desvio, bool ConCarriles, double Recta)
+	{
+		return desvio(Obra, Eje, S, Desvio, ConCarriles, Recta);
+	}
 
 	// A straight axis continuing the axis outward from its start (or its end), a point every 25 m up to
 	// Metros, at the end point's height; chainage 0 at that end.

@@ -52,6 +52,9 @@ namespace mulvo::escena::ferrovia
 	{
 		traviesas(Malla, Eje, Desde, Hasta, Equipo, Colores, Ox, Oy, Oz, CentroX, CentroY, RadioDeDetalle);
 	}
+	// The rail fastenings alone on every sleeper of [Desde, Hasta), as the full sleepers carry them close by.
+	void tender_sujeciones(geo::MallaGeo& Malla, const EjeFerroviario& Eje, double Desde, double Hasta, const EquipoDeVia& Equipo,
+		const ColoresDeVia& Colores, double Ox, double Oy, double Oz);
 	// Only the top face of the same sleepers, 0.3 cm under the full ones.
 	void caras_de_traviesas(geo::MallaGeo& Malla, const EjeFerroviario& Eje, double Desde, double Hasta, const EquipoDeVia& Equipo,
 		const ColoresDeVia& Colores, double Ox, double Oy, double Oz);

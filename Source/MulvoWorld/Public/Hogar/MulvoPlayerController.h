@@ -57,6 +57,10 @@ class AMulvoObjetoMundo;
 class AMulvoPrimeraEscenaGameMode;
 namespace mulvo::escena
 {
+	namespace geo
+	{
+		struct MallaGeo;
+	}
 	struct CapacidadDeMaletero;
 	struct Curso;
 	struct GolpeDeCaida;
@@ -664,6 +668,10 @@ public:
 	void MontarCabinaDelCoche() { MontarVistaDelPuesto(); }
 	// The cab mounted for the seat view; null outside it.
 	AMulvoCabinaDelCoche* CabinaMontada() const;
+	// Helpers of the seat view: a transform from a point and a rotation; a mesh component made from a
+	// mesh at a transform in the cab's frame and added to the mounted cab's components (null without one).
+	static FTransform TransformadaDeVista(const FVector& Punto, const FRotator& Giro) { return FTransform(Giro, Punto); }
+	UProceduralMeshComponent* ComponenteDeMalla(const mulvo::escena::geo::MallaGeo& Malla, const FTransform& Donde) const;
 	// The cab's wheel, needles and lamps and the player in the seat, each frame of the seat view.
 	void ActualizarSalpicadero();
 	void RefrescarCuadro() { ActualizarSalpicadero(); }
@@ -916,7 +924,10 @@ public:
 	double AperturaDePanel[NumPaneles] = {-1e12, -1e12, -1e12, -1e12, -1e12, -1e12};
 	uint64 HashDePanel[NumPaneles] = {};
 	bool bHashDePanel[NumPaneles] = {};
-	double NivelVerTodo = 0; // towards 1 while "ver todo" is held (VerTodoElHud), towards 0 otherwise
+	// The resting opacity of the fading HUD elements: towards 1 while "ver todo" is held (VerTodoElHud),
+	// towards 0 otherwise (ActualizarOpacidadBase, each frame).
+	double OpacidadBase = 0;
+	void ActualizarOpacidadBase(double Dt);
 	uint8 SituacionDelHud = 0; // 0 calle ... 6 taxi
 	double CambioDeSituacion = -1e12;
 	// ---- The player's settings and the settings file (MulvoPlayerController_Ajustes.cpp)

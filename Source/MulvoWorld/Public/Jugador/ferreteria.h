@@ -21,7 +21,7 @@ namespace mulvo::escena
 	inline constexpr int32_t NumHerramientas = 10;
 	extern const std::array<FilaDeHerramienta, NumHerramientas> FichaDeHerramienta;
 	// Strokes each tool needs for each labour (0: it does not serve), labours in the order of NombresDeLabores.
-	extern const uint8_t LaboresDeHerramienta[NumHerramientas][9];
+	extern const int8_t labor_por_herramienta[NumHerramientas][9];
 	extern const std::array<std::string_view, 9> NombresDeLabores;
 	extern const std::array<std::string_view, 6> NombresDeFerreteria;
 	// "talar" ... "subir" for labours 0-8; "?" for any other value.

@@ -46,6 +46,11 @@ namespace mulvo::escena
 	// Inside a plaza's widening grown by Margen: within 240 m along, and across within the
 	// carriageway edge plus the extra lanes, full for 40 m and tapering to nothing at 240 m.
 	bool junto_a_plaza_de_peaje(const std::vector<PeajeEnTramo>& Peajes, double X, double Y, double Margen);
+	// The same test as the roadside runs make it.
+	inline bool en_zona_de_peaje(const std::vector<PeajeEnTramo>& Peajes, double X, double Y, double Margen)
+	{
+		return junto_a_plaza_de_peaje(Peajes, X, Y, Margen);
+	}
 	std::vector<PeajeDeSalida> peajes_de_salida(const std::vector<TramoDeCalzada>& Tramos, const std::vector<EjeVia>& Ejes);
 	// Capsules (segment, half width, kind in Clase: 0 toll plaza, 1 service area
 	// or roundabout) kept free beside the regional roads.

@@ -97,6 +97,12 @@ namespace mulvo::escena
 	// from (X0, Y0) mm that the box touches; a box wholly outside the block enters none.
 	void repartir_en_celdas(std::vector<std::vector<std::int32_t>>& Listas, double X0, double Y0, std::int32_t Indice, double MinX, double MinY,
 	                        double MaxX, double MaxY);
+	// The same filling as the block's waters ask for it: block origin first, an unsigned index.
+	inline void celdas_de_caja(double L, double M, std::vector<std::vector<std::int32_t>>& Listas, std::uint32_t Indice, double MinX, double MinY,
+	                           double MaxX, double MaxY)
+	{
+		repartir_en_celdas(Listas, L, M, static_cast<std::int32_t>(Indice), MinX, MinY, MaxX, MaxY);
+	}
 
 	struct CercanoEnPolilinea
 	{

@@ -68,9 +68,28 @@ namespace mulvo::escena
 	};
 	inline DescripcionDeCartel leer_cartel(std::string_view Texto) { return DescripcionDeCartel::DesdeClave(Texto); }
 
-	// A green centred two-line panel naming a place: the upper text (when there is one) in smaller
-	// letters over the main text ("PROVINCIA DE" over a province's name).
-	FilaDeCartel panel_de_dos_lineas(std::string Superior, std::string Principal);
+	// A place-name panel as a list of texts, each in its row style: 4 the smaller upper line,
+	// 11 the main line. Fila() is the same panel as a green centred row of a direction sign.
+	struct PanelDeDosLineas
+	{
+		struct Renglon
+		{
+			std::string Texto;
+			uint8_t Estilo = 0;
+			friend bool operator==(const Renglon&, const Renglon&) = default;
+		};
+		int32_t Tipo = 512;
+		uint8_t Bandera = 1;
+		std::vector<Renglon> Filas;
+		friend bool operator==(const PanelDeDosLineas&, const PanelDeDosLineas&) = default;
+
+		FilaDeCartel Fila() const;
+	};
+	inline constexpr uint8_t EstiloSuperior = 4, EstiloPrincipal = 11;
+
+	// A two-line panel naming a place: the upper text (when there is one) over the main text
+	// ("PROVINCIA DE" over a province's name).
+	PanelDeDosLineas panel_de_dos_lineas(std::string Superior, std::string Principal);
 	// The same row, as the direction and place signs call it.
 	FilaDeCartel fila_de_nombre(std::string Cabecera, std::string Nombre);
 

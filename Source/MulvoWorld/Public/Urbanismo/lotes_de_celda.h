@@ -73,5 +73,10 @@ namespace mulvo::escena
 	// Batch 5 is collision only: its section is hidden and has no material.
 	void montar_equipamiento_de_celda(UProceduralMeshComponent* Componente, int32_t Primera, MallasDeEquipamiento& Lotes, UObject* Outer,
 		SeccionesDeLotes* Hechas = nullptr);
+	// The same loading of the fourteen batches as the road cell makes its batch sections.
+	inline void secciones_de_lotes(UProceduralMeshComponent* Componente, int32_t Primera, MallasDeEquipamiento& Lotes, UObject* Outer)
+	{
+		montar_equipamiento_de_celda(Componente, Primera, Lotes, Outer);
+	}
 
 }

@@ -21,6 +21,9 @@ public:
 	// The wheel's roll (degrees), each needle's angle (degrees, -135 at rest) and each lamp's glow.
 	void Mover(double GiroDelVolante, const std::array<double, 3>& Agujas, const std::array<float, 5>& Testigos);
 
+	// One more piece of the cab: the mesh at that transform in the cab's frame, drawn like the others.
+	UProceduralMeshComponent* AnadirMallaEn(const mulvo::escena::geo::MallaGeo& Malla, const FTransform& Donde);
+
 	const std::array<mulvo::escena::EsferaDeInstrumento, 3>& Esferas() const { return EsferasDelCuadro; }
 	const std::array<mulvo::escena::TestigoDelCuadro, 5>& Testigos() const { return TestigosDelCuadro; }
 	USceneComponent* GetVolante() const { return PivoteDelVolante; }

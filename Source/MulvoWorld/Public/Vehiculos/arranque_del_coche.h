@@ -66,6 +66,11 @@ namespace mulvo::escena
 		void ArranqueAutomatico(const MecanicaDelCoche& Mecanica, MandosDelCoche& Entradas, double Dt) { AvanzarArranque(Mecanica, Entradas, Dt); }
 		// The manual box in the simple mode: gear changes, pedals and clutch from the wish.
 		void LlevarCambioManual(double GasDeseado, double FrenoDeseado, const MecanicaDelCoche& Mecanica, MandosDelCoche& Entradas, double Dt);
+		// The same box as the car's automatic gearbox: clutch and gears go by themselves.
+		void CambioAutomatico(double Gas, double Freno, const MecanicaDelCoche& Mecanica, MandosDelCoche& Entradas, double Dt)
+		{
+			LlevarCambioManual(Gas, Freno, Mecanica, Entradas, Dt);
+		}
 		// True when it starts a gear change (CambioEnCurso set, MarchaPedida chosen).
 		bool DecidirCambio(double GasDeseado, const MecanicaDelCoche& Mecanica, const MandosDelCoche& Entradas);
 	};

@@ -22,6 +22,12 @@ namespace mulvo::escena
 	// "grafo" from the general router (three points or more), else "recta".
 	std::vector<PuntoPlano> camino_entre_puntos(const EnrutadorDeCalles* Calles, const EnrutadorGeneral& Grafo, PuntoPlano Desde,
 	                                            PuntoPlano Hasta, std::string_view& Etiqueta);
+	// The same path as a leg of a route asks for it: the polyline and the leg's label.
+	inline std::vector<PuntoPlano> ruta_entre_puntos(const EnrutadorDeCalles* Calles, const EnrutadorGeneral& Grafo, PuntoPlano Desde, PuntoPlano Hasta,
+	                                                 std::string_view& Etiqueta)
+	{
+		return camino_entre_puntos(Calles, Grafo, Desde, Hasta, Etiqueta);
+	}
 	// The sum of the planar distances between consecutive points, in km.
 	double longitud_de_ruta(const std::vector<PuntoPlano>& Puntos);
 
@@ -43,6 +49,12 @@ namespace mulvo::escena
 	// The route from the start through the pick-up point to home: the first leg only when
 	// the start lies more than 1 m from the pick-up.
 	RutaDeTaxi ruta_de_taxi(PuntoPlano Inicio, PuntoPlano Recogida, PuntoPlano Casa, const EnrutadorDeCalles* Calles, const EnrutadorGeneral& Grafo);
+	// The same route as the taxi ride plans it.
+	inline RutaDeTaxi ruta_del_taxi(PuntoPlano Inicio, PuntoPlano Recogida, PuntoPlano Destino, const EnrutadorDeCalles* Calles,
+	                                const EnrutadorGeneral& Grafo)
+	{
+		return ruta_de_taxi(Inicio, Recogida, Destino, Calles, Grafo);
+	}
 	// The same route written into Ruta.
 	void ruta_en_dos_tramos(RutaDeTaxi& Ruta, PuntoPlano Inicio, PuntoPlano Recogida, PuntoPlano Casa, const EnrutadorDeCalles* Calles,
 	                        const EnrutadorGeneral& Grafo);

@@ -37,6 +37,9 @@ namespace mulvo::escena
 
 	// A household drawn from a seed, with at most Plazas members.
 	Hogar hogar_de_semilla(uint64_t Semilla, uint64_t Sitio, int32_t Plazas);
+	// The household a 64-bit hash stands for, as the flat sales name their buyers: drawn at place 0
+	// with at most five members; its surname is row ((hash >> 3) AND 15) of the village's sixteen.
+	inline Hogar familia_del_hogar(uint64_t Hash) { return hogar_de_semilla(Hash, 0, 5); }
 
 	// The households living in the village on day Dia, in place and dwelling order.
 	// Without a course no departure is forced. Days past DiaMaximoDelCurso are

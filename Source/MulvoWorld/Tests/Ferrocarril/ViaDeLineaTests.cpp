@@ -129,6 +129,12 @@ TEST(ViaDeLinea, SleepersAtMultiplesOfTheSpacing)
 	traviesas(Lejos, recta(100.0), 6.0, 12.0, E, C, 0, 0, 0, 500000.0, 0.0, 120.0);
 	EXPECT_EQ(Lejos.NumVertices(), 10u * 3u * 20u);
 	EXPECT_EQ(Cerca.NumVertices(), 10u * 7u * 20u) << "four clips a sleeper";
+	// The fastenings alone are the four clips of every sleeper of the stretch, the same boxes.
+	geo::MallaGeo Sujeciones;
+	tender_sujeciones(Sujeciones, recta(100.0), 6.0, 12.0, E, C, 0, 0, 0);
+	ASSERT_EQ(Sujeciones.NumVertices(), 10u * 4u * 20u);
+	const auto Igual = [](const geo::Vector3f& A, const geo::Vector3f& B) { return A.X == B.X && A.Y == B.Y && A.Z == B.Z; };
+	EXPECT_TRUE(std::equal(Sujeciones.Posiciones.begin(), Sujeciones.Posiciones.begin() + 80, Cerca.Posiciones.begin() + 60, Igual));
 }
 
 TEST(Catenaria, ElectrificationModesAndYears)

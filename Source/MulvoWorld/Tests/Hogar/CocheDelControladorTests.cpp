@@ -377,6 +377,16 @@ TEST(CocheDelControlador, TheSeatViewMountsTheCabAndItsInstrumentsFollowTheCar)
 	float Bateria = 0.f;
 	Cab->GetLuzDeTestigo(0)->GetScalarParameterValue(FName("Intensidad"), Bateria);
 	EXPECT_EQ(Bateria, 8.f);
+	// A further piece hangs in the cab's frame at the transform given; without a cab there is none.
+	mulvo::escena::geo::MallaGeo Pieza;
+	Pieza.Caja({0, 0, 0}, {1, 1, 1}, mulvo::escena::geo::color_lineal(200, 200, 200));
+	const FTransform Donde = AMulvoPlayerController::TransformadaDeVista(FVector(30.0, -20.0, 90.0), FRotator(0.0, 15.0, 0.0));
+	UProceduralMeshComponent* Extra = T.PC->ComponenteDeMalla(Pieza, Donde);
+	ASSERT_NE(Extra, nullptr);
+	EXPECT_EQ(Extra->GetOwner(), Cab);
+	EXPECT_EQ(Extra->GetAttachParent(), Cab->GetRootComponent());
+	EXPECT_NEAR(FVector::Dist(Extra->GetRelativeLocation(), FVector(30.0, -20.0, 90.0)), 0.0, 1e-9);
+	EXPECT_NEAR(Extra->GetRelativeTransform().Rotator().Yaw, 15.0, 1e-6);
 	// The cab goes with the car, and away with the view.
 	T.Cuerpo()->SetActorLocation(T.Cuerpo()->GetActorLocation() + FVector(500.0, 0.0, 0.0));
 	T.PC->ActualizarSalpicadero();
@@ -385,6 +395,7 @@ TEST(CocheDelControlador, TheSeatViewMountsTheCabAndItsInstrumentsFollowTheCar)
 	EXPECT_EQ(T.PC->AvisoActual, "Vista desde fuera");
 	EXPECT_EQ(T.PC->CabinaMontada(), nullptr);
 	EXPECT_TRUE(T.Cuerpo()->GetMallas()[0]->IsVisible());
+	EXPECT_EQ(T.PC->ComponenteDeMalla(Pieza, Donde), nullptr);
 
 	// Open vehicles and too small a body get no cab.
 	Coche Moto(1);

@@ -509,8 +509,16 @@ TEST(PanelesDeSalidaTest, ExitRowsAndPanels)
 		EXPECT_GT(componer_cartel(*D).Ancho, 0);
 	}
 
-	// A two-line place panel: green, centred, the upper text (when given) smaller over the main one.
-	const FilaDeCartel Provincia = panel_de_dos_lineas("PROVINCIA DE", "ALICANTE");
+	// A two-line place panel: kind 512, flag 1, the upper text (when given) in style 4 over the main
+	// one in style 11; as a sign's row green, centred, the upper text smaller.
+	const PanelDeDosLineas DosLineas = panel_de_dos_lineas("PROVINCIA DE", "ALICANTE");
+	EXPECT_EQ(DosLineas.Tipo, 512);
+	EXPECT_EQ(DosLineas.Bandera, 1);
+	const std::vector<PanelDeDosLineas::Renglon> Renglones{{"PROVINCIA DE", 4}, {"ALICANTE", 11}};
+	EXPECT_EQ(DosLineas.Filas, Renglones);
+	const std::vector<PanelDeDosLineas::Renglon> Solo{{"REGION DE MURCIA", 11}};
+	EXPECT_EQ(panel_de_dos_lineas("", "REGION DE MURCIA").Filas, Solo);
+	const FilaDeCartel Provincia = DosLineas.Fila();
 	EXPECT_EQ(Provincia.Tipo, 0);
 	EXPECT_EQ(Provincia.Esquema, 2);
 	EXPECT_TRUE(Provincia.Centrada);
@@ -519,7 +527,8 @@ TEST(PanelesDeSalidaTest, ExitRowsAndPanels)
 	EXPECT_TRUE(Provincia.Lineas[0].Secundaria);
 	EXPECT_EQ(Provincia.Lineas[1].Destino, "ALICANTE");
 	EXPECT_FALSE(Provincia.Lineas[1].Secundaria);
-	const FilaDeCartel Comunidad = panel_de_dos_lineas("", "REGION DE MURCIA");
+	EXPECT_EQ(fila_de_nombre("PROVINCIA DE", "ALICANTE"), Provincia);
+	const FilaDeCartel Comunidad = panel_de_dos_lineas("", "REGION DE MURCIA").Fila();
 	ASSERT_EQ(Comunidad.Lineas.size(), 1u);
 	EXPECT_EQ(Comunidad.Lineas[0].Destino, "REGION DE MURCIA");
 }
