@@ -130,7 +130,7 @@ static void BM_EstadoDePantallas(benchmark::State& S)
 	Avion A(T);
 	Entorno En;
 	A.ColocarEnElAire(0, 0, -3000, 0.3, 150, 0.05, 5000, 10000);
-	GuiaDeVuelo P;
+	PilotoDeTrafico P;
 	P.fase = 4;
 	P.ruta = {PuntoDeRutaAerea{40000, 5000, 5000, 150, 0, 0, "SALIDA"}, PuntoDeRutaAerea{90000, 9000, 9000, 200, 0, 0, ""}};
 	Instrumentos I;

@@ -239,7 +239,7 @@ static void BM_TraficoDelPuebloDeInicio(benchmark::State& St)
 	size_t N = 0;
 	for (auto _ : St)
 	{
-		const std::vector<RecorridoDeSer> T = trafico_del_pueblo(Ejes, Inicio().X, Inicio().Y, 1500000, 0x51da ^ 0x7af1c0, 8);
+		const std::vector<RecorridoDeTrafico> T = trafico_del_pueblo(Ejes, Inicio().X, Inicio().Y, 1500000, 0x51da ^ 0x7af1c0, 8);
 		N = T.size();
 		benchmark::DoNotOptimize(T.data());
 	}
@@ -251,7 +251,8 @@ BENCHMARK(BM_TraficoDelPuebloDeInicio)->Unit(benchmark::kMillisecond);
 // Where each vehicle is, once per vehicle per frame (target 2 us).
 static void BM_RecorridoDeSer(benchmark::State& St)
 {
-	std::vector<RecorridoDeSer> T = trafico_del_pueblo(Inicio().Ejes, Inicio().X, Inicio().Y, 1500000, 0x51da ^ 0x7af1c0, 8);
+	const std::vector<RecorridoDeTrafico> Circuitos = trafico_del_pueblo(Inicio().Ejes, Inicio().X, Inicio().Y, 1500000, 0x51da ^ 0x7af1c0, 8);
+	const std::vector<RecorridoDeSer> T(Circuitos.begin(), Circuitos.end());
 	if (T.empty())
 	{
 		St.SkipWithError("no traffic around the start village");

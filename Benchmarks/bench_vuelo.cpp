@@ -543,14 +543,14 @@ BENCHMARK(BM_GuiaDeVueloMandos)->DenseRange(0, 3)->Unit(benchmark::kNanosecond);
 static void BM_SaltoEnCursoAvanzar(benchmark::State& S)
 {
 	static constexpr uint8_t Fases[] = {FaseDelSalto::CaidaLibre, FaseDelSalto::Apertura, FaseDelSalto::Campana};
-	EstadoDeSalto Inicio;
+	SaltoEnCurso Inicio;
 	Inicio.fase = Fases[S.range(0)];
 	Inicio.masa = 85;
 	Inicio.posicion[2] = -3000;
 	Inicio.velocidad[2] = 50;
 	Inicio.velocidad_de_campana = 10;
 	Inicio.entorno.viento[0] = 3;
-	EstadoDeSalto J = Inicio;
+	SaltoEnCurso J = Inicio;
 	int Pasos = 0;
 	for (auto _ : S)
 	{

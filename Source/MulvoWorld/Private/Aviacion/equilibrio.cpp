@@ -66,7 +66,7 @@ namespace mulvo::escena::aviacion
 		M.tren_abajo = C.tren_abajo;
 
 		const Atmosfera Aire = atmosfera_estandar(Altitud, C.desvio_de_temperatura);
-		Esfuerzos E;
+		AcumuladorDeFuerzas E;
 		// The thrust first: in flight the slipstream over the tail follows the thrust of
 		// the step before, so the trim must see the thrust it is balancing.
 		A.Empuje(Aire, E);

@@ -58,7 +58,7 @@ namespace mulvo::escena::aviacion
 		E.rumbo_objetivo = Conectado ? P.rumbo : -1;
 	}
 
-	EstadoDePantallas estado_de_pantallas(const Avion& A, const GuiaDeVuelo& P, const Instrumentos& I, const Entorno& En, double Frenos)
+	EstadoDePantallas estado_de_pantallas(const Avion& A, const PilotoDeTrafico& P, const Instrumentos& I, const Entorno& En, double Frenos)
 	{
 		EstadoDePantallas E;
 		E.lecturas = I.lecturas;

@@ -69,7 +69,7 @@ namespace mulvo::escena::aviacion
 	{
 		if (!(V > 0)) return 0;
 		const int32_t N = std::max(1, int32_t(std::ceil(V / 0.01 - 1e-9)));
-		for (int32_t K = 0; K < N; ++K) S.Avanzar(S.mandos[0], S.mandos[1], S.entorno, K + 1 < N ? 0.01 : V - 0.01 * (N - 1));
+		for (int32_t K = 0; K < N; ++K) S.Paso(S.mandos[0], S.mandos[1], S.entorno, K + 1 < N ? 0.01 : V - 0.01 * (N - 1));
 		S.reloj += V;
 		return N;
 	}

@@ -101,9 +101,9 @@ namespace mulvo::escena::aviacion
 		return R;
 	}
 
-	double EstadoDeSalto::FactorDeCampana() const { return std::sqrt(std::max(masa / std::max(entorno.area, 1e-9), 1.0) * 0.25); }
+	double SaltoEnCurso::FactorDeCampana() const { return std::sqrt(std::max(masa / std::max(entorno.area, 1e-9), 1.0) * 0.25); }
 
-	void EstadoDeSalto::CaidaLibre(double L, double R, EntornoDelSalto& En, double Dt)
+	void SaltoEnCurso::CaidaLibre(double L, double R, EntornoDelSalto& En, double Dt)
 	{
 		const Caida C = caida_de_postura(postura);
 		const double M = C.MasaPropia ? masa : 80.0;
@@ -127,7 +127,7 @@ namespace mulvo::escena::aviacion
 		tiempo_de_caida += Dt;
 	}
 
-	double EstadoDeSalto::Avanzar(double L, double R, EntornoDelSalto& En, double Dt)
+	double SaltoEnCurso::Avanzar(double L, double R, EntornoDelSalto& En, double Dt)
 	{
 		const double C = FactorDeCampana();
 		const auto tomar_tierra = [&] {
@@ -196,7 +196,7 @@ namespace mulvo::escena::aviacion
 		return -posicion[2] - En.suelo;
 	}
 
-	std::array<double, 2> piloto_de_campana(const EstadoDeSalto& S, const EntornoDelSalto& En, double Bn, double Be)
+	std::array<double, 2> piloto_de_campana(const SaltoEnCurso& S, const EntornoDelSalto& En, double Bn, double Be)
 	{
 		const double A = -S.posicion[2] - En.suelo;
 		if (A < 4) return {1, 1};
@@ -223,7 +223,7 @@ namespace mulvo::escena::aviacion
 		return Error > 0 ? std::array<double, 2>{0, T} : std::array<double, 2>{T, 0};
 	}
 
-	PosturaDePersona postura_del_saltador(const EstadoDeSalto& S, double L, double R)
+	PosturaDePersona postura_del_saltador(const SaltoEnCurso& S, double L, double R)
 	{
 		PosturaDePersona P;
 		P.ApoyoIzquierdo = P.ApoyoDerecho = 0;

@@ -87,7 +87,7 @@ namespace mulvo::escena
 	{
 		if (!Maquina) return;
 		const VehiculoDeCatalogo Fila = vehiculo_de_maquina(*Maquina);
-		Dinamica = MecanicaDelCoche(Fila, Litros < 0 ? Fila.Deposito : std::int32_t(Litros * 1000.0), -1.0, 0.0);
+		Dinamica = DinamicaDelVehiculo(Fila, Litros < 0 ? Fila.Deposito : std::int32_t(Litros * 1000.0), -1.0, 0.0);
 		Enganche = enganche_de_maquina(*Maquina, Apero);
 		// The figures and the rolling class take the standing crop into account, as the day's plan did.
 		Figuras = figuras_de_labor(FilaMaquina, Apero ? FilaApero : -1, Labor, S, 0);

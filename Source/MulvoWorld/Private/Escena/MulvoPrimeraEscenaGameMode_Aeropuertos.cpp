@@ -179,17 +179,17 @@ bool AMulvoPrimeraEscenaGameMode::PrepararAviacion(const FMulvoGlobalCoord& Punt
 	}
 	bAviacionEmpezada = true;
 	// The build touches nothing of the game mode: it fills its own result.
-	AeropuertosEnCurso = std::make_shared<TResultadoDeFondo<std::vector<DestinoAereo>>>();
+	AeropuertosEnCurso = std::make_shared<TResultadoDeFondo<std::vector<AeropuertoDeLinea>>>();
 	TareaDeAeropuertos = UE::Tasks::Launch("Aeropuertos de la red", [R = AeropuertosEnCurso, X = Punto.XMm, Y = Punto.YMm] {
-		R->Valor = aeropuertos_de_red_para(X, Y);
+		R->Valor = construir_aeropuertos(X, Y);
 		R->Hecho.store(true);
 	});
 	return false;
 }
 
-const DestinoAereo* AMulvoPrimeraEscenaGameMode::AeropuertoDeLaRed(uint64 Identificador) const
+const AeropuertoDeLinea* AMulvoPrimeraEscenaGameMode::AeropuertoDeLaRed(uint64 Identificador) const
 {
-	for (const DestinoAereo& A : Aeropuertos)
+	for (const AeropuertoDeLinea& A : Aeropuertos)
 		if (A.Identificador == Identificador) return &A;
 	return nullptr;
 }
@@ -223,13 +223,13 @@ std::vector<VueloDeLinea> AMulvoPrimeraEscenaGameMode::SalidasDelAeropuerto(uint
 {
 	std::vector<VueloDeLinea> Vuelos;
 	const std::vector<RutaAerea>* Rutas = RutasDelAeropuerto(Identificador);
-	const DestinoAereo* Este = AeropuertoDeLaRed(Identificador);
+	const AeropuertoDeLinea* Este = AeropuertoDeLaRed(Identificador);
 	if (!Rutas || !Este) return Vuelos;
 	for (const RutaAerea& R : *Rutas)
 	{
-		const DestinoAereo* Otro = AeropuertoDeLaRed(R.IdPrimero == Identificador ? R.IdSegundo : R.IdPrimero);
+		const AeropuertoDeLinea* Otro = AeropuertoDeLaRed(R.IdPrimero == Identificador ? R.IdSegundo : R.IdPrimero);
 		if (!Otro) continue;
-		std::vector<VueloDeLinea> V = Sentido == 1 ? vuelos_de_la_ruta(R, *Este, *Otro) : vuelos_de_la_ruta(R, *Otro, *Este);
+		std::vector<VueloDeLinea> V = horario_de_ruta(R, *Este, *Otro, Sentido);
 		Vuelos.insert(Vuelos.end(), std::make_move_iterator(V.begin()), std::make_move_iterator(V.end()));
 	}
 	std::stable_sort(Vuelos.begin(), Vuelos.end(), [Sentido](const VueloDeLinea& A, const VueloDeLinea& B) {

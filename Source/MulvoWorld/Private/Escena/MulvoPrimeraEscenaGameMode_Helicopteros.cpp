@@ -61,12 +61,13 @@ void AMulvoPrimeraEscenaGameMode::PilotarHelicoptero(const FString& Argumento)
 	if (HelicopteroDelJugador() || VueloPilotado() || VueloALosMandos() || VueloDelJugador().bHay || C->EnElSalto) return;
 
 	const std::string Clave = minusculas(Argumento);
-	const TipoDeHelicoptero* Tipo = tipo_de_helicoptero(Clave);
-	if (!Tipo)
+	const TipoDeHelicoptero* Fila = tipo_de_helicoptero(Clave);
+	if (!Fila)
 	{
 		avisar_al_jugador(this, FString::Printf("No hay helicoptero %s: rx24, milano_216, ar360, bk115, ep138, super_lince o elo09", *Argumento));
 		return;
 	}
+	const ModeloDeHelicoptero Modelo(*Fila);
 	FMulvoGlobalCoord J;
 	if (!PosicionDelJugador(J)) return;
 
@@ -88,21 +89,21 @@ void AMulvoPrimeraEscenaGameMode::PilotarHelicoptero(const FString& Argumento)
 	H->origen_x = Ax;
 	H->origen_y = Ay;
 	H->entorno.altura_del_suelo = [A = *Elegido, Ax, Ay](double N, double E) { return A.AlturaDelSuelo(Ax + 1000.0 * E, Ay - 1000.0 * N); };
-	H->estado = std::make_unique<EstadoDeHelicoptero>(*Tipo);
-	H->estado->Colocar(Norte, Este, D, H->entorno, 0.6 * Tipo->Combustible, 90.0, false);
+	H->estado = std::make_unique<EstadoDeHelicoptero>(Modelo);
+	H->estado->Colocar(Norte, Este, D, H->entorno, 0.6 * Modelo.Combustible, 90.0, false);
 	H->consigna = std::make_unique<ConsignaDeHelicoptero>();
 	H->consigna->modo = modo_de_helicoptero::Actitud;
 	H->consigna->rumbo = D;
 	H->casa_norte = Norte;
 	H->casa_este = Este;
 	H->a_bordo = 1;
-	H->etiqueta = FString(std::string(Tipo->Nombre));
+	H->etiqueta = FString(std::string(Modelo.Nombre));
 
 	FActorSpawnParameters Siempre;
 	Siempre.bAlwaysSpawn = true;
 	AMulvoAeronave* Actor = W->SpawnActor<AMulvoAeronave>(FTransform(FVector()), Siempre);
 	if (!Actor) return;
-	Actor->Construir(modelo_de_helicoptero(*Tipo));
+	Actor->Construir(modelo_de_helicoptero(Modelo));
 	H->actor = Actor;
 	Helicopteros.push_back(std::move(H));
 
@@ -118,32 +119,33 @@ void AMulvoPrimeraEscenaGameMode::PilotarHelicoptero(const FString& Argumento)
 	C->MandosDeCabina = FMandosDeCabina{};
 	ActualizarVuelosVivos(0.f);
 	avisar_al_jugador(this, FString::Printf("%s en %s, rotor en marcha. Ayuda puesta: Mayus sube, palanca inclina, Z/X giran",
-		std::string(Tipo->Nombre).c_str(), Elegido->Nombre.c_str()));
+		std::string(Modelo.Nombre).c_str(), Elegido->Nombre.c_str()));
 }
 
 bool AMulvoPrimeraEscenaGameMode::LanzarHelicoptero(const Aerodromo& A, const SalidaDeHelicoptero& Salida)
 {
 	UWorld* W = GetWorld();
-	const TipoDeHelicoptero* Tipo = tipo_de_helicoptero(Salida.Tipo);
-	if (!W || !Tipo) return false;
+	const TipoDeHelicoptero* Fila = tipo_de_helicoptero(Salida.Tipo);
+	if (!W || !Fila) return false;
+	const ModeloDeHelicoptero Modelo(*Fila);
 	auto H = std::make_unique<FHelicopteroVivo>();
 	H->aerodromo = A;
 	H->origen_x = A.X;
 	H->origen_y = A.Y;
 	H->entorno.altura_del_suelo = [A, Ax = A.X, Ay = A.Y](double N, double E) { return A.AlturaDelSuelo(Ax + 1000.0 * E, Ay - 1000.0 * N); };
-	H->estado = std::make_unique<EstadoDeHelicoptero>(*Tipo);
-	H->estado->Colocar(0, 0, Salida.Direccion, H->entorno, 0.6 * Tipo->Combustible, 250.0, false);
+	H->estado = std::make_unique<EstadoDeHelicoptero>(Modelo);
+	H->estado->Colocar(0, 0, Salida.Direccion, H->entorno, 0.6 * Modelo.Combustible, 250.0, false);
 	H->consigna = std::make_unique<ConsignaDeHelicoptero>();
 	H->consigna->memoria_de_colectivo = 0.3;
 	H->plan = std::make_unique<PlanDeSalida>(PlanDeSalida::De(Salida, A.Elevacion));
-	H->etiqueta = FString::Printf("%s %s de %s", std::string(Tipo->Nombre).c_str(), std::string(palabra_de_salida(Salida.Clase)).c_str(),
+	H->etiqueta = FString::Printf("%s %s de %s", std::string(Modelo.Nombre).c_str(), std::string(palabra_de_salida(Salida.Clase)).c_str(),
 		A.Nombre.c_str());
 	FActorSpawnParameters Siempre;
 	Siempre.bAlwaysSpawn = true;
 	const FVector Donde = FMulvoGlobalCoord(std::llround(H->XMm()), std::llround(H->YMm()), std::llround(-1000.0 * H->estado->abajo)).AVectorLocal(Origen);
 	AMulvoAeronave* Actor = W->SpawnActor<AMulvoAeronave>(FTransform(Donde), Siempre);
 	if (!Actor) return false;
-	Actor->Construir(modelo_de_helicoptero(*Tipo));
+	Actor->Construir(modelo_de_helicoptero(Modelo));
 	H->actor = Actor;
 	UE_LOG(LogMulvo, Display, "[MulvoHelicopteros] %s: sale, %.0f km a %.0f grados", *H->etiqueta, Salida.Distancia / 1000.0,
 		rumbo_en_grados(Salida.Direccion));

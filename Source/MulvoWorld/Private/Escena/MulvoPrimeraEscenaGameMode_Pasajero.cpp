@@ -173,7 +173,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarVueloConPasajero(FVueloVivo& V, floa
 		// A seated passenger's eyes: above the front of his cushion, clear of the backrest ahead (1.12 m high).
 		OjosEnElAvion(V, FVector(100.0 * B.asiento.X - 8.0, 100.0 * B.asiento.Y, 100.0 * V.cabina_de_pasaje->Suelo + 124.0));
 
-	GuiaDeVuelo& P = V.piloto;
+	PilotoDeTrafico& P = V.piloto;
 	if (P.fase == FaseDeVuelo::Inactivo && B.etapa == 4 && HoraDelDia * 60.0 >= L.Salida)
 	{
 		P.fase = FaseDeVuelo::Rodaje;

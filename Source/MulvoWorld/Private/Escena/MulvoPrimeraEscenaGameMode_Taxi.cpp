@@ -129,7 +129,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarTaxi(float Delta)
 	AMulvoPlayerController* C = ControladorDelJugador();
 	if (!Peon || !C) return;
 	AMulvoCuerpo* Taxi = Cast<AMulvoCuerpo>(CocheDelTaxi.Get());
-	const RutaDeTaxi& R = RutaDelTaxi;
+	const ViajeEnTaxi& R = RutaDelTaxi;
 	const PasoDelTaxi P = paso_del_taxi(R, double(Dia) * 1440.0 + HoraDelDia * 60.0 - MinutoDeSalidaDelTaxi);
 	constexpr double Grados = 180.0 / std::numbers::pi;
 	const double Rumbo = P.Rumbo * Grados;
@@ -163,7 +163,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarTaxi(float Delta)
 	}
 	if (TaxiRecogido)
 	{
-		C->KmQuedan = R.KmTotal - P.Km;
+		C->KmQuedan = R.KmTotales() - P.Km;
 		C->Taximetro = P.Importe;
 		if (Taxi)
 		{
@@ -188,7 +188,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarTaxi(float Delta)
 	}
 	if (!P.bLlegado) return;
 
-	const int32 Tarifa = R.Tarifa();
+	const int32 Tarifa = R.Importe();
 	const int64 Pagado = C->Pagar(8, Tarifa);
 	CeldasDelTaxi.clear();
 	CeldaDelTaxi = 0;

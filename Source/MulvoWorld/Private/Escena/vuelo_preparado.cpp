@@ -135,7 +135,7 @@ std::unique_ptr<FVueloPreparado> preparar_vuelo(const Aerodromo& A, Categoria Cl
 	const double Carga = 0.75 * (Util - Combustible);
 	Av.ColocarEnTierra(Pista.x, Pista.y, Pista.rumbo, V->entorno, Combustible, Carga);
 
-	GuiaDeVuelo& P = V->piloto;
+	PilotoDeTrafico& P = V->piloto;
 	P.pista = Pista;
 	P.velocidades = velocidades_de_lanzamiento(T, T.MasaVacia + Combustible + Carga);
 	P.avion = &Av;
@@ -232,7 +232,7 @@ std::unique_ptr<FVueloPreparado> preparar_vuelo_de_paso(const TipoDeAvion& Tipo,
 	Av.ColocarEnElAire(X0, Y0, -H, Psi, Verdadera, E.incidencia, Combustible, Carga);
 	Av.gases = E.gases > 0 ? E.gases : 0;
 
-	GuiaDeVuelo& P = V->piloto;
+	PilotoDeTrafico& P = V->piloto;
 	P.velocidades = velocidades_de_lanzamiento(T, Medio);
 	P.avion = &Av;
 	PuntoDeRutaAerea Aerovia;
@@ -257,7 +257,7 @@ bool preparar_salida_con_pasajero(FVueloVivo& V, uint8 ClaseDeOrigen, const Aero
 {
 	const PlanoDeAerodromo Plano = plano_de_aerodromo(Destino, ClaseDeDestino, 1.0);
 	if (Plano.Cabeceras.size() < 2) return false;
-	GuiaDeVuelo& P = V.piloto;
+	PilotoDeTrafico& P = V.piloto;
 	const PistaEnUso Pista = P.pista;
 	const PistaEnUso Llegada = pista_por_el_viento(Plano, Destino, V.origen_x, V.origen_y);
 	const double Fx = std::cos(Pista.rumbo), Fy = std::sin(Pista.rumbo);

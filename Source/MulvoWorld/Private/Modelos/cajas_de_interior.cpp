@@ -42,7 +42,7 @@ namespace mulvo::escena
 		return Cajas.back();
 	}
 
-	void CajasDeInterior::anadir_palet(uint8_t Carga, int64_t X, int64_t Y, int64_t Z, uint8_t Capa)
+	void CajasDeInterior::AnadirPalet(uint8_t Carga, int64_t X, int64_t Y, int64_t Z, uint8_t Capa)
 	{
 		auto Caja = [&](int64_t X0, int64_t Y0, int64_t Z0, int64_t X1, int64_t Y1, int64_t Z1, uint8_t Material, Rgb Color) {
 			AnadirCaja(X + X0, Y + Y0, Z + Z0, X + X1, Y + Y1, Z + Z1, Material, Color, 1).Capa = Capa;

@@ -121,6 +121,13 @@ namespace mulvo::escena::aviacion
 					Malla.RuedaDeAvion(Mangueta, RW, 0.55 * RW, CasiNegro, Origen);
 				Pieza(Clase, Indice, std::move(Malla), Anclaje, {1, 0, 0});
 			}
+
+			// The same parts under the names of the model catalogue's part builders.
+			void panel_de_ala(const AlaGeo& Ala, double Desde, double Hasta, TipoDePieza Clase) { anadir_superficie_de_mando(Ala, Clase, Desde, Hasta); }
+			void tren_de_aterrizaje(TipoDePieza Clase, int32_t Indice, double X, double Y, int32_t Ruedas)
+			{
+				anadir_pata_de_tren(Clase, Indice, X, Y, Ruedas);
+			}
 		};
 	}
 

@@ -82,7 +82,7 @@ namespace mulvo::escena
 	{
 		std::string R = "maquinista.estado=" + std::to_string(M.TeoricoAprobado ? 1 : 0) + "," + std::to_string(int(M.Titulos)) + "," +
 		                texto_sin_signo(M.Ejercicios) + "\n";
-		for (const ferrovia::AsientoDelMaquinista& A : M.Libro)
+		for (const ferrovia::AsientoDelMaquinista& A : M.Servicios())
 			R += "maquinista.asiento=" + std::to_string(A.Dia) + "," + texto_de_seccion(A.Trayecto) + "," + texto_de_seccion(A.Tren) + "," +
 			     std::to_string(Decimas(A.Kilometros, true)) + "," + std::to_string(A.Minutos) + "," + std::to_string(A.Nota) + "," +
 			     std::to_string(A.DePracticas ? 1 : 0) + "\n";
@@ -121,7 +121,7 @@ bool mulvo::escena::ferrovia::EstadoDeMaquinista::LeerLinea(std::string_view Cla
 	}
 	if (Clave == "maquinista.asiento" && F.size() == 7)
 	{
-		AsientoDelMaquinista A;
+		AsientoDeMaquinista A;
 		A.Dia = leer_campo_int32(F[0]);
 		A.Trayecto = mulvo::escena::texto_imprimible(F[1]);
 		A.Tren = mulvo::escena::texto_imprimible(F[2]);

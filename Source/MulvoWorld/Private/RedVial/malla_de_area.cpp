@@ -4,6 +4,7 @@
 #include "RedVial/area_de_servicio.h"
 #include "RedVial/cajas_y_celosias.h"
 #include "RedVial/colores_de_obra.h"
+#include "RedVial/panel_de_marca.h"
 
 #include <cmath>
 #include <numbers>
@@ -49,6 +50,11 @@ namespace mulvo::escena
 		for (double S : {-1.0, 1.0})
 			rectangulo_del_area(Marcas, Area, Plaza.X + Ancho * S / 2.0 * std::cos(Recto), Plaza.Y + Ancho * S / 2.0 * std::sin(Recto), Largo / 2.0,
 			                    50.0, Plaza.Rumbo);
+	}
+
+	void MallasDeArea::LineasDePlaza(const AreaDeServicio& Area, const PlazaDeArea& Plaza, double Ancho, double Largo)
+	{
+		lineas_de_plaza(Marcas, Area, Plaza, Ancho, Largo);
 	}
 
 	void suelo_del_area(MallasDeArea& M, const AreaDeServicio& Area, const DisposicionDeArea& D)
@@ -119,6 +125,11 @@ namespace mulvo::escena
 		modelo_de_area_de_servicio(Salida, Area, D);
 		edificio_del_area_de_servicio(Salida, Area, D, ColorDeMarca);
 		return Salida;
+	}
+
+	MallasDeArea& mallas_de_area_de_servicio(MallasDeArea& Salida, const AreaDeServicio& Area, int32_t Anio)
+	{
+		return malla_de_area_de_servicio(Salida, Area, Anio, color_de_marca_del_area(Area, Anio));
 	}
 
 	void edificio_del_area_de_servicio(MallasDeArea& Salida, const AreaDeServicio& Area, const DisposicionDeArea& D, const ColorLineal& ColorDeMarca)

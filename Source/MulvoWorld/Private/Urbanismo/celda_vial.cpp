@@ -177,7 +177,7 @@ namespace mulvo::escena
 			for (const AreaDeServicio& A : R.Areas)
 			{
 				MallasDeArea M;
-				malla_de_area_de_servicio(M, A, Anio, color_de_marca_del_area(A, Anio));
+				mallas_de_area_de_servicio(M, A, Anio);
 				anadir_en(L, M.Mallas, std::array<size_t, 6>{Hormigon, Galvanizado, Metal, Liso, Luces, Hierba}, {0, 0, Elevacion});
 				auto en_area = [&](double X, double Y, double Alto) {
 					return geo::Vector3d{(A.X + X * A.AvanceX + Y * A.CostadoX) * 0.1, (A.Y + X * A.AvanceY + Y * A.CostadoY) * 0.1,

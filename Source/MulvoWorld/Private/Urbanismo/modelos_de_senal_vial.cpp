@@ -16,42 +16,6 @@ namespace mulvo::escena
 			static const ColorLineal G = geo::color_lineal(170, 172, 170);
 			return G;
 		}
-
-		// A flat fan from the centre over every outline edge, facing Normal.
-		void abanico(MallaGeo& M, const std::vector<Vector3f>& Puntos, const std::vector<geo::Vector2f>& UVs, const Vector3f& Centro,
-		             const geo::Vector2f& UVCentro, const Vector3f& Normal, const ColorLineal& Color)
-		{
-			const uint32_t C = M.Vertice(Centro, UVCentro, Color);
-			for (size_t I = 0; I < Puntos.size(); ++I) M.Vertice(Puntos[I], UVs[I], Color);
-			for (uint32_t I = 0; I < uint32_t(Puntos.size()); ++I)
-				M.Triangulo(C, C + 1 + I, C + 1 + (I + 1) % uint32_t(Puntos.size()), Normal);
-			for (uint32_t V = C; V < M.NumVertices(); ++V) M.Normales[V] = Normal;
-		}
-
-		// A prism on a horizontal profile from Z0 to Z1 (the top at Z1 + Subida (5 - x) / 10), its sides and, when asked, its top.
-		void prisma(MallaGeo& M, const std::vector<geo::Vector2f>& Perfil, float Z0, float Z1, float Subida, bool Tapa, const ColorLineal& Color)
-		{
-			const auto alto = [&](const geo::Vector2f& P) { return Z1 + Subida * (5.f - P.X) / 10.f; };
-			for (size_t I = 0; I < Perfil.size(); ++I)
-			{
-				const geo::Vector2f& A = Perfil[I];
-				const geo::Vector2f& B = Perfil[(I + 1) % Perfil.size()];
-				const Vector3f Fuera = geo::Unitario(Vector3f{B.Y - A.Y, -(B.X - A.X), 0}, {1, 0, 0});
-				M.CaraOrientada({A.X, A.Y, Z0}, {B.X, B.Y, Z0}, {B.X, B.Y, alto(B)}, {A.X, A.Y, alto(A)}, Color, Fuera);
-			}
-			if (!Tapa) return;
-			std::vector<Vector3f> Puntos;
-			std::vector<geo::Vector2f> UVs;
-			geo::Vector2f Medio{0, 0};
-			for (const geo::Vector2f& P : Perfil)
-			{
-				Puntos.push_back({P.X, P.Y, alto(P)});
-				UVs.push_back({P.X * 0.01f, P.Y * 0.01f});
-				Medio.X += P.X / float(Perfil.size()), Medio.Y += P.Y / float(Perfil.size());
-			}
-			abanico(M, Puntos, UVs, {Medio.X, Medio.Y, alto(Medio)}, {Medio.X * 0.01f, Medio.Y * 0.01f},
-			        geo::Unitario(Vector3f{Subida / 10.f, 0, 1}, {0, 0, 1}), Color);
-		}
 	}
 
 	const MallaGeo& modelo_de_hito()
@@ -60,9 +24,9 @@ namespace mulvo::escena
 			MallaGeo M;
 			const std::vector<geo::Vector2f> Perfil = {{5, -3}, {5, 3}, {3.5f, 4.5f}, {-5, 6}, {-5, -6}, {3.5f, -4.5f}};
 			const ColorLineal Blanco = geo::color_lineal(238, 238, 232), Banda = geo::color_lineal(26, 26, 26);
-			prisma(M, Perfil, -10, 70, 0, false, Blanco);
-			prisma(M, Perfil, 70, 95, 0, false, Banda);
-			prisma(M, Perfil, 95, 101, 4, true, Blanco);
+			M.ParedesDePrisma(Perfil, -10, 70, 0, Blanco);
+			M.ParedesDePrisma(Perfil, 70, 95, 0, Banda);
+			M.Prisma(Perfil, 95, 101, 4, Blanco);
 			M.Caja({5, -2, 76}, {5.5f, 2, 88}, geo::color_lineal(250, 250, 250));
 			M.Caja({-5.5f, -3, 76}, {-5, 3, 88}, geo::color_lineal(255, 150, 0));
 			M.CalcularTangentes();
@@ -150,9 +114,9 @@ namespace mulvo::escena
 				Dorso.push_back(en(4.f, Q.X, Q.Y));
 				UVFrente.push_back({R[0] + (R[2] - R[0]) * float(Q.X), R[1] + (R[3] - R[1]) * (1 - float(Q.Y))});
 			}
-			abanico(Cara, Frente, UVFrente, en(5.5f, Cu, Cv), {R[0] + (R[2] - R[0]) * Cu, R[1] + (R[3] - R[1]) * (1 - Cv)}, {1, 0, 0},
-			        geo::Blanco);
-			abanico(Soporte, Dorso, UVDorso, en(4.f, Cu, Cv), {0.5f, 0.5f}, {-1, 0, 0}, G);
+			Cara.Abanico(Frente, UVFrente, en(5.5f, Cu, Cv), {R[0] + (R[2] - R[0]) * Cu, R[1] + (R[3] - R[1]) * (1 - Cv)}, {1, 0, 0},
+			             geo::Blanco);
+			Soporte.Abanico(Dorso, UVDorso, en(4.f, Cu, Cv), {0.5f, 0.5f}, {-1, 0, 0}, G);
 			for (size_t I = 0; I < C.size(); ++I)
 			{
 				const PuntoDeCartel& A = C[I];

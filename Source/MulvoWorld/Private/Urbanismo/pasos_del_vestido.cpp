@@ -164,7 +164,7 @@ namespace mulvo::escena
 				else if (!Salida.back().empty())
 					Salida.emplace_back();
 			}
-			quitar_tramos_cortos(Salida);
+			quitar_lineas_cortas(Salida);
 		}
 
 		double distancia_en(const TramoEnCelda& T, size_t I) { return I < T.Distancias.size() ? double(T.Distancias[I]) : 0.0; }
@@ -358,7 +358,7 @@ namespace mulvo::escena
 			if (con_biondas(S))
 				for (int8_t Lado : {-1, 1})
 				{
-					tramos_de_barrera_en_borde(Lineas, T, (E + 500.0) * Lado, Salida.Franjas, C.Zonas, FinesDeRamal);
+					Lineas = linea_de_biondas(T, (E + 500.0) * Lado, Salida.Franjas, C.Zonas, FinesDeRamal);
 					biondas(int8_t(-Lado));
 				}
 			if (!con_biondas(S) && S.SemiMediana <= 0 && (Codigo < 5 || Codigo > 8) && T.Puntos.size() >= 3)
@@ -366,7 +366,7 @@ namespace mulvo::escena
 				const std::vector<int8_t> Curvas = curvas_cerradas(T);
 				for (int8_t Lado : {-1, 1})
 				{
-					tramos_de_barrera_en_curva(Lineas, T, (E + 500.0) * Lado, C.Zonas, Curvas);
+					Lineas = linea_de_curvas(T, (E + 500.0) * Lado, C.Zonas, Curvas);
 					biondas(int8_t(-Lado));
 				}
 			}
@@ -396,13 +396,13 @@ namespace mulvo::escena
 			if ((Codigo == 0 || Codigo == 9) && !C.Zonas.empty())
 				for (int8_t Lado : {-1, 1})
 				{
-					tramos_de_pantalla(Lineas, T, (E + 2000.0) * Lado, Salida.Franjas, C.Zonas);
+					Lineas = linea_de_pantallas(T, (E + 2000.0) * Lado, Salida.Franjas, C.Zonas);
 					for (PolilineaMm& P : Lineas) Salida.Pantallas.push_back(std::move(P));
 					Lineas.clear();
 				}
 			if (barrera_central(S))
 			{
-				tramos_de_mediana(Lineas, T, 0.0, Salida.PlazasDePeaje);
+				Lineas = linea_de_mediana(T, 0.0, Salida.PlazasDePeaje);
 				for (PolilineaMm& P : Lineas) Salida.Medianas.push_back({std::move(P), int32_t(std::llround(S.SemiMediana))});
 				Lineas.clear();
 			}

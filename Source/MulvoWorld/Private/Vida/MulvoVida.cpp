@@ -18,6 +18,7 @@
 #include "Vida/sendas_del_pueblo.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 
 IMPLEMENT_MULVO_CLASS(AMulvoVida, "MulvoVida")
@@ -186,7 +187,9 @@ void AMulvoVida::TomarPueblo(PuebloDelDia&& P)
 	SiguienteCuerpo = 0;
 
 	UWorld* W = GetWorld();
-	Trafico = std::move(P.Trafico);
+	// Each circuit of the day becomes a mover of the actor, taken over whole.
+	Trafico.assign(std::make_move_iterator(P.Trafico.begin()), std::make_move_iterator(P.Trafico.end()));
+	P.Trafico.clear();
 	const double Ano = mulvo::escena::ano_fraccionario_de_la_partida(G ? DiaDePoblacion : 0);
 	for (size_t I = 0; W && I < Trafico.size(); ++I)
 	{

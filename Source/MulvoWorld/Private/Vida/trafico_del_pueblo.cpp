@@ -322,7 +322,7 @@ namespace mulvo::escena
 		return D;
 	}
 
-	marcha_del_trafico::PerfilDeMarcha puntos_de_recorrido(const RecorridoDeSer& R, double L)
+	marcha_del_trafico::PerfilDeMarcha puntos_de_recorrido(const RecorridoDeTrafico& R, double L)
 	{
 		marcha_del_trafico::PerfilDeMarcha P;
 		const double V0 = double(std::max(R.Velocidad, 1));
@@ -374,13 +374,13 @@ namespace mulvo::escena
 		return P;
 	}
 
-	marcha_del_trafico::PerfilDeMarcha fases_del_recorrido(const RecorridoDeSer& R, double L) { return puntos_de_recorrido(R, L); }
+	marcha_del_trafico::PerfilDeMarcha fases_del_recorrido(const RecorridoDeTrafico& R, double L) { return puntos_de_recorrido(R, L); }
 
 	namespace
 	{
 		// A straight route: the stop profile of its own stop, then standing at the end (at cruise
 		// speed) until a route of LongitudMinima would have ended.
-		PosicionDeSer posicion_en_recta(const RecorridoDeSer& R, double Tiempo)
+		PosicionDeSer posicion_en_recta(const RecorridoDeTrafico& R, double Tiempo)
 		{
 			PosicionDeSer Pos;
 			const double L = std::hypot(R.FinX - R.InicioX, R.FinY - R.InicioY);
@@ -530,10 +530,10 @@ namespace mulvo::escena
 		return S;
 	}
 
-	std::vector<RecorridoDeSer> trafico_del_pueblo(const std::vector<EjeVia>& Entrada, int64_t Cx, int64_t Cy, int64_t Radio, uint64_t Semilla,
+	std::vector<RecorridoDeTrafico> trafico_del_pueblo(const std::vector<EjeVia>& Entrada, int64_t Cx, int64_t Cy, int64_t Radio, uint64_t Semilla,
 		int32_t Dia)
 	{
-		std::vector<RecorridoDeSer> Todos;
+		std::vector<RecorridoDeTrafico> Todos;
 		if (Entrada.empty()) return Todos;
 		const SendasDelPueblo Sendas = sendas_del_pueblo(Entrada);
 		const std::vector<EjeVia>& Ejes = Sendas.Ejes;
@@ -652,7 +652,7 @@ namespace mulvo::escena
 				for (int32_t K = 0; K < Vehiculos; ++K)
 				{
 					const CircuitoDeTrafico& C = Grupo[size_t(K) % Grupo.size()];
-					RecorridoDeSer V;
+					RecorridoDeTrafico V;
 					V.Semilla = mezcla64(mezcla64(++Contador * 0x9e3779b97f4a7c15ull) ^ Semilla);
 					const uint64_t Rr = V.Semilla % 100u;
 					if (Tipo == 4 || Tipo == 5) V.Clase = Rr < 60 ? 3 : 1;
@@ -678,7 +678,7 @@ namespace mulvo::escena
 				double Periodo = 0.0;
 				for (size_t K = Primero; K < Todos.size(); ++K)
 				{
-					RecorridoDeSer& V = Todos[K];
+					RecorridoDeTrafico& V = Todos[K];
 					V.Velocidad = Lenta;
 					V.Acumuladas = distancias_acumuladas(V.Puntos);
 					V.Perfil = fases_del_recorrido(V, V.Acumuladas.back());

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 
 class UStaticMeshComponent;
 
@@ -61,6 +62,15 @@ FSeccionesDeMuebles secciones_de_muebles(const mulvo::escena::CajasDeInterior& C
 // Puts them in the storey's sections of the component, each with its section material; the
 // storey's slots left empty are cleared.
 void poner_secciones_de_muebles(UProceduralMeshComponent* Malla, uint8 Planta, FSeccionesDeMuebles&& Secciones);
+namespace mulvo::escena
+{
+	// The component built section by section from the grouped boxes, each section with the material of
+	// its code / 2.
+	inline void malla_por_secciones(UProceduralMeshComponent* Malla, uint8 Planta, FSeccionesDeMuebles&& Secciones)
+	{
+		poner_secciones_de_muebles(Malla, Planta, std::move(Secciones));
+	}
+}
 
 // Every box of the storey that Admitir accepts, raised by its floor height, into the storey's
 // sections of the component (solid boxes collide). Replaces what those sections held.

@@ -43,6 +43,11 @@ namespace mulvo::escena
 	{
 		return trabajo_de_grua(Obra, Medidas, Dia, Minuto);
 	}
+	// The crane's manoeuvre at that minute written into Maniobra, as the site's own step asks for it.
+	inline void maniobra_de_la_grua(ElevacionDeGrua& Maniobra, const ObraEnCurso& Obra, const MedidasDeObra& Medidas, int32_t Dia, double Minuto)
+	{
+		Maniobra = trabajo_de_grua(Obra, Medidas, Dia, Minuto);
+	}
 	inline CamionDeObra camion_de_la_obra(const ObraEnCurso& Obra, int32_t Dia, double Minuto) { return viaje_del_camion(Obra, Dia, Minuto); }
 	inline PosturaDeGrua postura_de_la_grua(const MedidasDeObra& Medidas, const ElevacionDeGrua& Elevacion) { return postura_de_grua(Medidas, Elevacion); }
 	// From heading A to B (degrees) along the shorter arc, eased by smoothstep over T in [0, 1].

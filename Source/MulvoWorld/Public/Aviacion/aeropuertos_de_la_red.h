@@ -4,6 +4,7 @@
 #include "Aviacion/rutas_de_aerolinea.h"
 
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 namespace mulvo::escena::aviacion
@@ -15,12 +16,16 @@ namespace mulvo::escena::aviacion
 	std::vector<DestinoAereo> aeropuertos_lejanos(int64_t XMm, int64_t YMm);
 	// The network's list: the towns' airports within 800 km, then the distant ones.
 	std::vector<DestinoAereo> aeropuertos_de_red_para(int64_t XMm, int64_t YMm);
-	// The same two lists under the names the network's preparation uses.
-	inline std::vector<DestinoAereo> aeropuertos_cerca(int64_t XMm, int64_t YMm, int64_t RadioKm)
+	// The same two lists as the scheduled network's airports, under the names its preparation uses.
+	inline std::vector<AeropuertoDeLinea> aeropuertos_cerca(int64_t XMm, int64_t YMm, int64_t RadioKm)
 	{
 		std::vector<DestinoAereo> Salida;
 		aeropuertos_de_ciudades(Salida, XMm, YMm, RadioKm);
-		return Salida;
+		return {std::make_move_iterator(Salida.begin()), std::make_move_iterator(Salida.end())};
 	}
-	inline std::vector<DestinoAereo> construir_aeropuertos(int64_t XMm, int64_t YMm) { return aeropuertos_de_red_para(XMm, YMm); }
+	inline std::vector<AeropuertoDeLinea> construir_aeropuertos(int64_t XMm, int64_t YMm)
+	{
+		std::vector<DestinoAereo> Lista = aeropuertos_de_red_para(XMm, YMm);
+		return {std::make_move_iterator(Lista.begin()), std::make_move_iterator(Lista.end())};
+	}
 }

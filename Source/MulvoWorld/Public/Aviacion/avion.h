@@ -58,6 +58,12 @@ namespace mulvo::escena::aviacion
 		double coeficiente_de_resistencia = 0;
 	};
 
+	// The forces of one evaluation as the trim sums them: the aerodynamic, thrust, gear and
+	// airframe contributions added into one record, with the lift coefficient they leave.
+	struct AcumuladorDeFuerzas : Esfuerzos
+	{
+	};
+
 	struct Rueda
 	{
 		Vector3 posicion{}; // contact point, body axes

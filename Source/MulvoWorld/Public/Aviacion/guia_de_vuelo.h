@@ -72,8 +72,14 @@ namespace mulvo::escena::aviacion
 		double AlturaSobreLaPista() const;
 	};
 
+	// The pilot of a traffic flight as its live flight owns it: the guidance that flies it, read by
+	// the aviation step, the cockpit displays and the boarded passenger.
+	struct PilotoDeTrafico : GuiaDeVuelo
+	{
+	};
+
 	// The traffic pilot's next phase after the frame's integration: its AvanzarFase.
-	inline void fase_del_piloto(GuiaDeVuelo& Piloto) { Piloto.AvanzarFase(); }
+	inline void fase_del_piloto(PilotoDeTrafico& Piloto) { Piloto.AvanzarFase(); }
 
 	// An angle brought into (-pi, pi] by whole turns.
 	double en_media_vuelta(double Angulo);

@@ -12,7 +12,7 @@
 
 namespace mulvo::escena::aviacion
 {
-	struct GuiaDeVuelo;
+	struct PilotoDeTrafico;
 	struct PilotoAutomatico;
 
 	// A waypoint as the navigation display shows it: nautical miles from the aircraft, x north, y east.
@@ -59,7 +59,7 @@ namespace mulvo::escena::aviacion
 
 	// The display state of a flight: its aircraft, pilot (phase, route, runways, speeds),
 	// instruments and surroundings; Frenos is the brake control the pilot holds.
-	EstadoDePantallas estado_de_pantallas(const Avion& Avion, const GuiaDeVuelo& Piloto, const Instrumentos& Instrumentos, const Entorno& Entorno,
+	EstadoDePantallas estado_de_pantallas(const Avion& Avion, const PilotoDeTrafico& Piloto, const Instrumentos& Instrumentos, const Entorno& Entorno,
 	                                      double Frenos = 0);
 	// The annunciator's thrust, vertical and lateral columns for a pilot phase; the target counts
 	// as above more than 300 ft over the altitude, as level down to 300 ft under it.

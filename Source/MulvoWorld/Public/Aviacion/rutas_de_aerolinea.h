@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace mulvo::escena::aviacion
@@ -28,6 +29,15 @@ namespace mulvo::escena::aviacion
 		uint8_t Lejano = 0;
 
 		bool operator==(const DestinoAereo&) const = default;
+	};
+
+	// An airport as the scheduled network holds it: the game mode's list of the network's airports
+	// and the two ends of a route's flights.
+	struct AeropuertoDeLinea : DestinoAereo
+	{
+		AeropuertoDeLinea() = default;
+		AeropuertoDeLinea(const DestinoAereo& Destino) : DestinoAereo(Destino) {}
+		AeropuertoDeLinea(DestinoAereo&& Destino) : DestinoAereo(std::move(Destino)) {}
 	};
 
 	struct Aerolinea
@@ -90,8 +100,15 @@ namespace mulvo::escena::aviacion
 	// steps, one per slot of 960 / n minutes; outbound numbers even and return numbers odd. None
 	// for a route without flights.
 	std::vector<VueloDeLinea> vuelos_de_la_ruta(const RutaAerea& Ruta, const DestinoAereo& Origen, const DestinoAereo& Destino);
-	inline std::vector<VueloDeLinea> vuelos_de_ruta(const RutaAerea& Ruta, const DestinoAereo& Origen, const DestinoAereo& Destino)
+	inline std::vector<VueloDeLinea> vuelos_de_ruta(const RutaAerea& Ruta, const AeropuertoDeLinea& Origen, const AeropuertoDeLinea& Destino)
 	{
 		return vuelos_de_la_ruta(Ruta, Origen, Destino);
+	}
+	// The day's flights of a route of airport Este in one direction: 1 its departures to Otro,
+	// any other value its arrivals from Otro.
+	inline std::vector<VueloDeLinea> horario_de_ruta(const RutaAerea& Ruta, const AeropuertoDeLinea& Este, const AeropuertoDeLinea& Otro,
+	                                                int32_t Sentido)
+	{
+		return Sentido == 1 ? vuelos_de_la_ruta(Ruta, Este, Otro) : vuelos_de_la_ruta(Ruta, Otro, Este);
 	}
 }

@@ -50,7 +50,7 @@ namespace mulvo::escena::aviacion
 		double area = 23;             // canopy, m2
 	};
 
-	struct EstadoDeSalto
+	struct SaltoEnCurso
 	{
 		uint8_t fase = FaseDelSalto::SinSaltar;
 		uint8_t postura = PosturaDeCaida::BocaAbajo;
@@ -84,7 +84,17 @@ namespace mulvo::escena::aviacion
 		std::vector<TWeakObjectPtr<AMulvoCuerpo>> instructores;
 		TWeakObjectPtr<AMulvoCampana> campana;
 
-		// The fields under the names the jump's orders and camera use.
+		// One step (dt <= 0.01 s) of the phase; returns the height above the ground.
+		double Avanzar(double Izquierdo, double Derecho, EntornoDelSalto& Entorno, double Dt);
+		void CaidaLibre(double Izquierdo, double Derecho, EntornoDelSalto& Entorno, double Dt);
+		// Speed factor of the canopy: 1 at 4 kg/m2.
+		double FactorDeCampana() const;
+	};
+
+	// The jump under way as the game mode holds it (one at a time) and the rules of a jump frame
+	// step it, with the fields under the names the jump's orders and camera use.
+	struct EstadoDeSalto : SaltoEnCurso
+	{
 		double blanco_x() const { return blanco[0]; }
 		double blanco_y() const { return blanco[1]; }
 		uint8_t abierto_por_el_alumno() const { return abierto_por_el_saltador; }
@@ -95,21 +105,18 @@ namespace mulvo::escena::aviacion
 		double tiempo() const { return reloj; }
 		double tiempo_en_el_suelo() const { return tiempo_en_tierra; }
 
-		// One step (dt <= 0.01 s) of the phase; returns the height above the ground.
-		double Avanzar(double Izquierdo, double Derecho, EntornoDelSalto& Entorno, double Dt);
-		void CaidaLibre(double Izquierdo, double Derecho, EntornoDelSalto& Entorno, double Dt);
-		// Speed factor of the canopy: 1 at 4 kg/m2.
-		double FactorDeCampana() const;
+		// One physics step with the toggles (dt <= 0.01 s): Avanzar.
+		double Paso(double Izquierdo, double Derecho, EntornoDelSalto& Entorno, double Dt) { return Avanzar(Izquierdo, Derecho, Entorno, Dt); }
 	};
 
 	// The canopy autopilot's toggles (left, right): set up down-wind, turn into the wind, flare.
-	std::array<double, 2> piloto_de_campana(const EstadoDeSalto& Salto, const EntornoDelSalto& Entorno, double BlancoNorte, double BlancoEste);
+	std::array<double, 2> piloto_de_campana(const SaltoEnCurso& Salto, const EntornoDelSalto& Entorno, double BlancoNorte, double BlancoEste);
 	// The toggles that steer the canopy to the target: the canopy autopilot's.
 	inline std::array<double, 2> mandos_hacia_el_blanco(const EstadoDeSalto& Salto, const EntornoDelSalto& Entorno, double BlancoNorte, double BlancoEste)
 	{
 		return piloto_de_campana(Salto, Entorno, BlancoNorte, BlancoEste);
 	}
-	PosturaDePersona postura_del_saltador(const EstadoDeSalto& Salto, double Izquierdo, double Derecho);
+	PosturaDePersona postura_del_saltador(const SaltoEnCurso& Salto, double Izquierdo, double Derecho);
 
 	struct MallaDeCampana
 	{

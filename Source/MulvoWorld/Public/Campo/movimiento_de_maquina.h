@@ -40,7 +40,7 @@ namespace mulvo::escena
 		const ModeloDeApero* Apero = nullptr; // none: self-propelled, the bare yoke
 		TipoDeLabor Labor = LaborNinguna;
 		Cultivo Suelo; // the plot's soil at the start of the day
-		MecanicaDelCoche Dinamica;
+		DinamicaDelVehiculo Dinamica;
 		MandosDelCoche Entradas;
 		EstadoDeConduccion Mandos;
 		double VelocidadSuelo = 0; // m/s over the ground, negative when reversing

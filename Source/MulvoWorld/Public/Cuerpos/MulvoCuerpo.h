@@ -216,6 +216,16 @@ USkeletalMesh* CargarVehiculoFab(int32 Fila);
 USkeletalMesh* CargarPersonaReal(int32 Fila); // -1 (no row): none
 void OlvidarActivosDeCuerpos(); // tests mount fixtures afresh (vehicle parts included)
 
+// The imported vehicle looks' loader and builders under the names the looks' mounting uses: the
+// rigged mesh of a row of VehiculosFabPreparados, a static mesh component of the body's dress
+// attached to a parent, and the rigged wheels' pose (the parts' loader is beside CargarVehiculoReal).
+inline USkeletalMesh* cargar_vehiculo_fab(int32 Fila) { return CargarVehiculoFab(Fila); }
+inline UStaticMeshComponent* componente_de_malla_real(AMulvoCuerpo* Dueno, UStaticMesh* Malla, USceneComponent* Padre)
+{
+	return Dueno ? Dueno->AnadirAlVestido(Malla, Padre) : nullptr;
+}
+inline void posar_ruedas_fab(AMulvoCuerpo& Cuerpo) { Cuerpo.GirarRuedasFab(); }
+
 // The process-wide hour of day the lamps read (12 until the first frame).
 float& HoraDelDia();
 

@@ -14,6 +14,7 @@ class UStaticMesh;
 // The imported mesh of a vehicle part ("carroceria", "rueda") of a model folder, or
 // null; each key is looked for once in the run, a missing one included.
 UStaticMesh* CargarVehiculoReal(std::string_view Modelo, std::string_view Parte);
+inline UStaticMesh* cargar_pieza_de_vehiculo(std::string_view Modelo, std::string_view Parte) { return CargarVehiculoReal(Modelo, Parte); }
 // Forgets what CargarVehiculoReal found, so that tests can mount vehicles afresh.
 void OlvidarVehiculosReales();
 

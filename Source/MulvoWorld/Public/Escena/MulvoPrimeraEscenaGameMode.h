@@ -533,11 +533,11 @@ public:
 	const std::vector<mulvo::escena::aviacion::RutaAerea>* RutasDelAeropuerto(uint64 Identificador);
 	// All its routes' flights, Sentido 1 departures by departure minute, 0 arrivals by arrival minute.
 	std::vector<mulvo::escena::aviacion::VueloDeLinea> SalidasDelAeropuerto(uint64 Identificador, int32 Sentido);
-	const mulvo::escena::aviacion::DestinoAereo* AeropuertoDeLaRed(uint64 Identificador) const;
-	std::vector<mulvo::escena::aviacion::DestinoAereo> Aeropuertos;
-	const std::vector<mulvo::escena::aviacion::DestinoAereo>& aeropuertos_de_red() const { return Aeropuertos; }
+	const mulvo::escena::aviacion::AeropuertoDeLinea* AeropuertoDeLaRed(uint64 Identificador) const;
+	std::vector<mulvo::escena::aviacion::AeropuertoDeLinea> Aeropuertos;
+	const std::vector<mulvo::escena::aviacion::AeropuertoDeLinea>& aeropuertos_de_red() const { return Aeropuertos; }
 	bool bAviacionEmpezada = false, bAviacionLista = false;
-	std::shared_ptr<TResultadoDeFondo<std::vector<mulvo::escena::aviacion::DestinoAereo>>> AeropuertosEnCurso;
+	std::shared_ptr<TResultadoDeFondo<std::vector<mulvo::escena::aviacion::AeropuertoDeLinea>>> AeropuertosEnCurso;
 	UE::Tasks::FTask TareaDeAeropuertos;
 	struct FRutasDelMes { int32 Mes = -1; std::vector<mulvo::escena::aviacion::RutaAerea> Rutas; };
 	std::map<uint64, FRutasDelMes> RutasPorAeropuerto;
@@ -1460,7 +1460,7 @@ public:
 	bool TaxiActivo = false;
 	bool TaxiRecogido = false;
 	bool TaxiGiroIniciado = false;
-	mulvo::escena::RutaDeTaxi RutaDelTaxi;
+	mulvo::escena::ViajeEnTaxi RutaDelTaxi;
 	double MinutoDeSalidaDelTaxi = 0.0; // game minute of the request
 	FVector DestinoDelTaxi{0, 0, 0}; // 7.5 m in front of the house
 	float RumboDeLlegadaDelTaxi = 0.f;

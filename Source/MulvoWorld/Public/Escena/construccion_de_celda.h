@@ -68,6 +68,12 @@ namespace mulvo::escena
 	// The full task: the job, and the clearings its plant placement keeps free.
 	void construir_celda_completa(const TrabajoDeCelda& Trabajo, const std::vector<Claro>& Claros, std::shared_ptr<CeldaConstruida>& Salida,
 		const VialDeLaCelda* Vial = nullptr);
+	// The streaming's background task that prepares one cell: the full task.
+	inline void preparar_celda(const TrabajoDeCelda& Trabajo, const std::vector<Claro>& Claros, std::shared_ptr<CeldaConstruida>& Salida,
+		const VialDeLaCelda* Vial = nullptr)
+	{
+		construir_celda_completa(Trabajo, Claros, Salida, Vial);
+	}
 	void construir_celda_ligera(const TrabajoLigeroDeCelda& Trabajo, std::shared_ptr<CeldaConstruida>& Salida);
 	// Dressed from a freshly prepared road input; empty for a coarse level (above 1) or a
 	// mesh without vertices.

@@ -21,6 +21,11 @@ namespace mulvo::escena::ferrovia
 		friend bool operator==(const AsientoDelMaquinista&, const AsientoDelMaquinista&) = default;
 	};
 
+	// One service of the driver's log as its save line reads and writes it.
+	struct AsientoDeMaquinista : AsientoDelMaquinista
+	{
+	};
+
 	// A title of the school, named as the year names it: 0 the licence, 1 shunting, 2 line.
 	struct TituloDeMaquinista
 	{

@@ -90,6 +90,16 @@ namespace mulvo::escena::geo
 		// One road wheel appended to a body's parts, turning about its pivot at (X, Y, Radio): a near-black
 		// tyre of 16 sides across y over the width, and a grey hub on each face (built with the bodies).
 		static void PiezasAmbosLados(std::vector<ParteDeCuerpo>& Partes, float X, float Y, float Radio, float Ancho);
+		// A flat fan from Centro over every edge of the closed outline Puntos (UVs one per point),
+		// every vertex of it with normal Normal, its triangles facing Normal.
+		void Abanico(const std::vector<Vector3f>& Puntos, const std::vector<Vector2f>& UVs, const Vector3f& Centro, const Vector2f& UVCentro,
+		             const Vector3f& Normal, const ColorLineal& Color);
+		// The vertical walls of a prism on a closed horizontal profile from Z0 up, one CaraOrientada per
+		// edge facing out: the top of a vertex at x stands at Z1 + Subida (xmax - x) / (xmax - xmin).
+		void ParedesDePrisma(const std::vector<Vector2f>& Perfil, float Z0, float Z1, float Subida, const ColorLineal& Color);
+		// The walls and a cap over the top: a fan from the profile's mean point, UVs (x, y) / 100,
+		// facing up and tilted by the rise.
+		void Prisma(const std::vector<Vector2f>& Perfil, float Z0, float Z1, float Subida, const ColorLineal& Color);
 		// Quad seen from both sides: both windings are emitted.
 		void Cuadrilatero(const Vector3f& A, const Vector3f& B, const Vector3f& C, const Vector3f& D, const Vector3f& Normal,
 		                  const ColorLineal& Color);

@@ -57,6 +57,14 @@ namespace mulvo::escena::aviacion
 		double PasoDelAutogiro = 2.5;     // degrees, the gyroplane's fixed blade pitch
 	};
 
+	// A helicopter model record as a launch takes it from the table by its key: a copy of the row
+	// that the new flight's state, its body and its label are made from.
+	struct ModeloDeHelicoptero : TipoDeHelicoptero
+	{
+		ModeloDeHelicoptero() = default;
+		explicit ModeloDeHelicoptero(const TipoDeHelicoptero& Fila) : TipoDeHelicoptero(Fila) {}
+	};
+
 	// The seven rows in their fixed order.
 	std::vector<TipoDeHelicoptero> tipos_de_helicoptero();
 	// The row of a key (exact bytes), or null; rows live as long as the program.

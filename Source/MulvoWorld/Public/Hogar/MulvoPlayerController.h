@@ -1300,6 +1300,8 @@ public:
 	void InformarDeSituacion(const mulvo::escena::Encargo& E);
 	// The open jobs as lines of the village orders.
 	TArray<FString> LineasDeSituaciones() const;
+	// The lines of the player's work orders, as the errand panel appends them.
+	TArray<FString> LineasDeTrabajos() const { return LineasDeSituaciones(); }
 	// Puts the open jobs' marks on the ground (done again each new day and after a stint).
 	void MostrarMarcasDeSituaciones();
 	void VigilarMarcasDeSituaciones();

@@ -210,3 +210,9 @@ struct VidaDelJugador
 
 	friend bool operator==(const VidaDelJugador&, const VidaDelJugador&) = default;
 };
+
+namespace mulvo::escena
+{
+	// Above 0 when one more unit of the kind fits a backpack carrying that load.
+	inline int32_t cabe_en_la_mochila(PesoYVolumen Carga, uint8_t Cosa) { return VidaDelJugador::CabenEnLaMochila(Carga, Cosa); }
+}

@@ -57,7 +57,8 @@ namespace mulvo::escena
 		void Insertar(const CajasDeInterior& Piezas, int64_t DX, int64_t DY, int32_t CuartosDeVuelta);
 		// A building-site pallet standing on Z at (X, Y) with its load (0 bricks, 1 sacks,
 		// 2 steel bars, 3 roof tiles; any other kind an empty pallet); solid boxes of that group.
-		void anadir_palet(uint8_t Carga, int64_t X, int64_t Y, int64_t Z, uint8_t Capa);
+		void AnadirPalet(uint8_t Carga, int64_t X, int64_t Y, int64_t Z, uint8_t Capa);
+		void anadir_palet(uint8_t Carga, int64_t X, int64_t Y, int64_t Z, uint8_t Capa) { AnadirPalet(Carga, X, Y, Z, Capa); }
 	};
 
 	// One furniture piece as a whole: the union of its boxes.

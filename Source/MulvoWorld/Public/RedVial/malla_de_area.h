@@ -25,10 +25,16 @@ namespace mulvo::escena
 		std::array<geo::MallaGeo, 6> Mallas;
 		std::vector<PuntoPlano> Contorno; // the platform, in the area's frame (along, across)
 		std::vector<CuadroDeMarca> Marcas; // painted quads, mm in the mesh frame
+
+		// The two side lines of a parking bay of that width and length into Marcas (lineas_de_plaza).
+		void LineasDePlaza(const AreaDeServicio& Area, const PlazaDeArea& Plaza, double Ancho, double Largo);
 	};
 
 	// The whole area; the brand colour goes to the shop's fascia.
 	MallasDeArea& malla_de_area_de_servicio(MallasDeArea& Salida, const AreaDeServicio& Area, int32_t Anio, const geo::ColorLineal& ColorDeMarca);
+	// The road network's meshes of an area for a road cell: the whole area of that year, its fascia
+	// in the colour of the area's fuel brand that year.
+	MallasDeArea& mallas_de_area_de_servicio(MallasDeArea& Salida, const AreaDeServicio& Area, int32_t Anio);
 	// Everything that stands on the platform: the pump islands, the shop (with the brand colour on
 	// its fascia), the wash, the charging points and the signs.
 	void edificio_del_area_de_servicio(MallasDeArea& Mallas, const AreaDeServicio& Area, const DisposicionDeArea& Disposicion, const geo::ColorLineal& ColorDeMarca);

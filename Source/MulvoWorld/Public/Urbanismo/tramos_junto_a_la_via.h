@@ -32,4 +32,36 @@ namespace mulvo::escena
 	void tramos_de_mediana(std::vector<PolilineaMm>& Salida, const TramoEnCelda& Tramo, double D, const std::vector<PeajeEnTramo>& Peajes);
 	// Removes the runs of fewer than two points, keeping the order; returns how many went.
 	int32_t quitar_tramos_cortos(std::vector<PolilineaMm>& Tramos);
+
+	// The same builders as the road-edge equipment asks for its lines: the polylines of the run at
+	// that offset where outer guardrails, curve guardrails, noise screens or the central barrier stand.
+	inline std::vector<PolilineaMm> linea_de_biondas(const TramoEnCelda& Tramo, double D, const std::vector<FranjaDeCalzada>& Franjas,
+	                                                 const std::vector<ZonaUrbana>& Poblados, const std::vector<PuntoPlano>& FinesDeRamal)
+	{
+		std::vector<PolilineaMm> Lineas;
+		tramos_de_barrera_en_borde(Lineas, Tramo, D, Franjas, Poblados, FinesDeRamal);
+		return Lineas;
+	}
+	inline std::vector<PolilineaMm> linea_de_curvas(const TramoEnCelda& Tramo, double D, const std::vector<ZonaUrbana>& Poblados,
+	                                                const std::vector<int8_t>& LadoDeCurva)
+	{
+		std::vector<PolilineaMm> Lineas;
+		tramos_de_barrera_en_curva(Lineas, Tramo, D, Poblados, LadoDeCurva);
+		return Lineas;
+	}
+	inline std::vector<PolilineaMm> linea_de_pantallas(const TramoEnCelda& Tramo, double D, const std::vector<FranjaDeCalzada>& Franjas,
+	                                                   const std::vector<ZonaUrbana>& Poblados)
+	{
+		std::vector<PolilineaMm> Lineas;
+		tramos_de_pantalla(Lineas, Tramo, D, Franjas, Poblados);
+		return Lineas;
+	}
+	inline std::vector<PolilineaMm> linea_de_mediana(const TramoEnCelda& Tramo, double D, const std::vector<PeajeEnTramo>& Peajes)
+	{
+		std::vector<PolilineaMm> Lineas;
+		tramos_de_mediana(Lineas, Tramo, D, Peajes);
+		return Lineas;
+	}
+	// The polylines of fewer than two points out of the list, keeping the order.
+	inline void quitar_lineas_cortas(std::vector<PolilineaMm>& Lineas) { quitar_tramos_cortos(Lineas); }
 }

@@ -170,6 +170,18 @@ namespace mulvo::escena
 		int32_t ValorDeInstrumento(std::string_view Instrumento, const MandosDelCoche& Entradas) const;
 	};
 
+	// The drivetrain and dynamics of a vehicle that is not the player's car (a farm machine at
+	// work): the same mechanics, built from its row with that fuel (ml), a full traction battery
+	// (-1) and no LPG (0).
+	struct DinamicaDelVehiculo : MecanicaDelCoche
+	{
+		DinamicaDelVehiculo() = default;
+		DinamicaDelVehiculo(const VehiculoDeCatalogo& Fila, int32_t Combustible, double CargaDeTraccion, double Glp)
+		    : MecanicaDelCoche(Fila, Combustible, CargaDeTraccion, Glp)
+		{
+		}
+	};
+
 	// The torque curve of an engine turning at N rpm with that rev limit (0.12 to 1).
 	double factor_de_par(double N, double RpmDeCorte);
 }

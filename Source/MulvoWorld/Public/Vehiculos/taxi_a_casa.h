@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace mulvo::escena
@@ -42,8 +43,18 @@ namespace mulvo::escena
 
 		// 200 pts to start and 75 pts a km of the ride itself, rounded half away from zero.
 		int32_t Tarifa() const;
-		int32_t Importe() const { return Tarifa(); }
+	};
+
+	// A booked ride as the game mode plays it: the route and its distances under the names the
+	// ride's step reads, and its fare.
+	struct ViajeEnTaxi : RutaDeTaxi
+	{
+		ViajeEnTaxi() = default;
+		ViajeEnTaxi(RutaDeTaxi&& Ruta) : RutaDeTaxi(std::move(Ruta)) {}
+
+		const std::vector<PuntoPlano>& Recorrido() const { return Camino; }
 		double KmTotales() const { return KmTotal; }
+		int32_t Importe() const { return Tarifa(); }
 	};
 
 	// The route from the start through the pick-up point to home: the first leg only when

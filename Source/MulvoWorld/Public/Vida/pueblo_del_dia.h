@@ -36,7 +36,7 @@ namespace mulvo::escena
 		std::vector<int32_t> NumeroDeObrero;
 		std::vector<BancoDeLaPlaza> Bancos;
 		std::vector<SendaPavimentada> Sendas;
-		std::vector<RecorridoDeSer> Trafico;
+		std::vector<RecorridoDeTrafico> Trafico;
 	};
 
 	// Each being whose role is exactly "obrero" gets the next ordinal from 0; the others -1.

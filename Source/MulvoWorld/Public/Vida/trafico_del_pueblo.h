@@ -9,6 +9,7 @@
 #include "Terreno/ayudas_planas.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace mulvo::escena
@@ -40,7 +41,7 @@ namespace mulvo::escena
 
 	// One mover's looping route (a vehicle's circuit). A route of fewer than two points runs straight
 	// from (InicioX, InicioY) to (FinX, FinY) with its own stop (TipoDeParada at DistanciaDeParada).
-	struct RecorridoDeSer
+	struct RecorridoDeTrafico
 	{
 		uint8_t Clase = 0; // 0 car, 1 van, 2 lorry, 3 slow farm vehicle
 		uint64_t Semilla = 0;
@@ -67,6 +68,15 @@ namespace mulvo::escena
 		marcha_del_trafico::PerfilDeMarcha Perfil;
 	};
 
+	// The route of a village mover as the village-life actor keeps it for its per-frame position:
+	// a traffic circuit taken over whole.
+	struct RecorridoDeSer : RecorridoDeTrafico
+	{
+		RecorridoDeSer() = default;
+		RecorridoDeSer(const RecorridoDeTrafico& Recorrido) : RecorridoDeTrafico(Recorrido) {}
+		RecorridoDeSer(RecorridoDeTrafico&& Recorrido) : RecorridoDeTrafico(std::move(Recorrido)) {}
+	};
+
 	// Where a mover is: mm (truncated toward zero), heading in hundredths of a degree (0-35999), mm/s,
 	// the height of its route there (mm, from AlturasPorPunto; 0 without them), and whether it waits
 	// at the end of a polyline route. All 0 for a route of length 0.
@@ -81,9 +91,9 @@ namespace mulvo::escena
 
 	std::vector<double> distancias_acumuladas(const std::vector<Punto2>& Puntos);
 	// The motion phases of a polyline route of that length with its stops, in time order.
-	marcha_del_trafico::PerfilDeMarcha puntos_de_recorrido(const RecorridoDeSer& R, double Longitud);
+	marcha_del_trafico::PerfilDeMarcha puntos_de_recorrido(const RecorridoDeTrafico& R, double Longitud);
 	// The same phases, as the traffic build asks for a circuit's speed profile.
-	marcha_del_trafico::PerfilDeMarcha fases_del_recorrido(const RecorridoDeSer& R, double Longitud);
+	marcha_del_trafico::PerfilDeMarcha fases_del_recorrido(const RecorridoDeTrafico& R, double Longitud);
 	// The state at that time of the village-life clock (the loop repeats, the same time always gives
 	// the same place). A polyline route runs its phases in a loop of Periodo s (at least their time);
 	// a straight one runs the stop profile of Vida/perfil_de_parada.h and, after the end, stands
@@ -128,6 +138,6 @@ namespace mulvo::escena
 
 	// Every circuit of the day around the centre, from the roads (the same roads, seed and day
 	// always give the same traffic).
-	std::vector<RecorridoDeSer> trafico_del_pueblo(const std::vector<EjeVia>& Ejes, int64_t Cx, int64_t Cy, int64_t Radio, uint64_t Semilla,
+	std::vector<RecorridoDeTrafico> trafico_del_pueblo(const std::vector<EjeVia>& Ejes, int64_t Cx, int64_t Cy, int64_t Radio, uint64_t Semilla,
 		int32_t Dia);
 }

@@ -19,7 +19,7 @@ namespace
 	{
 		const TipoDeAvion& T;
 		Avion A{T};
-		GuiaDeVuelo P;
+		PilotoDeTrafico P;
 		Instrumentos I;
 		Entorno En;
 		explicit Vuelo(std::string_view Id) : T(*modelo_de_avion_por_clave(Id))

@@ -19,9 +19,9 @@ namespace
 	constexpr double Pi = 3.141592653589793;
 
 	// A jump at a height above flat ground at 0 m, no wind.
-	EstadoDeSalto salto(uint8_t Fase, double Masa, double Area, double Altura)
+	SaltoEnCurso salto(uint8_t Fase, double Masa, double Area, double Altura)
 	{
-		EstadoDeSalto S;
+		SaltoEnCurso S;
 		S.fase = Fase;
 		S.masa = Masa;
 		S.entorno.area = Area;
@@ -29,7 +29,7 @@ namespace
 		return S;
 	}
 	// Steps of 0.01 s for a time.
-	void volar(EstadoDeSalto& S, double L, double R, double Segundos)
+	void volar(SaltoEnCurso& S, double L, double R, double Segundos)
 	{
 		for (int I = 0; I < int(Segundos * 100 + 0.5) && S.fase != FaseDelSalto::EnTierra; ++I) S.Avanzar(L, R, S.entorno, 0.01);
 	}
@@ -90,7 +90,7 @@ TEST(SaltoEnParacaidas, FallOpeningCanopyAndLanding)
 	struct Terminal { uint8_t Postura; double Masa, Velocidad, Tolerancia; };
 	for (const Terminal& C : {Terminal{PosturaDeCaida::BocaAbajo, 85, 52.17, 0.3}, Terminal{PosturaDeCaida::TandemConFreno, 170, 47.63, 0.3}})
 	{
-		EstadoDeSalto S = salto(FaseDelSalto::CaidaLibre, C.Masa, 23, 30);
+		SaltoEnCurso S = salto(FaseDelSalto::CaidaLibre, C.Masa, 23, 30);
 		S.postura = C.Postura;
 		S.entorno.suelo = -100000; // far above the ground, at sea level's air
 		S.velocidad[2] = C.Velocidad;
@@ -98,7 +98,7 @@ TEST(SaltoEnParacaidas, FallOpeningCanopyAndLanding)
 		EXPECT_NEAR(S.velocidad[2], C.Velocidad, C.Tolerancia) << int(C.Postura);
 	}
 	{
-		EstadoDeSalto Cabeza = salto(FaseDelSalto::CaidaLibre, 85, 23, 4000), Deriva = Cabeza;
+		SaltoEnCurso Cabeza = salto(FaseDelSalto::CaidaLibre, 85, 23, 4000), Deriva = Cabeza;
 		Cabeza.postura = PosturaDeCaida::Cabeza;
 		Deriva.postura = PosturaDeCaida::Deriva;
 		volar(Cabeza, 0, 0, 20);
@@ -112,7 +112,7 @@ TEST(SaltoEnParacaidas, FallOpeningCanopyAndLanding)
 	struct Reserva { double Altura, Caida; bool Abre; };
 	for (const Reserva& C : {Reserva{224, 35, false}, Reserva{224, 36, true}, Reserva{225.5, 50, false}})
 	{
-		EstadoDeSalto S = salto(FaseDelSalto::CaidaLibre, 85, 23, C.Altura);
+		SaltoEnCurso S = salto(FaseDelSalto::CaidaLibre, 85, 23, C.Altura);
 		S.velocidad[2] = C.Caida;
 		S.Avanzar(0, 0, S.entorno, 0.001);
 		EXPECT_EQ(S.reserva != 0, C.Abre) << C.Altura << " " << C.Caida;
@@ -121,7 +121,7 @@ TEST(SaltoEnParacaidas, FallOpeningCanopyAndLanding)
 
 	// The opening: 3 s to the canopy, the load measured, then full flight at 11c / 4.5c.
 	{
-		EstadoDeSalto S = salto(FaseDelSalto::Apertura, 85, 23, 1000);
+		SaltoEnCurso S = salto(FaseDelSalto::Apertura, 85, 23, 1000);
 		S.velocidad[2] = 50;
 		volar(S, 0, 0, 2.95);
 		EXPECT_EQ(S.fase, FaseDelSalto::Apertura);
@@ -133,14 +133,14 @@ TEST(SaltoEnParacaidas, FallOpeningCanopyAndLanding)
 		EXPECT_NEAR(S.velocidad_de_campana, 11 * C, 1e-3);
 		EXPECT_NEAR(S.velocidad[2], 4.5 * C, 1e-3);
 		// Both toggles held: 4c forward and 4.9c sink; the first step of the pull flares.
-		EstadoDeSalto F = S;
+		SaltoEnCurso F = S;
 		F.Avanzar(1, 1, F.entorno, 0.01);
 		EXPECT_LT(F.velocidad[2], 1.2 * C);
 		volar(F, 1, 1, 30);
 		EXPECT_NEAR(F.velocidad_de_campana, 4 * C, 1e-3);
 		EXPECT_NEAR(F.velocidad[2], 4.9 * C, 1e-3);
 		// The right toggle turns right at pi/3 rad/s.
-		EstadoDeSalto D = S;
+		SaltoEnCurso D = S;
 		volar(D, 0, 1, 1);
 		EXPECT_NEAR(D.rumbo, Pi / 3, 1e-9);
 	}
@@ -153,7 +153,7 @@ TEST(SaltoEnParacaidas, TheLandingTestJudgesSinkAndGroundSpeed)
 	for (const Toma& C : {Toma{3.9, 7, false}, Toma{4.1, 7, true}, Toma{3.9, 8.5, true}})
 	{
 		// Factor 1 (4 kg/m2): with no brake the sink is 4.5 - 0.55 * the excess of the old speed.
-		EstadoDeSalto S = salto(FaseDelSalto::Campana, 92, 23, 0.01);
+		SaltoEnCurso S = salto(FaseDelSalto::Campana, 92, 23, 0.01);
 		const double Exceso = (4.5 - C.Caida) / 0.55;
 		S.velocidad_de_campana = 11 + Exceso;
 		// Ground speed: the new airspeed along north plus a wind against it.
@@ -166,7 +166,7 @@ TEST(SaltoEnParacaidas, TheLandingTestJudgesSinkAndGroundSpeed)
 		EXPECT_EQ(S.velocidad[0], 0);
 	}
 	// Meeting the ground in free fall is hard whatever the speed.
-	EstadoDeSalto S = salto(FaseDelSalto::CaidaLibre, 85, 23, 0.001);
+	SaltoEnCurso S = salto(FaseDelSalto::CaidaLibre, 85, 23, 0.001);
 	S.velocidad[2] = 3;
 	S.Avanzar(0, 0, S.entorno, 0.01);
 	EXPECT_EQ(S.fase, FaseDelSalto::EnTierra);
@@ -186,7 +186,7 @@ TEST(SaltoEnParacaidas, TheCanopyAutopilot)
 	};
 	for (const Caso& C : Casos)
 	{
-		EstadoDeSalto S = salto(FaseDelSalto::Campana, 85, 23, C.Altura);
+		SaltoEnCurso S = salto(FaseDelSalto::Campana, 85, 23, C.Altura);
 		S.rumbo = C.Rumbo;
 		EntornoDelSalto En = S.entorno;
 		En.viento[0] = -C.Viento; // blowing south: from the north

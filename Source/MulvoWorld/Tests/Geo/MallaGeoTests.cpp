@@ -349,3 +349,32 @@ TEST(MallaGeoTest, FaceUVsRunInMetresAlongEveryFace)
 		EXPECT_GT(std::abs(C.Y - A.Y), 2.9f) << F;
 	}
 }
+
+// A prism's top rises towards the profile's smallest x by the rise over the profile's extent along
+// x; the walls face out; only Prisma caps the top, with a fan from the mean point tilted by the rise.
+TEST(MallaGeoTest, PrismaRisesTowardsTheSmallestXAndCapsItsTop)
+{
+	const std::vector<Vector2f> Perfil = {{2, -1}, {6, -1}, {6, 1}, {2, 1}};
+	MallaGeo Paredes;
+	Paredes.ParedesDePrisma(Perfil, 0, 10, 4, Blanco);
+	EXPECT_EQ(Paredes.NumVertices(), 16u);
+	EXPECT_EQ(Paredes.NumTriangulos(), 8u);
+	for (uint32_t V = 0; V < Paredes.NumVertices(); ++V)
+	{
+		const Vector3f& P = Paredes.Posiciones[V];
+		if (P.Z > 0)
+		{
+			EXPECT_FLOAT_EQ(P.Z, 10 + 4 * (6 - P.X) / 4) << V; // 14 at x = 2, 10 at x = 6
+		}
+	}
+	cerca(Paredes.Normales[4], {1, 0, 0}); // the wall at x = 6
+
+	MallaGeo M;
+	M.Prisma(Perfil, 0, 10, 4, Blanco);
+	ASSERT_EQ(M.NumVertices(), 21u);
+	EXPECT_EQ(M.NumTriangulos(), 12u);
+	cerca(M.Posiciones[16], {4, 0, 12});
+	const float R = std::sqrt(0.5f);
+	for (uint32_t V = 16; V < 21; ++V) cerca(M.Normales[V], {R, 0, R});
+	EXPECT_FLOAT_EQ(M.UVs[17].X, 0.02f);
+}

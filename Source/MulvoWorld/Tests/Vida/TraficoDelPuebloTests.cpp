@@ -79,9 +79,9 @@ TEST(TraficoDelPueblo, ExitsTurningLessThan120DegreesAndTheStraightest)
 TEST(TraficoDelPueblo, CircuitsOfARoadThroughTheArea)
 {
 	// A straight road crossing the 1.5 km circle: clipped, both ways, four vehicles a way.
-	const std::vector<RecorridoDeSer> R = trafico_del_pueblo({Eje(-3000000, 0, 3000000, 0)}, 0, 0, 1500000, 77, -1);
+	const std::vector<RecorridoDeTrafico> R = trafico_del_pueblo({Eje(-3000000, 0, 3000000, 0)}, 0, 0, 1500000, 77, -1);
 	ASSERT_EQ(R.size(), 8u);
-	for (const RecorridoDeSer& V : R)
+	for (const RecorridoDeTrafico& V : R)
 	{
 		for (const Punto2& P : V.Puntos) EXPECT_LE(std::hypot(P.X, P.Y), 1500000.0 + 1e-6);
 		EXPECT_EQ(V.Velocidad, R[V.Puntos.front().X < 0 ? 0 : 4].Velocidad);
@@ -111,10 +111,10 @@ TEST(TraficoDelPueblo, DeadEndsStartCircuitsPiecesBetweenJunctionsDoNot)
 	// An H: two crossroads joined by a middle piece, each with three dead-end arms.
 	const std::vector<EjeVia> H = {Eje(-400000, 0, 0, 0, 2, 1), Eje(0, 0, 400000, 0, 2, 2), Eje(0, 0, 0, 300000, 2, 3), Eje(0, 0, 0, -300000, 2, 4),
 		Eje(400000, 0, 800000, 0, 2, 5), Eje(400000, 0, 400000, 300000, 2, 6), Eje(400000, 0, 400000, -300000, 2, 7)};
-	const std::vector<RecorridoDeSer> R = trafico_del_pueblo(H, 200000, 0, 1500000, 5, -1);
+	const std::vector<RecorridoDeTrafico> R = trafico_del_pueblo(H, 200000, 0, 1500000, 5, -1);
 	ASSERT_FALSE(R.empty());
 	const std::vector<Punto2> Abiertos = {{-400000, 0}, {0, 300000}, {0, -300000}, {800000, 0}, {400000, 300000}, {400000, -300000}};
-	for (const RecorridoDeSer& V : R)
+	for (const RecorridoDeTrafico& V : R)
 	{
 		double Mejor = 1e18;
 		for (const Punto2& A : Abiertos) Mejor = std::min(Mejor, std::hypot(V.Puntos.front().X - A.X, V.Puntos.front().Y - A.Y));
@@ -129,7 +129,7 @@ TEST(TraficoDelPueblo, ClassesAndSpeedsByRoadType)
 	// A short track (one vehicle per group, its own speed): 60 % slow farm vehicles at 25 km/h.
 	int32_t Lentos = 0, Total = 0;
 	for (uint64_t S = 0; S < 150; ++S)
-		for (const RecorridoDeSer& V : trafico_del_pueblo({Eje(0, 0, 300000, 0, 4)}, 0, 0, 1500000, S, -1))
+		for (const RecorridoDeTrafico& V : trafico_del_pueblo({Eje(0, 0, 300000, 0, 4)}, 0, 0, 1500000, S, -1))
 		{
 			++Total;
 			EXPECT_TRUE(V.Clase == 3 || V.Clase == 1) << int(V.Clase);
@@ -142,7 +142,7 @@ TEST(TraficoDelPueblo, ClassesAndSpeedsByRoadType)
 	// A lorry on a motorway drives at 88 km/h × 90-110 %.
 	bool bCamion = false;
 	for (uint64_t S = 0; S < 100 && !bCamion; ++S)
-		for (const RecorridoDeSer& V : trafico_del_pueblo({Eje(0, 0, 300000, 0, 0)}, 0, 0, 1500000, S, -1))
+		for (const RecorridoDeTrafico& V : trafico_del_pueblo({Eje(0, 0, 300000, 0, 0)}, 0, 0, 1500000, S, -1))
 			if (V.Clase == 2)
 			{
 				bCamion = true;
@@ -154,7 +154,7 @@ TEST(TraficoDelPueblo, ClassesAndSpeedsByRoadType)
 
 TEST(TraficoDelPueblo, SpeedProfileOfACircuit)
 {
-	RecorridoDeSer R;
+	RecorridoDeTrafico R;
 	R.Velocidad = 13888; // 50 km/h
 	// No marks: one phase at cruise speed.
 	marcha_del_trafico::PerfilDeMarcha P = puntos_de_recorrido(R, 300000);
@@ -192,7 +192,7 @@ TEST(TraficoDelPueblo, ACircuitWithOneMarkIsTimedByThePointProfile)
 	for (const Caso C : {Caso{13888, 2, 100000, 300000}, Caso{13888, 1, 100000, 300000}, Caso{10000, 2, 100000, 110000},
 	                     Caso{3000, 1, 100000, 300000}, Caso{10000, 2, 300000, 300000}})
 	{
-		RecorridoDeSer R;
+		RecorridoDeTrafico R;
 		R.Velocidad = C.Velocidad;
 		R.Paradas = {{C.Marca, C.Modo}, {C.Longitud + 5000, 2}, {50000, 0}}; // beyond the end and without a mode: not marks
 		const marcha_del_trafico::PerfilDeMarcha P = fases_del_recorrido(R, C.Longitud);
@@ -211,7 +211,7 @@ TEST(TraficoDelPueblo, ACircuitWithOneMarkIsTimedByThePointProfile)
 		EXPECT_NEAR(Ultima.Posicion + Ultima.Velocidad * Tau + Ultima.Aceleracion * 0.5 * Tau * Tau, C.Longitud, 1e-3) << C.Velocidad;
 	}
 	// A stop 20 m in at 36 km/h needs 25 m to brake: it brakes all the way from the start.
-	RecorridoDeSer R;
+	RecorridoDeTrafico R;
 	R.Velocidad = 10000;
 	R.Paradas = {{20000, 2}};
 	const marcha_del_trafico::PerfilDeMarcha P = fases_del_recorrido(R, 100000);
@@ -270,9 +270,9 @@ TEST(TraficoDelPueblo, ARoadIncidentCutsTheCircuitOrSendsItOntoTheOncomingLane)
 	const auto X = [](double T) { return -3000000.0 + 6000000.0 * T; };
 
 	// Closed: both ways stop 20 m or more short of the stretch, with a stop at the end.
-	const std::vector<RecorridoDeSer> Cortado = trafico_del_pueblo({Carretera}, 0, 0, 1500000, 77, DiaDeCorte);
+	const std::vector<RecorridoDeTrafico> Cortado = trafico_del_pueblo({Carretera}, 0, 0, 1500000, 77, DiaDeCorte);
 	ASSERT_FALSE(Cortado.empty());
-	for (const RecorridoDeSer& V : Cortado)
+	for (const RecorridoDeTrafico& V : Cortado)
 	{
 		const bool bEste = V.Puntos.front().X < 0.0;
 		const double Borde = bEste ? X(Corte.T0) : X(Corte.T1);
@@ -286,13 +286,13 @@ TEST(TraficoDelPueblo, ARoadIncidentCutsTheCircuitOrSendsItOntoTheOncomingLane)
 
 	// One side: the way it lies on passes on the oncoming lane through the stretch, after a stop
 	// 15 m before it; the other way keeps its lane.
-	const std::vector<RecorridoDeSer> Base = trafico_del_pueblo({Carretera}, 0, 0, 1500000, 77, -1);
-	const std::vector<RecorridoDeSer> Paso = trafico_del_pueblo({Carretera}, 0, 0, 1500000, 77, DiaDeLado);
+	const std::vector<RecorridoDeTrafico> Base = trafico_del_pueblo({Carretera}, 0, 0, 1500000, 77, -1);
+	const std::vector<RecorridoDeTrafico> Paso = trafico_del_pueblo({Carretera}, 0, 0, 1500000, 77, DiaDeLado);
 	ASSERT_EQ(Paso.size(), Base.size());
 	int32_t Desviados = 0;
 	for (size_t K = 0; K < Paso.size(); ++K)
 	{
-		const RecorridoDeSer& V = Paso[K];
+		const RecorridoDeTrafico& V = Paso[K];
 		ASSERT_EQ(V.LateralesPorPunto.size(), Base[K].LateralesPorPunto.size());
 		const bool bEste = V.Puntos.front().X < 0.0;
 		const double Medio = X(0.5 * (Lado.T0 + Lado.T1));
@@ -326,10 +326,10 @@ TEST(TraficoDelPueblo, ThroughARoundPlaceOfThreeArms)
 			if (C.EsGlorieta) Anillo = C;
 	}
 	ASSERT_TRUE(Anillo.EsGlorieta);
-	const std::vector<RecorridoDeSer> R = trafico_del_pueblo(Ejes, 0, 0, 1500000, 9, -1);
+	const std::vector<RecorridoDeTrafico> R = trafico_del_pueblo(Ejes, 0, 0, 1500000, 9, -1);
 	ASSERT_FALSE(R.empty());
 	const auto Brazo = [](const Punto2& P) { return std::abs(P.X) > std::abs(P.Y) ? (P.X < 0 ? 0 : 1) : 2; };
-	for (const RecorridoDeSer& V : R)
+	for (const RecorridoDeTrafico& V : R)
 	{
 		// Never through the middle: round the ring, between its inner and outer edge, then out on another arm.
 		size_t EnElAnillo = V.Puntos.size();
