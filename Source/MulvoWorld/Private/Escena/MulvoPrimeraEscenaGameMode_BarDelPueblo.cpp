@@ -29,6 +29,17 @@ namespace
 	constexpr double Grados = 57.29577951308232;
 	// The place kind of the bars in the leisure catalogue.
 	constexpr LugarDeOcio LugarDelBar = 15;
+
+	// The bar's measures (its seed changes only colours and goods).
+	const MontajeDeEdificio& medidas_del_bar()
+	{
+		static const MontajeDeEdificio M = [] {
+			MontajeDeEdificio R;
+			montaje_de_bar(R, 0);
+			return R;
+		}();
+		return M;
+	}
 }
 
 std::vector<SitioDelPueblo> AMulvoPrimeraEscenaGameMode::SitiosOcupadosJuntoAVia(const std::vector<SitioDelPueblo>& Sitios) const
@@ -121,8 +132,7 @@ void AMulvoPrimeraEscenaGameMode::MontarBarDelPueblo(std::vector<SitioDelPueblo>
 	if (!EdificioDelBar) return;
 
 	// The bar as a place that walkers go round, its door on the front (+x).
-	MontajeDeEdificio Medidas;
-	montaje_de_bar(Medidas, 0);
+	const MontajeDeEdificio& Medidas = medidas_del_bar();
 	const FTransform T = EdificioDelBar->GetActorTransform();
 	const double Medio = double(Medidas.MedioLargo) * 0.1, Ancho = double(Medidas.MedioAncho) * 0.1, PuertaY = double(Medidas.PuertaY) * 0.1;
 	const FVector Centro = T.GetLocation(), Eje = T.GetRotation().RotateVector(FVector(1, 0, 0));
@@ -158,8 +168,7 @@ void AMulvoPrimeraEscenaGameMode::PonerPuertasDelPueblo()
 	TArray<PuertaDeLocal>& Puertas = AldeaVista->Puertas;
 	Puertas.erase(std::remove_if(Puertas.begin(), Puertas.end(), [Clave](const PuertaDeLocal& P) { return Clave != 0 && P.Clave == Clave; }), Puertas.end());
 	if (!EdificioDelBar) return;
-	MontajeDeEdificio Medidas;
-	montaje_de_bar(Medidas, 0);
+	const MontajeDeEdificio& Medidas = medidas_del_bar();
 	const FTransform T = EdificioDelBar->GetActorTransform();
 	// The door point stands on the street at the foot of the front wall, facing out.
 	FVector P = T.TransformPosition(FVector(double(Medidas.PuertaX) * 0.1 + 5.0, double(Medidas.PuertaY) * 0.1, 0.0));
