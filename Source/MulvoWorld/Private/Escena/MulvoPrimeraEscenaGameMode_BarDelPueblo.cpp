@@ -102,7 +102,8 @@ void AMulvoPrimeraEscenaGameMode::MontarBarDelPueblo(std::vector<SitioDelPueblo>
 		if (!EdificioDelBar) return;
 		EdificioDelBar->DiaDeObra = Apertura;
 		EdificioDelBar->ClaseDeEdificio = 1;
-		PedirMallaDeEdificio(*EdificioDelBar, std::move(M));
+		// Its mesh at once: the sign goes on the board the mesh names.
+		MallaGuardadaDeEdificio(*EdificioDelBar, {int64(0xba2), int64(S), 0}, M);
 		Local L;
 		crear_local(L, 6, ano_de_la_partida(Apertura), S, "El pueblo");
 		FichaDeRotulo R;
