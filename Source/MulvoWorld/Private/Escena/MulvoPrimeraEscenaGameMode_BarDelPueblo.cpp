@@ -156,7 +156,9 @@ bool AMulvoPrimeraEscenaGameMode::AbrirElBarDelPueblo()
 {
 	// The village's people are counted once its population is built: the bar may open after the day's
 	// services were built, and then they are built again with it.
-	if (BarColocado || !Vida || !Casa || DiaDelBarDelPueblo() < 0) return false;
+	// At most once a day: a build that places nothing is not asked for again every step.
+	if (BarColocado || DiaDelIntentoDelBar == Dia || !Vida || !Casa || DiaDelBarDelPueblo() < 0) return false;
+	DiaDelIntentoDelBar = Dia;
 	MontarServiciosDelPueblo();
 	PlanesDeOcioDelDia(true);
 	return true;

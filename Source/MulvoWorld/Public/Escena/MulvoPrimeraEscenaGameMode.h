@@ -1973,6 +1973,7 @@ public:
 	FTransform TransformacionDelConcesionario;
 	AMulvoEdificio* EdificioConcesionario = nullptr;
 	bool BarColocado = false;
+	int32 DiaDelIntentoDelBar = -1; // the day the services were built again for the bar
 	AMulvoEdificio* EdificioDelBar = nullptr;
 	mulvo::escena::PuertaDeLocal PuertaDelBar; // its premises and key; the position is set with the door list
 	TMap<int32, AMulvoCuerpo*> CochesEnExplanada;
