@@ -89,7 +89,7 @@ namespace mulvo::tipos
 		        P("RedVial", "AMulvoRedVial"), P("Aparicion", "APlayerStart"), A("Hitos", "AMulvoHitoVida"), P("Casa", "AMulvoCasa"),
 		        A("Objetos", "AMulvoObjetoMundo"), A("Entorno", "AMulvoObjetoMundo"), A("CasasVecinas", "AMulvoCasa"),
 		        A("Edificios", "AMulvoEdificio"), P("Vida", "AMulvoVida"), P("Urbanismo", "AMulvoUrbanismo"),
-		        A("EdificiosCiudad", "AMulvoEdificio"), P("EdificioConcesionario", "AMulvoEdificio"),
+		        A("EdificiosCiudad", "AMulvoEdificio"), P("EdificioConcesionario", "AMulvoEdificio"), P("EdificioDelBar", "AMulvoEdificio"),
 		        M("CochesEnExplanada", "int32", "TObjectPtr<AMulvoCuerpo>"), P("Portacoches", "AMulvoCuerpo"),
 		        A("CochesEnPortacoches", "AMulvoCuerpo"), P("CocheEnPreparacion", "AMulvoCuerpo"), P("FurgonetaDePiezas", "AMulvoCuerpo"),
 		        P("FurgonetaFerreteria", "AMulvoCuerpo"), A("Mojones", "AMulvoObjetoMundo"), A("HuellasDelCampo", "AMulvoHuella"),

@@ -81,6 +81,10 @@ void InstalarMallaDeEdificio(AMulvoEdificio& E, FMallaDeEdificio&& R)
 {
 	E.Montaje = std::move(R.Montaje);
 	if (!E.Montaje) E.Montaje = std::make_unique<MontajeDeEdificio>();
+	// The named parts, for what is fixed on them (the sign goes on the board named "letrero").
+	E.PiezasDelEdificio.clear();
+	for (const CajaDeInterior& C : E.Montaje->Cajas.Cajas)
+		if (!C.Nombre.empty()) E.PiezasDelEdificio.push_back({{C.Min[0], C.Min[1], C.Min[2]}, {C.Max[0], C.Max[1], C.Max[2]}, C.Nombre});
 	E.SueloBajoElEdificio = std::move(R.Altura);
 	// The old meshes are given back on a worker: a whole building's boxes take a while to free.
 	for (UProceduralMeshComponent* M : {E.Fija, E.Pluma, E.Brazo, E.Cable, E.Gancho})

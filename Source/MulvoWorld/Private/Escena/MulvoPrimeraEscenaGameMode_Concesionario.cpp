@@ -140,17 +140,7 @@ void AMulvoPrimeraEscenaGameMode::MontarConcesionario(std::vector<SitioDelPueblo
 		const IndiceDeSitios Indice = indice_de_sitios(Sitios);
 		if (Indice.De(4) < 0) return;
 		const SitioDelPueblo& Referencia = Sitios[size_t(Indice.De(8) >= 0 ? Indice.De(8) : Indice.De(4))];
-		std::vector<SitioDelPueblo> Ocupados = SitiosDeLasObrasDelPueblo(Sitios, nullptr);
-		if (Ensanche)
-		{
-			sitios_de_los_edificios(Ocupados, *Ensanche, 100000);
-			SitioDelPueblo S;
-			S.Clase = 9;
-			S.X0 = std::min(Ensanche->SitioX, Ensanche->FinalX) - 20000, S.X1 = std::max(Ensanche->SitioX, Ensanche->FinalX) + 20000;
-			S.Y0 = std::min(Ensanche->SitioY, Ensanche->FinalY) - 20000, S.Y1 = std::max(Ensanche->SitioY, Ensanche->FinalY) + 20000;
-			S.Puerta = S.Entrada = PuntoDelPueblo{(S.X0 + S.X1) / 2, (S.Y0 + S.Y1) / 2};
-			Ocupados.push_back(std::move(S));
-		}
+		const std::vector<SitioDelPueblo> Ocupados = SitiosOcupadosJuntoAVia(Sitios);
 		ColocacionJuntoAVia Solar;
 		solar_junto_a_via(Solar, (Referencia.X0 + Referencia.X1) / 2, (Referencia.Y0 + Referencia.Y1) / 2, EjesDelPueblo, Ocupados, int64(M1),
 			int64(M2));

@@ -124,6 +124,9 @@ void AMulvoPrimeraEscenaGameMode::LimpiarElDia()
 	DestruirTodos(EdificiosCiudad);
 	// The dealership and its vehicles.
 	Destruir(EdificioConcesionario);
+	Destruir(EdificioDelBar);
+	BarColocado = false;
+	PonerPuertasDelPueblo();
 	for (auto& [Plaza, Coche] : CochesEnExplanada)
 		if (Coche) Coche->Destroy();
 	CochesEnExplanada.Empty();

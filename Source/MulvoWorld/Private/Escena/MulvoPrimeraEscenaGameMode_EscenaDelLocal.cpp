@@ -381,9 +381,26 @@ void AMulvoPrimeraEscenaGameMode::ActualizarEscenaDelLocal(float Dt)
 	const FVector& O = V.Origen;
 	V.Reloj += Dt;
 
-	// 1. The day's schedule.
+	const FVector Entrada = O + FVector(I.entrada.X, I.entrada.Y, I.entrada.Z);
+	// A body walks out: along the hall's aisle in a big room, else across to the middle and to the entrance.
+	const auto Salir = [&](CuerpoDeOcupante& B, const FVector& Aqui) {
+		B.Saliendo = true;
+		B.Puesto = -1;
+		B.Camino.Reset();
+		if (EsSalaGrande(I.clase_de_interior)) B.Camino = CaminoPorElPasillo(Aqui, Entrada, false);
+		else
+		{
+			B.Camino.Add(FVector(O.X, Aqui.Y, Aqui.Z));
+			B.Camino.Add(Entrada);
+		}
+	};
+
+	// 1. The day's schedule. Those of the day before are no entries of the new one: they walk out.
 	if (Dia != V.DiaDeLaAgenda)
 	{
+		for (CuerpoDeOcupante& B : V.Cuerpos)
+			if (AMulvoCuerpo* A = B.Cuerpo.Get(); A && !B.Saliendo) Salir(B, A->GetActorLocation());
+		for (CuerpoDeOcupante& B : V.Cuerpos) B.Ocupante = -1;
 		visitas_del_local(V.Agenda, I, V.Datos, Dia, 1.f);
 		V.DiaDeLaAgenda = Dia;
 		V.VecinosColocados.clear();
@@ -472,7 +489,6 @@ void AMulvoPrimeraEscenaGameMode::ActualizarEscenaDelLocal(float Dt)
 	// 6. Bodies that stay get their new spot; those no longer here walk out.
 	std::map<int32, size_t> PorClave;
 	for (size_t K = 0; K < Presentes.size(); ++K) PorClave[Presentes[K].ocupante * 16 + Presentes[K].miembro] = K;
-	const FVector Entrada = O + FVector(I.entrada.X, I.entrada.Y, I.entrada.Z);
 	for (CuerpoDeOcupante& B : V.Cuerpos)
 	{
 		AMulvoCuerpo* A = B.Cuerpo.Get();
@@ -489,16 +505,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarEscenaDelLocal(float Dt)
 			}
 			continue;
 		}
-		B.Saliendo = true;
-		B.Puesto = -1;
-		B.Camino.Reset();
-		const FVector Aqui = A->GetActorLocation();
-		if (EsSalaGrande(I.clase_de_interior)) B.Camino = CaminoPorElPasillo(Aqui, Entrada, false);
-		else
-		{
-			B.Camino.Add(FVector(O.X, Aqui.Y, Aqui.Z));
-			B.Camino.Add(Entrada);
-		}
+		Salir(B, A->GetActorLocation());
 	}
 
 	// 7. Bodies that arrive: placed at once on entering, walking in from the entrance later.
@@ -532,6 +539,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarEscenaDelLocal(float Dt)
 		B.Cuerpo = A;
 		B.Ocupante = P.ocupante;
 		B.Turno = P.miembro;
+		B.Vecino = P.vecino;
 		B.Puesto = P.puesto;
 		B.Edad = Edad;
 		B.Semilla = P.semilla;

@@ -243,6 +243,7 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 	PlanearEnsanche(Sitios);
 	AvanzarEnsanche();
 	MontarConcesionario(Sitios, Actores);
+	MontarBarDelPueblo(Sitios, Actores);
 	if (Ensanche)
 	{
 		std::vector<SitioDelPueblo> DelEnsanche;

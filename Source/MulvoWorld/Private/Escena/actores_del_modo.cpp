@@ -265,6 +265,8 @@ void AMulvoPrimeraEscenaGameMode::DesplazarTrasCambioDeOrigen(const FMulvoGlobal
 	// The towns stand where they were until their rebuild under the new origin lands.
 	for (const auto& [Clave, A] : MunicipiosVistos) Mover(A);
 	Mover(AldeaVista);
+	Mover(EdificioDelBar);
+	PonerPuertasDelPueblo();
 }
 
 AMulvoPlayerController* AMulvoPrimeraEscenaGameMode::ControladorDelJugador() const

@@ -112,9 +112,8 @@ namespace mulvo::consola
 				for (const CuerpoDeOcupante& B : V.Cuerpos)
 				{
 					if (!B.Cuerpo.IsValid()) continue;
-					const mulvo::escena::OcupanteDelLocal* O = B.Ocupante >= 0 && size_t(B.Ocupante) < V.Agenda.size() ? &V.Agenda[size_t(B.Ocupante)] : nullptr;
-					const mulvo::escena::Vecino* Suyo = O && O->vecino >= 0 ? D.M->Vida->Vecino(O->vecino) : nullptr;
-					const FString Quien = Suyo ? FString::Printf("vecino %d %s, por su plan", O->vecino, std::string(Suyo->Nombre).c_str()) : FString("cliente");
+					const mulvo::escena::Vecino* Suyo = B.Vecino >= 0 ? D.M->Vida->Vecino(B.Vecino) : nullptr;
+					const FString Quien = Suyo ? FString::Printf("vecino %d %s, por su plan", B.Vecino, std::string(Suyo->Nombre).c_str()) : FString("cliente");
 					ImprimirEnConsola(FString::Printf("  %s, %d anos, %s", *Quien, B.Edad, B.Saliendo ? "saliendo" : B.Camino.Num() > 0 ? "entrando" : "en su sitio"));
 				}
 			}

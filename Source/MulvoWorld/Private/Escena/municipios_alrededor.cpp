@@ -416,6 +416,7 @@ void AMulvoPrimeraEscenaGameMode::InstalarMunicipiosConstruidos(bool bEsperar)
 				MesDeLaAldea = MesDeLaAldea == -2 ? -1 : B.Mes;
 				RebasesDeLaAldea = B.Rebases;
 				PuntoDeLaAldea = FPuntoDeLaAldea{B.PuntoX, B.PuntoY};
+				PonerPuertasDelPueblo();
 				MontarCercados(false);
 			}
 		}

@@ -34,7 +34,7 @@ void AMulvoPrimeraEscenaGameMode::Tick(float Delta)
 	if (TemporizadorDeDosSegundos > 2.f)
 	{
 		TemporizadorDeDosSegundos = 0.f;
-		PlanesDeOcioDelDia(false);
+		if (!AbrirElBarDelPueblo()) PlanesDeOcioDelDia(false);
 	}
 	AnimarElLocal(Delta);
 	mulvo::escena::encender_materiales_por_hora(HoraDelDia);

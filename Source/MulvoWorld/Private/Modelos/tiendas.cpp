@@ -1,4 +1,4 @@
-// The grocery and the hardware shop: one shell, their own fittings.
+// The grocery, the hardware shop and the village bar: one shell, their own fittings.
 #include "Modelos/montajes_de_edificios.h"
 #include "Modelos/muros_de_edificio.h"
 #include "Geo/azar.h"
@@ -138,6 +138,50 @@ namespace mulvo::escena
 		C.NombrarDesde(Marca, "escalera");
 		M.AnadirZona("tienda", -1750, -3200, 3700, 3200);
 		M.AnadirZona("trastienda", -3700, -3200, -1850, 3200);
+		return M;
+	}
+
+	MontajeDeEdificio& montaje_de_bar(MontajeDeEdificio& M, uint64_t Semilla)
+	{
+		M.Empezar(1, 5800, 3900, 4000, 3500, -1500, 4000);
+		const uint64_t Z = mezcla64(Semilla ^ 0xba2u);
+		const Rgb F{232, uint8_t(205 + Z % 30), 170};
+		Cascaron(M, {8, {150, 120, 95}, F, {190, 110, 80}, {236, 226, 205}, {120, 30, 30}, {250, 235, 190}, {30, 100, 60}});
+		CajasDeInterior& C = M.Cajas;
+		// The bar along the left wall, with its stools, and the bottles on the wall behind it.
+		size_t Marca = C.Cajas.size();
+		C.AnadirCaja(-1500, 1900, 0, 2900, 2500, 1050, 3, {120, 75, 45}, 1);
+		C.AnadirCaja(-1550, 1850, 1050, 2950, 2550, 1100, 3, {90, 55, 30}, 1);
+		C.NombrarDesde(Marca, "barra");
+		Marca = C.Cajas.size();
+		for (int64_t K = 0; K < 5; ++K)
+		{
+			const int64_t X = -900 + 800 * K;
+			C.AnadirCaja(X - 40, 1500, 0, X + 40, 1580, 700, 5, {60, 60, 64}, 0);
+			C.AnadirCaja(X - 180, 1360, 700, X + 180, 1720, 760, 9, {150, 40, 35}, 0);
+		}
+		C.NombrarDesde(Marca, "taburetes");
+		Marca = C.Cajas.size();
+		C.AnadirCaja(-1500, 3050, 1300, 2900, 3200, 1330, 3, {110, 70, 40}, 0);
+		for (int64_t K = 0; K < 16; ++K)
+		{
+			const int64_t X = -1400 + 270 * K;
+			const Rgb Vidrio = K % 3 == 0 ? Rgb{40, 90, 50} : K % 3 == 1 ? Rgb{120, 60, 30} : Rgb{200, 190, 150};
+			C.AnadirCaja(X, 3080, 1330, X + 80, 3160, 1650, 6, Vidrio, 0);
+		}
+		C.NombrarDesde(Marca, "botellero");
+		// Two tables with their chairs, either side of the way in from the door.
+		Marca = C.Cajas.size();
+		for (const int64_t Y : {-2650, -250})
+		{
+			C.AnadirCaja(1900, Y - 450, 0, 2000, Y + 450, 720, 3, {130, 85, 50}, 1);
+			C.AnadirCaja(1550, Y - 450, 720, 2350, Y + 450, 760, 3, {160, 110, 70}, 1);
+			for (const int64_t X : {1250, 2650}) C.AnadirCaja(X - 200, Y - 200, 0, X + 200, Y + 200, 450, 3, {110, 70, 40}, 0);
+		}
+		C.NombrarDesde(Marca, "mesas");
+		CajasDeLaTrastienda(C, {150, 120, 90});
+		M.AnadirZona("sala", -1750, -3200, 3700, 3200);
+		M.AnadirZona("almacen", -3700, -3200, -1850, 3200);
 		return M;
 	}
 }

@@ -423,6 +423,10 @@ namespace mulvo::escena
 				std::string(Vida.Poblacion.Vecinos[size_t(P.vecino)].Nombre).c_str(), F ? std::string(F->nombre).c_str() : "?", *Reloj(S.Empieza),
 				P.duracion, *Reloj(S.Sale), *Reloj(S.Vuelve), std::string(texto_de_lugar_del_plan(S.Lugar)).c_str(),
 				S.Plan < 0 ? 0 : fase_del_listado(S, Minuto));
+			// A premises found for the plan is named.
+			PuertaDeLocal Puerta;
+			if (S.Lugar == LugarLocal && S.DestinoBuscado && G && G->PuertaDeLocalCercana(S.Destino, 100.0, Puerta))
+				L += FString::Printf("; en %s", Puerta.Datos.nombre.c_str());
 			const AMulvoCuerpo* C = P.vecino < Vida.GetCuerposSeres().Num() ? Vida.GetCuerposSeres()[P.vecino] : nullptr;
 			if (S.Lugar == LugarDeportivo && S.DestinoBuscado && C && G)
 			{

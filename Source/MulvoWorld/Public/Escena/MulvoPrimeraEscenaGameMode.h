@@ -324,6 +324,18 @@ public:
 	// The car dealership (MulvoPrimeraEscenaGameMode_Concesionario.cpp): its plot chosen once beside a road, its
 	// building, sign and transporter route; at every village build it is stepped and joins the places.
 	void MontarConcesionario(std::vector<mulvo::escena::SitioDelPueblo>& Sitios, TArray<TWeakObjectPtr<AActor>>& Actores);
+	// The village places and the town extension's plots and street, where a plot beside a road may not go.
+	std::vector<mulvo::escena::SitioDelPueblo> SitiosOcupadosJuntoAVia(const std::vector<mulvo::escena::SitioDelPueblo>& Sitios) const;
+	// The village bar (MulvoPrimeraEscenaGameMode_BarDelPueblo.cpp): the day its leisure profile opens it (-1 not
+	// by today); its plot chosen once beside the road nearest the square, its building and sign; at every village
+	// build it joins the places.
+	int32 DiaDelBarDelPueblo() const;
+	void MontarBarDelPueblo(std::vector<mulvo::escena::SitioDelPueblo>& Sitios, TArray<TWeakObjectPtr<AActor>>& Actores);
+	// From the 2-second step: the bar opened since the day's services were built (its people counted
+	// since); they are built again with it and the plans forced. False when nothing was done.
+	bool AbrirElBarDelPueblo();
+	// The village actor's door list takes the bar's door where its building stands now (and loses it without one).
+	void PonerPuertasDelPueblo();
 	AMulvoObjetoMundo* ColocarObjetoEnElConcesionario(EMulvoObjetoTipo Tipo, const FString& Nombre, const FString& Texto, const FVector& Local,
 		double GiroExtra);
 	// A plot point (engine units) in mm from the origin.
@@ -1960,6 +1972,10 @@ public:
 	bool ConcesionarioColocado = false;
 	FTransform TransformacionDelConcesionario;
 	AMulvoEdificio* EdificioConcesionario = nullptr;
+	bool BarColocado = false;
+	int32 DiaDelIntentoDelBar = -1; // the day the services were built again for the bar
+	AMulvoEdificio* EdificioDelBar = nullptr;
+	mulvo::escena::PuertaDeLocal PuertaDelBar; // its premises and key; the position is set with the door list
 	TMap<int32, AMulvoCuerpo*> CochesEnExplanada;
 	int32 AvanceDelConcesionario = -1;
 	TWeakObjectPtr<AActor> LetreroDelConcesionario;

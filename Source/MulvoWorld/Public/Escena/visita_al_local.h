@@ -22,6 +22,7 @@ struct CuerpoDeOcupante
 	TWeakObjectPtr<AMulvoCuerpo> Cuerpo;
 	int32 Ocupante = 0;           // entry of the day's schedule
 	int32 Turno = 0;              // person of the entry; Ocupante * 16 + Turno is the body's key
+	int32 Vecino = -1;            // the villager whose plan brought him, -1 a customer
 	int32 Puesto = -1;            // the spot, -1 when leaving or for a ball player
 	TArray<FVector> Camino;       // points still to walk, world positions
 	bool Saliendo = false;

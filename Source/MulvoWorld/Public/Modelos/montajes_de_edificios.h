@@ -13,6 +13,8 @@ namespace mulvo::escena
 	MontajeDeEdificio& montaje_de_bloque_de_pisos(MontajeDeEdificio& Salida, uint64_t Semilla, int32_t Plantas);
 	MontajeDeEdificio& montaje_de_ultramarinos(MontajeDeEdificio& Salida, uint64_t Semilla);
 	MontajeDeEdificio& montaje_de_ferreteria(MontajeDeEdificio& Salida, uint64_t Semilla);
+	// The village bar: the shop shell with a bar and its stools, shelves of bottles and two tables.
+	MontajeDeEdificio& montaje_de_bar(MontajeDeEdificio& Salida, uint64_t Semilla);
 	// The public buildings do not vary with the seed.
 	MontajeDeEdificio& montaje_de_centro_de_salud(MontajeDeEdificio& Salida, uint64_t Semilla);
 	MontajeDeEdificio& montaje_de_comisaria(MontajeDeEdificio& Salida, uint64_t Semilla);

@@ -5,6 +5,7 @@
 #include "Actores/MulvoObjetoMundo.h"
 #include "Consola/MulvoVariables.h"
 #include "Geo/rotulos.h"
+#include "Modelos/montajes_de_edificios.h"
 #include "Urbanismo/montar_rotulos.h"
 
 #include "Console/ConsoleManager.h"
@@ -228,6 +229,24 @@ TEST(LetreroDeEdificioTest, OneSignOnTheOuterFaceOfTheUnionOfTheBoards)
 	E->PiezasDelEdificio.clear();
 	E->PonerLetrero(Ficha("NADA"));
 	EXPECT_TRUE(montajes_de_rotulos().empty());
+}
+
+TEST(LetreroDeEdificioTest, TheShopsBoardIsFoundOnceTheirMeshIsInstalled)
+{
+	FRotulos F;
+	using Constructor = MontajeDeEdificio& (*)(MontajeDeEdificio&, uint64_t);
+	for (Constructor C : {Constructor(montaje_de_ultramarinos), Constructor(montaje_de_ferreteria), Constructor(montaje_de_bar)})
+	{
+		montajes_de_rotulos().clear();
+		MontajeDeEdificio M;
+		C(M, 5);
+		AMulvoEdificio* E = F.W->SpawnActor<AMulvoEdificio>(FTransform());
+		ConstruirConAlturas(*E, M, [](float, float) { return 0.f; });
+		E->PonerLetrero(Ficha("LETRERO"));
+		ASSERT_EQ(montajes_de_rotulos().size(), 1u);
+		ASSERT_EQ(montajes_de_rotulos()[0].Rotulos.size(), 1u);
+		EXPECT_NEAR(montajes_de_rotulos()[0].Rotulos[0].Posicion.X, 424.6f, 1e-3f);
+	}
 }
 
 TEST(VerboDeObjetoTest, EveryKindOffersOneVerbAndUnknownKindsAreUsed)

@@ -255,6 +255,25 @@ TEST(Tiendas, FacadeColoursAndTheAwning)
 	for (const CajaDeInterior* C : Parte(M, "mostrador")) EXPECT_TRUE(C->Solida);
 }
 
+TEST(Tiendas, TheBarKeepsTheWayInFromItsDoorClear)
+{
+	for (uint64_t S : {0ull, 7ull, 0xba2ull})
+	{
+		MontajeDeEdificio M;
+		montaje_de_bar(M, S);
+		EXPECT_EQ(M.PuertaX, 4000);
+		EXPECT_FALSE(Parte(M, "barra").empty());
+		EXPECT_EQ(Parte(M, "taburetes").size(), 10u);
+		EXPECT_EQ(Parte(M, "mesas").size(), 8u);
+		// Nothing solid below head height stands in the door's width from the front wall to 2.5 m inside.
+		for (const CajaDeInterior& C : M.Cajas.Cajas)
+		{
+			if (!C.Solida || C.Max[2] <= 0 || C.Min[2] >= 2000 || C.Min[0] >= 3700 || C.Max[0] <= 1200) continue;
+			EXPECT_TRUE(C.Max[1] <= M.PuertaY - 500 || C.Min[1] >= M.PuertaY + 500) << C.Min[0] << " " << C.Min[1] << " " << C.Max[1];
+		}
+	}
+}
+
 TEST(EdificiosPublicos, SeedsChangeNothingAndTheFrontWindowsKeepClearOfTheDoor)
 {
 	using Constructor = MontajeDeEdificio& (*)(MontajeDeEdificio&, uint64_t);
