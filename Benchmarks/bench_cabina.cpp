@@ -4,12 +4,16 @@
 // at boarding, inside a frame: under 20 ms.
 #include "Aviacion/cabina_de_avion.h"
 #include "Aviacion/guia_de_vuelo.h"
+#include "Aviacion/instrumentos.h"
 #include "Aviacion/panel_de_instrumentos.h"
 #include "Aviacion/pantallas_de_cabina.h"
 #include "Modelos/forma_de_avion.h"
 #include "Modelos/modelo_de_avion.h"
 #include "Modelos/tipo_de_avion.h"
 #include "Texto/trazos_de_texto.h"
+#include "Helicopteros/cabina_de_helicoptero.h"
+#include "Helicopteros/estado_de_helicoptero.h"
+#include "Helicopteros/tipo_de_helicoptero.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,6 +71,50 @@ static void BM_CabinaDeAvion(benchmark::State& S)
 	S.counters["vertices"] = double(Vertices);
 }
 BENCHMARK(BM_CabinaDeAvion)->DenseRange(0, int(NumTiposDeAvion) - 1)->Unit(benchmark::kMillisecond);
+
+// What the first frame in a rotorcraft's seat does: the panel type, its analog panel, the aircraft
+// state the readings take, and the cockpit with its dials.
+static void BM_CabinaDeHelicoptero(benchmark::State& S)
+{
+	const TipoDeHelicoptero H = tipos_de_helicoptero()[size_t(S.range(0))];
+	const EstadoDeHelicoptero Estado(H);
+	size_t Vertices = 0;
+	for (auto _ : S)
+	{
+		const TipoDeAvion T = tipo_de_panel_de_helicoptero(H);
+		const PanelAnalogico Panel(T, configuracion_de_panel(T.Id, 1996));
+		const Avion Lectura(T);
+		const CabinaDeAvion C = cabina_de_helicoptero(T, Estado, Panel);
+		Vertices = C.Malla.Posiciones.size() + C.MallaDelPanel.Posiciones.size();
+		benchmark::DoNotOptimize(Lectura.posicion.data());
+		benchmark::DoNotOptimize(C.Malla.Posiciones.data());
+	}
+	S.SetLabel(std::string(H.Clave));
+	S.counters["vertices"] = double(Vertices);
+}
+BENCHMARK(BM_CabinaDeHelicoptero)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
+// A rotorcraft's readings each frame in its seat: its flight written into the aircraft state, then the instruments.
+static void BM_LecturasDeHelicoptero(benchmark::State& S)
+{
+	const TipoDeHelicoptero& H = *tipo_de_helicoptero("ep138");
+	const TipoDeAvion T = tipo_de_panel_de_helicoptero(H);
+	EstadoDeHelicoptero Estado(H);
+	Estado.abajo = -300;
+	Estado.v_norte = 40;
+	Avion A(T);
+	Entorno En;
+	Instrumentos I;
+	I.tipo = &T;
+	I.configuracion = configuracion_de_panel(T.Id, 1996);
+	for (auto _ : S)
+	{
+		poner_lecturas_de_helicoptero(Estado, En, A);
+		actualizar_instrumentos(I, A, En, 1.0 / 60);
+		benchmark::DoNotOptimize(I.lecturas.altitud_indicada);
+	}
+}
+BENCHMARK(BM_LecturasDeHelicoptero)->Unit(benchmark::kNanosecond);
 
 // The analog panel's update, at most 30 times a second aboard: the faces restored from the copy,
 // then every needle, card and the attitude sphere.

@@ -101,43 +101,13 @@ namespace mulvo::escena::aviacion
 		}
 		else
 		{
-			for (size_t R = 0; R < Panel.Filas.Filas.size(); ++R)
-			{
-				const std::vector<uint8_t>& Fila = Panel.Filas.Filas[R];
-				const double A = Tandem ? -4.75 * (double(Fila.size()) - 1) : -9.5;
-				for (size_t K = 0; K < Fila.size(); ++K)
-					C.Esferas.push_back({Fila[K], float(XF * 100), float(YP * 100 + A + 9.5 * K), float((ZT - 0.065 - 0.095 * R) * 100), 4.0f});
-			}
+			filas_de_esferas(C, Panel, XF, YP, ZT, Tandem);
 			if (Panel.Filas.ConBrujula)
 			{
 				C.Esferas.push_back({instrumento::Brujula, float((XD - 0.02) * 100), 0, float(ZT * 100 + 6), 3.2f});
 				anadir_caja(C.Malla, XD - 0.015, XD + 0.06, -0.04, 0.04, ZT + 0.025, ZT + 0.1, Negro);
 			}
-			for (const EsferaDeCabina& E : C.Esferas)
-			{
-				const CeldaDePanel* Celda = Panel.CeldaDe(E.Codigo);
-				float UA = 0, UB = 0, VA = 0, VB = 0;
-				if (Celda)
-				{
-					UA = Celda->X / 1024.f, UB = (Celda->X + 160) / 1024.f;
-					VA = Celda->Y / 512.f, VB = (Celda->Y + 160) / 512.f;
-				}
-				const bool EsBrujula = E.Codigo == instrumento::Brujula;
-				const float R = E.Radio, H2 = EsBrujula ? 0.7f * R : R;
-				if (EsBrujula)
-				{
-					const float Corte = (VB - VA) * 0.15f;
-					VA += Corte, VB -= Corte;
-				}
-				anadir_cuadro(C.MallaDelPanel, Cm(E.X, E.Y - R, E.Z - H2), Cm(E.X, E.Y + R, E.Z - H2), Cm(E.X, E.Y + R, E.Z + H2),
-				              Cm(E.X, E.Y - R, E.Z + H2), Cara, {-1, 0, 0}, {UA, VA}, {UB, VB});
-				if (EsBrujula) continue;
-				constexpr double Octavo = 3.14159265358979323846 / 8;
-				const double XB = E.X / 100.0 - 0.004, YC = E.Y / 100.0, ZC = E.Z / 100.0;
-				for (int J = 0; J < 16; ++J)
-					anadir_barra(C.Malla, {XB, YC + 0.044 * std::cos(J * Octavo), ZC + 0.044 * std::sin(J * Octavo)},
-					             {XB, YC + 0.044 * std::cos((J + 1) * Octavo), ZC + 0.044 * std::sin((J + 1) * Octavo)}, 0.004, Negro);
-			}
+			caras_de_esferas(C, Panel, Cara, Negro);
 		}
 
 		// 11. A-pillars, except under the glider's canopy.

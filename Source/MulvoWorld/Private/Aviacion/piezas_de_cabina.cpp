@@ -2,6 +2,7 @@
 // the fuselage shell, each face with its own vertices and its stated normal.
 #include "Aviacion/cabina_de_avion.h"
 #include "Aviacion/casco_de_cabina.h"
+#include "Aviacion/panel_de_instrumentos.h"
 
 #include "Modelos/forma_de_avion.h"
 
@@ -173,6 +174,46 @@ namespace mulvo::escena::aviacion
 	}
 
 	void asiento_de_cabina(const ContextoDePantalla& C, double X, double Y) { asiento_de_piloto(C, X, Y, 0.46); }
+
+	void filas_de_esferas(CabinaDeAvion& C, const PanelAnalogico& Panel, double XF, double YP, double ZT, bool Centradas)
+	{
+		for (size_t R = 0; R < Panel.Filas.Filas.size(); ++R)
+		{
+			const std::vector<uint8_t>& Fila = Panel.Filas.Filas[R];
+			const double A = Centradas ? -4.75 * (double(Fila.size()) - 1) : -9.5;
+			for (size_t K = 0; K < Fila.size(); ++K)
+				C.Esferas.push_back({Fila[K], float(XF * 100), float(YP * 100 + A + 9.5 * K), float((ZT - 0.065 - 0.095 * R) * 100), 4.0f});
+		}
+	}
+
+	void caras_de_esferas(CabinaDeAvion& C, const PanelAnalogico& Panel, const geo::ColorLineal& Cara, const geo::ColorLineal& Bisel)
+	{
+		for (const EsferaDeCabina& E : C.Esferas)
+		{
+			const CeldaDePanel* Celda = Panel.CeldaDe(E.Codigo);
+			float UA = 0, UB = 0, VA = 0, VB = 0;
+			if (Celda)
+			{
+				UA = Celda->X / 1024.f, UB = (Celda->X + 160) / 1024.f;
+				VA = Celda->Y / 512.f, VB = (Celda->Y + 160) / 512.f;
+			}
+			const bool EsBrujula = E.Codigo == instrumento::Brujula;
+			const float R = E.Radio, H2 = EsBrujula ? 0.7f * R : R;
+			if (EsBrujula)
+			{
+				const float Corte = (VB - VA) * 0.15f;
+				VA += Corte, VB -= Corte;
+			}
+			anadir_cuadro(C.MallaDelPanel, {E.X, E.Y - R, E.Z - H2}, {E.X, E.Y + R, E.Z - H2}, {E.X, E.Y + R, E.Z + H2}, {E.X, E.Y - R, E.Z + H2}, Cara,
+			              {-1, 0, 0}, {UA, VA}, {UB, VB});
+			if (EsBrujula) continue;
+			constexpr double Octavo = 3.14159265358979323846 / 8;
+			const double XB = E.X / 100.0 - 0.004, YC = E.Y / 100.0, ZC = E.Z / 100.0;
+			for (int J = 0; J < 16; ++J)
+				anadir_barra(C.Malla, {XB, YC + 0.044 * std::cos(J * Octavo), ZC + 0.044 * std::sin(J * Octavo)},
+				             {XB, YC + 0.044 * std::cos((J + 1) * Octavo), ZC + 0.044 * std::sin((J + 1) * Octavo)}, 0.004, Bisel);
+		}
+	}
 
 	void asiento_de_avioneta(const ContextoDeAsiento& C, double X, double Y, double Reclinado)
 	{

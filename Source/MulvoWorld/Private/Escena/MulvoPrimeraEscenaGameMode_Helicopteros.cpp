@@ -29,6 +29,41 @@ namespace
 	constexpr double Pi = std::numbers::pi;
 	constexpr double Grados = 180.0 / Pi;
 
+	// The player's cockpit: the aircraft type the analog panel reads the rotorcraft as, the panel
+	// for its key and the year, the instruments, and the cockpit, which the actor builds with the
+	// panel and its first picture when it is usable.
+	void montar_cabina(FHelicopteroVivo& H, AMulvoAeronave& Actor, double Ano)
+	{
+		const EstadoDeHelicoptero& S = *H.estado;
+		H.tipo_de_panel = std::make_unique<TipoDeAvion>(tipo_de_panel_de_helicoptero(S.tipo));
+		const ConfiguracionDePanel Configuracion = configuracion_de_panel(H.tipo_de_panel->Id, Ano);
+		H.panel = std::make_unique<PanelAnalogico>(*H.tipo_de_panel, Configuracion);
+		auto I = std::make_unique<Instrumentos>();
+		I->qnh_ajustado = 1013.25;
+		I->lecturas.qnh = 1013.25;
+		I->latitud = 0.6981317007977318;
+		I->inclinacion_magnetica = 0.9599310885968813;
+		I->declinacion_magnetica = std::clamp(0.12 * (Ano - 1990.0) - 3.9, -6.0, 2.0) / Grados;
+		I->tipo = H.tipo_de_panel.get();
+		I->configuracion = Configuracion;
+		I->ils = 0;
+		I->lecturas.factor_de_carga = 1;
+		I->lecturas.tren_abajo = 1;
+		I->giroscopo = 1;
+		I->reiniciar = 1;
+		H.instrumentos = std::move(I);
+		H.lectura = std::make_unique<Avion>(*H.tipo_de_panel);
+		H.cabina = std::make_unique<CabinaDeAvion>(cabina_de_helicoptero(*H.tipo_de_panel, S, *H.panel));
+		H.reloj_del_panel = 0;
+		if (!H.cabina->Construida) return;
+		Actor.PonerCabinaConPanel(*H.cabina);
+		// The first picture, so that the panel never shows blank.
+		poner_lecturas_de_helicoptero(S, H.entorno, *H.lectura);
+		actualizar_instrumentos(*H.instrumentos, *H.lectura, H.entorno, 0.05);
+		H.panel->Actualizar(H.instrumentos->lecturas);
+		Actor.ActualizarTexturaPanel(H.panel->Imagen, {});
+	}
+
 	std::string minusculas(const FString& Texto)
 	{
 		std::string S(*Texto);
@@ -290,20 +325,28 @@ void AMulvoPrimeraEscenaGameMode::ActualizarVuelosVivos(float Delta)
 			float(0.25 * S.regimen / std::max(S.tipo.Regimen, 1.0)));
 		if (!H.a_bordo || !Personaje) continue;
 
-		// The player's seat, or the view from behind.
-		H.cabina_visible = H.vista_exterior ? 0 : 1;
-		const bool bDentro = H.cabina_visible != 0;
-		if (bDentro && !H.cabina)
+		// The cockpit, made the first time the seat shows, then shown or hidden as the view changes.
+		const bool bDentro = H.vista_exterior == 0;
+		if (bDentro && !H.cabina) montar_cabina(H, *Actor, AnoDeJuego());
+		const bool bConCabina = H.cabina && H.cabina->Construida;
+		if (bConCabina && H.cabina_visible != uint8(bDentro)) Actor->MostrarCabina(bDentro);
+		H.cabina_visible = bDentro ? 1 : 0;
+		// While it shows: the readings every frame, the panel repainted at most 30 times a second.
+		if (bConCabina && bDentro)
 		{
-			H.panel = std::make_unique<DescripcionDePanel>(panel_de_helicoptero(S.tipo));
-			H.cabina = std::make_unique<CabinaDeAvion>(cabina_de_helicoptero(S.tipo, *H.panel));
-			Actor->PonerCabinaConPanel(*H.cabina);
-			Actor->ActualizarTexturaPanel(H.panel->Atlas, {});
+			poner_lecturas_de_helicoptero(S, H.entorno, *H.lectura);
+			actualizar_instrumentos(*H.instrumentos, *H.lectura, H.entorno, Dt);
+			H.reloj_del_panel += Dt;
+			if (H.reloj_del_panel > 1.0 / 30.0)
+			{
+				H.reloj_del_panel = 0;
+				H.panel->Actualizar(H.instrumentos->lecturas);
+				Actor->ActualizarTexturaPanel(H.panel->Imagen, {});
+			}
 		}
-		if (H.cabina) Actor->MostrarCabina(bDentro);
 		const FTransform T = Actor->GetActorTransform();
 		const double Ojos = double(Personaje->BaseEyeHeight);
-		if (!bDentro || !H.cabina)
+		if (!bDentro)
 		{
 			const double Yaw = T.Rotator().Yaw / Grados;
 			const FVector Camara = T.Translation - FVector(std::cos(Yaw), std::sin(Yaw), 0.0) * (S.tipo.Radio * 100.0 + 1500.0) + FVector(0, 0, 400.0);
@@ -313,8 +356,12 @@ void AMulvoPrimeraEscenaGameMode::ActualizarVuelosVivos(float Delta)
 		}
 		else
 		{
-			const geo::Vector3f& P = H.cabina->OjoPiloto;
-			Personaje->SetActorLocation(T.TransformPosition(FVector(P.X, P.Y, P.Z)) - FVector(0, 0, Ojos));
+			// The cockpit's eye point, or without a cockpit where the pilot's eyes would be.
+			const TipoDeHelicoptero& Ti = S.tipo;
+			const FVector Ojo = bConCabina ? FVector(H.cabina->OjoPiloto.X, H.cabina->OjoPiloto.Y, H.cabina->OjoPiloto.Z)
+			                               : FVector(38.25 * Ti.Radio - 55.0, Ti.Autogiro ? 0.0 : 35.0,
+			                                         (0.35 - Ti.AlturaDeTren) * 100.0 + 75.0 * std::max(0.36 * Ti.Radio, 1.3));
+			Personaje->SetActorLocation(T.TransformPosition(Ojo) - FVector(0, 0, Ojos));
 			if (H.con_rotacion_anterior)
 			{
 				const FQuat Giro = T.Rotation * H.rotacion_anterior.Inverse();
@@ -325,8 +372,8 @@ void AMulvoPrimeraEscenaGameMode::ActualizarVuelosVivos(float Delta)
 			H.rotacion_anterior = T.Rotation;
 			H.con_rotacion_anterior = true;
 			// Cyclic tilt, pedals and the collective lever.
-			const double Posiciones[6] = {0, 12 * M.Longitudinal, -10 * M.Lateral, -5 * M.Pedales, 5 * M.Pedales, M.Colectivo};
-			Actor->ColocarMandos(Posiciones, 0.f);
+			const double Posiciones[6] = {0, -12 * M.Longitudinal, 12 * M.Lateral, -5 * M.Pedales, 5 * M.Pedales, std::clamp(M.Colectivo, 0.0, 1.0)};
+			if (bConCabina) Actor->ColocarMandos(Posiciones, 0.f);
 		}
 		if (UCharacterMovementComponent* Mov = Personaje->GetCharacterMovement()) Mov->StopMovementImmediately();
 	}

@@ -1,11 +1,16 @@
 #include "Helicopteros/cabina_de_helicoptero.h"
 
+#include "Aviacion/avion.h"
+#include "Aviacion/panel_de_instrumentos.h"
+#include "Modelos/tipo_de_avion.h"
+#include "Helicopteros/estado_de_helicoptero.h"
 #include "Helicopteros/tipo_de_helicoptero.h"
 #include "Texto/lienzo.h"
 #include "Texto/trazos_de_texto.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace mulvo::escena::aviacion
 {
@@ -45,56 +50,98 @@ namespace mulvo::escena::aviacion
 		return P;
 	}
 
+	namespace
+	{
+		// The cockpit without what its panel face shows, and where that face is.
+		struct CascoDeHelicoptero
+		{
+			CabinaDeAvion C;
+			double Xp = 0, Ys = 0, Zt = 0; // panel face, the pilot's seat line, glare shield
+		};
+
+		CascoDeHelicoptero casco_de_helicoptero(const TipoDeHelicoptero& T)
+		{
+			CascoDeHelicoptero Casco;
+			CabinaDeAvion& C = Casco.C;
+			C.Construida = true;
+			C.Palanca = true;
+			const bool Tandem = T.Autogiro != 0;
+			const double L = std::max(0.36 * T.Radio, 1.3);
+			const double Z0 = 0.35 - T.AlturaDeTren + 0.5 * L;
+			const double Zf = Z0 - 0.42 * L, Zr = Z0 + 0.46 * L;
+			const double W = std::max(0.3 * T.Radio, 1.1) * 0.46;
+			const double Ys = Tandem ? 0.0 : 0.48 * W;
+			const double Xs = 0.3825 * T.Radio + 0.4 - (Tandem ? 0.85 : 0.95);
+			const double Ze = std::min(Zr - 0.12, Zf + 1.08);
+			const double Xr = Xs - 0.95, Xp = Xs + 0.72;
+			const double Xb = Tandem ? Xs - 1.55 : T.Plazas > 4 ? Xs - 1.9 : Xs - 0.75;
+			C.Suelo = Zf;
+			C.Techo = Zr;
+			C.XDelPanel = Xp;
+
+			C.OjoPiloto = cm(Xs, Ys, Ze);
+			C.OjoSegundo = Tandem ? punto(100 * Xr, 0, 100 * Ze + 8) : cm(Xs, -Ys, Ze);
+			C.OjoTercero = Tandem ? C.OjoSegundo : punto(100 * Xr, 0, 100 * Ze + 2);
+
+			geo::MallaGeo& M = C.Malla;
+			anadir_cuadro(M, cm(Xb, -W, Zf), cm(Xb, W, Zf), cm(Xp + 0.35, W, Zf), cm(Xp + 0.35, -W, Zf), GrisSuelo, {0, 0, 1});
+			anadir_cuadro(M, cm(Xb, -W, Zf), cm(Xb, -W, Zr), cm(Xb, W, Zr), cm(Xb, W, Zf), GrisClaro, {1, 0, 0});
+			for (const double S : {-1.0, 1.0})
+				anadir_caja(M, Xb, Xs + 0.25, S * W - 0.03, S * W + 0.03, Zf, Zf + 0.62, GrisClaro);
+			anadir_caja(M, Xb, Xs + 0.15, -W, W, Zr - 0.03, Zr, GrisClaro);
+			for (const double S : {-1.0, 1.0})
+			{
+				anadir_barra(M, {Xp + 0.1, 0.85 * S * W, Zf + 0.75}, {Xs + 0.15, S * W, Zr}, 0.022, GrisMarco);
+				anadir_barra(M, {Xs - 0.35, S * W, Zf + 0.1}, {Xs - 0.35, S * W, Zr}, 0.022, GrisMarco);
+			}
+			anadir_barra(M, {Xs + 0.15, 0, Zr}, {Xp + 0.25, 0, Zf + 0.8}, 0.02, GrisMarco);
+			const double P = Tandem ? 0.3 : 0.95 * W;
+			const double Zt = Ze - 0.36;
+			anadir_caja(M, Xp, Xp + 0.04, -P, P, Zf + 0.3, Zt, Negro);
+			anadir_caja(M, Xp - 0.08, Xp + 0.2, -P, P, Zt, Zt + 0.03, Negro);
+			if (!Tandem) anadir_caja_inclinada(M, Xp - 0.35, Xp, -0.12, 0.12, Zf, Zf + 0.3, -0.25, Negro);
+			const ContextoDePantalla Asientos{C, AzulAsiento};
+			asiento_de_cabina(Asientos, Xs + 0.12, Ys);
+			asiento_de_cabina(Asientos, Tandem ? Xr + 0.12 : Xs + 0.12, Tandem ? 0.0 : -Ys);
+			if (!Tandem && T.Plazas > 2) anadir_caja(M, Xb + 0.05, Xb + 0.55, -0.9 * W, 0.9 * W, Zf + 0.24, Zf + 0.32, AzulAsiento);
+
+			// The cyclic, the collective and the pedals about their pivots.
+			anadir_barra(C.MallaDeMando, {0, 0, 0}, {-0.04, 0, 0.6}, 0.014, NegroMando);
+			anadir_caja(C.MallaDeMando, -0.07, -0.01, -0.025, 0.025, 0.58, 0.72, Negro);
+			C.PosicionesDeMando = {punto(100 * Xs + 40, 100 * Ys, 100 * Zf),
+			                       Tandem ? punto(100 * Xr + 40, 0, 100 * Zf) : punto(100 * Xs + 40, -100 * Ys, 100 * Zf)};
+			anadir_barra(C.MallaDeGases, {0, 0, 0}, {0.45, 0, 0}, 0.016, GrisPalanca);
+			anadir_caja(C.MallaDeGases, 0.4, 0.55, -0.025, 0.025, -0.025, 0.025, Negro);
+			const double Q = Tandem ? 0.25 : 0.3;
+			C.DosGases = true;
+			C.PosicionesDeGases = {punto(100 * (Xs - 0.25), 100 * (Ys - Q), 100 * Zf + 28), punto(100 * (Xs - 0.25), 100 * (Ys - Q), 100 * Zf + 48)};
+			anadir_caja(C.MallaDePedal, -0.02, 0.02, -0.04, 0.04, 0, 0.16, Negro);
+			const double X1 = Xp + 0.12, X2 = Tandem ? X1 - 0.95 : X1, Y2 = Tandem ? 0.0 : -Ys;
+			C.PosicionesDePedal = {punto(100 * X1, 100 * (Ys - 0.1), 100 * Zf + 2), punto(100 * X1, 100 * Ys + 10, 100 * Zf + 2),
+			                       punto(100 * X2, 100 * (Y2 - 0.1), 100 * Zf + 2), punto(100 * X2, 100 * Y2 + 10, 100 * Zf + 2)};
+			Casco.Xp = Xp;
+			Casco.Ys = Ys;
+			Casco.Zt = Zt;
+			return Casco;
+		}
+
+		void terminar(CabinaDeAvion& C)
+		{
+			for (geo::MallaGeo* G : {&C.Malla, &C.MallaDelPanel, &C.MallaDeMando, &C.MallaDeGases, &C.MallaDePedal}) G->CalcularTangentes();
+		}
+	}
+
 	CabinaDeAvion cabina_de_helicoptero(const TipoDeHelicoptero& T, const DescripcionDePanel& Panel)
 	{
-		CabinaDeAvion C;
 		if (Panel.Lineas.empty())
 		{
+			CabinaDeAvion C;
 			C.Motivo = "sin panel";
 			return C;
 		}
-		C.Construida = true;
-		C.Palanca = true;
-		const bool Tandem = T.Autogiro != 0;
-		const double L = std::max(0.36 * T.Radio, 1.3);
-		const double Z0 = 0.35 - T.AlturaDeTren + 0.5 * L;
-		const double Zf = Z0 - 0.42 * L, Zr = Z0 + 0.46 * L;
-		const double W = std::max(0.3 * T.Radio, 1.1) * 0.46;
-		const double Ys = Tandem ? 0.0 : 0.48 * W;
-		const double Xs = 0.3825 * T.Radio + 0.4 - (Tandem ? 0.85 : 0.95);
-		const double Ze = std::min(Zr - 0.12, Zf + 1.08);
-		const double Xr = Xs - 0.95, Xp = Xs + 0.72;
-		const double Xb = Tandem ? Xs - 1.55 : T.Plazas > 4 ? Xs - 1.9 : Xs - 0.75;
-		C.Suelo = Zf;
-		C.Techo = Zr;
-		C.XDelPanel = Xp;
-
-		C.OjoPiloto = cm(Xs, Ys, Ze);
-		C.OjoSegundo = Tandem ? punto(100 * Xr, 0, 100 * Ze + 8) : cm(Xs, -Ys, Ze);
-		C.OjoTercero = Tandem ? C.OjoSegundo : punto(100 * Xr, 0, 100 * Ze + 2);
-
-		geo::MallaGeo& M = C.Malla;
-		anadir_cuadro(M, cm(Xb, -W, Zf), cm(Xb, W, Zf), cm(Xp + 0.35, W, Zf), cm(Xp + 0.35, -W, Zf), GrisSuelo, {0, 0, 1});
-		anadir_cuadro(M, cm(Xb, -W, Zf), cm(Xb, -W, Zr), cm(Xb, W, Zr), cm(Xb, W, Zf), GrisClaro, {1, 0, 0});
-		for (const double S : {-1.0, 1.0})
-			anadir_caja(M, Xb, Xs + 0.25, S * W - 0.03, S * W + 0.03, Zf, Zf + 0.62, GrisClaro);
-		anadir_caja(M, Xb, Xs + 0.15, -W, W, Zr - 0.03, Zr, GrisClaro);
-		for (const double S : {-1.0, 1.0})
-		{
-			anadir_barra(M, {Xp + 0.1, 0.85 * S * W, Zf + 0.75}, {Xs + 0.15, S * W, Zr}, 0.022, GrisMarco);
-			anadir_barra(M, {Xs - 0.35, S * W, Zf + 0.1}, {Xs - 0.35, S * W, Zr}, 0.022, GrisMarco);
-		}
-		anadir_barra(M, {Xs + 0.15, 0, Zr}, {Xp + 0.25, 0, Zf + 0.8}, 0.02, GrisMarco);
-		const double P = Tandem ? 0.3 : 0.95 * W;
-		const double Zt = Ze - 0.36;
-		anadir_caja(M, Xp, Xp + 0.04, -P, P, Zf + 0.3, Zt, Negro);
-		anadir_caja(M, Xp - 0.08, Xp + 0.2, -P, P, Zt, Zt + 0.03, Negro);
-		if (!Tandem) anadir_caja_inclinada(M, Xp - 0.35, Xp, -0.12, 0.12, Zf, Zf + 0.3, -0.25, Negro);
-		const ContextoDePantalla Asientos{C, AzulAsiento};
-		asiento_de_cabina(Asientos, Xs + 0.12, Ys);
-		asiento_de_cabina(Asientos, Tandem ? Xr + 0.12 : Xs + 0.12, Tandem ? 0.0 : -Ys);
-		if (!Tandem && T.Plazas > 2) anadir_caja(M, Xb + 0.05, Xb + 0.55, -0.9 * W, 0.9 * W, Zf + 0.24, Zf + 0.32, AzulAsiento);
-
+		CascoDeHelicoptero Casco = casco_de_helicoptero(T);
+		CabinaDeAvion& C = Casco.C;
+		const double Xp = Casco.Xp, Ys = Casco.Ys, Zt = Casco.Zt;
 		// Labels, each line centred on the pilot's seat line just in front of the panel face.
 		for (size_t I = 0; I < Panel.Lineas.size(); ++I)
 		{
@@ -118,21 +165,74 @@ namespace mulvo::escena::aviacion
 			              geo::Blanco, {-1, 0, 0}, A, B);
 		}
 
-		// The cyclic, the collective and the pedals about their pivots.
-		anadir_barra(C.MallaDeMando, {0, 0, 0}, {-0.04, 0, 0.6}, 0.014, NegroMando);
-		anadir_caja(C.MallaDeMando, -0.07, -0.01, -0.025, 0.025, 0.58, 0.72, Negro);
-		C.PosicionesDeMando = {punto(100 * Xs + 40, 100 * Ys, 100 * Zf),
-		                       Tandem ? punto(100 * Xr + 40, 0, 100 * Zf) : punto(100 * Xs + 40, -100 * Ys, 100 * Zf)};
-		anadir_barra(C.MallaDeGases, {0, 0, 0}, {0.45, 0, 0}, 0.016, GrisPalanca);
-		anadir_caja(C.MallaDeGases, 0.4, 0.55, -0.025, 0.025, -0.025, 0.025, Negro);
-		const double Q = Tandem ? 0.25 : 0.3;
-		C.DosGases = true;
-		C.PosicionesDeGases = {punto(100 * (Xs - 0.25), 100 * (Ys - Q), 100 * Zf + 28), punto(100 * (Xs - 0.25), 100 * (Ys - Q), 100 * Zf + 48)};
-		anadir_caja(C.MallaDePedal, -0.02, 0.02, -0.04, 0.04, 0, 0.16, Negro);
-		const double X1 = Xp + 0.12, X2 = Tandem ? X1 - 0.95 : X1, Y2 = Tandem ? 0.0 : -Ys;
-		C.PosicionesDePedal = {punto(100 * X1, 100 * (Ys - 0.1), 100 * Zf + 2), punto(100 * X1, 100 * Ys + 10, 100 * Zf + 2),
-		                       punto(100 * X2, 100 * (Y2 - 0.1), 100 * Zf + 2), punto(100 * X2, 100 * Y2 + 10, 100 * Zf + 2)};
-		for (geo::MallaGeo* G : {&C.Malla, &C.MallaDelPanel, &C.MallaDeMando, &C.MallaDeGases, &C.MallaDePedal}) G->CalcularTangentes();
+		terminar(C);
 		return C;
+	}
+
+	CabinaDeAvion cabina_de_helicoptero(const TipoDeAvion& /*TipoDePanel: its rows are already in the panel*/, const EstadoDeHelicoptero& Estado,
+	                                    const PanelAnalogico& Panel)
+	{
+		if (Panel.Filas.Filas.empty())
+		{
+			CabinaDeAvion C;
+			C.Motivo = "sin panel";
+			return C;
+		}
+		CascoDeHelicoptero Casco = casco_de_helicoptero(Estado.tipo);
+		CabinaDeAvion& C = Casco.C;
+		// The dials where the printed panel has its labels: rows centred on the pilot's seat line,
+		// the compass on the middle of the glare shield.
+		filas_de_esferas(C, Panel, Casco.Xp - 0.004, Casco.Ys, Casco.Zt, true);
+		if (Panel.Filas.ConBrujula)
+		{
+			C.Esferas.push_back({instrumento::Brujula, float((Casco.Xp - 0.02) * 100), 0, float(Casco.Zt * 100 + 8), 3.2f});
+			anadir_caja(C.Malla, Casco.Xp - 0.015, Casco.Xp + 0.06, -0.04, 0.04, Casco.Zt + 0.03, Casco.Zt + 0.12, Negro);
+		}
+		caras_de_esferas(C, Panel, geo::Blanco, Negro);
+		terminar(C);
+		return C;
+	}
+
+	TipoDeAvion tipo_de_panel_de_helicoptero(const TipoDeHelicoptero& T)
+	{
+		TipoDeAvion P;
+		P.Id = T.Clave;
+		P.Descripcion = T.Nombre;
+		P.MasaVacia = T.MasaVacia;
+		P.MasaMaxima = T.MasaMaxima;
+		P.CombustibleMaximo = T.Combustible;
+		P.Motor = T.Turbina ? TipoDeMotor::Turbohelice : TipoDeMotor::PistonPasoFijo;
+		P.NumMotores = int32_t(T.Motores);
+		P.PotenciaPorMotor = T.PotenciaMaxima / std::max<double>(T.Motores, 1);
+		P.ConsumoPorPotencia = T.Consumo;
+		P.FraccionDeRalenti = 0.15;
+		P.VelocidadDeHelice = 0.8 * T.Vne;
+		P.CLMax = 1.4;
+		return P;
+	}
+
+	void poner_lecturas_de_helicoptero(const EstadoDeHelicoptero& S, const Entorno& En, Avion& A)
+	{
+		A.posicion = {S.norte, S.este, S.abajo};
+		A.velocidad = {S.v_norte, S.v_este, S.v_abajo};
+		A.actitud = S.actitud;
+		A.velocidad_angular = {S.p, S.q, S.r};
+		A.combustible = S.combustible;
+		A.carga = S.carga;
+		A.gases = S.salida_del_motor;
+		A.en_tierra = S.en_tierra;
+		A.empuje = S.empuje;
+		A.aceleracion = {S.fuerza_especifica[0], S.fuerza_especifica[1], S.fuerza_especifica[2]};
+		// Air data as an aircraft's flight model gives it.
+		const Atmosfera Aire = atmosfera_estandar(-S.abajo, En.desvio_de_temperatura);
+		const Vector3 Cuerpo = S.actitud.Girar({S.v_norte - En.viento[0], S.v_este - En.viento[1], S.v_abajo - En.viento[2]});
+		const double Tas = std::sqrt(Cuerpo[0] * Cuerpo[0] + Cuerpo[1] * Cuerpo[1] + Cuerpo[2] * Cuerpo[2]);
+		A.velocidad_verdadera = Tas;
+		A.mach = Tas / Aire.velocidad_del_sonido;
+		A.velocidad_calibrada = velocidad_calibrada(Tas, Aire);
+		A.incidencia = 0; // a rotor has no wing to warn of: the stall warning stays silent
+		A.derrape = Tas < 0.5 ? 0.0 : std::asin(std::clamp(Cuerpo[1] / Tas, -1.0, 1.0));
+		A.flaps = 0;
+		A.tren = 1;
 	}
 }

@@ -635,8 +635,10 @@ void AMulvoPlayerController::MontarVistaDelPuesto()
 	AMulvoCabinaDelCoche* Cabina =
 		Mundo->SpawnActor<AMulvoCabinaDelCoche>(TransformadaDeVista(CuerpoVehiculo->GetActorLocation(), CuerpoVehiculo->GetActorRotation()));
 	if (!Cabina) return;
-	Cabina->Montar(VistaDelPuesto.Disposicion);
 	ActoresTemporales.Add(Cabina);
+	// The cab's shell first, in the cab's own frame, then its wheel, needles and lamps.
+	ComponenteDeMalla(VistaDelPuesto.Disposicion.Cuerpo, TransformadaDeVista(FVector(0.0, 0.0, 0.0), FRotator(0.0, 0.0, 0.0)));
+	Cabina->Montar(VistaDelPuesto.Disposicion);
 	// From the seat the cab is the car: the body's own meshes, windows and all, would close the view.
 	CuerpoVehiculo->OcultarMallas(true);
 	VistaAlVolanteActiva = true;

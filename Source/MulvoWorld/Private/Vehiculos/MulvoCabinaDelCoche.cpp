@@ -60,7 +60,6 @@ void AMulvoCabinaDelCoche::Montar(const CabinaDelCoche& C)
 	EsferasDelCuadro = C.Esferas;
 	TestigosDelCuadro = C.Testigos;
 	Inclinacion = C.InclinacionDelVolante;
-	AnadirMalla(Raiz, C.Cuerpo);
 	PivoteDelVolante = NuevoPivote(this, Raiz, V(C.CentroDelVolante));
 	AnadirMalla(PivoteDelVolante, C.Volante);
 	for (size_t I = 0; I < 3; ++I)

@@ -116,6 +116,13 @@ namespace mulvo::escena::aviacion
 	void asiento_de_avioneta(const ContextoDeAsiento& C, double X, double Y, double Reclinado);
 	// A cockpit seat at (X, Y) in the context's seat colour: the large cockpit's seat 0.46 m wide.
 	void asiento_de_cabina(const ContextoDePantalla& C, double X, double Y);
+
+	// The dials of an analog panel's rows on a panel face at XF (m), the top row 6.5 cm under ZT and
+	// each next one 9.5 cm lower, 9.5 cm apart: from 9.5 cm left of YP, or centred on YP.
+	void filas_de_esferas(CabinaDeAvion& C, const PanelAnalogico& Panel, double XF, double YP, double ZT, bool Centradas);
+	// Every dial's face, showing its instrument's cell of the analog picture, and, but for the
+	// compass, a bezel ring just in front of it.
+	void caras_de_esferas(CabinaDeAvion& C, const PanelAnalogico& Panel, const geo::ColorLineal& Cara, const geo::ColorLineal& Bisel);
 }
 
 namespace mulvo::escena

@@ -4,7 +4,11 @@
 // it, and the player's part in it, with the cockpit made the first time it shows.
 #include "Aviacion/MulvoAeronave.h"
 #include "Aviacion/aerodromo.h"
+#include "Aviacion/avion.h"
 #include "Aviacion/cabina_de_avion.h"
+#include "Aviacion/instrumentos.h"
+#include "Aviacion/panel_de_instrumentos.h"
+#include "Modelos/tipo_de_avion.h"
 #include "Helicopteros/cabina_de_helicoptero.h"
 #include "Helicopteros/ley_de_mando_de_helicoptero.h"
 #include "Helicopteros/salidas_de_helicoptero.h"
@@ -42,10 +46,16 @@ struct FHelicopteroVivo
 	uint8 en_tierra_antes = 1;
 	std::string_view ultimo_suceso;
 	mulvo::escena::aviacion::MandosDeHelicoptero mandos; // of the last frame
-	// The cockpit, made the first time the player's seat shows.
-	std::unique_ptr<mulvo::escena::aviacion::DescripcionDePanel> panel;
+	// The cockpit, made the first time the player's seat shows: the aircraft type its analog panel
+	// reads the rotorcraft as, the panel, the instruments and the cockpit; then whether it shows,
+	// the panel's repaint clock (s), and the aircraft state the readings take each frame.
+	std::unique_ptr<mulvo::escena::aviacion::TipoDeAvion> tipo_de_panel;
+	std::unique_ptr<mulvo::escena::aviacion::PanelAnalogico> panel;
+	std::unique_ptr<mulvo::escena::aviacion::Instrumentos> instrumentos;
 	std::unique_ptr<mulvo::escena::aviacion::CabinaDeAvion> cabina;
 	uint8 cabina_visible = 0; // flown by the player from the seat (not vista_exterior)
+	double reloj_del_panel = 0;
+	std::unique_ptr<mulvo::escena::aviacion::Avion> lectura;
 	FQuat rotacion_anterior = FQuat::Identity();
 	bool con_rotacion_anterior = false;
 

@@ -11,6 +11,11 @@
 namespace mulvo::escena::aviacion
 {
 	struct TipoDeHelicoptero;
+	struct EstadoDeHelicoptero;
+	struct PanelAnalogico;
+	struct TipoDeAvion;
+	struct Avion;
+	struct Entorno;
 
 	struct GlifoDeAtlas
 	{
@@ -34,4 +39,14 @@ namespace mulvo::escena::aviacion
 
 	// "sin panel" and nothing else without label lines.
 	CabinaDeAvion cabina_de_helicoptero(const TipoDeHelicoptero& Tipo, const DescripcionDePanel& Panel);
+	// The same cockpit with the dials of an analog panel (made for TipoDePanel) on its panel face in
+	// place of the printed labels; "sin panel" for a panel with no rows.
+	CabinaDeAvion cabina_de_helicoptero(const TipoDeAvion& TipoDePanel, const EstadoDeHelicoptero& Estado, const PanelAnalogico& Panel);
+
+	// The aircraft type an analog panel and its instruments read a rotorcraft as: the defaults with
+	// the rotorcraft's key, name, masses, fuel, engines, power and consumption.
+	TipoDeAvion tipo_de_panel_de_helicoptero(const TipoDeHelicoptero& Tipo);
+	// The flight fields the instrument readings take, from the rotorcraft's state into an aircraft
+	// state of its panel type: position, velocity, attitude, rates, air data, load, fuel and engine output.
+	void poner_lecturas_de_helicoptero(const EstadoDeHelicoptero& Estado, const Entorno& Entorno, Avion& Lectura);
 }

@@ -16,7 +16,8 @@ public:
 	AMulvoCabinaDelCoche();
 	~AMulvoCabinaDelCoche() override;
 
-	// Builds the pieces of that cab; the tachometer's full scale is the car's own.
+	// Builds the moving pieces of that cab: the wheel on its column, the needles and the lamps (the
+	// body is placed as a piece of its own, AnadirMallaEn); the tachometer's full scale is the car's own.
 	void Montar(const mulvo::escena::CabinaDelCoche& Cabina);
 	// The wheel's roll (degrees), each needle's angle (degrees, -135 at rest) and each lamp's glow.
 	void Mover(double GiroDelVolante, const std::array<double, 3>& Agujas, const std::array<float, 5>& Testigos);

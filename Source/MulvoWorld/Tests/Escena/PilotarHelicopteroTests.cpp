@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace mulvo::escena;
 using namespace mulvo::escena::aviacion;
 
@@ -57,12 +59,37 @@ TEST(PilotarHelicoptero, TheControlsBesideTheRunwayWithTheRotorTurning)
 	const FVector Ojo = H.actor.Get()->GetActorTransform().TransformPosition(FVector(O.X, O.Y, O.Z));
 	EXPECT_NEAR((M.Peon()->GetActorLocation() - (Ojo - FVector(0, 0, Cast<ACharacter>(M.Peon())->BaseEyeHeight))).Size(), 0, 0.5);
 
-	// Climb input through the assistance: it lifts off and says so with no accident.
+	// The cockpit's analog panel, read as the rotorcraft's own panel type in the game's year.
+	ASSERT_NE(H.tipo_de_panel, nullptr);
+	ASSERT_NE(H.panel, nullptr);
+	ASSERT_NE(H.instrumentos, nullptr);
+	EXPECT_EQ(H.tipo_de_panel->Id, "ep138");
+	EXPECT_EQ(H.instrumentos->tipo, H.tipo_de_panel.get());
+	EXPECT_EQ(H.instrumentos->configuracion.ClaseDeMotor, 1);
+	EXPECT_NEAR(H.instrumentos->declinacion_magnetica * 180 / 3.141592653589793, std::clamp(0.12 * (G.AnoDeJuego() - 1990) - 3.9, -6.0, 2.0), 1e-9);
+	EXPECT_FALSE(H.cabina->Esferas.empty());
+	EXPECT_EQ(H.cabina_visible, 1);
+	const double AltitudEnTierra = H.instrumentos->lecturas.altitud_indicada;
+	const std::vector<uint8_t> PanelEnTierra = H.panel->Imagen.pixeles;
+
+	// Climb input through the assistance: it lifts off and says so with no accident; the
+	// altimeter and the variometer read the climb and the panel's picture moves with them.
 	PC->MandosDeCabina.Gases = 1.f;
 	for (int32 I = 0; I < 240; ++I) G.ActualizarVuelosVivos(1.f / 60);
 	EXPECT_EQ(H.estado->en_tierra, 0);
 	EXPECT_GT(-H.estado->v_abajo, 1.0);
 	EXPECT_EQ(H.estado->accidente, 0);
+	EXPECT_GT(H.instrumentos->lecturas.altitud_indicada, AltitudEnTierra + 10);
+	EXPECT_GT(H.instrumentos->lecturas.velocidad_vertical, 100);
+	EXPECT_NE(H.panel->Imagen.pixeles, PanelEnTierra);
+
+	// The outside view hides the cockpit and stops its readings.
+	PC->MandosDeCabina.PedirVista = true;
+	G.ActualizarVuelosVivos(1.f / 60);
+	EXPECT_EQ(H.cabina_visible, 0);
+	const double Oculta = H.instrumentos->lecturas.altitud_indicada;
+	for (int32 I = 0; I < 30; ++I) G.ActualizarVuelosVivos(1.f / 60);
+	EXPECT_EQ(H.instrumentos->lecturas.altitud_indicada, Oculta);
 	FLog::QuitarObservador(Observador);
 }
 

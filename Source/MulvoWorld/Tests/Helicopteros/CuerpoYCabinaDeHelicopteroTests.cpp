@@ -1,4 +1,7 @@
 #include "Helicopteros/cabina_de_helicoptero.h"
+#include "Aviacion/instrumentos.h"
+#include "Aviacion/panel_de_instrumentos.h"
+#include "Helicopteros/estado_de_helicoptero.h"
 #include "Helicopteros/modelo_de_helicoptero.h"
 #include "Helicopteros/tipo_de_helicoptero.h"
 
@@ -160,4 +163,118 @@ TEST(CabinaDeHelicoptero, LabelsAreCentredOnThePilotsLineWithTheirAtlasCells)
 			for (int32_t X = G.X; X < G.X + 160; ++X) Blancos += P.Atlas.Pixel(X, Y)[0] > 128;
 		EXPECT_GT(Blancos, 200) << G.Caracter;
 	}
+}
+
+TEST(CabinaDeHelicoptero, TheAnalogPanelsDialsTakeThePlaceOfTheLabels)
+{
+	struct Caso
+	{
+		const char* Clave;
+		TipoDeMotor Motor;
+		uint8_t ClaseDeMotor; // of the panel configuration
+	};
+	for (const Caso& K : {Caso{"rx24", TipoDeMotor::PistonPasoFijo, 0}, Caso{"milano_216", TipoDeMotor::Turbohelice, 1},
+	                      Caso{"ep138", TipoDeMotor::Turbohelice, 1}, Caso{"elo09", TipoDeMotor::PistonPasoFijo, 0}})
+	{
+		SCOPED_TRACE(K.Clave);
+		const TipoDeHelicoptero& H = *tipo_de_helicoptero(K.Clave);
+		const TipoDeAvion T = tipo_de_panel_de_helicoptero(H);
+		EXPECT_EQ(T.Id, H.Clave);
+		EXPECT_EQ(T.Descripcion, H.Nombre);
+		EXPECT_EQ(T.Motor, K.Motor);
+		EXPECT_EQ(T.NumMotores, int32_t(H.Motores));
+		EXPECT_DOUBLE_EQ(T.PotenciaPorMotor * H.Motores, H.PotenciaMaxima);
+		EXPECT_DOUBLE_EQ(T.CombustibleMaximo, H.Combustible);
+		EXPECT_DOUBLE_EQ(T.VelocidadDeHelice, 0.8 * H.Vne);
+		EXPECT_EQ(T.FraccionDeRalenti, 0.15);
+		EXPECT_EQ(T.CLMax, 1.4);
+
+		const ConfiguracionDePanel Conf = configuracion_de_panel(T.Id, 1996.5);
+		EXPECT_EQ(Conf.ClaseDeMotor, K.ClaseDeMotor);
+		const PanelAnalogico Panel(T, Conf);
+		const EstadoDeHelicoptero S(H);
+		const CabinaDeAvion C = cabina_de_helicoptero(T, S, Panel);
+		const CabinaDeAvion Rotulada = cabina_de_helicoptero(H, panel_de_helicoptero(H));
+		ASSERT_TRUE(C.Construida);
+		// The same cockpit round the pilot, with no printed labels.
+		EXPECT_EQ(C.OjoPiloto.X, Rotulada.OjoPiloto.X);
+		EXPECT_EQ(C.OjoPiloto.Y, Rotulada.OjoPiloto.Y);
+		EXPECT_EQ(C.XDelPanel, Rotulada.XDelPanel);
+		EXPECT_EQ(C.PosicionesDeMando[0].X, Rotulada.PosicionesDeMando[0].X);
+		EXPECT_EQ(C.PosicionesDeMando[1].Y, Rotulada.PosicionesDeMando[1].Y);
+		EXPECT_TRUE(C.Glifos.empty());
+		// Every instrument of every row has its dial, each row centred on the pilot's line on the
+		// panel face, and each face shows its instrument's cell of the panel picture.
+		size_t Filas = 0;
+		for (const std::vector<uint8_t>& Fila : Panel.Filas.Filas) Filas += Fila.size();
+		ASSERT_EQ(C.Esferas.size(), Filas + (Panel.Filas.ConBrujula ? 1 : 0));
+		ASSERT_EQ(C.MallaDelPanel.NumVertices(), 4 * C.Esferas.size());
+		size_t I = 0;
+		for (size_t R = 0; R < Panel.Filas.Filas.size(); ++R)
+		{
+			const std::vector<uint8_t>& Fila = Panel.Filas.Filas[R];
+			EXPECT_NEAR(0.5 * (C.Esferas[I].Y + C.Esferas[I + Fila.size() - 1].Y), C.OjoPiloto.Y, 1e-3);
+			for (size_t J = 0; J < Fila.size(); ++J, ++I)
+			{
+				const EsferaDeCabina& E = C.Esferas[I];
+				EXPECT_EQ(E.Codigo, Fila[J]);
+				EXPECT_NEAR(E.X, 100 * C.XDelPanel - 0.4, 1e-3);
+				const CeldaDePanel* Celda = Panel.CeldaDe(E.Codigo);
+				ASSERT_NE(Celda, nullptr);
+				EXPECT_NEAR(C.MallaDelPanel.UVs[4 * I].X, Celda->X / 1024.f, 1e-6);
+				EXPECT_NEAR(C.MallaDelPanel.UVs[4 * I + 1].X, (Celda->X + 160) / 1024.f, 1e-6);
+			}
+		}
+	}
+	// A panel without rows gives no cockpit.
+	const TipoDeHelicoptero& R = *tipo_de_helicoptero("rx24");
+	const CabinaDeAvion Nada = cabina_de_helicoptero(tipo_de_panel_de_helicoptero(R), EstadoDeHelicoptero(R), PanelAnalogico());
+	EXPECT_FALSE(Nada.Construida);
+	EXPECT_EQ(Nada.Motivo, "sin panel");
+}
+
+TEST(CabinaDeHelicoptero, TheInstrumentsReadTheRotorcraftsFlight)
+{
+	const TipoDeHelicoptero& H = *tipo_de_helicoptero("milano_216");
+	const TipoDeAvion T = tipo_de_panel_de_helicoptero(H);
+	EstadoDeHelicoptero S(H);
+	// 300 m up, flying north-east at 40 m/s along its heading and climbing 5 m/s, engines at 80 %.
+	const double Rumbo = 0.25 * 3.141592653589793;
+	S.norte = 1000;
+	S.este = -200;
+	S.abajo = -300;
+	S.v_norte = 40 * std::cos(Rumbo);
+	S.v_este = 40 * std::sin(Rumbo);
+	S.v_abajo = -5;
+	S.actitud = Actitud::DesdeAngulos(0, 0, Rumbo);
+	S.combustible = 200;
+	S.salida_del_motor = 0.8;
+	S.fuerza_especifica[2] = -9.80665;
+	Entorno En;
+	Avion A(T);
+	poner_lecturas_de_helicoptero(S, En, A);
+	EXPECT_EQ(A.posicion[0], 1000);
+	EXPECT_EQ(A.posicion[1], -200);
+	EXPECT_EQ(A.posicion[2], -300);
+	EXPECT_NEAR(A.velocidad_verdadera, std::sqrt(40.0 * 40 + 25), 1e-9);
+	EXPECT_NEAR(A.derrape, 0, 1e-9);
+	EXPECT_EQ(A.incidencia, 0) << "no stall warning from a rotor";
+
+	Instrumentos I;
+	I.tipo = &T;
+	I.configuracion = configuracion_de_panel(T.Id, 1996.5);
+	for (int32_t K = 0; K < 600; ++K)
+	{
+		poner_lecturas_de_helicoptero(S, En, A);
+		actualizar_instrumentos(I, A, En, 0.05);
+		S.abajo += S.v_abajo * 0.05;
+	}
+	const LecturasDeVuelo& L = I.lecturas;
+	EXPECT_NEAR(L.altitud_indicada, -S.abajo * 3.280839895013123, 30);
+	EXPECT_NEAR(L.velocidad_vertical, 5 * 196.85, 60);
+	EXPECT_NEAR(L.velocidad_indicada, 40 * 1.9438 * std::sqrt(atmosfera_estandar(-S.abajo, 0).densidad / 1.225), 3);
+	EXPECT_NEAR(L.rumbo_giroscopico, 45, 1);
+	EXPECT_EQ(L.aviso_de_perdida, 0);
+	EXPECT_EQ(L.rpm, I.configuracion.RpmMaxima) << "a turbine at flight power";
+	EXPECT_NEAR(L.combustible, 200 * 2.2046226218487757, 1e-6) << "in pounds on this type";
 }

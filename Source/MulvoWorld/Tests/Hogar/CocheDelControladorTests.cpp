@@ -348,6 +348,14 @@ TEST(CocheDelControlador, TheSeatViewMountsTheCabAndItsInstrumentsFollowTheCar)
 	ASSERT_TRUE(T.PC->VistaAlVolanteActiva);
 	AMulvoCabinaDelCoche* Cab = T.PC->CabinaMontada();
 	ASSERT_NE(Cab, nullptr);
+	// The cab's first mesh is its shell, made in the cab's own frame.
+	TArray<UProceduralMeshComponent*> Mallas;
+	Cab->GetComponents(Mallas);
+	ASSERT_FALSE(Mallas.IsEmpty());
+	ASSERT_NE(Mallas[0]->GetProcMeshSection(0), nullptr);
+	EXPECT_EQ(size_t(Mallas[0]->GetProcMeshSection(0)->Posiciones.Num()), T.PC->VistaDelPuesto.Disposicion.Cuerpo.NumVertices());
+	EXPECT_EQ(Mallas[0]->GetAttachParent(), Cab->GetRootComponent());
+	EXPECT_TRUE(Mallas[0]->GetRelativeTransform().Equals(FTransform::Identity()));
 	// The body's own meshes are hidden while the seat view lasts; the body actor itself stays.
 	ASSERT_FALSE(T.Cuerpo()->GetMallas().IsEmpty());
 	EXPECT_FALSE(T.Cuerpo()->GetMallas()[0]->IsVisible());
