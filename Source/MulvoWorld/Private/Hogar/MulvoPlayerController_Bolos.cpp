@@ -190,7 +190,8 @@ void AMulvoPlayerController::AvanzarTiroDeBolos(float DeltaTime)
 			anotar_tirada(TiradasDeBolos, BolosEnPie, R.Derribados);
 			const EstadoDeBolos Ahora = estado_de_bolos(TiradasDeBolos);
 			if (R.AlCanal) Avisar("Al canal");
-			else if (Caidos == 10 && Ahora.Marco != Antes.Marco && !Ahora.Terminada) Avisar("\xC2\xA1Pleno!");
+			// A strike is ten with the frame's first ball; ten after a gutter ball is a spare.
+			else if (Caidos == 10 && Antes.Bola == 0 && Ahora.Marco != Antes.Marco && !Ahora.Terminada) Avisar("\xC2\xA1Pleno!");
 			else Avisar(FString::Printf("%d bolos (a %.1f m/s)", Caidos, double(R.Velocidad) / 100.0));
 		}
 		Fase(3);

@@ -688,19 +688,21 @@ TEST(LocalesDelModo, ABowlingGameFromTheThrowToTheCard)
 	ASSERT_EQ(V.C->TiradasDeBolos.size(), 1u);
 	EXPECT_EQ(V.C->TirosDeBolos, 1);
 
-	// What the player is told of a ball: a strike in an early frame, but ten at the tenth's first ball counted.
-	struct Aviso { std::vector<int32> Antes; uint16 Caen; bool Canal; const char* Texto; };
+	// What the player is told of a ball: a strike in an early frame, but ten at the tenth's first ball counted,
+	// and ten after a gutter ball (a spare).
+	struct Aviso { std::vector<int32> Antes; uint16 Caen; bool Canal; const char* Texto; uint16 EnPie = 0; };
 	const Aviso Avisos[] = {
 	    {{}, 1023, false, "\xC2\xA1Pleno!"},
 	    {std::vector<int32>(18, 0), 1023, false, "10 bolos (a 7.0 m/s)"},
 	    {{3}, 0x078, false, "4 bolos (a 7.0 m/s)"},
+	    {{0}, 1023, false, "10 bolos (a 7.0 m/s)", 1023},
 	    {{}, 0, true, "Al canal"},
 	};
 	for (const Aviso& A : Avisos)
 	{
 		SCOPED_TRACE(A.Texto);
 		V.C->TiradasDeBolos = A.Antes;
-		V.C->BolosEnPie = A.Antes.size() % 2 == 1 ? uint16(0x3F8) : uint16(1023);
+		V.C->BolosEnPie = A.EnPie ? A.EnPie : A.Antes.size() % 2 == 1 ? uint16(0x3F8) : uint16(1023);
 		V.C->EstadoDeTiro = 2;
 		V.C->TiempoDeTiro = 2.4f;
 		V.C->TiroDeBolosEnCurso = {};
