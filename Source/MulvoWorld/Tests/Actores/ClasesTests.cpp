@@ -32,7 +32,7 @@ TEST(ClasesTest, EveryClassIsFoundByPathWithItsBaseAndMembers)
 	mulvo::RegistrarTiposDeMulvoWorld();
 	struct Caso { const char* Ruta; const char* Base; int32 Miembros; const char* Primero; const char* Ultimo; };
 	const Caso Casos[] = {
-		{"/Script/MulvoWorld.MulvoPrimeraEscenaGameMode", "GameModeBase", 71, "CochesDeLinea", "Exposicion"},
+		{"/Script/MulvoWorld.MulvoPrimeraEscenaGameMode", "GameModeBase", 72, "CochesDeLinea", "Exposicion"},
 		{"/Script/MulvoWorld.MulvoPlayerController", "PlayerController", 5, "Asa", "RepartoAPie"},
 		{"/Script/MulvoWorld.MulvoExplorador", "Character", 69, "Camara", "Herramienta"},
 		{"/Script/MulvoWorld.MulvoCuerpo", "Actor", 12, "Raiz", "Luces"},
