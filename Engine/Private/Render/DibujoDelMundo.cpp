@@ -81,6 +81,8 @@ struct FSubidaPreparada
 	UE::Tasks::FTask Tarea;
 	std::atomic<int32> Estado{0}; // free, taken (by the worker or the walk)
 	bool bHechaAqui = false; // worked out by the walk, no worker having started it
+	bool bConLejanas = false; // with its far versions (a picture that settles), its sections in one buffer each
+	int64 Vertices = 0; // of its sections, while worked out ahead and not taken (FDibujoDelMundo::PrepararSubidasAlDia)
 	// Whoever takes it first does it.
 	bool Tomar()
 	{
@@ -940,6 +942,20 @@ namespace
 		return Partes;
 	}
 
+	// Each section of more than MaximoDeBytes (with its far versions) laid out in several buffers (PartirEnBuferes; 0: none).
+	void PartirLasGrandes(FProceduralPreparada& Hecha, int64 MaximoDeBytes)
+	{
+		if (MaximoDeBytes <= 0) return;
+		for (int32 I = Hecha.Secciones.Num() - 1; I >= 0; --I)
+		{
+			TArray<FProceduralPreparada::FSeccion> Partes = Hecha.Secciones[I].bDibujada ? PartirEnBuferes(Hecha.Secciones[I], MaximoDeBytes)
+			                                                                            : TArray<FProceduralPreparada::FSeccion>();
+			if (Partes.IsEmpty()) continue;
+			Hecha.Secciones.RemoveAt(I);
+			Hecha.Secciones.insert(Hecha.Secciones.begin() + I, std::make_move_iterator(Partes.begin()), std::make_move_iterator(Partes.end()));
+		}
+	}
+
 	// The sections of the mesh as they stand, laid out for upload. With bLejanasAhora their far versions
 	// are built here too, and a section of more than MaximoDeBytes is laid out in several buffers
 	// (PartirEnBuferes; 0: never); otherwise each piece's versions repeat the piece until a worker builds them.
@@ -976,15 +992,7 @@ namespace
 			PartirPiezas(S.Posiciones, H.Ordenados, H.Piezas, H.Lejanos, H.Tramos, H.Donde);
 			if (!bLejanasAhora) H.Posiciones = S.Posiciones; // the component may change its sections while the worker reads them
 		}
-		if (!bLejanasAhora || MaximoDeBytes <= 0) return;
-		for (int32 I = Hecha.Secciones.Num() - 1; I >= 0; --I)
-		{
-			TArray<FProceduralPreparada::FSeccion> Partes = Hecha.Secciones[I].bDibujada ? PartirEnBuferes(Hecha.Secciones[I], MaximoDeBytes)
-			                                                                            : TArray<FProceduralPreparada::FSeccion>();
-			if (Partes.IsEmpty()) continue;
-			Hecha.Secciones.RemoveAt(I);
-			Hecha.Secciones.insert(Hecha.Secciones.begin() + I, std::make_move_iterator(Partes.begin()), std::make_move_iterator(Partes.end()));
-		}
+		if (bLejanasAhora) PartirLasGrandes(Hecha, MaximoDeBytes);
 	}
 	void PrepararProcedural(const UProceduralMeshComponent* P, bool bLejanasAhora, FProceduralPreparada& Hecha, int64 MaximoDeBytes = 0)
 	{
@@ -3017,6 +3025,8 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			FEntrada& E = EntradaDe(K, Procedurales, ClaveDeMalla);
 			const uint64 VersionDeMalla = VersionProcedural(Proc);
 			Usar(E);
+			// A picture that settles uploads only what its walks draw something of: nothing else is drawn from it.
+			if (bLejanasAlDia && E.Version != VersionDeMalla && !SeDibujaAlgo(K, Pase.bSombra)) return;
 			const int64 Todos = E.Version != VersionDeMalla ? TriangulosEnteros(Proc) : 0;
 			// An upload now would be its first (in a window's frame).
 			const bool bPrimera = E.Secciones.IsEmpty() && !bLejanasAlDia;
@@ -3097,7 +3107,12 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				                                                 (!E.AplazadaDesde || Fotograma - E.AplazadaDesde < FotogramasDeEspera)) ||
 				                                                bSinTriangulos || bTexturaEnPartes);
 				std::shared_ptr<FSubidaPreparada> Preparada = bTexturaEnPartes ? nullptr : TomarSubidaPreparada(ClaveDeMalla, bSinPresupuesto);
-				if (Preparada && (Preparada->Version != VersionDeMalla || bLejanasAhora)) Preparada = nullptr;
+				if (Preparada && (Preparada->Version != VersionDeMalla || (bLejanasAhora && !Preparada->bConLejanas))) Preparada = nullptr;
+				// Worked out ahead with its far versions: into the sun's map with them too, as its pieces lead its
+				// buffers and their runs come first, the same as a worker's would make them; in the picture, its
+				// large sections laid out in several buffers as the walk would lay them.
+				const bool bConLejanasYa = bLejanasAhora || (Preparada && Preparada->bConLejanas);
+				if (Preparada && bLejanasAhora) PartirLasGrandes(Preparada->Hecha, Calidad.BytesDeMallaPorFotograma);
 				if (!Preparada && bSinPresupuesto)
 				{
 					// Worked out ahead for a later frame; the last upload, if any, is drawn meanwhile.
@@ -3113,7 +3128,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 					if (!bLejanasAhora) TriangulosEnterosDelFotograma += Enteros;
 					// What its textures not up yet cost counts against the bound from the next mesh on.
 					ContarTexturas(Proc);
-					SubirProcedural(Proc, E, bLejanasAhora, Preparada ? &Preparada->Hecha : nullptr, bLejanasAhora ? Calidad.BytesDeMallaPorFotograma : 0);
+					SubirProcedural(Proc, E, bConLejanasYa, Preparada ? &Preparada->Hecha : nullptr, bLejanasAhora ? Calidad.BytesDeMallaPorFotograma : 0);
 					E.PrimeraSubidaEn = bPrimera ? Fotograma : 0;
 					if (E.Lejanas && !ConLejanas.Contains(ClaveDeMalla)) ConLejanas.Add(ClaveDeMalla);
 					E.Version = VersionDeMalla;
@@ -3122,6 +3137,8 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 					++Subidas;
 				}
 			}
+			// A picture that settles draws it with its far versions, built on a worker since the sun's map met it.
+			if (bLejanasAlDia && !Pase.bSombra && E.Lejanas && PonerLejanasHechas(E)) glBindVertexArray(0);
 			// Its boxes in the world, kept in the entry while its transform and upload stay: the frame's
 			// walks, and the frames after, ask for them again.
 			const int32 Cajas = E.Secciones.Num() + 1 + E.Tramos.Num();
@@ -3622,6 +3639,71 @@ void FDibujoDelMundo::PrepararSubidas()
 	}
 }
 
+void FDibujoDelMundo::PrepararSubidasAlDia()
+{
+	// Every changed procedural mesh a walk draws something of (the sun's map each caster that reaches
+	// its square, the picture the rest in view), worked out on the workers as the walk would (those the
+	// picture meets first with their far versions), the casters first as the walks meet them; the walk
+	// takes each, or works it out itself if no worker has started it. Those neither pass draws are not
+	// uploaded (SeDibujaAlgo).
+	AdelantadasAlDia.Reset();
+	SiguienteAlDia = 0;
+	VerticesAlDia = 0;
+	for (const bool bCasters : {true, false})
+		for (const FDelMundo::FPrimitiva& Pr : DelMundo.Primitivas)
+		{
+			if (Pr.Tipo != FDelMundo::Procedural || Pr.bSombrea != bCasters || (Pr.Lote && !Pr.bEnParteEnLote)) continue;
+			const UProceduralMeshComponent* Proc = static_cast<const UProceduralMeshComponent*>(Pr.Componente);
+			const uint64 K = ClaveProceduralDe(Pr);
+			const uint64 Version = VersionProcedural(Proc);
+			if (const FEntrada* E = Procedurales.Find(K); (E && E->Version == Version) || SubidasPreparadas.Find(K)) continue;
+			const bool bEnLaSombra = bCasters && EnCurso.bSombra && SeDibujaAlgo(Pr, true);
+			if (!bEnLaSombra && !SeDibujaAlgo(Pr, false)) continue;
+			auto S = std::make_shared<FSubidaPreparada>();
+			S->Componente = Proc;
+			S->Version = Version;
+			// The sun's map meets it first and draws it whole: it goes up as the map meets it, and a worker builds
+			// its far versions meanwhile, taken as the picture meets it (RecogerLejanasDe).
+			S->bConLejanas = !bEnLaSombra;
+			for (int32 I = 0; I < Proc->GetNumSections(); ++I) S->Vertices += Proc->GetProcMeshSection(I)->Posiciones.Num();
+			AdelantadasAlDia.Add(S);
+			SubidasPreparadas.FindOrAdd(K) = std::move(S);
+		}
+	LanzarAdelantadasAlDia();
+}
+
+void FDibujoDelMundo::LanzarAdelantadasAlDia()
+{
+	// What is worked out ahead waits in memory for the walk: a bound on its vertices keeps a world's first
+	// picture from holding every mesh laid out at once, besides its buffers.
+	const int64 Tope = std::max<int64>(Calidad.VerticesAdelantados, 1) * 2;
+	while (SiguienteAlDia < AdelantadasAlDia.Num() && (VerticesAlDia == 0 || VerticesAlDia + AdelantadasAlDia[SiguienteAlDia]->Vertices <= Tope))
+	{
+		const std::shared_ptr<FSubidaPreparada>& S = AdelantadasAlDia[SiguienteAlDia++];
+		if (S->Estado != 0) continue; // the walk got there first
+		VerticesAlDia += S->Vertices;
+		// The task holds it: one the walk took first, or one let go at the frame's end, is not worked out there.
+		S->Tarea = UE::Tasks::Launch("SubidaProceduralAlDia", [S] {
+			if (S->Tomar()) PrepararProcedural(S->Componente, S->bConLejanas, S->Hecha);
+		});
+	}
+}
+
+bool FDibujoDelMundo::SeDibujaAlgo(const FDelMundo::FPrimitiva& Pr, bool bSombra) const
+{
+	// As the walk tests the box its upload would have: the sections drawn, in the world.
+	const UProceduralMeshComponent* Proc = static_cast<const UProceduralMeshComponent*>(Pr.Componente);
+	FBox Local;
+	for (int32 I = 0; I < Proc->GetNumSections(); ++I)
+		if (const FProcMeshSection& S = *Proc->GetProcMeshSection(I); S.bVisible && !S.Indices.IsEmpty()) Local += S.Limites;
+	if (!Local.IsValid) return false;
+	const FCamaraDeDibujo& Cam = EnCurso.Cam;
+	const FBox B = Local.TransformBy(Pr.Transformada);
+	const FBox Caja(B.Min - Cam.Posicion, B.Max - Cam.Posicion);
+	if (Proc->LDMaxDrawDistance > 0.f && DistanciaAlOrigen(Caja) > Proc->LDMaxDrawDistance) return false;
+	return bSombra ? Sombra.Toca(Caja, &Cam) : !FueraDeVista(Caja, Cam);
+}
+
 bool FDibujoDelMundo::TexturaEnPartes(const UProceduralMeshComponent* P)
 {
 	bool bEnPartes = false;
@@ -3752,9 +3834,15 @@ std::shared_ptr<FSubidaPreparada> FDibujoDelMundo::TomarSubidaPreparada(uint64 C
 	if (It == SubidasPreparadas.end() || (bSoloSiEmpezada && It->second->Estado == 0)) return nullptr;
 	std::shared_ptr<FSubidaPreparada> S = std::move(It->second);
 	SubidasPreparadas.erase(It);
+	if (S->Vertices > 0 && S->Tarea.IsValid())
+	{
+		VerticesAlDia -= S->Vertices;
+		S->Vertices = 0;
+		LanzarAdelantadasAlDia();
+	}
 	if (S->Tomar())
 	{
-		PrepararProcedural(S->Componente, false, S->Hecha);
+		PrepararProcedural(S->Componente, S->bConLejanas, S->Hecha);
 		S->bHechaAqui = true;
 	}
 	else S->Tarea.Wait();
@@ -3770,6 +3858,9 @@ void FDibujoDelMundo::SoltarSubidasPreparadas()
 	for (auto& [Clave, S] : SubidasPreparadas)
 		if (!S->Tomar()) S->Tarea.Wait();
 	SubidasPreparadas.Reset();
+	AdelantadasAlDia.Reset();
+	SiguienteAlDia = 0;
+	VerticesAlDia = 0;
 }
 
 void FDibujoDelMundo::RecogerLejanas(bool bEsperar)
@@ -3784,25 +3875,32 @@ void FDibujoDelMundo::RecogerLejanas(bool bEsperar)
 			continue;
 		}
 		FEntrada& E = *Entrada;
-		if (bEsperar) E.Lejanas->Tarea.Wait();
-		else if (!E.Lejanas->Tarea.IsCompleted())
+		if (!bEsperar && !E.Lejanas->Tarea.IsCompleted())
 		{
 			++K;
 			continue;
 		}
-		for (const FLejanasEnCurso::FSeccion& F : E.Lejanas->Secciones)
-		{
-			// The pieces' indices again with the versions after them, into the same buffer.
-			glBindVertexArray(E.Secciones[F.PrimeraPieza].Vao);
-			DatosDeBufer(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(size_t(F.Indices.Num()) * sizeof(uint32)), F.Indices.GetData(), GL_STATIC_DRAW);
-			PonerLejanas(E, F.PrimeraPieza, F.Lejanos);
-			PonerTramos(E, F.PrimeraPieza, F.Tramos, F.Donde);
-			bSubidas = true;
-		}
-		E.Lejanas.reset();
+		bSubidas = PonerLejanasHechas(E) || bSubidas;
 		ConLejanas.RemoveAt(K);
 	}
 	if (bSubidas) glBindVertexArray(0);
+}
+
+bool FDibujoDelMundo::PonerLejanasHechas(FEntrada& E)
+{
+	E.Lejanas->Tarea.Wait();
+	bool bSubidas = false;
+	for (const FLejanasEnCurso::FSeccion& F : E.Lejanas->Secciones)
+	{
+		// The pieces' indices again with the versions after them, into the same buffer.
+		glBindVertexArray(E.Secciones[F.PrimeraPieza].Vao);
+		DatosDeBufer(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(size_t(F.Indices.Num()) * sizeof(uint32)), F.Indices.GetData(), GL_STATIC_DRAW);
+		PonerLejanas(E, F.PrimeraPieza, F.Lejanos);
+		PonerTramos(E, F.PrimeraPieza, F.Tramos, F.Donde);
+		bSubidas = true;
+	}
+	E.Lejanas.reset();
+	return bSubidas;
 }
 
 int32 FDibujoDelMundo::LejanasEnCurso() const
@@ -4389,6 +4487,7 @@ void FDibujoDelMundo::EmpezarElMapa()
 	const FVector HaciaSol = SolDelFotograma(FVector(Luz.HaciaSol[0], Luz.HaciaSol[1], Luz.HaciaSol[2]), bAlDia);
 	F.bSombra = Luz.SolQueSombrea == 0 && Calidad.DistanciaDeSombra > 0.f &&
 	            Sombra.Preparar(HaciaSol, F.Cam, Calidad.DistanciaDeSombra, Calidad.ResolucionDeSombra, bProfundidadDeCeroAUno);
+	if (bAlDia) PrepararSubidasAlDia();
 	bSombraGuardada = bSombraPartida = bCopiaDeLoQuietoPorHacer = false;
 	if (F.bSombra) DibujarSombra(F.Cam);
 	else
@@ -4619,11 +4718,13 @@ void FDibujoDelMundo::AcabarFotograma()
 	}
 
 	const FCuenta DeLaSombra = UltimoFotograma;
-	// The map drew those pieces whole, from the indices that still lead their buffers: it keeps.
-	if (bAlDia) RecogerLejanas(true);
+	// The map drew those pieces whole, from the indices that still lead their buffers: it keeps. A picture
+	// that settles takes each one's far versions as its walk meets it, the workers building the rest
+	// meanwhile, and those it did not meet after it.
 	SubirTexturasPorDelante();
 	const double InicioDeLaImagen = RelojEnMs(), CpuAntes = FEtapasDelFotograma::CpuDelHiloEnMs();
 	DibujarImagenEnFranjas(Cam, Luz, bSombra);
+	if (bAlDia) RecogerLejanas(true);
 	FinDeLaImagen = RelojEnMs();
 	MsAntesDeLaImagen = InicioDeLaImagen - InicioDelFotograma;
 	MsDeLaImagen = FinDeLaImagen - InicioDeLaImagen;
