@@ -590,6 +590,10 @@ void FRenderizador::PrepararEnSegundoPlano(std::function<bool()> Tomar, std::fun
 	if (Impl->Estado != FImpl::EEstado::SinIniciar || Impl->Preparacion.joinable() || Impl->bVentana != bool(Tomar && Soltar)) return;
 	Impl->TomarVentana = Tomar;
 	Impl->PresentarVentana = Impl->bVentana ? std::move(Presentar) : std::function<void()>();
+	// A run that draws only at its end spends its picture's time making the driver's code for the programs
+	// it meets (some 100 ms each, over a second at the start place), against little running it: the code
+	// is made unoptimised, in far less time for the same pixels, and its warm-up gets through the likeliest list.
+	if (!Impl->bVentana) CompilarShadersSinOptimizar();
 	Impl->DesdeLaPreparacion = std::chrono::steady_clock::now();
 	Impl->Preparacion = std::thread([this, Tomar, Soltar] {
 		struct FAlAcabar { std::atomic<bool>& B; ~FAlAcabar() { B = true; } } AlAcabar{Impl->bTerminada};
