@@ -747,8 +747,8 @@ namespace
 	{
 		constexpr int32 Pares = NivelesLejanos + 1;
 		Donde.SetNum(Piezas.Num() * Pares * 2);
-		for (int32 K = 0; K < Piezas.Num(); ++K)
-		{
+		// A piece's runs and their versions', into Suyos.
+		auto Pieza = [&](int32 K, TArray<FTrozoDeSeccion>& Suyos) {
 			FTramoLejano Runs[Pares];
 			for (int32 J = 0; J < Pares; ++J)
 			{
@@ -763,9 +763,26 @@ namespace
 					D[1] = Donde[(K * Pares + Igual) * 2 + 1];
 					continue;
 				}
-				D[0] = Tramos.Num();
-				D[1] = PartirEnTramos(Posiciones, Indices.GetData(), Runs[J].PrimerIndice, Runs[J].NumIndices, Tramos);
+				D[0] = Suyos.Num();
+				D[1] = PartirEnTramos(Posiciones, Indices.GetData(), Runs[J].PrimerIndice, Runs[J].NumIndices, Suyos);
 			}
+		};
+		// A large section's pieces on the pool at once, their runs then put in the pieces' order: the same
+		// runs and places as piece after piece.
+		int64 Todos = 0;
+		for (const FTramoLejano& P : Piezas) Todos += P.NumIndices;
+		if (Piezas.Num() < 2 || Todos < LeidosDeVersionesEnElPool)
+		{
+			for (int32 K = 0; K < Piezas.Num(); ++K) Pieza(K, Tramos);
+			return;
+		}
+		std::vector<TArray<FTrozoDeSeccion>> DeCada(Piezas.Num());
+		ParallelFor(Piezas.Num(), [&](int32 K) { Pieza(K, DeCada[K]); });
+		for (int32 K = 0; K < Piezas.Num(); ++K)
+		{
+			const int32 Base = Tramos.Num();
+			for (int32 J = 0; J < Pares; ++J) Donde[(K * Pares + J) * 2] += Base;
+			Tramos.Append(DeCada[K]);
 		}
 	}
 
