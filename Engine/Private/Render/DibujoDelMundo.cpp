@@ -67,6 +67,8 @@ struct FProceduralPreparada
 		TArray<FVector> Posiciones; // the far versions' worker's own copy, when they are built there
 	};
 	TArray<FSeccion> Secciones;
+	// Without its far versions: those already on their way on a worker (one for each section drawn), if any.
+	std::shared_ptr<FLejanasEnCurso> Lejanas;
 };
 
 // A window's frame works out the uploads of the procedural meshes that changed on workers as it
@@ -1016,6 +1018,20 @@ namespace
 		PrepararSecciones(P->GetNumSections(), [P](int32 I) -> const FProcMeshSection& { return *P->GetProcMeshSection(I); }, bLejanasAhora, Hecha, MaximoDeBytes);
 	}
 
+	// The far versions of the job's sections on a worker. Whoever holds the job keeps it: one let go before
+	// it starts is not built at all, and one let go while it runs only drops the result.
+	void LanzarLejanas(const std::shared_ptr<FLejanasEnCurso>& Trabajo)
+	{
+		Trabajo->Tarea = UE::Tasks::Launch("VersionesLejanas", [Vivo = std::weak_ptr<FLejanasEnCurso>(Trabajo)] {
+			if (const std::shared_ptr<FLejanasEnCurso> T = Vivo.lock())
+				for (FLejanasEnCurso::FSeccion& F : T->Secciones)
+				{
+					AnadirVersionesLejanas(F.Posiciones, F.Indices, F.Piezas, F.Lejanos);
+					PartirPiezas(F.Posiciones, F.Indices, F.Piezas, F.Lejanos, F.Tramos, F.Donde);
+				}
+		});
+	}
+
 	// Uploads the mesh's sections in pieces, from what PrepararProcedural worked out with the same
 	// bLejanasAhora (worked out here when none is given, its buffers of at most MaximoDeBytes). Without
 	// them, a worker builds the far versions and every piece is drawn whole until they are in. With
@@ -1028,6 +1044,8 @@ namespace
 		if (!Preparada) PrepararProcedural(P, bLejanasAhora, Aqui, MaximoDeBytes);
 		FProceduralPreparada& Hecha = Preparada ? *Preparada : Aqui;
 		std::shared_ptr<FLejanasEnCurso> Trabajo;
+		const bool bLejanasEnCamino = !bLejanasAhora && Hecha.Lejanas;
+		int32 Dibujadas = 0;
 		TArray<GLuint> Hechos;
 		if (bConLosHechos) std::swap(Hechos, E.PorLlenar);
 		BorrarEntrada(E);
@@ -1065,6 +1083,11 @@ namespace
 			PonerLejanas(E, PrimeraPieza, H.Lejanos);
 			PonerTramos(E, PrimeraPieza, H.Tramos, H.Donde);
 			if (bLejanasAhora) continue;
+			if (bLejanasEnCamino)
+			{
+				Hecha.Lejanas->Secciones[Dibujadas++].PrimeraPieza = PrimeraPieza;
+				continue;
+			}
 			if (!Trabajo) Trabajo = std::make_shared<FLejanasEnCurso>();
 			FLejanasEnCurso::FSeccion& F = Trabajo->Secciones.Emplace_GetRef();
 			F.Posiciones = std::move(H.Posiciones);
@@ -1073,18 +1096,32 @@ namespace
 			F.PrimeraPieza = PrimeraPieza;
 		}
 		if (Hechos.Num() > 2 * Tomados) glDeleteBuffers(Hechos.Num() - 2 * Tomados, Hechos.GetData() + 2 * Tomados);
+		if (bLejanasEnCamino)
+		{
+			E.Lejanas = std::move(Hecha.Lejanas);
+			return;
+		}
 		if (!Trabajo) return;
-		// The entry holds the job: one let go before its job starts is not built at all, and one let go
-		// while it runs only drops the result.
-		Trabajo->Tarea = UE::Tasks::Launch("VersionesLejanas", [Vivo = std::weak_ptr<FLejanasEnCurso>(Trabajo)] {
-			if (const std::shared_ptr<FLejanasEnCurso> T = Vivo.lock())
-				for (FLejanasEnCurso::FSeccion& F : T->Secciones)
-				{
-					AnadirVersionesLejanas(F.Posiciones, F.Indices, F.Piezas, F.Lejanos);
-					PartirPiezas(F.Posiciones, F.Indices, F.Piezas, F.Lejanos, F.Tramos, F.Donde);
-				}
-		});
+		LanzarLejanas(Trabajo);
 		E.Lejanas = std::move(Trabajo);
+	}
+
+	// Worked out without its far versions, where a worker builds them: that job started now, from copies of
+	// what the upload takes (FProceduralPreparada::Lejanas).
+	void AdelantarLejanas(FProceduralPreparada& Hecha)
+	{
+		auto Trabajo = std::make_shared<FLejanasEnCurso>();
+		for (FProceduralPreparada::FSeccion& H : Hecha.Secciones)
+		{
+			if (!H.bDibujada) continue;
+			FLejanasEnCurso::FSeccion& F = Trabajo->Secciones.Emplace_GetRef();
+			F.Posiciones = std::move(H.Posiciones);
+			F.Indices = H.Ordenados;
+			F.Piezas = H.Piezas;
+		}
+		if (Trabajo->Secciones.IsEmpty()) return;
+		LanzarLejanas(Trabajo);
+		Hecha.Lejanas = std::move(Trabajo);
 	}
 
 	// The key and version of a procedural component's uploaded entry: shared sections are uploaded
@@ -3701,7 +3738,10 @@ void FDibujoDelMundo::LanzarAdelantadasAlDia()
 		VerticesAlDia += S->Vertices;
 		// The task holds it: one the walk took first, or one let go at the frame's end, is not worked out there.
 		S->Tarea = UE::Tasks::Launch("SubidaProceduralAlDia", [S] {
-			if (S->Tomar()) PrepararProcedural(S->Componente, S->bConLejanas, S->Hecha);
+			if (!S->Tomar()) return;
+			PrepararProcedural(S->Componente, S->bConLejanas, S->Hecha);
+			// A caster's far versions start at once, not once the sun's map meets it.
+			if (!S->bConLejanas) AdelantarLejanas(S->Hecha);
 		});
 	}
 }
