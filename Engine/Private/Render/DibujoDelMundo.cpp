@@ -745,7 +745,7 @@ namespace
 	// Tramos; Donde holds, piece after piece, NivelesLejanos + 1 pairs of the first run and how many:
 	// the piece's own, then each level's (a level that repeats an earlier run takes its runs).
 	void PartirPiezas(const TArray<FVector>& Posiciones, const TArray<uint32>& Indices, const TArray<FTramoLejano>& Piezas,
-	                  const TArray<FTramoLejano>& Lejanos, TArray<FTrozoDeSeccion>& Tramos, TArray<int32>& Donde)
+	                  const TArray<FTramoLejano>& Lejanos, TArray<FTrozoDeSeccion>& Tramos, TArray<int32>& Donde, bool bEnElPool = false)
 	{
 		constexpr int32 Pares = NivelesLejanos + 1;
 		Donde.SetNum(Piezas.Num() * Pares * 2);
@@ -769,11 +769,11 @@ namespace
 				D[1] = PartirEnTramos(Posiciones, Indices.GetData(), Runs[J].PrimerIndice, Runs[J].NumIndices, Suyos);
 			}
 		};
-		// A large section's pieces on the pool at once, their runs then put in the pieces' order: the same
-		// runs and places as piece after piece.
+		// With bEnElPool (a picture that settles waits for them), a large section's pieces on the pool at once,
+		// their runs then put in the pieces' order: the same runs and places as piece after piece.
 		int64 Todos = 0;
 		for (const FTramoLejano& P : Piezas) Todos += P.NumIndices;
-		if (Piezas.Num() < 2 || Todos < LeidosDeVersionesEnElPool)
+		if (!bEnElPool || Piezas.Num() < 2 || Todos < LeidosDeVersionesEnElPool)
 		{
 			for (int32 K = 0; K < Piezas.Num(); ++K) Pieza(K, Tramos);
 			return;
@@ -979,7 +979,8 @@ namespace
 	// are built here too, and a section of more than MaximoDeBytes is laid out in several buffers
 	// (PartirEnBuferes; 0: never); otherwise each piece's versions repeat the piece until a worker builds them.
 	template <typename FSeccionDe>
-	void PrepararSecciones(int32 NumSecciones, FSeccionDe&& SeccionDe, bool bLejanasAhora, FProceduralPreparada& Hecha, int64 MaximoDeBytes = 0)
+	void PrepararSecciones(int32 NumSecciones, FSeccionDe&& SeccionDe, bool bLejanasAhora, FProceduralPreparada& Hecha, int64 MaximoDeBytes = 0,
+	                       bool bEnElPool = false)
 	{
 		Hecha.Secciones.SetNum(NumSecciones);
 		for (int32 I = 0; I < NumSecciones; ++I)
@@ -1005,29 +1006,34 @@ namespace
 				H.Piezas.Add({0, H.Ordenados.Num()});
 				H.Trozos.Add({0, H.Ordenados.Num(), S.Limites});
 			}
-			if (bLejanasAhora) AnadirVersionesLejanas(S.Posiciones, H.Ordenados, H.Piezas, H.Lejanos);
+			if (bLejanasAhora)
+				AnadirVersionesLejanas(S.Posiciones, H.Ordenados, H.Piezas, H.Lejanos, bEnElPool ? LeidosDeVersionesEnElPool : std::numeric_limits<int64>::max());
 			else
 				for (const FTramoLejano& Pieza : H.Piezas) H.Lejanos.insert(H.Lejanos.end(), NivelesLejanos, Pieza); // a level repeating its piece
-			PartirPiezas(S.Posiciones, H.Ordenados, H.Piezas, H.Lejanos, H.Tramos, H.Donde);
+			PartirPiezas(S.Posiciones, H.Ordenados, H.Piezas, H.Lejanos, H.Tramos, H.Donde, bEnElPool);
 			if (!bLejanasAhora) H.Posiciones = S.Posiciones; // the component may change its sections while the worker reads them
 		}
 		if (bLejanasAhora) PartirLasGrandes(Hecha, MaximoDeBytes);
 	}
-	void PrepararProcedural(const UProceduralMeshComponent* P, bool bLejanasAhora, FProceduralPreparada& Hecha, int64 MaximoDeBytes = 0)
+	// With bEnElPool (a picture that settles waits for it), a large section's far versions and runs are worked out on the pool.
+	void PrepararProcedural(const UProceduralMeshComponent* P, bool bLejanasAhora, FProceduralPreparada& Hecha, int64 MaximoDeBytes = 0, bool bEnElPool = false)
 	{
-		PrepararSecciones(P->GetNumSections(), [P](int32 I) -> const FProcMeshSection& { return *P->GetProcMeshSection(I); }, bLejanasAhora, Hecha, MaximoDeBytes);
+		PrepararSecciones(P->GetNumSections(), [P](int32 I) -> const FProcMeshSection& { return *P->GetProcMeshSection(I); }, bLejanasAhora, Hecha, MaximoDeBytes,
+		                  bEnElPool);
 	}
 
 	// The far versions of the job's sections on a worker. Whoever holds the job keeps it: one let go before
 	// it starts is not built at all, and one let go while it runs only drops the result.
-	void LanzarLejanas(const std::shared_ptr<FLejanasEnCurso>& Trabajo)
+	void LanzarLejanas(const std::shared_ptr<FLejanasEnCurso>& Trabajo, bool bEnElPool)
 	{
-		Trabajo->Tarea = UE::Tasks::Launch("VersionesLejanas", [Vivo = std::weak_ptr<FLejanasEnCurso>(Trabajo)] {
+		// A window's frames do not wait for them: those of a large section there stay on their one worker,
+		// off the pool the frames' own work shares.
+		Trabajo->Tarea = UE::Tasks::Launch("VersionesLejanas", [Vivo = std::weak_ptr<FLejanasEnCurso>(Trabajo), bEnElPool] {
 			if (const std::shared_ptr<FLejanasEnCurso> T = Vivo.lock())
 				for (FLejanasEnCurso::FSeccion& F : T->Secciones)
 				{
-					AnadirVersionesLejanas(F.Posiciones, F.Indices, F.Piezas, F.Lejanos);
-					PartirPiezas(F.Posiciones, F.Indices, F.Piezas, F.Lejanos, F.Tramos, F.Donde);
+					AnadirVersionesLejanas(F.Posiciones, F.Indices, F.Piezas, F.Lejanos, bEnElPool ? LeidosDeVersionesEnElPool : std::numeric_limits<int64>::max());
+					PartirPiezas(F.Posiciones, F.Indices, F.Piezas, F.Lejanos, F.Tramos, F.Donde, bEnElPool);
 				}
 		});
 	}
@@ -1038,10 +1044,10 @@ namespace
 	// bConLosHechos the buffers E.PorLlenar holds, all made for Preparada (FDibujoDelMundo::LlenarBuferes),
 	// are taken instead of new ones.
 	void SubirProcedural(const UProceduralMeshComponent* P, FDibujoDelMundo::FEntrada& E, bool bLejanasAhora, FProceduralPreparada* Preparada,
-	                     int64 MaximoDeBytes = 0, bool bConLosHechos = false)
+	                     int64 MaximoDeBytes = 0, bool bConLosHechos = false, bool bEnElPool = false)
 	{
 		FProceduralPreparada Aqui;
-		if (!Preparada) PrepararProcedural(P, bLejanasAhora, Aqui, MaximoDeBytes);
+		if (!Preparada) PrepararProcedural(P, bLejanasAhora, Aqui, MaximoDeBytes, bEnElPool);
 		FProceduralPreparada& Hecha = Preparada ? *Preparada : Aqui;
 		std::shared_ptr<FLejanasEnCurso> Trabajo;
 		const bool bLejanasEnCamino = !bLejanasAhora && Hecha.Lejanas;
@@ -1102,12 +1108,12 @@ namespace
 			return;
 		}
 		if (!Trabajo) return;
-		LanzarLejanas(Trabajo);
+		LanzarLejanas(Trabajo, bEnElPool);
 		E.Lejanas = std::move(Trabajo);
 	}
 
-	// Worked out without its far versions, where a worker builds them: that job started now, from copies of
-	// what the upload takes (FProceduralPreparada::Lejanas).
+	// Worked out without its far versions, where a worker builds them: that job started now (a picture that
+	// settles waits for it), from copies of what the upload takes (FProceduralPreparada::Lejanas).
 	void AdelantarLejanas(FProceduralPreparada& Hecha)
 	{
 		auto Trabajo = std::make_shared<FLejanasEnCurso>();
@@ -1120,7 +1126,7 @@ namespace
 			F.Piezas = H.Piezas;
 		}
 		if (Trabajo->Secciones.IsEmpty()) return;
-		LanzarLejanas(Trabajo);
+		LanzarLejanas(Trabajo, true);
 		Hecha.Lejanas = std::move(Trabajo);
 	}
 
@@ -3182,7 +3188,8 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 					if (!bLejanasAhora) TriangulosEnterosDelFotograma += Enteros;
 					// What its textures not up yet cost counts against the bound from the next mesh on.
 					ContarTexturas(Proc);
-					SubirProcedural(Proc, E, bConLejanasYa, Preparada ? &Preparada->Hecha : nullptr, bLejanasAhora ? Calidad.BytesDeMallaPorFotograma : 0);
+					SubirProcedural(Proc, E, bConLejanasYa, Preparada ? &Preparada->Hecha : nullptr, bLejanasAhora ? Calidad.BytesDeMallaPorFotograma : 0, false,
+					                bLejanasAlDia);
 					E.PrimeraSubidaEn = bPrimera ? Fotograma : 0;
 					if (E.Lejanas && !ConLejanas.Contains(ClaveDeMalla)) ConLejanas.Add(ClaveDeMalla);
 					E.Version = VersionDeMalla;
@@ -3739,7 +3746,7 @@ void FDibujoDelMundo::LanzarAdelantadasAlDia()
 		// The task holds it: one the walk took first, or one let go at the frame's end, is not worked out there.
 		S->Tarea = UE::Tasks::Launch("SubidaProceduralAlDia", [S] {
 			if (!S->Tomar()) return;
-			PrepararProcedural(S->Componente, S->bConLejanas, S->Hecha);
+			PrepararProcedural(S->Componente, S->bConLejanas, S->Hecha, 0, true);
 			// A caster's far versions start at once, not once the sun's map meets it.
 			if (!S->bConLejanas) AdelantarLejanas(S->Hecha);
 		});
@@ -3899,7 +3906,7 @@ std::shared_ptr<FSubidaPreparada> FDibujoDelMundo::TomarSubidaPreparada(uint64 C
 	}
 	if (S->Tomar())
 	{
-		PrepararProcedural(S->Componente, S->bConLejanas, S->Hecha);
+		PrepararProcedural(S->Componente, S->bConLejanas, S->Hecha, 0, S->bConLejanas);
 		S->bHechaAqui = true;
 	}
 	else S->Tarea.Wait();
