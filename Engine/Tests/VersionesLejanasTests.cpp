@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -78,6 +79,29 @@ TEST(VersionesLejanasTest, EachVersionSaysHowFarThePiecesCornersMoved)
 			}
 		}
 		EXPECT_GT(Juntadas, 0) << Relieve;
+	}
+}
+
+TEST(VersionesLejanasTest, ALargeSectionsPiecesWorkedOutTogetherGiveTheVersionsOfOneAfterAnother)
+{
+	// Some 80k triangles in two pieces of rows, over the bound from which a level's pieces go to the pool.
+	for (const double Relieve : {0.0, 30.0})
+	{
+		const FRejilla R = Rejilla(200, 7.0, Relieve);
+		ASSERT_GE(int64(R.Indices.Num()), LeidosDeVersionesEnElPool);
+		TArray<uint32> Juntos = R.Indices, Uno = R.Indices;
+		TArray<FTramoLejano> LejanosJuntos, LejanosUno;
+		AnadirVersionesLejanas(R.Posiciones, Juntos, R.Piezas, LejanosJuntos);
+		AnadirVersionesLejanas(R.Posiciones, Uno, R.Piezas, LejanosUno, std::numeric_limits<int64>::max());
+		EXPECT_GT(Juntos.Num(), R.Indices.Num()) << Relieve; // some level was kept
+		EXPECT_TRUE(Juntos == Uno) << Relieve;
+		ASSERT_EQ(LejanosJuntos.Num(), LejanosUno.Num());
+		for (int32 K = 0; K < LejanosUno.Num(); ++K)
+		{
+			EXPECT_EQ(LejanosJuntos[K].PrimerIndice, LejanosUno[K].PrimerIndice) << Relieve << " " << K;
+			EXPECT_EQ(LejanosJuntos[K].NumIndices, LejanosUno[K].NumIndices) << Relieve << " " << K;
+			EXPECT_EQ(LejanosJuntos[K].Movido, LejanosUno[K].Movido) << Relieve << " " << K;
+		}
 	}
 }
 

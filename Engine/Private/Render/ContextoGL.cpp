@@ -145,6 +145,12 @@ void UsarCarpetaDeCacheDeShaders(const FString& Carpeta)
 	setenv("MESA_SHADER_CACHE_DIR", *Carpeta, 0);
 }
 
+void CompilarShadersSinOptimizar()
+{
+	// The driver mixes these options into its shader cache's name: code made so never reaches a window's run.
+	setenv("GALLIVM_PERF", "nopt", 0);
+}
+
 namespace
 {
 	// Contexts of this process holding each initialised display.

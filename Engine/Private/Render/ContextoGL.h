@@ -122,6 +122,11 @@ void SoltarBuferMapeado(GLuint& Bufer, uint8*& Mapeado);
 
 // Where the driver keeps compiled shaders; read when a context is made, so set before.
 void UsarCarpetaDeCacheDeShaders(const FString& Carpeta);
+// The software rasteriser makes each program's code without its optimiser's passes (a fraction of the
+// time, the same pixels), unless the person running the game set its options: for a process that draws a
+// few pictures and no window, where making the code costs more than running it. Read when the driver
+// starts, so set before the first context.
+void CompilarShadersSinOptimizar();
 
 // Compiles and links a program; 0 and the driver's message on failure.
 GLuint CompilarPrograma(const char* Vertices, const char* Fragmentos, FString& Error);

@@ -67,6 +67,8 @@ struct FProceduralPreparada
 		TArray<FVector> Posiciones; // the far versions' worker's own copy, when they are built there
 	};
 	TArray<FSeccion> Secciones;
+	// Without its far versions: those already on their way on a worker (one for each section drawn), if any.
+	std::shared_ptr<FLejanasEnCurso> Lejanas;
 };
 
 // A window's frame works out the uploads of the procedural meshes that changed on workers as it
@@ -81,6 +83,8 @@ struct FSubidaPreparada
 	UE::Tasks::FTask Tarea;
 	std::atomic<int32> Estado{0}; // free, taken (by the worker or the walk)
 	bool bHechaAqui = false; // worked out by the walk, no worker having started it
+	bool bConLejanas = false; // with its far versions (a picture that settles), its sections in one buffer each
+	int64 Vertices = 0; // of its sections, while worked out ahead and not taken (FDibujoDelMundo::PrepararSubidasAlDia)
 	// Whoever takes it first does it.
 	bool Tomar()
 	{
@@ -741,12 +745,12 @@ namespace
 	// Tramos; Donde holds, piece after piece, NivelesLejanos + 1 pairs of the first run and how many:
 	// the piece's own, then each level's (a level that repeats an earlier run takes its runs).
 	void PartirPiezas(const TArray<FVector>& Posiciones, const TArray<uint32>& Indices, const TArray<FTramoLejano>& Piezas,
-	                  const TArray<FTramoLejano>& Lejanos, TArray<FTrozoDeSeccion>& Tramos, TArray<int32>& Donde)
+	                  const TArray<FTramoLejano>& Lejanos, TArray<FTrozoDeSeccion>& Tramos, TArray<int32>& Donde, bool bEnElPool = false)
 	{
 		constexpr int32 Pares = NivelesLejanos + 1;
 		Donde.SetNum(Piezas.Num() * Pares * 2);
-		for (int32 K = 0; K < Piezas.Num(); ++K)
-		{
+		// A piece's runs and their versions', into Suyos.
+		auto Pieza = [&](int32 K, TArray<FTrozoDeSeccion>& Suyos) {
 			FTramoLejano Runs[Pares];
 			for (int32 J = 0; J < Pares; ++J)
 			{
@@ -761,9 +765,26 @@ namespace
 					D[1] = Donde[(K * Pares + Igual) * 2 + 1];
 					continue;
 				}
-				D[0] = Tramos.Num();
-				D[1] = PartirEnTramos(Posiciones, Indices.GetData(), Runs[J].PrimerIndice, Runs[J].NumIndices, Tramos);
+				D[0] = Suyos.Num();
+				D[1] = PartirEnTramos(Posiciones, Indices.GetData(), Runs[J].PrimerIndice, Runs[J].NumIndices, Suyos);
 			}
+		};
+		// With bEnElPool (a picture that settles waits for them), a large section's pieces on the pool at once,
+		// their runs then put in the pieces' order: the same runs and places as piece after piece.
+		int64 Todos = 0;
+		for (const FTramoLejano& P : Piezas) Todos += P.NumIndices;
+		if (!bEnElPool || Piezas.Num() < 2 || Todos < LeidosDeVersionesEnElPool)
+		{
+			for (int32 K = 0; K < Piezas.Num(); ++K) Pieza(K, Tramos);
+			return;
+		}
+		std::vector<TArray<FTrozoDeSeccion>> DeCada(Piezas.Num());
+		ParallelFor(Piezas.Num(), [&](int32 K) { Pieza(K, DeCada[K]); });
+		for (int32 K = 0; K < Piezas.Num(); ++K)
+		{
+			const int32 Base = Tramos.Num();
+			for (int32 J = 0; J < Pares; ++J) Donde[(K * Pares + J) * 2] += Base;
+			Tramos.Append(DeCada[K]);
 		}
 	}
 
@@ -940,11 +961,26 @@ namespace
 		return Partes;
 	}
 
+	// Each section of more than MaximoDeBytes (with its far versions) laid out in several buffers (PartirEnBuferes; 0: none).
+	void PartirLasGrandes(FProceduralPreparada& Hecha, int64 MaximoDeBytes)
+	{
+		if (MaximoDeBytes <= 0) return;
+		for (int32 I = Hecha.Secciones.Num() - 1; I >= 0; --I)
+		{
+			TArray<FProceduralPreparada::FSeccion> Partes = Hecha.Secciones[I].bDibujada ? PartirEnBuferes(Hecha.Secciones[I], MaximoDeBytes)
+			                                                                            : TArray<FProceduralPreparada::FSeccion>();
+			if (Partes.IsEmpty()) continue;
+			Hecha.Secciones.RemoveAt(I);
+			Hecha.Secciones.insert(Hecha.Secciones.begin() + I, std::make_move_iterator(Partes.begin()), std::make_move_iterator(Partes.end()));
+		}
+	}
+
 	// The sections of the mesh as they stand, laid out for upload. With bLejanasAhora their far versions
 	// are built here too, and a section of more than MaximoDeBytes is laid out in several buffers
 	// (PartirEnBuferes; 0: never); otherwise each piece's versions repeat the piece until a worker builds them.
 	template <typename FSeccionDe>
-	void PrepararSecciones(int32 NumSecciones, FSeccionDe&& SeccionDe, bool bLejanasAhora, FProceduralPreparada& Hecha, int64 MaximoDeBytes = 0)
+	void PrepararSecciones(int32 NumSecciones, FSeccionDe&& SeccionDe, bool bLejanasAhora, FProceduralPreparada& Hecha, int64 MaximoDeBytes = 0,
+	                       bool bEnElPool = false)
 	{
 		Hecha.Secciones.SetNum(NumSecciones);
 		for (int32 I = 0; I < NumSecciones; ++I)
@@ -970,25 +1006,36 @@ namespace
 				H.Piezas.Add({0, H.Ordenados.Num()});
 				H.Trozos.Add({0, H.Ordenados.Num(), S.Limites});
 			}
-			if (bLejanasAhora) AnadirVersionesLejanas(S.Posiciones, H.Ordenados, H.Piezas, H.Lejanos);
+			if (bLejanasAhora)
+				AnadirVersionesLejanas(S.Posiciones, H.Ordenados, H.Piezas, H.Lejanos, bEnElPool ? LeidosDeVersionesEnElPool : std::numeric_limits<int64>::max());
 			else
 				for (const FTramoLejano& Pieza : H.Piezas) H.Lejanos.insert(H.Lejanos.end(), NivelesLejanos, Pieza); // a level repeating its piece
-			PartirPiezas(S.Posiciones, H.Ordenados, H.Piezas, H.Lejanos, H.Tramos, H.Donde);
+			PartirPiezas(S.Posiciones, H.Ordenados, H.Piezas, H.Lejanos, H.Tramos, H.Donde, bEnElPool);
 			if (!bLejanasAhora) H.Posiciones = S.Posiciones; // the component may change its sections while the worker reads them
 		}
-		if (!bLejanasAhora || MaximoDeBytes <= 0) return;
-		for (int32 I = Hecha.Secciones.Num() - 1; I >= 0; --I)
-		{
-			TArray<FProceduralPreparada::FSeccion> Partes = Hecha.Secciones[I].bDibujada ? PartirEnBuferes(Hecha.Secciones[I], MaximoDeBytes)
-			                                                                            : TArray<FProceduralPreparada::FSeccion>();
-			if (Partes.IsEmpty()) continue;
-			Hecha.Secciones.RemoveAt(I);
-			Hecha.Secciones.insert(Hecha.Secciones.begin() + I, std::make_move_iterator(Partes.begin()), std::make_move_iterator(Partes.end()));
-		}
+		if (bLejanasAhora) PartirLasGrandes(Hecha, MaximoDeBytes);
 	}
-	void PrepararProcedural(const UProceduralMeshComponent* P, bool bLejanasAhora, FProceduralPreparada& Hecha, int64 MaximoDeBytes = 0)
+	// With bEnElPool (a picture that settles waits for it), a large section's far versions and runs are worked out on the pool.
+	void PrepararProcedural(const UProceduralMeshComponent* P, bool bLejanasAhora, FProceduralPreparada& Hecha, int64 MaximoDeBytes = 0, bool bEnElPool = false)
 	{
-		PrepararSecciones(P->GetNumSections(), [P](int32 I) -> const FProcMeshSection& { return *P->GetProcMeshSection(I); }, bLejanasAhora, Hecha, MaximoDeBytes);
+		PrepararSecciones(P->GetNumSections(), [P](int32 I) -> const FProcMeshSection& { return *P->GetProcMeshSection(I); }, bLejanasAhora, Hecha, MaximoDeBytes,
+		                  bEnElPool);
+	}
+
+	// The far versions of the job's sections on a worker. Whoever holds the job keeps it: one let go before
+	// it starts is not built at all, and one let go while it runs only drops the result.
+	void LanzarLejanas(const std::shared_ptr<FLejanasEnCurso>& Trabajo, bool bEnElPool)
+	{
+		// A window's frames do not wait for them: those of a large section there stay on their one worker,
+		// off the pool the frames' own work shares.
+		Trabajo->Tarea = UE::Tasks::Launch("VersionesLejanas", [Vivo = std::weak_ptr<FLejanasEnCurso>(Trabajo), bEnElPool] {
+			if (const std::shared_ptr<FLejanasEnCurso> T = Vivo.lock())
+				for (FLejanasEnCurso::FSeccion& F : T->Secciones)
+				{
+					AnadirVersionesLejanas(F.Posiciones, F.Indices, F.Piezas, F.Lejanos, bEnElPool ? LeidosDeVersionesEnElPool : std::numeric_limits<int64>::max());
+					PartirPiezas(F.Posiciones, F.Indices, F.Piezas, F.Lejanos, F.Tramos, F.Donde, bEnElPool);
+				}
+		});
 	}
 
 	// Uploads the mesh's sections in pieces, from what PrepararProcedural worked out with the same
@@ -997,12 +1044,14 @@ namespace
 	// bConLosHechos the buffers E.PorLlenar holds, all made for Preparada (FDibujoDelMundo::LlenarBuferes),
 	// are taken instead of new ones.
 	void SubirProcedural(const UProceduralMeshComponent* P, FDibujoDelMundo::FEntrada& E, bool bLejanasAhora, FProceduralPreparada* Preparada,
-	                     int64 MaximoDeBytes = 0, bool bConLosHechos = false)
+	                     int64 MaximoDeBytes = 0, bool bConLosHechos = false, bool bEnElPool = false)
 	{
 		FProceduralPreparada Aqui;
-		if (!Preparada) PrepararProcedural(P, bLejanasAhora, Aqui, MaximoDeBytes);
+		if (!Preparada) PrepararProcedural(P, bLejanasAhora, Aqui, MaximoDeBytes, bEnElPool);
 		FProceduralPreparada& Hecha = Preparada ? *Preparada : Aqui;
 		std::shared_ptr<FLejanasEnCurso> Trabajo;
+		const bool bLejanasEnCamino = !bLejanasAhora && Hecha.Lejanas;
+		int32 Dibujadas = 0;
 		TArray<GLuint> Hechos;
 		if (bConLosHechos) std::swap(Hechos, E.PorLlenar);
 		BorrarEntrada(E);
@@ -1040,6 +1089,11 @@ namespace
 			PonerLejanas(E, PrimeraPieza, H.Lejanos);
 			PonerTramos(E, PrimeraPieza, H.Tramos, H.Donde);
 			if (bLejanasAhora) continue;
+			if (bLejanasEnCamino)
+			{
+				Hecha.Lejanas->Secciones[Dibujadas++].PrimeraPieza = PrimeraPieza;
+				continue;
+			}
 			if (!Trabajo) Trabajo = std::make_shared<FLejanasEnCurso>();
 			FLejanasEnCurso::FSeccion& F = Trabajo->Secciones.Emplace_GetRef();
 			F.Posiciones = std::move(H.Posiciones);
@@ -1048,18 +1102,32 @@ namespace
 			F.PrimeraPieza = PrimeraPieza;
 		}
 		if (Hechos.Num() > 2 * Tomados) glDeleteBuffers(Hechos.Num() - 2 * Tomados, Hechos.GetData() + 2 * Tomados);
+		if (bLejanasEnCamino)
+		{
+			E.Lejanas = std::move(Hecha.Lejanas);
+			return;
+		}
 		if (!Trabajo) return;
-		// The entry holds the job: one let go before its job starts is not built at all, and one let go
-		// while it runs only drops the result.
-		Trabajo->Tarea = UE::Tasks::Launch("VersionesLejanas", [Vivo = std::weak_ptr<FLejanasEnCurso>(Trabajo)] {
-			if (const std::shared_ptr<FLejanasEnCurso> T = Vivo.lock())
-				for (FLejanasEnCurso::FSeccion& F : T->Secciones)
-				{
-					AnadirVersionesLejanas(F.Posiciones, F.Indices, F.Piezas, F.Lejanos);
-					PartirPiezas(F.Posiciones, F.Indices, F.Piezas, F.Lejanos, F.Tramos, F.Donde);
-				}
-		});
+		LanzarLejanas(Trabajo, bEnElPool);
 		E.Lejanas = std::move(Trabajo);
+	}
+
+	// Worked out without its far versions, where a worker builds them: that job started now (a picture that
+	// settles waits for it), from copies of what the upload takes (FProceduralPreparada::Lejanas).
+	void AdelantarLejanas(FProceduralPreparada& Hecha)
+	{
+		auto Trabajo = std::make_shared<FLejanasEnCurso>();
+		for (FProceduralPreparada::FSeccion& H : Hecha.Secciones)
+		{
+			if (!H.bDibujada) continue;
+			FLejanasEnCurso::FSeccion& F = Trabajo->Secciones.Emplace_GetRef();
+			F.Posiciones = std::move(H.Posiciones);
+			F.Indices = H.Ordenados;
+			F.Piezas = H.Piezas;
+		}
+		if (Trabajo->Secciones.IsEmpty()) return;
+		LanzarLejanas(Trabajo, true);
+		Hecha.Lejanas = std::move(Trabajo);
 	}
 
 	// The key and version of a procedural component's uploaded entry: shared sections are uploaded
@@ -3017,6 +3085,8 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 			FEntrada& E = EntradaDe(K, Procedurales, ClaveDeMalla);
 			const uint64 VersionDeMalla = VersionProcedural(Proc);
 			Usar(E);
+			// A picture that settles uploads only what its walks draw something of: nothing else is drawn from it.
+			if (bLejanasAlDia && E.Version != VersionDeMalla && !SeDibujaAlgo(K, Pase.bSombra)) return;
 			const int64 Todos = E.Version != VersionDeMalla ? TriangulosEnteros(Proc) : 0;
 			// An upload now would be its first (in a window's frame).
 			const bool bPrimera = E.Secciones.IsEmpty() && !bLejanasAlDia;
@@ -3097,7 +3167,12 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 				                                                 (!E.AplazadaDesde || Fotograma - E.AplazadaDesde < FotogramasDeEspera)) ||
 				                                                bSinTriangulos || bTexturaEnPartes);
 				std::shared_ptr<FSubidaPreparada> Preparada = bTexturaEnPartes ? nullptr : TomarSubidaPreparada(ClaveDeMalla, bSinPresupuesto);
-				if (Preparada && (Preparada->Version != VersionDeMalla || bLejanasAhora)) Preparada = nullptr;
+				if (Preparada && (Preparada->Version != VersionDeMalla || (bLejanasAhora && !Preparada->bConLejanas))) Preparada = nullptr;
+				// Worked out ahead with its far versions: into the sun's map with them too, as its pieces lead its
+				// buffers and their runs come first, the same as a worker's would make them; in the picture, its
+				// large sections laid out in several buffers as the walk would lay them.
+				const bool bConLejanasYa = bLejanasAhora || (Preparada && Preparada->bConLejanas);
+				if (Preparada && bLejanasAhora) PartirLasGrandes(Preparada->Hecha, Calidad.BytesDeMallaPorFotograma);
 				if (!Preparada && bSinPresupuesto)
 				{
 					// Worked out ahead for a later frame; the last upload, if any, is drawn meanwhile.
@@ -3113,7 +3188,8 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 					if (!bLejanasAhora) TriangulosEnterosDelFotograma += Enteros;
 					// What its textures not up yet cost counts against the bound from the next mesh on.
 					ContarTexturas(Proc);
-					SubirProcedural(Proc, E, bLejanasAhora, Preparada ? &Preparada->Hecha : nullptr, bLejanasAhora ? Calidad.BytesDeMallaPorFotograma : 0);
+					SubirProcedural(Proc, E, bConLejanasYa, Preparada ? &Preparada->Hecha : nullptr, bLejanasAhora ? Calidad.BytesDeMallaPorFotograma : 0, false,
+					                bLejanasAlDia);
 					E.PrimeraSubidaEn = bPrimera ? Fotograma : 0;
 					if (E.Lejanas && !ConLejanas.Contains(ClaveDeMalla)) ConLejanas.Add(ClaveDeMalla);
 					E.Version = VersionDeMalla;
@@ -3122,6 +3198,8 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 					++Subidas;
 				}
 			}
+			// A picture that settles draws it with its far versions, built on a worker since the sun's map met it.
+			if (bLejanasAlDia && !Pase.bSombra && E.Lejanas && PonerLejanasHechas(E)) glBindVertexArray(0);
 			// Its boxes in the world, kept in the entry while its transform and upload stay: the frame's
 			// walks, and the frames after, ask for them again.
 			const int32 Cajas = E.Secciones.Num() + 1 + E.Tramos.Num();
@@ -3622,6 +3700,74 @@ void FDibujoDelMundo::PrepararSubidas()
 	}
 }
 
+void FDibujoDelMundo::PrepararSubidasAlDia()
+{
+	// Every changed procedural mesh a walk draws something of (the sun's map each caster that reaches
+	// its square, the picture the rest in view), worked out on the workers as the walk would (those the
+	// picture meets first with their far versions), the casters first as the walks meet them; the walk
+	// takes each, or works it out itself if no worker has started it. Those neither pass draws are not
+	// uploaded (SeDibujaAlgo).
+	AdelantadasAlDia.Reset();
+	SiguienteAlDia = 0;
+	VerticesAlDia = 0;
+	for (const bool bCasters : {true, false})
+		for (const FDelMundo::FPrimitiva& Pr : DelMundo.Primitivas)
+		{
+			if (Pr.Tipo != FDelMundo::Procedural || Pr.bSombrea != bCasters || (Pr.Lote && !Pr.bEnParteEnLote)) continue;
+			const UProceduralMeshComponent* Proc = static_cast<const UProceduralMeshComponent*>(Pr.Componente);
+			const uint64 K = ClaveProceduralDe(Pr);
+			const uint64 Version = VersionProcedural(Proc);
+			if (const FEntrada* E = Procedurales.Find(K); (E && E->Version == Version) || SubidasPreparadas.Find(K)) continue;
+			const bool bEnLaSombra = bCasters && EnCurso.bSombra && SeDibujaAlgo(Pr, true);
+			if (!bEnLaSombra && !SeDibujaAlgo(Pr, false)) continue;
+			auto S = std::make_shared<FSubidaPreparada>();
+			S->Componente = Proc;
+			S->Version = Version;
+			// The sun's map meets it first and draws it whole: it goes up as the map meets it, and a worker builds
+			// its far versions meanwhile, taken as the picture meets it (RecogerLejanasDe).
+			S->bConLejanas = !bEnLaSombra;
+			for (int32 I = 0; I < Proc->GetNumSections(); ++I) S->Vertices += Proc->GetProcMeshSection(I)->Posiciones.Num();
+			AdelantadasAlDia.Add(S);
+			SubidasPreparadas.FindOrAdd(K) = std::move(S);
+		}
+	LanzarAdelantadasAlDia();
+}
+
+void FDibujoDelMundo::LanzarAdelantadasAlDia()
+{
+	// What is worked out ahead waits in memory for the walk: a bound on its vertices keeps a world's first
+	// picture from holding every mesh laid out at once, besides its buffers.
+	const int64 Tope = std::max<int64>(Calidad.VerticesAdelantados, 1) * 2;
+	while (SiguienteAlDia < AdelantadasAlDia.Num() && (VerticesAlDia == 0 || VerticesAlDia + AdelantadasAlDia[SiguienteAlDia]->Vertices <= Tope))
+	{
+		const std::shared_ptr<FSubidaPreparada>& S = AdelantadasAlDia[SiguienteAlDia++];
+		if (S->Estado != 0) continue; // the walk got there first
+		VerticesAlDia += S->Vertices;
+		// The task holds it: one the walk took first, or one let go at the frame's end, is not worked out there.
+		S->Tarea = UE::Tasks::Launch("SubidaProceduralAlDia", [S] {
+			if (!S->Tomar()) return;
+			PrepararProcedural(S->Componente, S->bConLejanas, S->Hecha, 0, true);
+			// A caster's far versions start at once, not once the sun's map meets it.
+			if (!S->bConLejanas) AdelantarLejanas(S->Hecha);
+		});
+	}
+}
+
+bool FDibujoDelMundo::SeDibujaAlgo(const FDelMundo::FPrimitiva& Pr, bool bSombra) const
+{
+	// As the walk tests the box its upload would have: the sections drawn, in the world.
+	const UProceduralMeshComponent* Proc = static_cast<const UProceduralMeshComponent*>(Pr.Componente);
+	FBox Local;
+	for (int32 I = 0; I < Proc->GetNumSections(); ++I)
+		if (const FProcMeshSection& S = *Proc->GetProcMeshSection(I); S.bVisible && !S.Indices.IsEmpty()) Local += S.Limites;
+	if (!Local.IsValid) return false;
+	const FCamaraDeDibujo& Cam = EnCurso.Cam;
+	const FBox B = Local.TransformBy(Pr.Transformada);
+	const FBox Caja(B.Min - Cam.Posicion, B.Max - Cam.Posicion);
+	if (Proc->LDMaxDrawDistance > 0.f && DistanciaAlOrigen(Caja) > Proc->LDMaxDrawDistance) return false;
+	return bSombra ? Sombra.Toca(Caja, &Cam) : !FueraDeVista(Caja, Cam);
+}
+
 bool FDibujoDelMundo::TexturaEnPartes(const UProceduralMeshComponent* P)
 {
 	bool bEnPartes = false;
@@ -3752,9 +3898,15 @@ std::shared_ptr<FSubidaPreparada> FDibujoDelMundo::TomarSubidaPreparada(uint64 C
 	if (It == SubidasPreparadas.end() || (bSoloSiEmpezada && It->second->Estado == 0)) return nullptr;
 	std::shared_ptr<FSubidaPreparada> S = std::move(It->second);
 	SubidasPreparadas.erase(It);
+	if (S->Vertices > 0 && S->Tarea.IsValid())
+	{
+		VerticesAlDia -= S->Vertices;
+		S->Vertices = 0;
+		LanzarAdelantadasAlDia();
+	}
 	if (S->Tomar())
 	{
-		PrepararProcedural(S->Componente, false, S->Hecha);
+		PrepararProcedural(S->Componente, S->bConLejanas, S->Hecha, 0, S->bConLejanas);
 		S->bHechaAqui = true;
 	}
 	else S->Tarea.Wait();
@@ -3770,6 +3922,9 @@ void FDibujoDelMundo::SoltarSubidasPreparadas()
 	for (auto& [Clave, S] : SubidasPreparadas)
 		if (!S->Tomar()) S->Tarea.Wait();
 	SubidasPreparadas.Reset();
+	AdelantadasAlDia.Reset();
+	SiguienteAlDia = 0;
+	VerticesAlDia = 0;
 }
 
 void FDibujoDelMundo::RecogerLejanas(bool bEsperar)
@@ -3784,25 +3939,32 @@ void FDibujoDelMundo::RecogerLejanas(bool bEsperar)
 			continue;
 		}
 		FEntrada& E = *Entrada;
-		if (bEsperar) E.Lejanas->Tarea.Wait();
-		else if (!E.Lejanas->Tarea.IsCompleted())
+		if (!bEsperar && !E.Lejanas->Tarea.IsCompleted())
 		{
 			++K;
 			continue;
 		}
-		for (const FLejanasEnCurso::FSeccion& F : E.Lejanas->Secciones)
-		{
-			// The pieces' indices again with the versions after them, into the same buffer.
-			glBindVertexArray(E.Secciones[F.PrimeraPieza].Vao);
-			DatosDeBufer(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(size_t(F.Indices.Num()) * sizeof(uint32)), F.Indices.GetData(), GL_STATIC_DRAW);
-			PonerLejanas(E, F.PrimeraPieza, F.Lejanos);
-			PonerTramos(E, F.PrimeraPieza, F.Tramos, F.Donde);
-			bSubidas = true;
-		}
-		E.Lejanas.reset();
+		bSubidas = PonerLejanasHechas(E) || bSubidas;
 		ConLejanas.RemoveAt(K);
 	}
 	if (bSubidas) glBindVertexArray(0);
+}
+
+bool FDibujoDelMundo::PonerLejanasHechas(FEntrada& E)
+{
+	E.Lejanas->Tarea.Wait();
+	bool bSubidas = false;
+	for (const FLejanasEnCurso::FSeccion& F : E.Lejanas->Secciones)
+	{
+		// The pieces' indices again with the versions after them, into the same buffer.
+		glBindVertexArray(E.Secciones[F.PrimeraPieza].Vao);
+		DatosDeBufer(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(size_t(F.Indices.Num()) * sizeof(uint32)), F.Indices.GetData(), GL_STATIC_DRAW);
+		PonerLejanas(E, F.PrimeraPieza, F.Lejanos);
+		PonerTramos(E, F.PrimeraPieza, F.Tramos, F.Donde);
+		bSubidas = true;
+	}
+	E.Lejanas.reset();
+	return bSubidas;
 }
 
 int32 FDibujoDelMundo::LejanasEnCurso() const
@@ -4389,6 +4551,7 @@ void FDibujoDelMundo::EmpezarElMapa()
 	const FVector HaciaSol = SolDelFotograma(FVector(Luz.HaciaSol[0], Luz.HaciaSol[1], Luz.HaciaSol[2]), bAlDia);
 	F.bSombra = Luz.SolQueSombrea == 0 && Calidad.DistanciaDeSombra > 0.f &&
 	            Sombra.Preparar(HaciaSol, F.Cam, Calidad.DistanciaDeSombra, Calidad.ResolucionDeSombra, bProfundidadDeCeroAUno);
+	if (bAlDia) PrepararSubidasAlDia();
 	bSombraGuardada = bSombraPartida = bCopiaDeLoQuietoPorHacer = false;
 	if (F.bSombra) DibujarSombra(F.Cam);
 	else
@@ -4619,11 +4782,13 @@ void FDibujoDelMundo::AcabarFotograma()
 	}
 
 	const FCuenta DeLaSombra = UltimoFotograma;
-	// The map drew those pieces whole, from the indices that still lead their buffers: it keeps.
-	if (bAlDia) RecogerLejanas(true);
+	// The map drew those pieces whole, from the indices that still lead their buffers: it keeps. A picture
+	// that settles takes each one's far versions as its walk meets it, the workers building the rest
+	// meanwhile, and those it did not meet after it.
 	SubirTexturasPorDelante();
 	const double InicioDeLaImagen = RelojEnMs(), CpuAntes = FEtapasDelFotograma::CpuDelHiloEnMs();
 	DibujarImagenEnFranjas(Cam, Luz, bSombra);
+	if (bAlDia) RecogerLejanas(true);
 	FinDeLaImagen = RelojEnMs();
 	MsAntesDeLaImagen = InicioDeLaImagen - InicioDelFotograma;
 	MsDeLaImagen = FinDeLaImagen - InicioDeLaImagen;

@@ -548,12 +548,23 @@ private:
 	// The far versions built since the last frame, into their index buffers; with bEsperar, those on their way too.
 	// The sun's map draws those sections whole, from indices that lead their buffers unchanged: it keeps.
 	void RecogerLejanas(bool bEsperar);
+	// The entry's far versions a worker built (waited for) into its index buffers; true when a buffer was bound for it.
+	bool PonerLejanasHechas(FEntrada& E);
 	// A window's frame, as it starts: the uploads of the procedural meshes gathered that changed, worked
 	// out on workers (up to a bound) for the walks to take, none left once the frame ends; and the
 	// textures of those in view, for SubirTexturasPorDelante.
 	TMapaPorClave<std::shared_ptr<FSubidaPreparada>> SubidasPreparadas;
 	uint64 CambiosVistos = ~uint64(0); // the section changes of every procedural component at the last full look
 	void PrepararSubidas();
+	// A picture that settles, once the sun's square is known: those uploads with their far versions, of every
+	// changed one the walks draw, on workers a bounded share at a time (more as the walk takes them).
+	void PrepararSubidasAlDia();
+	void LanzarAdelantadasAlDia();
+	TArray<std::shared_ptr<FSubidaPreparada>> AdelantadasAlDia; // in the walks' order; those from SiguienteAlDia on not launched yet
+	int32 SiguienteAlDia = 0;
+	int64 VerticesAlDia = 0; // of those launched and not taken
+	// Whether the sun's map (bSombra) or the picture draws anything of the procedural component, by its sections' box.
+	bool SeDibujaAlgo(const FDelMundo::FPrimitiva& Pr, bool bSombra) const;
 	// Worked out, here if need be; null if none. With bSoloSiEmpezada, null (and left for a worker) when no worker has started it.
 	std::shared_ptr<FSubidaPreparada> TomarSubidaPreparada(uint64 ClaveDeMalla, bool bSoloSiEmpezada = false);
 	int64 VerticesHechosAqui = 0; // this frame's, of Calidad.VerticesAquiPorFotograma

@@ -19,6 +19,9 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -592,6 +595,10 @@ void FRenderizador::PrepararEnSegundoPlano(std::function<bool()> Tomar, std::fun
 	if (Impl->Estado != FImpl::EEstado::SinIniciar || Impl->Preparacion.joinable() || Impl->bVentana != bool(Tomar && Soltar)) return;
 	Impl->TomarVentana = Tomar;
 	Impl->PresentarVentana = Impl->bVentana ? std::move(Presentar) : std::function<void()>();
+	// A run that draws only at its end spends its picture's time making the driver's code for the programs
+	// it meets (some 100 ms each, over a second at the start place), against little running it: the code
+	// is made unoptimised, in far less time for the same pixels, and its warm-up gets through the likeliest list.
+	if (!Impl->bVentana) CompilarShadersSinOptimizar();
 	Impl->DesdeLaPreparacion = std::chrono::steady_clock::now();
 	Impl->Preparacion = std::thread([this, Tomar, Soltar] {
 		struct FAlAcabar { std::atomic<bool>& B; ~FAlAcabar() { B = true; } } AlAcabar{Impl->bTerminada};
@@ -811,6 +818,11 @@ bool FRenderizador::DibujarInterfaz(const UCanvas& Lienzo, int32 Ancho, int32 Al
 bool FRenderizador::Capturar(const UWorld* Mundo, const UCanvas* Lienzo, const FPeticionDeCaptura& Peticion)
 {
 	if (!Disponible()) return false;
+#if defined(__GLIBC__)
+	// The heap's pages freed since (a trip's cells let go, the warm-up's compiling) go back to the system
+	// before the picture's uploads take theirs: some 20-30 MB off a 3,000-frame trip's peak, at its end.
+	malloc_trim(0);
+#endif
 	const int32 Ancho = Peticion.Ancho > 0 ? Peticion.Ancho : (Lienzo ? Lienzo->SizeX : 1280);
 	const int32 Alto = Peticion.Alto > 0 ? Peticion.Alto : (Lienzo ? Lienzo->SizeY : 720);
 	FImagenBGRA Imagen;

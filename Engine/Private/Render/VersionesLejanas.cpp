@@ -1,6 +1,7 @@
 #include "VersionesLejanas.h"
 
 #include "Console/DeferredConsoleVariable.h"
+#include "Platform/Tasks.h"
 
 #include <algorithm>
 #include <array>
@@ -127,7 +128,7 @@ int32 NivelLejano(const FTramoLejano (&Lejanas)[NivelesLejanos], double Permitid
 }
 
 void AnadirVersionesLejanas(const TArray<FVector>& Posiciones, TArray<uint32>& Indices, const TArray<FTramoLejano>& Piezas,
-                            TArray<FTramoLejano>& Lejanos)
+                            TArray<FTramoLejano>& Lejanos, int64 LeidosEnElPool)
 {
 	Lejanos.Reset();
 	Lejanos.SetNum(Piezas.Num() * NivelesLejanos);
@@ -190,26 +191,25 @@ void AnadirVersionesLejanas(const TArray<FVector>& Posiciones, TArray<uint32>& I
 				                              int32(V));
 			}
 		}
-		for (int32 P = 0; P < Piezas.Num(); ++P)
-		{
+		// Each piece's level on its own (a large section's pieces on the pool at once), then put after the
+		// indices in the pieces' order: the same indices as piece after piece.
+		auto Nivel = [&](int32 P, FTriangulos& Vistos, TArray<uint32>& Salida) -> FTramoLejano {
 			const FTramoLejano F = Fuente(P);
-			const int32 Inicio = Indices.Num();
 			Vistos.Empezar(size_t(F.NumIndices / 3));
 			for (int32 I = F.PrimerIndice; I + 2 < F.PrimerIndice + F.NumIndices; I += 3)
 			{
 				const uint32 A = uint32(Rep[Indices[I]]), B = uint32(Rep[Indices[I + 1]]), C = uint32(Rep[Indices[I + 2]]);
 				if (A == B || B == C || A == C || !Vistos.Nuevo(A, B, C)) continue;
-				Indices.Add(A);
-				Indices.Add(B);
-				Indices.Add(C);
+				Salida.Add(A);
+				Salida.Add(B);
+				Salida.Add(C);
 			}
-			const int32 Numero = Indices.Num() - Inicio;
+			const int32 Numero = Salida.Num();
 			// Under a tenth fewer triangles is not worth its memory: the level before it stands.
 			if (Numero * 10 > F.NumIndices * 9)
 			{
-				Indices.SetNum(Inicio);
-				Lejanos[P * NivelesLejanos + L] = F;
-				continue;
+				Salida.Reset();
+				return F;
 			}
 			// How far the piece's corners went: each to the vertex its cell kept (cells hold whole cells of
 			// the level before, so that is where the levels before took it too). A corner whose cell lost
@@ -223,7 +223,35 @@ void AnadirVersionesLejanas(const TArray<FVector>& Posiciones, TArray<uint32>& I
 				const int32 R = Celdas.Buscar(int64(std::floor(X.X * Inversa)), int64(std::floor(X.Y * Inversa)), int64(std::floor(X.Z * Inversa)));
 				Movido = std::max(Movido, R < 0 ? Celda * std::sqrt(3.0) : (Posiciones[R] - X).Size());
 			}
-			Lejanos[P * NivelesLejanos + L] = {Inicio, Numero, float(Movido)};
+			return {-1, Numero, float(Movido)};
+		};
+		auto Poner = [&](int32 P, const FTramoLejano& Hecho, const TArray<uint32>& Salida) {
+			if (Hecho.PrimerIndice >= 0)
+			{
+				Lejanos[P * NivelesLejanos + L] = Hecho;
+				return;
+			}
+			Lejanos[P * NivelesLejanos + L] = {Indices.Num(), Hecho.NumIndices, Hecho.Movido};
+			Indices.Append(Salida);
+		};
+		if (Piezas.Num() > 1 && int64(Leidos) >= LeidosEnElPool)
+		{
+			std::vector<TArray<uint32>> Salidas(Piezas.Num());
+			std::vector<FTramoLejano> Hechos(Piezas.Num());
+			ParallelFor(Piezas.Num(), [&](int32 P) {
+				FTriangulos Propios;
+				Hechos[P] = Nivel(P, Propios, Salidas[P]);
+			});
+			for (int32 P = 0; P < Piezas.Num(); ++P) Poner(P, Hechos[P], Salidas[P]);
+		}
+		else
+		{
+			TArray<uint32> Salida;
+			for (int32 P = 0; P < Piezas.Num(); ++P)
+			{
+				Salida.Reset();
+				Poner(P, Nivel(P, Vistos, Salida), Salida);
+			}
 		}
 	}
 }

@@ -25,9 +25,11 @@ struct FTramoLejano
 // collapse or repeat another of the piece dropped. The versions go after the end of Indices, and
 // Lejanos[piece * NivelesLejanos + level] says where and how far the piece's corners moved in it
 // (to the vertex their cell kept: never past the cell's diagonal); a level that would save little
-// repeats the level before it (or the piece itself).
+// repeats the level before it (or the piece itself). Where a level reads at least LeidosEnElPool
+// indices, its pieces are worked out on the pool at once: the same versions as one after another.
+constexpr int64 LeidosDeVersionesEnElPool = 3 * 65536;
 void AnadirVersionesLejanas(const TArray<FVector>& Posiciones, TArray<uint32>& Indices, const TArray<FTramoLejano>& Piezas,
-                            TArray<FTramoLejano>& Lejanos);
+                            TArray<FTramoLejano>& Lejanos, int64 LeidosEnElPool = LeidosDeVersionesEnElPool);
 
 // The tolerance of "r.VersionesLejanas", in pixels, and the variable put on the console.
 float ToleranciaDeVersionesLejanas();
