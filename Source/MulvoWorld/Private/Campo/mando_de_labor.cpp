@@ -116,14 +116,20 @@ namespace mulvo::escena
 		return MandoParado;
 	}
 
+	void poner_ruta_de_pasadas(const LaborDelDia& L, MaquinaDeLabor& M, std::int32_t K, std::int32_t Cuantas)
+	{
+		const MovimientoDeMaquina& V = M.Movimiento;
+		M.Ruta.Asignar(ruta_de_pasadas(L, V.Enganche, K, Cuantas, 1.0), V.VelocidadDeTrabajo());
+		M.Ruta.CenirALaFinca(L.Largo, L.Ancho, V.RadioDeGiro());
+		M.Ruta.AnadirAcercamiento(V.X, V.Y, V.Rumbo);
+	}
+
 	void poner_ruta_del_dueno(const FincaDeLabor& F, MaquinaDeLabor& M)
 	{
 		const LaborDelDia& L = F.Labor;
 		const std::int32_t K = primera_pasada_pendiente(L, M.Rejilla);
 		if (K >= L.Pasadas) return;
-		const MovimientoDeMaquina& V = M.Movimiento;
-		M.Ruta.Asignar(ruta_de_pasadas(L, V.Enganche, K, L.Pasadas - K, 1.0), V.VelocidadDeTrabajo());
-		M.Ruta.AnadirAcercamiento(V.X, V.Y);
+		poner_ruta_de_pasadas(L, M, K, L.Pasadas - K);
 	}
 
 	void devolver_el_volante(const FincaDeLabor& F, MaquinaDeLabor& M)
