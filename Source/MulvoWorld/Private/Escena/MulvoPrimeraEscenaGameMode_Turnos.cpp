@@ -73,7 +73,7 @@ bool AMulvoPrimeraEscenaGameMode::TramoDeLabor(int32 Pasadas)
 		return false;
 	}
 	const LaborDelDia& L = F->Labor;
-	const int32 K = primera_pasada_pendiente(L, M.Rejilla);
+	const int32 K = primera_pasada_por_hacer(L, M);
 	if (K >= L.Pasadas)
 	{
 		AvisarAlJugador(TEXT("no queda ninguna pasada"));
