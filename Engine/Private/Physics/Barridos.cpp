@@ -89,7 +89,17 @@ namespace
 		Golpe.Time = Mejor;
 		Golpe.Location = Inicio + D * Mejor;
 		Golpe.Distance = Largo * Mejor;
+		// The contact lies on the box's leading face: the middle of the face whose axis runs most along the motion.
 		Golpe.ImpactPoint = Golpe.Location;
+		if (Largo > 0.0)
+		{
+			const FVector Ejes[3] = {Giro.RotateVector(FVector(1.0, 0.0, 0.0)), Giro.RotateVector(FVector(0.0, 1.0, 0.0)), Giro.RotateVector(FVector(0.0, 0.0, 1.0))};
+			const double Medios[3] = {Medio.X, Medio.Y, Medio.Z};
+			int32 Eje = 0;
+			for (int32 K = 1; K < 3; ++K)
+				if (std::fabs(FVector::DotProduct(Ejes[K], D)) > std::fabs(FVector::DotProduct(Ejes[Eje], D))) Eje = K;
+			Golpe.ImpactPoint += Ejes[Eje] * (FVector::DotProduct(Ejes[Eje], D) >= 0.0 ? Medios[Eje] : -Medios[Eje]);
+		}
 		Golpe.Normal = Golpe.ImpactNormal = Largo > 0.0 ? D * (-1.0 / Largo) : FVector(0.0, 0.0, 1.0);
 		Golpe.Item = Cual->Item;
 		Golpe.Component = Cual->Componente;

@@ -226,4 +226,16 @@ namespace mulvo::escena::aviacion
 		Colores.Deriva = lineal(3);
 		return Colores;
 	}
+
+	MiradaDelAsiento mirada_del_asiento(const InteriorDeCabina& I, const AsientoDeCabina& A)
+	{
+		// The eyes of a seated passenger: above the front of his cushion, clear of the backrest ahead.
+		MiradaDelAsiento M{A.X - 0.08, A.Y, I.Suelo + 1.24, 0.0, -8.0};
+		const bool FilaDelante = std::any_of(I.Asientos.begin(), I.Asientos.end(), [&](const AsientoDeCabina& S) { return S.X > A.X + 0.1; });
+		// Towards the aisle: a seat right of the centre line turns left.
+		const double HaciaElPasillo = A.Y > 0.05 ? -1.0 : A.Y < -0.05 ? 1.0 : FilaDelante ? 0.0 : 1.0;
+		M.Giro = HaciaElPasillo * (FilaDelante ? 15.0 : 70.0);
+		if (!FilaDelante) M.Cabeceo = -6.0;
+		return M;
+	}
 }

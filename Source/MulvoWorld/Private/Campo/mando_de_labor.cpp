@@ -93,6 +93,7 @@ namespace mulvo::escena
 			}
 			if (M.Ruta.Acabada || M.Ruta.Puntos.empty())
 			{
+				if (M.Ruta.Acabada) M.PasadasRecorridas = std::max(M.PasadasRecorridas, M.PasadaTrasLaRuta);
 				if (M.TramoActivo)
 				{
 					V.AperoBajado = 0;
@@ -116,14 +117,26 @@ namespace mulvo::escena
 		return MandoParado;
 	}
 
+	std::int32_t primera_pasada_por_hacer(const LaborDelDia& L, const MaquinaDeLabor& M)
+	{
+		return std::max(primera_pasada_pendiente(L, M.Rejilla), std::min(M.PasadasRecorridas, L.Pasadas));
+	}
+
+	void poner_ruta_de_pasadas(const LaborDelDia& L, MaquinaDeLabor& M, std::int32_t K, std::int32_t Cuantas)
+	{
+		M.PasadaTrasLaRuta = std::min(std::max(K, 0) + std::max(Cuantas, 0), L.Pasadas);
+		const MovimientoDeMaquina& V = M.Movimiento;
+		M.Ruta.Asignar(ruta_de_pasadas(L, V.Enganche, K, Cuantas, 1.0), V.VelocidadDeTrabajo());
+		M.Ruta.CenirALaFinca(L.Largo, L.Ancho, V.RadioDeGiro());
+		M.Ruta.AnadirAcercamiento(V.X, V.Y, V.Rumbo);
+	}
+
 	void poner_ruta_del_dueno(const FincaDeLabor& F, MaquinaDeLabor& M)
 	{
 		const LaborDelDia& L = F.Labor;
-		const std::int32_t K = primera_pasada_pendiente(L, M.Rejilla);
+		const std::int32_t K = primera_pasada_por_hacer(L, M);
 		if (K >= L.Pasadas) return;
-		const MovimientoDeMaquina& V = M.Movimiento;
-		M.Ruta.Asignar(ruta_de_pasadas(L, V.Enganche, K, L.Pasadas - K, 1.0), V.VelocidadDeTrabajo());
-		M.Ruta.AnadirAcercamiento(V.X, V.Y);
+		poner_ruta_de_pasadas(L, M, K, L.Pasadas - K);
 	}
 
 	void devolver_el_volante(const FincaDeLabor& F, MaquinaDeLabor& M)

@@ -232,6 +232,13 @@ namespace mulvo::escena
 		for (double Resto = T; Resto > 1e-9; Resto -= Paso) conducir_maquina(*this, Mando, std::min(Resto, Paso));
 	}
 
+	double MovimientoDeMaquina::RadioDeGiro() const
+	{
+		// The team turns on the spot at a walk; every engine runs on one tractor chassis, whose full
+		// lock at a crawl draws a circle of about 4.3 m.
+		return Maquina && Maquina->Clase == MaquinaYunta ? 3.0 : 5.5;
+	}
+
 	PosturaDelEnganche MovimientoDeMaquina::PosturaDeTrabajo() const
 	{
 		PosturaDelEnganche P;

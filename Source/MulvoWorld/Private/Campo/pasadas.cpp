@@ -1,8 +1,11 @@
 #include "Campo/pasadas.h"
 
+#include "Campo/giros_de_maquina.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace mulvo::escena
 {
@@ -18,6 +21,56 @@ namespace mulvo::escena
 
 		// Half the perimeter of the ellipse with semi-axes H and R (Ramanujan's first approximation).
 		double media_elipse(double H, double R) { return (Pi / 2.0) * (3.0 * (H + R) - std::sqrt((3.0 * H + R) * (H + 3.0 * R))); }
+
+		// A route kept in its plot stays this far inside the edges, room for the follower's swing.
+		constexpr double MargenDeRuta = 1.0;
+		// The most points a turn or an approach takes from the ends of the runs it joins.
+		constexpr std::size_t CesionMaxima = 45;
+
+		// How far (X, Y) lies outside the plot Lx by Ly m drawn in by the margin M; 0 inside.
+		double fuera_de_la_finca(double X, double Y, double Lx, double Ly, double M = MargenDeRuta)
+		{
+			const double Dx = std::max({M - X, X - (Lx - M), 0.0});
+			const double Dy = std::max({M - Y, Y - (Ly - M), 0.0});
+			return std::max(Dx, Dy);
+		}
+
+		// The pose at point I of a list, heading from point Desde to point Hacia.
+		PoseDeGiro pose_en(const std::vector<PuntoDeLabor>& P, std::size_t I, std::size_t Desde, std::size_t Hacia)
+		{
+			return {P[I].X, P[I].Y, std::atan2(P[Hacia].Y - P[Desde].Y, P[Hacia].X - P[Desde].X)};
+		}
+
+		// How far out of the plot a path goes at its furthest.
+		double salida_del_camino(const CaminoDeGiro& C, double Lx, double Ly)
+		{
+			double F = 0;
+			for (const PuntoDeGiro& Q : C.Puntos) F = std::max(F, fuera_de_la_finca(Q.X, Q.Y, Lx, Ly));
+			return F;
+		}
+
+		// The shortest path of radius R from A to B that goes no further out of the plot than Tope; with
+		// Tope negative, the path that goes out least.
+		std::optional<CaminoDeGiro> camino_en_la_finca(const PoseDeGiro& A, const PoseDeGiro& B, double R, double Lx, double Ly, double Tope)
+		{
+			std::optional<CaminoDeGiro> Mejor;
+			double Menor = 1e300;
+			for (CaminoDeGiro& C : caminos_de_giro(A, B, R, 1.0))
+			{
+				const double F = salida_del_camino(C, Lx, Ly);
+				if (Tope >= 0 && F <= Tope) return std::move(C);
+				if (Tope < 0 && F < Menor) Menor = F, Mejor = std::move(C);
+			}
+			return Mejor;
+		}
+
+		// The points of a path that joins two runs, the last (the start of the run after it) left out, held
+		// on the plot Lx by Ly m when even the path that goes out least leaves it.
+		void anadir_camino(std::vector<PuntoDeLabor>& A, const CaminoDeGiro& C, double Fraccion, double Lx, double Ly)
+		{
+			for (std::size_t I = 0; I + 1 < C.Puntos.size(); ++I)
+				A.push_back({std::clamp(C.Puntos[I].X, 0.0, Lx), std::clamp(C.Puntos[I].Y, 0.0, Ly), 0, Fraccion});
+		}
 	}
 
 	double centro_de_pasada(const LaborDelDia& L, std::int32_t I) { return std::min((double(I) + 0.5) * L.Separacion, L.Ancho - L.Separacion / 2.0); }
@@ -192,6 +245,102 @@ namespace mulvo::escena
 		Indice = 0;
 	}
 
+	void RutaDeLabor::AnadirAcercamiento(double X, double Y, double Rumbo)
+	{
+		if (!(Radio > 0) || Puntos.size() < 2)
+		{
+			AnadirAcercamiento(X, Y);
+			return;
+		}
+		const PoseDeGiro A{X, Y, Rumbo};
+		for (std::size_t K = 0; K + 1 < Puntos.size() && K <= CesionMaxima; ++K)
+		{
+			const PoseDeGiro B = pose_en(Puntos, K, K, K + 1);
+			const double Tope = std::max(fuera_de_la_finca(X, Y, Largo, Ancho), fuera_de_la_finca(B.X, B.Y, Largo, Ancho)) + 1e-6;
+			// Close behind the route's start and in line with it, the follower takes it as it is.
+			const double Desvio = std::fabs(std::remainder(B.Rumbo - Rumbo, 2.0 * Pi));
+			const double Delante = (B.X - X) * std::cos(Rumbo) + (B.Y - Y) * std::sin(Rumbo);
+			std::optional<CaminoDeGiro> C;
+			if (!(std::hypot(B.X - X, B.Y - Y) < 6.0 && Desvio < 0.35 && Delante > 0.0))
+			{
+				C = camino_en_la_finca(A, B, Radio, Largo, Ancho, Tope);
+				if (!C) continue;
+			}
+			std::vector<PuntoDeLabor> Nuevos;
+			if (C) anadir_camino(Nuevos, *C, -1.0, Largo, Ancho);
+			Nuevos.insert(Nuevos.end(), Puntos.begin() + std::ptrdiff_t(K), Puntos.end());
+			Puntos = std::move(Nuevos);
+			Indice = 0;
+			return;
+		}
+		// No room anywhere: the path that goes out least.
+		if (const std::optional<CaminoDeGiro> C = camino_en_la_finca(A, pose_en(Puntos, 0, 0, 1), Radio, Largo, Ancho, -1.0))
+		{
+			std::vector<PuntoDeLabor> Nuevos;
+			anadir_camino(Nuevos, *C, -1.0, Largo, Ancho);
+			Puntos.insert(Puntos.begin(), Nuevos.begin(), Nuevos.end());
+			Indice = 0;
+		}
+	}
+
+	void RutaDeLabor::CenirALaFinca(double NuevoLargo, double NuevoAncho, double NuevoRadio)
+	{
+		Largo = NuevoLargo, Ancho = NuevoAncho, Radio = NuevoRadio;
+		// The worked runs, without their points outside the plot.
+		std::vector<std::vector<PuntoDeLabor>> Tramos;
+		bool Anterior = false;
+		for (const PuntoDeLabor& P : Puntos)
+		{
+			const bool Vale = P.Trabajando && fuera_de_la_finca(P.X, P.Y, Largo, Ancho, 0.0) <= 0.0;
+			if (Vale && !Anterior) Tramos.emplace_back();
+			if (Vale) Tramos.back().push_back(P);
+			Anterior = Vale;
+		}
+		std::erase_if(Tramos, [](const std::vector<PuntoDeLabor>& T) { return T.size() < 2; });
+		std::vector<PuntoDeLabor> Nuevos;
+		for (std::size_t I = 0; I < Tramos.size();)
+		{
+			std::vector<PuntoDeLabor>& T = Tramos[I];
+			if (I + 1 == Tramos.size() || !(Radio > 0))
+			{
+				Nuevos.insert(Nuevos.end(), T.begin(), T.end());
+				++I;
+				continue;
+			}
+			// The turn into the next run: the shortest path of the radius inside the plot, the two runs
+			// giving up their ends, about evenly, until one fits.
+			std::vector<PuntoDeLabor>& U = Tramos[I + 1];
+			std::optional<CaminoDeGiro> C;
+			std::size_t Ka = 0, Kb = 0;
+			for (std::size_t Suma = 0; !C && Suma <= 2 * CesionMaxima; ++Suma)
+				for (std::size_t J = 0; !C && J <= Suma; ++J)
+				{
+					// From the even split outwards.
+					const std::size_t Mitad = Suma / 2;
+					const std::size_t A = J % 2 == 0 ? Mitad + J / 2 : Mitad - (J + 1) / 2;
+					if (A > Suma || A > CesionMaxima || Suma - A > CesionMaxima || A + 2 > T.size() || Suma - A + 2 > U.size()) continue;
+					const std::size_t Fin = T.size() - 1 - A, Inicio = Suma - A;
+					// No further out than the two ends stand: a pass along the edge keeps its margin smaller.
+					const double Tope = std::max(fuera_de_la_finca(T[Fin].X, T[Fin].Y, Largo, Ancho), fuera_de_la_finca(U[Inicio].X, U[Inicio].Y, Largo, Ancho));
+					C = camino_en_la_finca(pose_en(T, Fin, Fin - 1, Fin), pose_en(U, Inicio, Inicio, Inicio + 1), Radio, Largo, Ancho, Tope + 1e-6);
+					Ka = A, Kb = Suma - A;
+				}
+			if (!C)
+			{
+				// No turn into that run fits (the turn before it took most of it): it is left out.
+				Tramos.erase(Tramos.begin() + std::ptrdiff_t(I + 1));
+				continue;
+			}
+			T.resize(T.size() - Ka);
+			U.erase(U.begin(), U.begin() + std::ptrdiff_t(Kb));
+			Nuevos.insert(Nuevos.end(), T.begin(), T.end());
+			anadir_camino(Nuevos, *C, T.back().Fraccion, Largo, Ancho);
+			++I;
+		}
+		Puntos = std::move(Nuevos);
+		Indice = 0;
+	}
+
 	void RutaDeLabor::Asignar(std::vector<PuntoDeLabor> Nuevos, double NuevaVelocidad)
 	{
 		Puntos = std::move(Nuevos);
@@ -199,5 +348,6 @@ namespace mulvo::escena
 		Indice = 0;
 		Acabada = 0;
 		Valida = 1;
+		Largo = Ancho = Radio = 0;
 	}
 }

@@ -97,8 +97,10 @@ namespace mulvo::escena
 		const ModeloDeApero* Ap = apero_de_tabla(L.Apero);
 		// The pass layout's point is the implement's working line; the machine stands ahead of it.
 		const GeometriaDeEnganche G = enganche_de_maquina(*Mq, Ap);
-		PosturaDelEnganche Pose{P.X + (G.AlcanceDelApero - G.DesplazamientoDeEnganche) * std::cos(H),
-		                        P.Y + (G.AlcanceDelApero - G.DesplazamientoDeEnganche) * std::sin(H), H};
+		// Held on the plot: at a pass's end a machine whose working line lies ahead of it would stand off it.
+		const auto en_la_finca = [](double V, double Lado) { return Lado > 0.0 ? std::clamp(V, 0.0, Lado) : V; };
+		PosturaDelEnganche Pose{en_la_finca(P.X + (G.AlcanceDelApero - G.DesplazamientoDeEnganche) * std::cos(H), L.Largo),
+		                        en_la_finca(P.Y + (G.AlcanceDelApero - G.DesplazamientoDeEnganche) * std::sin(H), L.Ancho), H};
 		if (Cuerpo) Pose = *Cuerpo;
 		const double Litros = std::max(F.Combustible(Hora).Queda, 1.0);
 		M.Movimiento = MovimientoDeMaquina(L.Maquina, L.Apero, L.Tipo, F.EstadoDeAyer.Cultivo, Pose.X, Pose.Y, Pose.Rumbo, Litros);

@@ -181,8 +181,12 @@ namespace mulvo::escena
 					Mando = hacia(Px, Py, std::max(M.VelocidadKmh + 6.0, 10.0));
 				else
 				{
-					const double E = std::clamp(1.2 * ((Px - R.X) * Cx + (Py - R.Y) * Cy), -3.0, 5.0);
-					Mando = hacia(Px + AdelanteDelObjetivo * Cx, Py + AdelanteDelObjetivo * Cy, std::max(M.VelocidadKmh + E, 0.0));
+					// It steers to the line along the combine through its place, a few metres ahead of where it is
+					// along that line, so that it comes in in line with the combine even where it stands still.
+					const double Delante = (Px - R.X) * Cx + (Py - R.Y) * Cy;
+					const double E = std::clamp(1.2 * Delante, -3.0, 5.0);
+					const double A = AdelanteDelObjetivo - std::max(Delante, 0.0);
+					Mando = hacia(Px + A * Cx, Py + A * Cy, std::max(M.VelocidadKmh + E, 0.0));
 				}
 			}
 			else

@@ -138,8 +138,8 @@ void AMulvoPrimeraEscenaGameMode::EmbarcarConBillete()
 	if (AMulvoAeronave* Actor = V.actor.Get())
 	{
 		const FQuat Rotacion = Actor->GetActorTransform().Rotation;
-		// A little towards the aisle, so that the far wall's windows are in sight beyond the bins.
-		if (C) C->SetControlRotation((Rotacion * FRotator(-8.0, B.asiento.Y > 0.05 ? -15.0 : B.asiento.Y < -0.05 ? 15.0 : 0.0, 0).Quaternion()).Rotator());
+		const MiradaDelAsiento Mirada = V.cabina_de_pasaje ? mirada_del_asiento(*V.cabina_de_pasaje, B.asiento) : MiradaDelAsiento{};
+		if (C) C->SetControlRotation((Rotacion * FRotator(Mirada.Cabeceo, Mirada.Giro, 0).Quaternion()).Rotator());
 		V.rotacion_anterior = Rotacion;
 		V.con_rotacion_anterior = true;
 	}
@@ -170,8 +170,10 @@ void AMulvoPrimeraEscenaGameMode::ActualizarVueloConPasajero(FVueloVivo& V, floa
 
 	// In the cabin the eyes are at the seat's; a cockpit place has the aboard step's view.
 	if (V.plaza_en_cabina == 0 && V.cabina_de_pasaje)
-		// A seated passenger's eyes: above the front of his cushion, clear of the backrest ahead (1.12 m high).
-		OjosEnElAvion(V, FVector(100.0 * B.asiento.X - 8.0, 100.0 * B.asiento.Y, 100.0 * V.cabina_de_pasaje->Suelo + 124.0));
+	{
+		const MiradaDelAsiento Mirada = mirada_del_asiento(*V.cabina_de_pasaje, B.asiento);
+		OjosEnElAvion(V, FVector(100.0 * Mirada.X, 100.0 * Mirada.Y, 100.0 * Mirada.Z));
+	}
 
 	PilotoDeTrafico& P = V.piloto;
 	if (P.fase == FaseDeVuelo::Inactivo && B.etapa == 4 && HoraDelDia * 60.0 >= L.Salida)

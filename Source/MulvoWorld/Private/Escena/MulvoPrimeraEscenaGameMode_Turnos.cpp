@@ -73,17 +73,15 @@ bool AMulvoPrimeraEscenaGameMode::TramoDeLabor(int32 Pasadas)
 		return false;
 	}
 	const LaborDelDia& L = F->Labor;
-	const int32 K = primera_pasada_pendiente(L, M.Rejilla);
+	const int32 K = primera_pasada_por_hacer(L, M);
 	if (K >= L.Pasadas)
 	{
 		AvisarAlJugador(TEXT("no queda ninguna pasada"));
 		return false;
 	}
 	const int32 Cuantas = Pasadas >= 1 ? Pasadas : L.Pasadas - K;
-	const MovimientoDeMaquina& V = M.Movimiento;
 	M.Ruta = RutaDeLabor{};
-	M.Ruta.Asignar(ruta_de_pasadas(L, V.Enganche, K, Cuantas, 1.0), V.VelocidadDeTrabajo());
-	M.Ruta.AnadirAcercamiento(V.X, V.Y);
+	poner_ruta_de_pasadas(L, M, K, Cuantas);
 	M.TramoActivo = 1;
 	M.AlVolanteJugador = 1;
 	AvisarAlJugador(FString::Printf(TEXT("tramo programado: %d pasadas desde la %d de %d"), Cuantas, K + 1, L.Pasadas));

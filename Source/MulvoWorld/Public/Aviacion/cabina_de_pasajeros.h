@@ -66,6 +66,18 @@ namespace mulvo::escena::aviacion
 	ColoresDeAvion colores_de_cabina(std::string_view ClaveDeAvion, const std::array<double, 9>& Librea);
 	// The cabin of the model for that kind; the seats and carpet take the third colour.
 	InteriorDeCabina interior_de_cabina(const ModeloDeAvion& Modelo, std::string_view ClaveDeAvion, const ColoresDeAvion& Colores);
+	// A seated passenger's eyes (m, the cabin's frame) and where he looks: the turn from straight ahead
+	// along the cabin (degrees, positive towards +y) and the pitch (degrees, up positive).
+	struct MiradaDelAsiento
+	{
+		double X = 0, Y = 0, Z = 0;
+		double Giro = 0, Cabeceo = 0;
+	};
+	// The boarding view from a seat of that cabin: forward along the cabin over the backrest ahead, a
+	// little towards the aisle so that the far wall's windows show beyond the bins. A seat with no row
+	// ahead faces the bulkhead at arm's length: it looks forward past the bulkhead's edge across the
+	// aisle, the bulkhead on one side, the seats, bins and windows across and behind on the other.
+	MiradaDelAsiento mirada_del_asiento(const InteriorDeCabina& I, const AsientoDeCabina& A);
 	// The passenger cabin built at boarding: the same interior.
 	inline InteriorDeCabina cabina_de_pasajeros(const ModeloDeAvion& Modelo, std::string_view ClaveDeAvion, const ColoresDeAvion& Colores)
 	{

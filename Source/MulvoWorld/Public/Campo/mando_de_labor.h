@@ -12,6 +12,11 @@ namespace mulvo::escena
 	// The input that holds a machine still.
 	inline constexpr MandoDeMaquina MandoParado{0.0, 0.45, 0.0};
 
+	// The first pass still to work: the first the work grid finds unfinished, past those a route has driven to its end.
+	std::int32_t primera_pasada_por_hacer(const LaborDelDia& L, const MaquinaDeLabor& M);
+	// Passes K to K + Cuantas - 1 as the machine's route at its working speed, kept inside the plot with
+	// turns it can drive, and the approach to them from where it stands.
+	void poner_ruta_de_pasadas(const LaborDelDia& L, MaquinaDeLabor& M, std::int32_t K, std::int32_t Cuantas);
 	// The owner's route over the passes not yet worked, from the machine's place, at the working
 	// speed; none when every pass is worked.
 	void poner_ruta_del_dueno(const FincaDeLabor& F, MaquinaDeLabor& M);

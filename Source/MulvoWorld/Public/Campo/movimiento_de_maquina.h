@@ -69,6 +69,8 @@ namespace mulvo::escena
 
 		// The working speed, km/h.
 		double VelocidadDeTrabajo() const { return Figuras.Velocidad; }
+		// The radius its routes turn with: a little wider than the tightest it turns at working speed.
+		double RadioDeGiro() const;
 		// The implement is in the ground.
 		bool Trabajando() const { return AperoBajado && !AperoSuelto; }
 		// Puts the vehicle at a pose, stopped.

@@ -251,3 +251,42 @@ TEST(CabinaDePasajerosTest, Announcements)
 	for (uint8_t T = 0; T < 10; ++T) EXPECT_FALSE(toca_anuncio(Ultimo, T)) << int(T);
 	EXPECT_EQ(Ultimo, 8);
 }
+
+// From every seat of every layout the boarding view faces forward along the cabin, turned towards the aisle
+// and never to the wall beside it, a little down: with a row ahead, nearly straight along the cabin over its
+// backrest; from a front row, which faces the bulkhead, past the bulkhead's edge with other seats in sight.
+TEST(CabinaDePasajerosTest, EverySeatsViewFacesForwardAlongTheCabin)
+{
+	constexpr double Pi = 3.14159265358979323846;
+	for (const char* Clave : {"turbohelice_regional", "pasillo_unico", "fuselaje_ancho", "reactor_ejecutivo", "utilitario_turbohelice", "otro"})
+	{
+		InteriorDeCabina I;
+		I.Suelo = -0.9;
+		I.Asientos = asientos_de_cabina(distribucion_de_cabina(Clave), 10.0);
+		ASSERT_FALSE(I.Asientos.empty()) << Clave;
+		const double Frente = I.Asientos.front().X;
+		for (const AsientoDeCabina& A : I.Asientos)
+		{
+			const MiradaDelAsiento M = mirada_del_asiento(I, A);
+			const std::string Cual = std::string(Clave) + " " + std::to_string(A.Fila) + A.Letra;
+			EXPECT_NEAR(M.Z - I.Suelo, 1.24, 1e-9) << Cual;
+			EXPECT_LT(M.X, A.X) << Cual;
+			EXPECT_GT(std::cos(M.Giro * Pi / 180.0), 0.3) << Cual;
+			EXPECT_LE(M.Giro * A.Y, 0.0) << Cual;
+			EXPECT_LT(M.Cabeceo, 0.0) << Cual;
+			EXPECT_GT(M.Cabeceo, -15.0) << Cual;
+			if (A.X < Frente - 0.1)
+			{
+				EXPECT_LE(std::fabs(M.Giro), 20.0) << Cual;
+				continue;
+			}
+			// The front row: some other seat stands within the view's 90 degrees, beyond arm's length.
+			const bool Ve = std::any_of(I.Asientos.begin(), I.Asientos.end(), [&](const AsientoDeCabina& S) {
+				const double Dx = S.X - M.X, Dy = S.Y - M.Y;
+				const double Angulo = std::remainder(std::atan2(Dy, Dx) * 180.0 / Pi - M.Giro, 360.0);
+				return std::hypot(Dx, Dy) > 0.5 && std::fabs(Angulo) < 45.0;
+			});
+			EXPECT_TRUE(Ve) << Cual;
+		}
+	}
+}

@@ -1,5 +1,9 @@
 #include "Campo/pasadas.h"
 
+#include "Campo/mando_de_labor.h"
+#include "Campo/movimiento_de_maquina.h"
+#include "labor_de_prueba.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -181,4 +185,60 @@ TEST(PasadasTest, RoutesOverPasses)
 	EXPECT_EQ(Cerca.Puntos.size(), 1u);
 	EXPECT_EQ(Cerca.Valida, 1);
 	EXPECT_DOUBLE_EQ(Cerca.Velocidad, 6.0);
+}
+
+// A machine sent over the passes of its plot from a standing start mid-field, facing across the passes, as a
+// programmed stretch: each point of its route lies inside the plot, and so does every place it drives to
+// following the route to its end, turns and the way into the headlands included, whether its working line
+// lies ahead of it (a combine's header), behind it (a plough, a drill) or under it (a team), on large, narrow
+// and small plots. On the large ones it works nearly all the plot; small ones give up more of their passes'
+// ends to the turns the machine can drive. The next pass to work is the one after those it drove.
+TEST(PasadasTest, AMachineWorksItsPlotWithoutLeavingIt)
+{
+	using prueba::fila_de_apero;
+	using prueba::fila_de_maquina;
+	struct Caso
+	{
+		const char *Maquina, *Apero;
+		TipoDeLabor Labor;
+		double Largo, Ancho;
+		std::int32_t Cuantas; // passes from the first; 0 all
+		double Hecho;         // the least share of the plot worked
+	};
+	const Caso Casos[] = {
+		{"azulia-tx", nullptr, LaborCosechar, 114.3, 101.9, 0, 0.9}, {"azulia-tx", nullptr, LaborCosechar, 45, 20, 0, 0.5},
+		{"roja-6170", "vertedera-4", LaborAlzar, 80, 20, 0, 0.6},   {"roja-6170", "directa-6", LaborSembrar, 150, 40, 0, 0.9},
+		{"roja-6170", "directa-6", LaborSembrar, 150, 40, 3, 0.35},  {"yunta-de-mulas", "rastra", LaborGradear, 30, 12, 0, 0.4},
+	};
+	for (const Caso& C : Casos)
+	{
+		MaquinaDeLabor M;
+		M.EnVivo = 1;
+		M.Movimiento = MovimientoDeMaquina(fila_de_maquina(C.Maquina), C.Apero ? fila_de_apero(C.Apero) : -1, C.Labor, Cultivo{}, 0.55 * C.Largo,
+		                                   0.5 * C.Ancho, 1.4, 500);
+		MovimientoDeMaquina& V = M.Movimiento;
+		V.ArrancarMotor();
+		const double S = V.Enganche.AnchoDeTrabajo;
+		ASSERT_GT(S, 0.0) << C.Maquina;
+		const LaborDelDia L = trazado(C.Largo, C.Ancho, S, std::min(std::max(S / 2, 3.0), C.Largo / 4));
+		const std::int32_t Cuantas = C.Cuantas > 0 ? C.Cuantas : L.Pasadas;
+		M.Rejilla = RejillaDeLabor(C.Ancho, C.Largo, 0.5);
+		poner_ruta_de_pasadas(L, M, 0, Cuantas);
+		M.TramoActivo = 1;
+		M.AlVolanteJugador = 1;
+		const auto dentro = [&](double X, double Y) { return X >= 0 && X <= C.Largo && Y >= 0 && Y <= C.Ancho; };
+		for (const PuntoDeLabor& P : M.Ruta.Puntos) ASSERT_TRUE(dentro(P.X, P.Y)) << C.Maquina << " " << C.Largo << ": " << P.X << ", " << P.Y;
+		double Fuera = 0;
+		std::string Aviso;
+		for (int I = 0; I < 30 * 3600 && M.Ruta.Valida; ++I)
+		{
+			const MandoDeMaquina Mando = mando_de_labor(M, 1.0 / 30.0, true, false, MandoDeMaquina{}, Aviso);
+			paso_de_labor_en_vivo(M, Mando, 1.0 / 30.0);
+			Fuera = std::max({Fuera, -V.X, V.X - C.Largo, -V.Y, V.Y - C.Ancho});
+		}
+		EXPECT_EQ(Aviso, "fin del tramo programado") << C.Maquina << " " << C.Largo;
+		EXPECT_LE(Fuera, 0.0) << C.Maquina << " " << C.Largo << " x " << C.Ancho;
+		EXPECT_GE(double(M.Rejilla.Hechas), C.Hecho * double(M.Rejilla.Total)) << C.Maquina << " " << C.Largo;
+		EXPECT_EQ(primera_pasada_por_hacer(L, M), Cuantas) << C.Maquina << " " << C.Largo;
+	}
 }

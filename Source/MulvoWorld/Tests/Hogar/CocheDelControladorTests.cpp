@@ -241,8 +241,16 @@ TEST(CocheDelControlador, CrashNoticesNameWhatWasHitInTheDriversWords)
 	AMulvoMunicipio* Pueblo = T.M.Mundo->SpawnActor<AMulvoMunicipio>(Claro + FVector(0.0, 3000.0, 0.0), FRotator(0.0, 30.0, 0.0));
 	mulvo::escena::MallaMunicipio Malla;
 	Malla.Cerca.Caja({0, 0, 0}, {100, 100, 100}, mulvo::escena::geo::Blanco);
+	Malla.Cerca.Caja({392, -8, 0}, {408, 8, 500}, mulvo::escena::geo::Blanco); // the lamp's post
 	Malla.Farolas.push_back(mulvo::escena::lampara_de_poste_urbano(400.f, 0.f, 15.f, -90.0));
 	Pueblo->Construir(Malla);
+	// Driven into the post from the side away from the house, the car has hit a lamp.
+	const FVector Poste = Pueblo->GetActorTransform().TransformPosition(FVector(400.0, 0.0, 0.0));
+	int32 Farolas = 0;
+	for (int32 K = -2; K <= 2; ++K)
+		Farolas += Chocar(Pueblo->GetActorTransform().TransformPosition(FVector(400.0 + 900.0 * std::cos(K * 0.3), 900.0 * std::sin(K * 0.3), 0.0)), Poste) ==
+		           "Golpe a 30 km/h contra una farola";
+	EXPECT_GT(Farolas, 0);
 	FHitResult Golpe;
 	Golpe.Actor = Pueblo;
 	Golpe.ImpactPoint = Pueblo->GetActorTransform().TransformPosition(FVector(400.0, 0.0, 60.0));
@@ -253,7 +261,8 @@ TEST(CocheDelControlador, CrashNoticesNameWhatWasHitInTheDriversWords)
 	EXPECT_EQ(AMulvoPlayerController::LoGolpeado(Golpe), "un arbol");
 	Golpe.Actor = nullptr;
 	EXPECT_EQ(AMulvoPlayerController::LoGolpeado(Golpe), "algo");
-	// No notice of the whole drive, in the feed or its history, names an actor the engine's way.
+	// No notice of the whole drive into the house, the tree and the lamp, in the feed or its history, names an
+	// actor the engine's way.
 	const std::regex Interno("[A-Za-z]+_[0-9]+");
 	for (const auto& H : T.PC->Avisos.Historial) EXPECT_FALSE(std::regex_search(H.Texto, Interno)) << H.Texto;
 	for (const auto& V : T.PC->Avisos.EnPantalla) EXPECT_FALSE(std::regex_search(V.Texto, Interno)) << V.Texto;
