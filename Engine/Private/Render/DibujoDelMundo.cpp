@@ -4976,6 +4976,12 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 		Lista.push_back([&, Luces] {
 			if (!Parar) Translucida(Lecturas[0], 1, Luces);
 		});
+	// And off the sun's map: the far ones, and all of them where the level draws no sun shadow (a junction's
+	// cars then stalled the first frame that met them some 150 ms).
+	for (const int32 Luces : {0, 4, 5, MaximoDeLuces, 3, 6, 7, 1, 2})
+		Lista.push_back([&, Luces] {
+			if (!Parar) Translucida(Lecturas[1], 1, Luces);
+		});
 	for (const int32 Luces : {0, 5, MaximoDeLuces}) TrasOtraTextura(Lecturas[1], 0, Luces);
 	TrasOtraTextura(Lecturas[1], 1, 0);
 	for (int32 Luces = LucesLejos + 1; Luces <= MaximoDeLuces; ++Luces) Opaca(Lecturas[1], 1, Luces);
