@@ -4934,6 +4934,9 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 		Opaca(Lecturas[0], 1, Luces, 1);
 		Opaca(Lecturas[0], 0, Luces);
 		if (Luces) Opaca(Lecturas[1], 1, Luces);
+		// The ground's detail beyond a short sun shadow's reach with a lamp post or two near (Alta's start
+		// stalled a frame some 90 ms on it).
+		if (Luces) Opaca(Lecturas[1], 2, Luces);
 	}
 	Opaca(Lecturas[1], 1, 0, 1);
 	// An untextured draw every lamp reaches, which a window meets a few seconds in.
