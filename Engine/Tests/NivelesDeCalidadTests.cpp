@@ -49,11 +49,28 @@ TEST(NivelesDeCalidadTest, TheDefaultLevelIsTheDrawingsDefaults)
 	AplicarNivelDeCalidad(NivelDeCalidadPorOmision);
 	for (const char* Nombre : {"r.Sombras.Distancia", "r.Sombras.Resolucion", "r.Sombras.Muestras", "r.LucesLocales", "r.VersionesLejanas",
 	                           "r.Impostores", "r.Hierba.Densidad", "r.Hierba.Distancia", "r.Plantas.Distancia", "r.Plantas.Hasta",
-	                           "r.EscalaDelMundo"})
+	                           "r.EscalaDelMundo", "r.Celdas.Finas"})
 		if (IConsoleVariable* V = Variable(Nombre))
 		{
 			EXPECT_EQ(V->GetFloat(), float(V->ValorPorDefecto())) << Nombre;
 		}
+	// The world builds its finest ground as far as the level says: fewer cells at the lighter levels.
+	int32 Fino = 0;
+	for (int32 Nivel = 0; Nivel < NivelesDeCalidad; ++Nivel)
+	{
+		AplicarNivelDeCalidad(Nivel);
+		EXPECT_GE(AlcanceDeLasCeldasFinas(), Fino) << "level " << Nivel;
+		Fino = AlcanceDeLasCeldasFinas();
+		if (Nivel == 0)
+		{
+			EXPECT_EQ(Fino, 1) << "3 x 3 cells";
+		}
+		if (Nivel == NivelDeCalidadPorOmision)
+		{
+			EXPECT_EQ(Fino, 2) << "5 x 5 cells";
+		}
+	}
+	AplicarNivelDeCalidad(NivelDeCalidadPorOmision);
 	EXPECT_STREQ(NivelDeCalidad(0).Nombre, "Baja");
 	EXPECT_STREQ(NivelDeCalidad(4).Nombre, "Cine");
 	EXPECT_STREQ(NivelDeCalidad(9).Nombre, "Cine");

@@ -5099,6 +5099,9 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 		Opaca(Lecturas[0], 1, Luces, 1);
 		Opaca(Lecturas[0], 0, Luces);
 		if (Luces) Opaca(Lecturas[1], 1, Luces);
+		// The ground's detail beyond a short sun shadow's reach with a lamp post or two near (Alta's start
+		// stalled a frame some 90 ms on it).
+		if (Luces) Opaca(Lecturas[1], 2, Luces);
 	}
 	Opaca(Lecturas[1], 1, 0, 1);
 	// An untextured draw every lamp reaches, which a window meets a few seconds in.
@@ -5140,6 +5143,12 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 	for (const int32 Luces : {0, 5, MaximoDeLuces, 3, 6, 7, 1, 2, 4})
 		Lista.push_back([&, Luces] {
 			if (!Parar) Translucida(Lecturas[0], 1, Luces);
+		});
+	// And off the sun's map: the far ones, and all of them where the level draws no sun shadow (a junction's
+	// cars then stalled the first frame that met them some 150 ms).
+	for (const int32 Luces : {0, 4, 5, MaximoDeLuces, 3, 6, 7, 1, 2})
+		Lista.push_back([&, Luces] {
+			if (!Parar) Translucida(Lecturas[1], 1, Luces);
 		});
 	for (const int32 Luces : {0, 5, MaximoDeLuces}) TrasOtraTextura(Lecturas[1], 0, Luces);
 	TrasOtraTextura(Lecturas[1], 1, 0);

@@ -121,6 +121,7 @@ struct FNivelDeCalidad
 	float DistanciaDePlantas; // r.Plantas.Distancia: times the shrubs' and rocks' own cull distance
 	float PlantasHasta;       // r.Plantas.Hasta, cm: no plant drawn farther (0: no bound)
 	float EscalaDelMundo;     // r.EscalaDelMundo: the world drawn at this share of the picture's sides, scaled up under the HUD
+	int32 CeldasFinas;        // r.Celdas.Finas: the ground's finest level up to this many cells from the player (2: 5 x 5)
 };
 constexpr int32 NivelesDeCalidad = 5;
 constexpr int32 NivelDeCalidadPorOmision = 3;
@@ -131,10 +132,12 @@ const FNivelDeCalidad& NivelDeCalidad(int32 Nivel);
 void AplicarNivelDeCalidad(int32 Nivel);
 // The share of grass tufts the world lays (r.Hierba.Densidad, 0 to 1).
 float DensidadDeLaHierba();
+// How many cells from the player the world builds the ground at its finest level (r.Celdas.Finas, 1 to 8).
+int32 AlcanceDeLasCeldasFinas();
 
 // Registers the console variables of those settings (r.Sombras.Distancia, r.Sombras.Resolucion,
 // r.Sombras.Muestras, r.Sombras.Guardar, r.Sombras.Partir, r.Sombras.Retener, r.LucesLocales, r.EscalaDelMundo, r.PartesDeLaImagen, r.FranjasDeLaImagen, r.Prepaso, r.Prepaso.SiLlenaLento, r.JuntarFijos) and of the levels' grass and plants (r.Hierba.Densidad,
-// r.Hierba.Distancia, r.Plantas.Distancia, r.Plantas.Hasta); called once at start-up.
+// r.Hierba.Distancia, r.Plantas.Distancia, r.Plantas.Hasta) and of the finest ground cells (r.Celdas.Finas); called once at start-up.
 void RegistrarVariablesDeDibujo();
 
 class FRenderizador

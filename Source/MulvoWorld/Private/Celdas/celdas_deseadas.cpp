@@ -8,8 +8,10 @@
 
 namespace mulvo::escena
 {
-	std::vector<CeldaAlrededor> celdas_alrededor(int64_t CeldaX, int64_t CeldaY, int64_t VelocidadX, int64_t VelocidadY, int64_t Altura)
+	std::vector<CeldaAlrededor> celdas_alrededor(int64_t CeldaX, int64_t CeldaY, int64_t VelocidadX, int64_t VelocidadY, int64_t Altura,
+	                                             int64_t AlcanceFino)
 	{
+		AlcanceFino = std::clamp<int64_t>(AlcanceFino, 0, 8);
 		// Beyond a million km/h the reach is capped anyway; clamping keeps the products below from overflowing.
 		VelocidadX = std::clamp<int64_t>(VelocidadX, -1000000, 1000000);
 		VelocidadY = std::clamp<int64_t>(VelocidadY, -1000000, 1000000);
@@ -31,7 +33,7 @@ namespace mulvo::escena
 			for (int64_t Y = CeldaY - H; Y <= CeldaY + H; ++Y)
 			{
 				const int64_t D = std::max(std::llabs(X - (CeldaX + M)), std::llabs(Y - (CeldaY + L)));
-				uint8_t Nivel = D <= 2 ? 0 : (D <= 8 ? 1 : (D <= 20 ? 2 : 3));
+				uint8_t Nivel = D <= AlcanceFino ? 0 : (D <= 8 ? 1 : (D <= 20 ? 2 : 3));
 				if (Altura > 2000 && Nivel < 3) ++Nivel;
 				R.push_back({X, Y, Nivel, D});
 			}

@@ -17,6 +17,7 @@
 #include "Vegetacion/MulvoVegetacion.h"
 #include "RedVial/altura_en_celda.h"
 #include "Render/ProceduralMeshComponent.h"
+#include "Render/Renderer.h"
 #include "Platform/EtapasDelFotograma.h"
 #include "Platform/Memoria.h"
 #include "Platform/Time.h"
@@ -118,7 +119,7 @@ void AMulvoPrimeraEscenaGameMode::CeldasDeLaPrimeraVista(int32& Residentes, int3
 	FMulvoGlobalCoord P;
 	if (!Terreno || !PosicionDelJugador(P) || !mulvo::EnLaRegion(P)) return;
 	const int64 Cx = dividir_hacia_abajo(P.XMm, 1000000), Cy = dividir_hacia_abajo(P.YMm, 1000000);
-	for (const Celda& C : celdas_deseadas_mm(P, 0, 0))
+	for (const Celda& C : celdas_deseadas_mm(P, 0, 0, AlcanceDeLasCeldasFinas()))
 	{
 		if (std::max(std::llabs(C.X - Cx), std::llabs(C.Y - Cy)) > 3) continue;
 		++Deseadas;
@@ -319,7 +320,7 @@ void AMulvoPrimeraEscenaGameMode::PrepararSiguienteOrigen(const FMulvoGlobalCoor
 	++Rebases;
 	CorredoresDelOrigen();
 	int32 Lanzadas = 0;
-	for (const Celda& C : celdas_deseadas_mm(Cruce, Vx, Vy))
+	for (const Celda& C : celdas_deseadas_mm(Cruce, Vx, Vy, AlcanceDeLasCeldasFinas()))
 	{
 		if (EnVuelo >= ConstruccionesEnVuelo || Lanzadas >= Lanzables) break;
 		const uint64 K = clave_de_celda_xy(C);
@@ -354,11 +355,13 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 	++PasadasDeCeldas;
 	const std::vector<Celda> R = CeldasCargadas();
 	// A taxi ride wants its route's cells ahead of the taxi too, within 8 km, coarse beyond 2.
+	// The finest ground within the quality level's reach: a change of level takes the cells at their new levels from this pass on.
+	const int64 Fino = AlcanceDeLasCeldasFinas();
 	std::vector<Celda> DelTaxi;
 	if (TaxiActivo && Peon)
-		DelTaxi = celdas_por_delante(CeldasDelTaxi, CeldaDelTaxi, dividir_hacia_abajo(P.XMm, 1000000), dividir_hacia_abajo(P.YMm, 1000000), 8);
+		DelTaxi = celdas_por_delante(CeldasDelTaxi, CeldaDelTaxi, dividir_hacia_abajo(P.XMm, 1000000), dividir_hacia_abajo(P.YMm, 1000000), 8, Fino);
 	PlanDeCeldas Plan;
-	plan_de_celdas(Plan, P, Vx, Vy, R, Origen, true, DelTaxi);
+	plan_de_celdas(Plan, P, Vx, Vy, R, Origen, true, DelTaxi, Fino);
 
 	// The move waits, a pass at a time and a little way past the bound, for the cells built ahead for it:
 	// it then only swaps them in. In a fixed-step run every build of an earlier frame is over, so there
@@ -374,7 +377,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		if (!bListas)
 		{
 			MULVO_CONTAR_ETAPA("origen.aplazado", 1);
-			plan_de_celdas(Plan, P, Vx, Vy, R, Origen, false, DelTaxi);
+			plan_de_celdas(Plan, P, Vx, Vy, R, Origen, false, DelTaxi, Fino);
 		}
 	}
 

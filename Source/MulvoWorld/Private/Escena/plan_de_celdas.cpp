@@ -36,11 +36,11 @@ namespace mulvo::escena
 		bool contiene(const std::set<ClaveConNivel>& S, const Celda& C) { return S.count(ClaveConNivel(C.X, C.Y, C.Nivel)) != 0; }
 	}
 
-	std::vector<Celda> celdas_deseadas_mm(const FMulvoGlobalCoord& P, int64 Vx, int64 Vy)
+	std::vector<Celda> celdas_deseadas_mm(const FMulvoGlobalCoord& P, int64 Vx, int64 Vy, int64 AlcanceFino)
 	{
 		// mm/s to km/h is x 36 / 10000.
 		const std::vector<CeldaAlrededor> A = celdas_alrededor(dividir_hacia_abajo(P.XMm, 1000000), dividir_hacia_abajo(P.YMm, 1000000),
-			acotar(Vx) * 36 / 10000, acotar(Vy) * 36 / 10000, P.ZMm / 1000);
+			acotar(Vx) * 36 / 10000, acotar(Vy) * 36 / 10000, P.ZMm / 1000, AlcanceFino);
 		std::vector<Celda> R;
 		R.reserve(A.size());
 		for (const CeldaAlrededor& C : A) R.push_back(Celda{C.X, C.Y, C.Nivel});
@@ -95,20 +95,20 @@ namespace mulvo::escena
 		return Celdas;
 	}
 
-	std::vector<Celda> celdas_por_delante(const std::vector<Celda>& Recorrido, size_t Desde, int64 CeldaX, int64 CeldaY, int64 Alcance)
+	std::vector<Celda> celdas_por_delante(const std::vector<Celda>& Recorrido, size_t Desde, int64 CeldaX, int64 CeldaY, int64 Alcance, int64 AlcanceFino)
 	{
 		std::vector<Celda> R;
 		for (size_t I = Desde; I < Recorrido.size(); ++I)
 		{
 			const Celda& C = Recorrido[I];
 			const int64 D = std::max(std::llabs(C.X - CeldaX), std::llabs(C.Y - CeldaY));
-			if (D <= Alcance) R.push_back(Celda{C.X, C.Y, uint8(D <= 2 ? 0 : 1)});
+			if (D <= Alcance) R.push_back(Celda{C.X, C.Y, uint8(D <= AlcanceFino ? 0 : 1)});
 		}
 		return R;
 	}
 
 	void plan_de_celdas(PlanDeCeldas& Plan, const FMulvoGlobalCoord& P, int64 Vx, int64 Vy, const std::vector<Celda>& Residentes,
-		const FMulvoGlobalCoord& Origen, bool bMover, const std::vector<Celda>& Adicionales)
+		const FMulvoGlobalCoord& Origen, bool bMover, const std::vector<Celda>& Adicionales, int64 AlcanceFino)
 	{
 		Plan = PlanDeCeldas{};
 		Plan.NuevoOrigen = Origen;
@@ -117,7 +117,7 @@ namespace mulvo::escena
 			Plan.MoverOrigen = true;
 			Plan.NuevoOrigen = FMulvoGlobalCoord(multiplo_de_10_km(P.XMm), multiplo_de_10_km(P.YMm), 0);
 		}
-		std::vector<Celda> Deseadas = celdas_deseadas_mm(P, Vx, Vy);
+		std::vector<Celda> Deseadas = celdas_deseadas_mm(P, Vx, Vy, AlcanceFino);
 		if (!Adicionales.empty())
 		{
 			std::set<std::pair<int64, int64>> Hay;

@@ -26,8 +26,10 @@ namespace mulvo::escena
 		int64_t Distancia = 0; // Chebyshev distance in cells from the look-ahead point
 	};
 
-	// The cells around (cell x, cell y) for a speed in km/h and a height in m, nearest first.
-	std::vector<CeldaAlrededor> celdas_alrededor(int64_t CeldaX, int64_t CeldaY, int64_t VelocidadX, int64_t VelocidadY, int64_t Altura);
+	// The cells around (cell x, cell y) for a speed in km/h and a height in m, nearest first; the finest
+	// level reaches AlcanceFino cells (0 to 8: 2, 5 x 5 cells, unless the quality level asks for fewer).
+	std::vector<CeldaAlrededor> celdas_alrededor(int64_t CeldaX, int64_t CeldaY, int64_t VelocidadX, int64_t VelocidadY, int64_t Altura,
+	                                             int64_t AlcanceFino = 2);
 	// The same from a position in mm and a velocity in cm/s.
 	std::vector<Celda> celdas_deseadas(int64_t Xmm, int64_t Ymm, int64_t Zmm, int64_t VelocidadXcms, int64_t VelocidadYcms);
 

@@ -32,6 +32,30 @@ TEST(CeldasDeseadasTest, AtRestOnTheGroundSevenBySeven)
 	for (size_t I = 1; I < R.size(); ++I) EXPECT_LE(R[I - 1].Distancia, R[I].Distancia);
 }
 
+// The finest level's reach (a quality level's) changes only which of the near cells are finest: the
+// square and the coarser rings stay as they are; a reach beyond the next level's is held to it.
+TEST(CeldasDeseadasTest, TheFinestReachSetsOnlyTheFinestCells)
+{
+	struct Caso { int64_t Alcance, Finas; };
+	const Caso Casos[] = {{0, 1}, {1, 9}, {2, 25}, {3, 49}, {8, 49}, {-3, 1}};
+	for (const Caso& K : Casos)
+	{
+		const std::vector<CeldaAlrededor> R = celdas_alrededor(10, -4, 0, 0, 500, K.Alcance);
+		ASSERT_EQ(R.size(), 49u) << K.Alcance;
+		int64_t Finas = 0;
+		for (const CeldaAlrededor& C : R)
+		{
+			Finas += C.Nivel == 0;
+			EXPECT_EQ(C.Nivel, C.Distancia <= std::max<int64_t>(K.Alcance, 0) ? 0 : 1) << K.Alcance;
+		}
+		EXPECT_EQ(Finas, K.Finas) << K.Alcance;
+	}
+	// At speed the coarser rings go on as before; high up every level is one coarser.
+	for (const CeldaAlrededor& C : celdas_alrededor(0, 0, 2400, 0, 0, 1)) EXPECT_EQ(C.Nivel, C.Distancia <= 1 ? 0 : C.Distancia <= 8 ? 1 : 2);
+	for (const CeldaAlrededor& C : celdas_alrededor(0, 0, 0, 0, 2600, 1)) EXPECT_EQ(C.Nivel, C.Distancia <= 1 ? 1 : 2);
+	for (const CeldaAlrededor& C : celdas_alrededor(0, 0, 2400, 0, 0, 20)) EXPECT_EQ(C.Nivel, C.Distancia <= 8 ? 0 : 2);
+}
+
 TEST(CeldasDeseadasTest, HighUpReachesFartherAndCoarser)
 {
 	const std::vector<CeldaAlrededor> R = celdas_alrededor(0, 0, 0, 0, 2600);

@@ -2,6 +2,7 @@
 #include "mundo_de_prueba.h"
 
 #include "Platform/Time.h"
+#include "Render/Renderer.h"
 #include "Terreno/MulvoTerrenoActor.h"
 #include "Terreno/municipio.h"
 #include "Terreno/poblamiento.h"
@@ -518,6 +519,33 @@ TEST(CargaDeCeldas, NearingTheBoundTheNextOriginsCellsAreBuiltAheadAndTheMoveSwa
 
 // The first view's ground is the wanted cells within three of the player's: a cell being built
 // again still shows its last version and counts; a dropped one does not, until it is back.
+// The lightest quality level builds the finest ground on the 3 x 3 cells round the player: the streaming's
+// passes after the level changes take the ring beyond them at the next level, and the default brings it back.
+TEST(CargaDeCeldas, AQualityLevelsFinestReachIsWhatThePassesBuild)
+{
+	RegistrarVariablesDeDibujo();
+	// The default level back for the tests after this one, whatever happens here.
+	struct FAlAcabar { ~FAlAcabar() { AplicarNivelDeCalidad(NivelDeCalidadPorOmision); } } AlAcabar;
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	const FMulvoGlobalCoord P = M.PosicionDelPeon();
+	auto Finas = [&G] {
+		int32 N = 0;
+		for (const Celda& C : G.CeldasCargadas()) N += C.Nivel == 0;
+		return N;
+	};
+	Asentar(M, P);
+	ASSERT_EQ(Finas(), 25);
+	AplicarNivelDeCalidad(0);
+	Asentar(M, P);
+	EXPECT_EQ(Finas(), 9);
+	EXPECT_EQ(claves(G.CeldasCargadas()), claves(celdas_deseadas_mm(P, 0, 0, 1)));
+	AplicarNivelDeCalidad(NivelDeCalidadPorOmision);
+	Asentar(M, P);
+	EXPECT_EQ(Finas(), 25);
+	ComprobarAsentado(G, P);
+}
+
 TEST(CargaDeCeldas, TheFirstViewCountsTheWantedCellsOnShowWithinThreeOfThePlayers)
 {
 	MundoDePrueba M;

@@ -64,6 +64,31 @@ TEST(PlanDeCeldas, KeepsWhatIsWantedAtTheSameLevelAndReloadsAChangedLevel)
 	EXPECT_EQ(Plan.Descargar, (std::vector<Celda>{Celda{3, 0, 0}, Celda{40, 40, 2}}));
 }
 
+// A lighter quality level's reach of the finest cells takes effect at the next pass: only the ring it no
+// longer wants finest is built again, at the next level; back at the default that ring comes back.
+TEST(PlanDeCeldas, ANarrowerFinestReachRebuildsOnlyTheRingItLeavesOut)
+{
+	const FMulvoGlobalCoord P(500000, 500000, 0);
+	const std::vector<Celda> Epica = celdas_deseadas_mm(P, 0, 0);
+	PlanDeCeldas Plan;
+	plan_de_celdas(Plan, P, 0, 0, Epica, FMulvoGlobalCoord(0, 0, 0), true, {}, 1);
+	std::vector<Celda> Anillo;
+	for (const Celda& C : Epica)
+		if (std::max(std::llabs(C.X), std::llabs(C.Y)) == 2) Anillo.push_back(C);
+	ASSERT_EQ(Anillo.size(), 16u);
+	std::vector<Celda> Gruesas = Anillo;
+	for (Celda& C : Gruesas) C.Nivel = 1;
+	EXPECT_EQ(Plan.Descargar, Anillo);
+	EXPECT_EQ(Plan.Cargar, Gruesas);
+	const std::vector<Celda> Baja = celdas_deseadas_mm(P, 0, 0, 1);
+	plan_de_celdas(Plan, P, 0, 0, Baja, FMulvoGlobalCoord(0, 0, 0));
+	EXPECT_EQ(Plan.Descargar, Gruesas);
+	EXPECT_EQ(Plan.Cargar, Anillo);
+	// A taxi's route ahead takes the same reach.
+	const std::vector<Celda> Ruta{Celda{0, 0, 0}, Celda{1, 0, 0}, Celda{2, 0, 0}, Celda{3, 0, 0}};
+	EXPECT_EQ(celdas_por_delante(Ruta, 0, 0, 0, 8, 1), (std::vector<Celda>{Celda{0, 0, 0}, Celda{1, 0, 0}, Celda{2, 0, 1}, Celda{3, 0, 1}}));
+}
+
 TEST(PlanDeCeldas, TheWantedSquareLooksAheadAtSpeed)
 {
 	// 120 km/h along x is 33,333 mm/s: no look-ahead yet; 360 km/h (100,000 mm/s) reaches one cell further.
