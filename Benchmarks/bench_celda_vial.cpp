@@ -225,7 +225,7 @@ BENCHMARK(BM_CeldaVestidaPorElActor)->Unit(benchmark::kMillisecond);
 static void BM_VestidoDeLasCeldasDeInicio(benchmark::State& S)
 {
 	Inicio& I = inicio();
-	std::vector<RedEnlazada> Entradas;
+	std::vector<RedDeCeldaEntrada> Entradas;
 	for (const CeldaDeInicio& C : I.Celdas) Entradas.push_back(preparar_red_enlazada(C.Ejes, I.Modo->Dia));
 	double Media = 0, Peor = 0;
 	int64_t Veces = 0;
@@ -270,7 +270,7 @@ static void BM_CeldaDeAutopistaConEnlacePeajeYArea(benchmark::State& S)
 	// A 30 km toll motorway crossing the cell, its plaza in the middle of the cell.
 	std::vector<EjeVia> Ejes{eje(X0 + 500000 - 15000000, Y, X0 + 500000 + 15000000, Y, 0, 901, 1),
 	                         eje(X0 + 200000, Y + 20000, X0 - 100000, Y + 150000, 6, 902, 0)};
-	RedEnlazada Red = preparar_red_enlazada(Ejes, I.Modo->Dia);
+	RedDeCeldaEntrada Red = preparar_red_enlazada(Ejes, I.Modo->Dia);
 	AreaDeServicio A;
 	A.Clave = 903, A.X = X0 + 750000, A.Y = Y, A.SemiAncho = 15500, A.Z = M.Muestras.front().Z;
 	Red.Areas.push_back(A);
@@ -327,7 +327,7 @@ BENCHMARK(BM_MontajeDeLasCeldasDeInicio)->Unit(benchmark::kMillisecond)->Iterati
 static void BM_SenalizacionDeLasCeldasDeInicio(benchmark::State& S)
 {
 	Inicio& I = inicio();
-	std::vector<RedEnlazada> Entradas;
+	std::vector<RedDeCeldaEntrada> Entradas;
 	std::vector<RedDeCelda> Vestidas;
 	for (const CeldaDeInicio& C : I.Celdas)
 	{

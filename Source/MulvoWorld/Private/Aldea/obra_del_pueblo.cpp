@@ -35,7 +35,7 @@ namespace mulvo::escena
 		int32_t MinutoDeLlegada(uint8_t Material) { return Material == 1 ? 660 : 540; }
 		int32_t MinutosPorCarga(uint8_t Material) { return Material == 1 ? 90 : 12; }
 
-		void Apuntar(ObraDelPueblo& O, std::string_view Texto, uint8_t Material, int32_t Cantidad)
+		void Apuntar(ObraEnCurso& O, std::string_view Texto, uint8_t Material, int32_t Cantidad)
 		{
 			O.Bitacora.push_back({O.Dia, O.Minuto, Texto, Material, Cantidad});
 			if (O.Bitacora.size() > 64) O.Bitacora.erase(O.Bitacora.begin());
@@ -80,7 +80,7 @@ namespace mulvo::escena
 		return es_dia_laborable(Dia) && ((Minuto >= 480 && Minuto <= 809) || (Minuto >= 915 && Minuto <= 1079));
 	}
 
-	void ObraDelPueblo::Actualizar()
+	void ObraEnCurso::Actualizar()
 	{
 		Dia = int32_t(Reloj / 1440);
 		Minuto = int32_t(Reloj % 1440);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace mulvo::escena::ferrovia
 {
@@ -184,6 +185,12 @@ namespace mulvo::escena::ferrovia
 		return Dibujados;
 	}
 
+	std::array<std::string, 3> filas_de_teleindicador(std::vector<SalidaDeTeleindicador> Filas, double Ahora, const std::string& ViaPorDefecto)
+	{
+		return lineas_del_teleindicador(std::vector<SalidaDelTablero>(std::make_move_iterator(Filas.begin()), std::make_move_iterator(Filas.end())), Ahora,
+			ViaPorDefecto);
+	}
+
 	std::vector<SalidaDeTeleindicador> salidas_de_estacion(const LineaDeTransporte& L, const HorarioDeLinea& H, int32_t T, int32_t I, bool Doble)
 	{
 		const double p = I == 0 ? 0.0 : (I == 1 ? 1.0 : (size_t(I - 2) < L.Paradas.size() ? L.Paradas[size_t(I - 2)] : 0.5));
@@ -212,7 +219,7 @@ namespace mulvo::escena::ferrovia
 		{
 			RotuloDeVia R;
 			R.Tipo = 4, R.Estilo = T.Estilo;
-			const std::array<std::string, 3> Filas = lineas_del_teleindicador(T.Salidas, double(Minuto), "1");
+			const std::array<std::string, 3> Filas = filas_de_teleindicador(T.Salidas, double(Minuto), "1");
 			R.Textos = {Filas[0], Filas[1], Filas[2], ""};
 			const int32_t Ranura = Atlas.Indice(R);
 			if (Ranura < 0) continue;

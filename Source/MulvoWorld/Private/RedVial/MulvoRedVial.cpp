@@ -163,7 +163,7 @@ void AMulvoRedVial::CargarCelda(const MallaCelda& Celda, const std::vector<EjeVi
 		const uint64 Huella = huella_de_ejes(Ejes);
 		if (!RedPreparada || Huella != HuellaDeEjes || Dia != DiaDeRed)
 		{
-			RedPreparada = std::make_unique<RedEnlazada>(preparar_red_enlazada(Ejes, Dia));
+			RedPreparada = std::make_unique<RedDeCeldaEntrada>(preparar_red_enlazada(Ejes, Dia));
 			HuellaDeEjes = Huella;
 			DiaDeRed = Dia;
 		}

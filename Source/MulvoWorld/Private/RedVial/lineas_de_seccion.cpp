@@ -27,6 +27,14 @@ namespace mulvo::escena
 		for (int32_t K = 1; K < S.Carriles; ++K) Salida.push_back({(K * A + M) * Lado, Linea, Trazo, Hueco, 0});
 	}
 
+	void lineas_de_calzada(std::vector<LineaDeSeccion>& Salida, const SeccionDeVia& S, double Lado, double Borde, double BordeInterior,
+	                       double Linea, double Trazo, double Hueco)
+	{
+		std::vector<LineaDeMarca> Un;
+		marcas_de_un_sentido(Un, S, Lado, Borde, BordeInterior, Linea, Trazo, Hueco);
+		Salida.insert(Salida.end(), Un.begin(), Un.end());
+	}
+
 	std::vector<LineaDeSeccion> lineas_de_seccion(const SeccionDeVia& S)
 	{
 		std::vector<LineaDeSeccion> L;
@@ -40,11 +48,11 @@ namespace mulvo::escena
 		{
 		case 0:
 		case 9:
-			for (const double Lado : {-1.0, 1.0}) marcas_de_un_sentido(L, S, Lado, 300.0, 150.0, 150.0, 3500.0, 9000.0);
+			for (const double Lado : {-1.0, 1.0}) lineas_de_calzada(L, S, Lado, 300.0, 150.0, 150.0, 3500.0, 9000.0);
 			break;
 		case 1:
 		case 11:
-			for (const double Lado : {-1.0, 1.0}) marcas_de_un_sentido(L, S, Lado, 150.0, 100.0, 150.0, 3500.0, 9000.0);
+			for (const double Lado : {-1.0, 1.0}) lineas_de_calzada(L, S, Lado, 150.0, 100.0, 150.0, 3500.0, 9000.0);
 			break;
 		case 2:
 			L.push_back({0.0, 100.0, 3500.0, 9000.0, 1});

@@ -40,7 +40,7 @@ namespace mulvo::escena
 		return G != 0.0 ? Q + PuntoPlano{-R.Y, R.X} * (O / G) : Q;
 	}
 
-	void raya_continua::operator()(const LineaDeMarca& Linea, std::size_t B, double T0, double T1) const
+	void raya_continua::operator()(const LineaDeSeccion& Linea, std::size_t B, double T0, double T1) const
 	{
 		const double W = Linea.Ancho * 0.5, O = Linea.Desplazamiento;
 		Salida.push_back({{punto_lateral(B, T0, O - W), punto_lateral(B, T1, O - W), punto_lateral(B, T1, O + W), punto_lateral(B, T0, O + W)},
@@ -78,7 +78,7 @@ namespace mulvo::escena
 		if (P.size() < 2 || U.size() != P.size() || D.size() != P.size()) return Q;
 		const raya_continua Raya{P, U, D, Q};
 		const std::vector<bool> Zona = tramos_sin_adelantar(U, D);
-		for (const LineaDeMarca& Linea : Lineas)
+		for (const LineaDeSeccion& Linea : Lineas)
 		{
 			const double Periodo = Linea.Trazo + Linea.Hueco;
 			for (std::size_t B = 0; B + 1 < P.size(); ++B)

@@ -36,7 +36,7 @@ namespace mulvo::escena
 		int32_t Cantidad = 0;
 	};
 
-	struct ObraDelPueblo
+	struct ObraEnCurso
 	{
 		uint64_t Semilla = 0;  // mixed into the delivery delays
 		int64_t Reloj = 0;     // minutes since day 0
@@ -72,6 +72,11 @@ namespace mulvo::escena
 		// One minute of the site, the minute of Reloj: deliveries, unloading, work in working
 		// hours, orders at 12:00 and 17:00; Reloj then moves on by one.
 		void Actualizar();
+	};
+
+	// The site of the block of four dwellings in the player's village, kept up to the game's time.
+	struct ObraDelPueblo : ObraEnCurso
+	{
 		// Brings the site up to DiaPedido x 1440 + MinutoPedido: minute by minute while it is busy (works not
 		// finished, orders pending or a delivery unloading), at once when finished and idle.
 		// A time before Reloj changes nothing.
@@ -80,8 +85,6 @@ namespace mulvo::escena
 		// remaining work ends counted from Hoy (today itself once the progress is full).
 		int32_t DiaDeTerminacionDesde(int32_t Hoy) const;
 	};
-	// The name under which the site's minute step and its crane take it.
-	using ObraEnCurso = ObraDelPueblo;
 
 	struct EtapaDeObra
 	{

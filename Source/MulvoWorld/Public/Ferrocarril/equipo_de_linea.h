@@ -46,10 +46,6 @@ namespace mulvo::escena::ferrovia
 	};
 	// The indicator's three lines (each linea_de_salidas of the departure): the next three departures from half a minute ago on, in time order.
 	std::array<std::string, 3> lineas_del_teleindicador(std::vector<SalidaDelTablero> Salidas, double Ahora, const std::string& NotaPorDefecto);
-	inline std::array<std::string, 3> filas_de_teleindicador(std::vector<SalidaDelTablero> Salidas, double Ahora, const std::string& NotaPorDefecto)
-	{
-		return lineas_del_teleindicador(std::move(Salidas), Ahora, NotaPorDefecto);
-	}
 	// One departure line, "HH:MM  destination  note".
 	inline std::string linea_de_salida(int32_t Minutos, const std::string& Destino, const std::string& Nota)
 	{

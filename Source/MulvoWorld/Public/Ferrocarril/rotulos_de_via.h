@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mulvo::escena::ferrovia
@@ -62,7 +63,22 @@ namespace mulvo::escena::ferrovia
 
 	// A departure listed on a board: Minuto is the minute of the day it leaves this station (not wrapped at
 	// midnight), Via its track (the board's default when empty).
-	using SalidaDeTeleindicador = SalidaDelTablero;
+	struct SalidaDeTeleindicador : SalidaDelTablero
+	{
+		SalidaDeTeleindicador() = default;
+		SalidaDeTeleindicador(int32_t Minutos, std::string Hacia, std::string Anden)
+			: SalidaDelTablero{Minutos, std::move(Hacia), std::move(Anden)}
+		{
+		}
+		SalidaDeTeleindicador(SalidaDelTablero Salida) : SalidaDelTablero(std::move(Salida)) {}
+
+		// The row's fields under the board's names.
+		int32_t Minuto() const { return minutos; }
+		const std::string& Destino() const { return destino; }
+		const std::string& Via() const { return nota; }
+	};
+	// The board's three lines at minute Ahora: lineas_del_teleindicador of its rows.
+	std::array<std::string, 3> filas_de_teleindicador(std::vector<SalidaDeTeleindicador> Filas, double Ahora, const std::string& ViaPorDefecto);
 
 	struct Teleindicador
 	{

@@ -27,6 +27,7 @@ namespace mulvo::escena
 	struct PiezaAplazada;
 	struct RedDeCelda;
 	struct RedEnlazada;
+	struct RedDeCeldaEntrada;
 	struct ZonaUrbana;
 
 	// Z-order key of a cell: the low 32 bits of each index, sign flipped, x on the even bits.
@@ -89,7 +90,7 @@ public:
 	int32 TotalDeMetros() const { return MetrosCargados; }
 	int32 TotalDeSenales() const { return SenalesCargadas; }
 	UMaterialInstanceDynamic* MaterialDeAsfalto() const { return Asfalto; }
-	const mulvo::escena::RedEnlazada* RedDeLaUltimaCelda() const { return RedPreparada.get(); }
+	const mulvo::escena::RedDeCeldaEntrada* RedDeLaUltimaCelda() const { return RedPreparada.get(); }
 	int32 DiaDeLaRed() const { return DiaDeRed; }
 
 	// Lights the lamp posts of the loaded cells by the game's hour.
@@ -109,7 +110,7 @@ private:
 	TMap<uint64, TObjectPtr<UProceduralMeshComponent>> Celdas; // by cell key
 	TMap<uint64, int32> MetrosPorCelda;
 	TMap<uint64, int32> SenalesPorCelda;
-	std::unique_ptr<mulvo::escena::RedEnlazada> RedPreparada;
+	std::unique_ptr<mulvo::escena::RedDeCeldaEntrada> RedPreparada;
 	uint64 HuellaDeEjes = 0;
 	int32 DiaDeRed = -1;
 	TObjectPtr<UMaterialInstanceDynamic> Asfalto = nullptr;

@@ -26,18 +26,24 @@ namespace mulvo::escena
 
 		friend bool operator==(const LineaDeSeccion&, const LineaDeSeccion&) = default;
 	};
-	using LineaDeMarca = LineaDeSeccion;
+	// One painted line as the carriageway's line maker gives it.
+	struct LineaDeMarca : LineaDeSeccion
+	{
+		LineaDeMarca() = default;
+		LineaDeMarca(double Lateral, double Anchura, double Raya, double Espacio, uint8_t Continua)
+			: LineaDeSeccion{Lateral, Anchura, Raya, Espacio, Continua}
+		{
+		}
+	};
 
 	// The lines of one carriageway on side Lado (+1 or -1): the outer edge (width Borde, its
 	// outer border on the outer lane edge), the inner edge (width BordeInterior, beyond the
 	// median and inner shoulder) and a dashed line of width Linea between each two lanes.
 	void marcas_de_un_sentido(std::vector<LineaDeMarca>& Salida, const SeccionDeVia& Seccion, double Lado, double Borde,
 	                          double BordeInterior, double Linea, double Trazo, double Hueco);
-	inline void lineas_de_calzada(std::vector<LineaDeMarca>& Salida, const SeccionDeVia& Seccion, double Lado, double Borde, double BordeInterior,
-	                              double Linea, double Trazo, double Hueco)
-	{
-		marcas_de_un_sentido(Salida, Seccion, Lado, Borde, BordeInterior, Linea, Trazo, Hueco);
-	}
+	// The same lines appended to a cross-section's list.
+	void lineas_de_calzada(std::vector<LineaDeSeccion>& Salida, const SeccionDeVia& Seccion, double Lado, double Borde, double BordeInterior,
+	                       double Linea, double Trazo, double Hueco);
 
 	// Every line of the cross-section by its code, the side -1 before the side +1; none for
 	// code 5 and unknown codes.

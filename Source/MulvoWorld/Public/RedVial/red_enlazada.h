@@ -7,6 +7,7 @@
 #include "RedVial/trazado_de_calzadas.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace mulvo::escena
@@ -40,10 +41,17 @@ namespace mulvo::escena
 	RedEnlazada preparar_red_enlazada(const std::vector<EjeVia>& Ejes, int32_t Dia);
 	// The road network a cell's dressing is fitted to, from the cell's axes on that game day.
 	RedEnlazada red_para_equipar(const std::vector<EjeVia>& Ejes, int32_t Dia);
-	// The same written into Salida (a cell keeps its road input between calls).
-	inline RedEnlazada& red_de_celda_entrada(RedEnlazada& Salida, const std::vector<EjeVia>& Ejes, int32_t Dia)
+	// The prepared road input as a cell's dressing takes it.
+	struct RedDeCeldaEntrada : RedEnlazada
 	{
-		return Salida = preparar_red_enlazada(Ejes, Dia);
+		RedDeCeldaEntrada() = default;
+		RedDeCeldaEntrada(RedEnlazada Red) : RedEnlazada(std::move(Red)) {}
+	};
+	// The same written into Salida (a cell keeps its road input between calls).
+	inline RedDeCeldaEntrada& red_de_celda_entrada(RedDeCeldaEntrada& Salida, const std::vector<EjeVia>& Ejes, int32_t Dia)
+	{
+		static_cast<RedEnlazada&>(Salida) = preparar_red_enlazada(Ejes, Dia);
+		return Salida;
 	}
 	// Reproducible from the axis keys and the game day; nothing before day 0.
 	std::vector<IncidenciaDeVia> incidencias_del_dia(const std::vector<EjeVia>& Ejes, int32_t Dia);

@@ -14,9 +14,6 @@
 
 namespace mulvo::escena
 {
-	// The prepared road input of a cell as the dressing reads it.
-	using RedDeCeldaEntrada = RedEnlazada;
-
 	// Clears Salida and fills it; detail levels above 1 and cells without samples stay empty.
 	RedDeCelda& equipar_celda(RedDeCelda& Salida, const MallaCelda& Malla, const RedDeCeldaEntrada& Red, const std::vector<ZonaUrbana>& Zonas);
 	RedDeCelda equipar_celda(const MallaCelda& Malla, const RedDeCeldaEntrada& Red, const std::vector<ZonaUrbana>& Zonas);

@@ -139,7 +139,8 @@ TEST(ObraEnCurso, AWholeSiteFinishesWithItsDiaryCapped)
 // jumps straight there; a time already past changes nothing.
 TEST(ObraEnCurso, AdvancingToATimeStepsWhileBusyAndJumpsWhenIdle)
 {
-	ObraEnCurso A, B;
+	ObraDelPueblo A;
+	ObraEnCurso B;
 	A.Semilla = B.Semilla = 42;
 	A.AvanzarHasta(9, 700);
 	Hasta(B, 9, 700);
@@ -149,7 +150,7 @@ TEST(ObraEnCurso, AdvancingToATimeStepsWhileBusyAndJumpsWhenIdle)
 	EXPECT_EQ(A.Pedidos.size(), B.Pedidos.size());
 	EXPECT_EQ(A.Minuto, 699); // the last step run was minute 699
 
-	const ObraEnCurso Antes = A;
+	const ObraDelPueblo Antes = A;
 	A.AvanzarHasta(3, 0);
 	A.AvanzarHasta(9, 700);
 	EXPECT_EQ(A.Reloj, Antes.Reloj);
