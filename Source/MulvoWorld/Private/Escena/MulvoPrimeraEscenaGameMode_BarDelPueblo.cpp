@@ -114,20 +114,7 @@ void AMulvoPrimeraEscenaGameMode::MontarBarDelPueblo(std::vector<SitioDelPueblo>
 		PuertaDelBar.Clave = int64(S | 1ull);
 
 		// The plot is cleared of the surroundings' objects.
-		const FTransform T = EdificioDelBar->GetActorTransform();
-		TArray<AMulvoObjetoMundo*> Quitar;
-		for (AMulvoObjetoMundo* O : Entorno)
-		{
-			if (!O) continue;
-			const FVector Q = T.InverseTransformPosition(O->GetActorLocation());
-			if (std::abs(Q.X) < Fondo * 0.1 + 300.0 && std::abs(Q.Y) < double(M.MedioAnchoDeParcela) * 0.1 + 300.0) Quitar.Add(O);
-		}
-		for (AMulvoObjetoMundo* O : Quitar)
-		{
-			Entorno.Remove(O);
-			Objetos.Remove(O);
-			O->Destroy();
-		}
+		DespejarParcela(EdificioDelBar->GetActorTransform(), -(Fondo * 0.1 + 300.0), Fondo * 0.1 + 300.0, double(M.MedioAnchoDeParcela) * 0.1 + 300.0);
 		PonerPuertasDelPueblo();
 	}
 	if (!EdificioDelBar) return;

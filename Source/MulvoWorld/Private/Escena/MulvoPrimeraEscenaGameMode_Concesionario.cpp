@@ -194,19 +194,10 @@ void AMulvoPrimeraEscenaGameMode::MontarConcesionario(std::vector<SitioDelPueblo
 		RutaDelPortacoches.Add(TransformacionDelConcesionario.TransformPosition(FVector(M3 * 0.1 + 540.0, -250.0, 0.0)));
 
 		// The plot is cleared of the surroundings' objects.
-		TArray<AMulvoObjetoMundo*> Quitar;
-		for (AMulvoObjetoMundo* O : Entorno)
-		{
-			if (!O || O->Tipo == uint8(EMulvoObjetoTipo::Concesionario) || O->Tipo == uint8(EMulvoObjetoTipo::Surtidor)) continue;
-			const FVector Q = TransformacionDelConcesionario.InverseTransformPosition(O->GetActorLocation());
-			if (Q.X > -(M3 * 0.1) - 300.0 && Q.X < M3 * 0.1 + 1200.0 && std::abs(Q.Y) < M2 * 0.1 + 300.0) Quitar.Add(O);
-		}
-		for (AMulvoObjetoMundo* O : Quitar)
-		{
-			Entorno.Remove(O);
-			Objetos.Remove(O);
-			O->Destroy();
-		}
+		// The dealer's own objects and its pumps stay.
+		DespejarParcela(TransformacionDelConcesionario, -(M3 * 0.1) - 300.0, M3 * 0.1 + 1200.0, M2 * 0.1 + 300.0, [](const AMulvoObjetoMundo& O) {
+			return O.Tipo == uint8(EMulvoObjetoTipo::Concesionario) || O.Tipo == uint8(EMulvoObjetoTipo::Surtidor);
+		});
 	}
 
 	if (!EdificioConcesionario) return;

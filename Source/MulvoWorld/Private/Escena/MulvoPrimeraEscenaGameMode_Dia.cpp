@@ -103,6 +103,23 @@ void AMulvoPrimeraEscenaGameMode::QuitarDelMundo(AMulvoObjetoMundo* Objeto)
 	Objeto->Destroy();
 }
 
+void AMulvoPrimeraEscenaGameMode::DespejarParcela(const FTransform& T, double DesdeX, double HastaX, double MedioY, bool (*Guardar)(const AMulvoObjetoMundo&))
+{
+	TArray<AMulvoObjetoMundo*> Quitar;
+	for (AMulvoObjetoMundo* O : Entorno)
+	{
+		if (!O || (Guardar && Guardar(*O))) continue;
+		const FVector Q = T.InverseTransformPosition(O->GetActorLocation());
+		if (Q.X > DesdeX && Q.X < HastaX && std::abs(Q.Y) < MedioY) Quitar.Add(O);
+	}
+	for (AMulvoObjetoMundo* O : Quitar)
+	{
+		Entorno.Remove(O);
+		Objetos.Remove(O);
+		O->Destroy();
+	}
+}
+
 void AMulvoPrimeraEscenaGameMode::IrAlDia(int32 DiaPedido) { PrepararElDia(Semilla, DiaPedido, ObjetosQuitados); }
 
 void AMulvoPrimeraEscenaGameMode::LimpiarElDia()

@@ -129,20 +129,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarEnsanche()
 			E->DiaDeObra = B.DiaDeInicio;
 			OcupacionDeEdificios[K] = -1;
 			// Its plot is cleared.
-			const FTransform T = E->GetActorTransform();
-			TArray<AMulvoObjetoMundo*> Quitar;
-			for (AMulvoObjetoMundo* O : Entorno)
-			{
-				if (!O) continue;
-				const FVector Q = T.InverseTransformPosition(O->GetActorLocation());
-				if (std::abs(Q.X) < A * 0.1 + 300.0 && std::abs(Q.Y) < Bb * 0.1 + 300.0) Quitar.Add(O);
-			}
-			for (AMulvoObjetoMundo* O : Quitar)
-			{
-				Entorno.Remove(O);
-				Objetos.Remove(O);
-				O->Destroy();
-			}
+			DespejarParcela(E->GetActorTransform(), -(A * 0.1 + 300.0), A * 0.1 + 300.0, Bb * 0.1 + 300.0);
 		}
 		// The mesh follows the works every 20 per mille, and once more when they end (made on a worker).
 		const int32 Antes = OcupacionDeEdificios[K];

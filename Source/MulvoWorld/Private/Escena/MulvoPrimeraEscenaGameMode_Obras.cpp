@@ -242,19 +242,7 @@ void AMulvoPrimeraEscenaGameMode::LevantarEdificio(const ObraDeLaAldea& Obra_, i
 
 	// The ground under it is cleared.
 	const FTransform T = E->GetActorTransform();
-	TArray<AMulvoObjetoMundo*> Quitar;
-	for (AMulvoObjetoMundo* O : Entorno)
-	{
-		if (!O) continue;
-		const FVector L = T.InverseTransformPosition(O->GetActorLocation());
-		if (std::abs(L.X) < An + 100.0 && std::abs(L.Y) < Fo + 100.0) Quitar.Add(O);
-	}
-	for (AMulvoObjetoMundo* O : Quitar)
-	{
-		Entorno.Remove(O);
-		Objetos.Remove(O);
-		O->Destroy();
-	}
+	DespejarParcela(T, -(An + 100.0), An + 100.0, Fo + 100.0);
 
 	if (Obra_.Tipo != ObraFerreteria) return;
 	const double A = double(M.PuertaX) * 0.1, B = double(M.PuertaY) * 0.1;

@@ -247,6 +247,10 @@ public:
 	void LimpiarElDia();
 	void IrAlDia(int32 DiaPedido);
 	void QuitarDelMundo(AMulvoObjetoMundo* Objeto);
+	// Clears a plot: the surroundings' objects standing strictly inside [DesdeX, HastaX] x [-MedioY, MedioY]
+	// of the frame T (cm) leave the world, but for those Guardar keeps. Not remembered as removed: the
+	// plot's building stands there from now on.
+	void DespejarParcela(const FTransform& T, double DesdeX, double HastaX, double MedioY, bool (*Guardar)(const AMulvoObjetoMundo&) = nullptr);
 	AMulvoObjetoMundo* ColocarObjetoDelEntorno(const mulvo::escena::ObjetoDelEntorno& Colocacion, int32 Id);
 	// The village news of a day step: joined to the pending news of the same second, else dated.
 	void AnunciarElDia(const FString& Texto);
