@@ -1,5 +1,7 @@
 #include "Campo/descarga_de_grano.h"
 
+#include "Campo/traccion.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -44,6 +46,13 @@ namespace mulvo::escena
 		return Carga >= 0.999 * C.Volumen || Carga * Densidad >= 0.999 * C.Toneladas;
 	}
 
+	double potencia_para_el_remolque(const ModeloDeMaquina& Tractor, const ModeloDeApero& Remolque)
+	{
+		// The trailer rolls on its own wheels: what it pulls back is its rolling on loose ground at the trip's pace.
+		const EsfuerzoDeLabor E = esfuerzo_de_labor(Tractor, Remolque, 2, 1, VelocidadDelViajeALaEra, 0.0);
+		return E.Traccion.Basta ? E.PotenciaTotal : 1e9;
+	}
+
 	EquipoDeLabor remolque_del_ano(std::int32_t Ano)
 	{
 		const auto Aperos = tabla_de_aperos();
@@ -62,6 +71,9 @@ namespace mulvo::escena
 				if (M.Desde > Ano || M.Hasta < Ano)
 					continue;
 				const bool Autopropulsada = M.Clase >= MaquinaCosechadora && M.Clase <= MaquinaRemolachera;
+				// The telescopic handler loads; it pulls no trailer.
+				if (M.Clase > MaquinaRemolachera)
+					continue;
 				if (Autopropulsada ? !(Cabezal && M.Clase == MaquinaCosechadora) : Cabezal)
 					continue;
 				if (M.Clase == MaquinaOruga || M.Clase == MaquinaTractorEstrecho)
@@ -72,6 +84,10 @@ namespace mulvo::escena
 						continue;
 				}
 				else if (!Autopropulsada && (DeMulas || A.Ancho * A.PotenciaPorMetro * 1.15 > M.Potencia))
+					continue;
+				// Beside the working width's need, a trailer asks for the power to pull it at the trip's pace: a
+				// walking tractor is no trailer's tractor.
+				if (M.Clase != MaquinaYunta && !Autopropulsada && A.Modelo == 22 && potencia_para_el_remolque(M, A) > M.Potencia)
 					continue;
 				if (Elegido.Maquina >= 0)
 				{

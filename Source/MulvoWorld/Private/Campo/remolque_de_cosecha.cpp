@@ -161,7 +161,7 @@ namespace mulvo::escena
 		else if (M.HaciaLaEra)
 		{
 			if (en_la_era()) return;
-			Mando = hacia(EraDelRemolqueX, EraDelRemolqueY, 15.0);
+			Mando = hacia(EraDelRemolqueX, EraDelRemolqueY, VelocidadDelViajeALaEra);
 		}
 		else if (!Lleno)
 		{

@@ -35,6 +35,12 @@ namespace mulvo::escena
 	// Full at 0.999 of its volume or of its weight.
 	bool remolque_lleno(const CapacidadDeRemolque& C, double Carga, double Densidad);
 
-	// The trailer and the tractor that pulls it in a farm year (table rows); Maquina -1 when none.
+	// km/h the trailer's tractor drives to the threshing floor at.
+	inline constexpr double VelocidadDelViajeALaEra = 15.0;
+	// kW a tractor needs to pull the trailer to the threshing floor, on loose ground; beyond any
+	// power when its wheels cannot give the pull.
+	double potencia_para_el_remolque(const ModeloDeMaquina& Tractor, const ModeloDeApero& Remolque);
+	// The trailer and the tractor that pulls it in a farm year (table rows); Maquina -1 when none. A
+	// tractor must have the power to pull the trailer at the trip's pace.
 	EquipoDeLabor remolque_del_ano(std::int32_t Ano);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <tuple>
 
 using namespace mulvo::escena;
 
@@ -61,13 +62,29 @@ TEST(DescargaDeGrano, TrailerCapacityAndTheYearsTrailer)
 	const ModeloDeMaquina& T = tabla_de_maquinas()[E.Maquina];
 	EXPECT_EQ(R.Clave, "remolque-8");
 	EXPECT_LE(T.Clase, MaquinaTractor);
+	// The least powerful machine of the year that can pull the trailer to the threshing floor: never the
+	// walking tractor, which is in use every year.
+	EXPECT_NE(T.Clase, MaquinaMotocultor);
+	EXPECT_LE(potencia_para_el_remolque(T, R), T.Potencia);
 	for (const ModeloDeMaquina& M : tabla_de_maquinas())
-		if (M.Clase >= MaquinaMotocultor && M.Clase <= MaquinaTractor && M.Desde <= 1996 && M.Hasta >= 1996)
+		if (M.Clase >= MaquinaMotocultor && M.Clase <= MaquinaTractor && M.Desde <= 1996 && M.Hasta >= 1996 && potencia_para_el_remolque(M, R) <= M.Potencia)
 		{
 			EXPECT_GE(M.Potencia, T.Potencia) << M.Clave;
 		}
-	EXPECT_EQ(tabla_de_aperos()[remolque_del_ano(1930).Apero].Clave, "carro");
-	EXPECT_EQ(tabla_de_maquinas()[remolque_del_ano(1930).Maquina].Clase, MaquinaYunta);
+	for (const ModeloDeMaquina& M : tabla_de_maquinas())
+		if (M.Clave == "motocultor-9")
+		{
+			EXPECT_GT(potencia_para_el_remolque(M, R), M.Potencia);
+		}
+	// Over the years: the mules' cart before the first tractor strong enough, a tractor after it.
+	for (const auto& [Ano, Remolque, Clase] : {std::tuple{1930, "carro", MaquinaYunta}, {1961, "carro", MaquinaYunta}, {1970, "remolque-8", MaquinaTractor},
+	                                           {1996, "remolque-8", MaquinaTractor}, {2020, "remolque-8", MaquinaTractor}})
+	{
+		const EquipoDeLabor P = remolque_del_ano(Ano);
+		ASSERT_GE(P.Maquina, 0) << Ano;
+		EXPECT_EQ(tabla_de_aperos()[P.Apero].Clave, Remolque) << Ano;
+		EXPECT_EQ(tabla_de_maquinas()[P.Maquina].Clase, Clase) << Ano;
+	}
 
 	const CapacidadDeRemolque C = capacidad_de_remolque(R);
 	EXPECT_DOUBLE_EQ(C.Volumen, 10);
