@@ -85,7 +85,9 @@ namespace mulvo::escena
 				const bool ConApero = V.Apero || (V.Maquina && V.Maquina->Clase >= MaquinaCosechadora && V.Maquina->Clase <= MaquinaRemolachera);
 				V.AperoBajado = Trabaja && ConApero ? 1 : 0;
 			}
-			if (!M.TramoActivo)
+			// Asked to let the player down, the owner stops as soon as he is out of the work, at the headland.
+			if (M.BajadaPedida && !M.AlVolanteJugador && !Trabaja) Mando = MandoParado;
+			else if (!M.TramoActivo)
 			{
 				if (M.ConTolva && M.CapacidadTolva > 0 && M.CargaTolva >= 0.999 * M.CapacidadTolva) Mando = MandoParado; // waits to be unloaded
 				else if (M.ConDeposito && M.DosisPorHectarea > 0 && M.Deposito <= 0)

@@ -10,6 +10,7 @@
 #include "Campo/superficie_de_finca.h"
 #include "Campo/zonas_agrarias.h"
 #include "Celdas/celdas_deseadas.h"
+#include "Consola/lector_de_argumentos.h"
 #include "Escena/alturas_del_municipio.h"
 #include "Escena/coordenada_del_modelo.h"
 #include "Escena/cuerpos_de_labor.h"
@@ -288,7 +289,9 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 	std::vector<uint8> BajoAjenos;
 	for (const Parcela& P : E.Cercanas)
 	{
-		const uint8 Cerca = finca_cercana(P, Px, Py) ? 1 : 0;
+		// The chosen plot (the labour jump's) is planned and shown as a near one wherever it lies, so that the
+		// farm commands and the machine to board speak of it.
+		const uint8 Cerca = finca_cercana(P, Px, Py) || P.Id == E.FincaElegida ? 1 : 0;
 		FincaDeLabor& F = E.Fincas[P.Id];
 		if (!F.Cuerpos) F.Cuerpos = std::make_shared<CuerposDeFinca>();
 		// A build under way for another day, detail or origin starts again.
@@ -680,53 +683,129 @@ bool AMulvoPrimeraEscenaGameMode::MirarFinca(const FString& Texto, double Altura
 
 namespace
 {
-	// The plot whose labour the reports and the hour command take: the chosen one when it works today, else the first that does.
-	FincaDeLabor* finca_de_la_labor(EstadoDeLabores& E)
+	// Today's plan of a parcel from its day states, as the farm step makes it for a near plot.
+	LaborDelDia plan_de_parcela(const Parcela& P, const CultivosDelDia& Estados, int32 Hoy)
 	{
-		FincaDeLabor* Primera = nullptr;
-		for (auto& [Id, F] : E.Fincas)
-		{
-			if (!F.ConLabor) continue;
-			if (Id == E.FincaElegida) return &F;
-			if (!Primera) Primera = &F;
-		}
-		return Primera;
+		return planear_labor(Estados.Ayer, Estados.Hoy, Hoy, double(P.X1 - P.X0) * 0.001, double(P.Y1 - P.Y0) * 0.001);
 	}
+
+	// The plot the farm commands speak of and its labour today.
+	struct LaborDeLosComandos
+	{
+		const Parcela* P = nullptr;
+		LaborDelDia L;
+		const FincaDeLabor* F = nullptr; // the farm step's entry, once it has planned the plot
+	};
+
+	// The chosen plot (the labour jump's) when it works today, with the farm step's plan or, until the step
+	// has built the plot, the same plan made here; otherwise the first plot of the farm step that works today.
+	LaborDeLosComandos labor_de_los_comandos(AMulvoPrimeraEscenaGameMode& Modo)
+	{
+		LaborDeLosComandos R;
+		if (!Modo.Labores) return R;
+		EstadoDeLabores& E = *Modo.Labores;
+		if (E.FincaElegida)
+		{
+			if (const FincaDeLabor* F = E.FincaConLabor(E.FincaElegida)) return {&F->Parcela, F->Labor, F};
+			FTransform Marco;
+			const auto P = std::find_if(E.Cercanas.begin(), E.Cercanas.end(), [&](const Parcela& Q) { return Q.Id == E.FincaElegida; });
+			if (P != E.Cercanas.end() && Modo.MarcoDeFincas(Marco))
+			{
+				const int32 Hoy = Modo.DiaDelCalendario();
+				auto It = E.EstadosDelDia.find(P->Id);
+				if (It == E.EstadosDelDia.end() || E.DiaDeEstados != Modo.Dia)
+				{
+					const FVector Centro = Marco.TransformPosition(FVector(0.05 * double(P->X0 + P->X1), 0.05 * double(P->Y0 + P->Y1), 0.0));
+					const CultivosDelDia Estados = cultivos_del_dia(P->Id, Modo.ZonaAgrariaEn(Centro), Modo.Semilla ^ 0xa6a0u, Hoy);
+					R.L = plan_de_parcela(*P, Estados, Hoy);
+				}
+				else
+					R.L = plan_de_parcela(*P, It->second, Hoy);
+				if (R.L.Activa)
+				{
+					R.P = &*P;
+					return R;
+				}
+				R.L = LaborDelDia{};
+			}
+		}
+		for (auto& [Id, F] : E.Fincas)
+			if (F.ConLabor && F.EstadosListos) return {&F.Parcela, F.Labor, &F};
+		return R;
+	}
+
+	constexpr const char* SinLaborHoy = "hoy no trabaja ninguna finca de alrededor (mulvo.IrALabor alzar 200 pasa al dia de una labor)";
 }
 
-void AMulvoPrimeraEscenaGameMode::HoraDeLabor(double Fraccion)
+bool AMulvoPrimeraEscenaGameMode::HoraDeLabor(double Fraccion, FString* Informe)
 {
-	if (!Labores) return;
-	if (const FincaDeLabor* F = finca_de_la_labor(*Labores)) PonerHora(hora_de_labor(F->Labor, Fraccion));
+	const LaborDeLosComandos C = labor_de_los_comandos(*this);
+	if (!C.P)
+	{
+		if (Informe) *Informe = SinLaborHoy;
+		return false;
+	}
+	const double H = PonerHora(hora_de_labor(C.L, Fraccion));
+	if (Informe)
+		*Informe = FString::Printf(TEXT("Hora de labor: %s: %s, las %.2f"), C.P->Referencia.c_str(), std::string(nombre_de_labor(C.L.Tipo)).c_str(), H);
+	return true;
 }
 
-bool AMulvoPrimeraEscenaGameMode::IrALabor(const FString& Texto, int32 Dias)
+bool AMulvoPrimeraEscenaGameMode::IrALabor(const FString& Texto, int32 Dias, FString* Informe)
 {
+	const auto decir = [&](FString S) {
+		if (Informe) *Informe = std::move(S);
+		return false;
+	};
 	FTransform Marco;
-	if (!Labores || Labores->Cercanas.empty() || !MarcoDeFincas(Marco)) return false;
+	if (!Labores || Labores->Cercanas.empty() || !MarcoDeFincas(Marco)) return decir(TEXT("aun no se ven fincas de labor alrededor; prueba en unos segundos"));
 	EstadoDeLabores& E = *Labores;
 	const std::string Buscado = Texto.Utf8();
 	const int32 T = DiaDelCalendario();
 	const uint64 Tiempo = Semilla ^ 0xa6a0u;
-	int32 Mejor = INT32_MAX;
-	uint64 Elegida = 0;
+	// Every day within reach on which a plot of the first 40 does a labour of that name, soonest first
+	// (earlier plots first on the same day).
+	struct Candidata
+	{
+		int32 Dia;
+		size_t Orden;
+		uint8 Zona;
+	};
+	std::vector<Candidata> Candidatas;
 	const size_t N = std::min<size_t>(E.Cercanas.size(), 40);
 	for (size_t I = 0; I < N; ++I)
 	{
 		const Parcela& P = E.Cercanas[I];
 		const FVector Centro = Marco.TransformPosition(FVector(0.05 * double(P.X0 + P.X1), 0.05 * double(P.Y0 + P.Y1), 0.0));
-		for (const EntradaDeCalendario& En : calendario_de_labores(P.Id, ZonaAgrariaEn(Centro), Tiempo, T + 1, Dias))
+		const uint8 Zona = ZonaAgrariaEn(Centro);
+		for (const EntradaDeCalendario& En : calendario_de_labores(P.Id, Zona, Tiempo, T + 1, Dias))
 		{
 			if (En.Labor == LaborNinguna || En.Labor == LaborRegar || En.Labor == LaborPodar) continue;
 			if (nombre_de_labor(En.Labor).find(Buscado) == std::string_view::npos) continue;
-			if (En.Dia < Mejor) Mejor = En.Dia, Elegida = P.Id;
-			break;
+			Candidatas.push_back({En.Dia, I, Zona});
 		}
 	}
-	if (!Elegida) return false;
-	E.FincaElegida = Elegida;
-	for (int32 Intento = 0; Intento < 3 && DiaDelCalendario() != Mejor; ++Intento) IrAlDia(Dia + Mejor - DiaDelCalendario());
-	return true;
+	std::sort(Candidatas.begin(), Candidatas.end(), [](const Candidata& A, const Candidata& B) { return A.Dia != B.Dia ? A.Dia < B.Dia : A.Orden < B.Orden; });
+	// The day is taken only when the plot's plan that day is that labour with its machinery, as the farm step
+	// will show it: a labour the calendar books but no machine of the year can do is passed over.
+	for (const Candidata& C : Candidatas)
+	{
+		const Parcela& P = E.Cercanas[C.Orden];
+		const LaborDelDia L = plan_de_parcela(P, cultivos_del_dia(P.Id, C.Zona, Tiempo, C.Dia), C.Dia);
+		if (!L.Activa || nombre_de_labor(L.Tipo).find(Buscado) == std::string_view::npos) continue;
+		const uint64 Elegida = P.Id;
+		const std::string Referencia = P.Referencia;
+		E.FincaElegida = Elegida;
+		for (int32 Intento = 0; Intento < 3 && DiaDelCalendario() != C.Dia; ++Intento) IrAlDia(Dia + C.Dia - DiaDelCalendario());
+		// The clock goes to the labour's start, so that the day's commands find it ahead.
+		PonerHora(L.HoraDeInicio);
+		if (Informe)
+			*Informe = FString::Printf(TEXT("Ir a labor: dia %d, %s: %s con %s, desde las %.2f, %.2f h"), Dia, Referencia.c_str(),
+			                           std::string(nombre_de_labor(L.Tipo)).c_str(), std::string(maquina_de_tabla(L.Maquina)->Nombre).c_str(), L.HoraDeInicio,
+			                           L.Horas);
+		return true;
+	}
+	return decir(FString::Printf(TEXT("ninguna finca de alrededor hace %s en los proximos %d dias"), *mulvo::consola::Citado(Texto), Dias));
 }
 
 FString AMulvoPrimeraEscenaGameMode::LineaDeCultivo()
@@ -761,18 +840,17 @@ FString AMulvoPrimeraEscenaGameMode::LineaDeCultivo()
 
 FString AMulvoPrimeraEscenaGameMode::LineaDeLabor()
 {
-	if (!Labores) return TEXT("Labor: hoy no trabaja ninguna finca");
-	const FincaDeLabor* F = finca_de_la_labor(*Labores);
-	if (!F) return TEXT("Labor: hoy no trabaja ninguna finca");
-	const LaborDelDia& L = F->Labor;
+	const LaborDeLosComandos C = labor_de_los_comandos(*this);
+	if (!C.P) return FString::Printf(TEXT("Labor: %s"), SinLaborHoy);
+	const LaborDelDia& L = C.L;
 	const ModeloDeMaquina* M = maquina_de_tabla(L.Maquina);
 	const ModeloDeApero* A = apero_de_tabla(L.Apero);
 	std::string Equipo(M ? M->Clave : "ninguna");
 	if (A) Equipo += " + " + std::string(A->Clave);
 	// A labour someone acts on goes by its grid while live, by the owner's clock otherwise.
 	double Va = L.AvanceALaHora(HoraDelDia);
-	if (const auto It = Labores->Labores.find(F->Parcela.Id); It != Labores->Labores.end() && It->second.Dia == Dia)
-		Va = It->second.EnVivo ? parte_hecha(It->second) : F->AvanceConDueno(It->second, HoraDelDia);
-	return FString::Printf(TEXT("Labor: %s: %s con %s, %.2f ha, %d pasadas, desde las %.2f, %.2f h, va por %.3f"), F->Parcela.Referencia.c_str(),
+	if (const auto It = Labores->Labores.find(C.P->Id); C.F && It != Labores->Labores.end() && It->second.Dia == Dia)
+		Va = It->second.EnVivo ? parte_hecha(It->second) : C.F->AvanceConDueno(It->second, HoraDelDia);
+	return FString::Printf(TEXT("Labor: %s: %s con %s, %.2f ha, %d pasadas, desde las %.2f, %.2f h, va por %.3f"), C.P->Referencia.c_str(),
 	                       std::string(nombre_de_labor(L.Tipo)).c_str(), Equipo.c_str(), L.Hectareas, L.Pasadas, L.HoraDeInicio, L.Horas, Va);
 }

@@ -206,6 +206,8 @@ void AMulvoPrimeraEscenaGameMode::AvanzarLabor(uint64 Id, const FTransform& Marc
 		}
 		// The harvest: the trailer called, its trip, and the grain out of the hopper.
 		CosechaEnVivo(Id, T);
+		// The owner has stopped at the headland for the player who asked to get off.
+		if (DelJugador && M.BajadaPedida && std::fabs(V.VelocidadSuelo) * 3.6 <= 2.0) BajarDeLaMaquina(0);
 	}
 	else
 	{

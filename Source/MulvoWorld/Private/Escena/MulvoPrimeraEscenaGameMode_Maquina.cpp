@@ -196,12 +196,23 @@ bool AMulvoPrimeraEscenaGameMode::BajarDeLaMaquina(int32 Forzado)
 		const double V = E.LlevaRemolque ? M.MovimientoRemolque.VelocidadSuelo : M.Movimiento.VelocidadSuelo;
 		if (Vivo && std::fabs(V) * 3.6 > 2.0)
 		{
-			AvisarAlJugador(TEXT("para antes de bajarte"));
+			if (E.LlevaRemolque)
+				AvisarAlJugador(M.AsistenteLlevaRemolque ? TEXT("para antes de bajarte: el asistente lleva el remolque (mulvo.LlevarRemolque 0 y frena)")
+				                                         : TEXT("para antes de bajarte: suelta las flechas y frena"));
+			else if (M.AlVolanteJugador)
+				AvisarAlJugador(TEXT("para antes de bajarte: suelta las flechas y frena"));
+			else
+			{
+				// Beside the owner: he stops at the next headland and the player gets down there.
+				M.BajadaPedida = 1;
+				AvisarAlJugador(TEXT("el dueno para en la proxima cabecera para que te bajes"));
+			}
 			return false;
 		}
 	}
 	FincaDeLabor* F = E.FincaConLabor(Id);
 	if (M.AlVolanteJugador && F) devolver_el_volante(*F, M);
+	M.BajadaPedida = 0;
 	M.JugadorLlevaRemolque = 0;
 	M.AsistenteLlevaRemolque = 0;
 	if (APawn* Peon = PC->GetPawn())

@@ -30,20 +30,30 @@ namespace mulvo::consola
 			for (char& C : Texto)
 				if (C == '_') C = ' ';
 			if (M->MirarFinca(FString(Texto), ArgReal(Args, 1, 25.0))) ImprimirEnConsola("Mirando la finca");
-			else ImprimirEnConsola(Texto.empty() ? FString("No hay ninguna finca cerca") : FString::Printf("No hay ninguna finca %s cerca", *Citado(FString(Texto))));
+			else if (Texto == "labor")
+				RehusarComando("mulvo.MirarFinca", "no hay finca elegida a la vista (mulvo.IrALabor alzar 200 la elige)");
+			else
+				RehusarComando("mulvo.MirarFinca", Texto.empty() ? FString("no hay ninguna finca de labor cerca")
+				                                                 : FString::Printf("no hay ninguna finca %s cerca", *Citado(FString(Texto))));
 		}
 
 		void HoraDeLabor(const TArray<FString>& Args, UWorld* Mundo)
 		{
 			AModo* M = ModoDeJuego<AModo>(Mundo);
-			if (M && HayArgumento(Args, 0)) M->HoraDeLabor(ArgReal(Args, 0, 0.0));
+			if (!M || !HayArgumento(Args, 0)) return;
+			FString Informe;
+			if (M->HoraDeLabor(ArgReal(Args, 0, 0.0), &Informe)) ImprimirEnConsola(Informe);
+			else RehusarComando("mulvo.HoraDeLabor", Informe);
 		}
 
 		void IrALabor(const TArray<FString>& Args, UWorld* Mundo)
 		{
 			AModo* M = ModoDeJuego<AModo>(Mundo);
 			const std::optional<int32> Dias = DiasDeIrALabor(Args);
-			if (M && Dias) M->IrALabor(Args[0], *Dias);
+			if (!M || !Dias) return;
+			FString Informe;
+			if (M->IrALabor(Args[0], *Dias, &Informe)) ImprimirEnConsola(Informe);
+			else RehusarComando("mulvo.IrALabor", Informe);
 		}
 
 		void Cultivo(const TArray<FString>&, UWorld* Mundo)

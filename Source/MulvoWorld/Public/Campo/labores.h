@@ -197,6 +197,9 @@ namespace mulvo::escena
 		std::uint8_t EnVivo = 0;
 		std::uint8_t AlVolanteJugador = 0;
 		std::uint8_t TramoActivo = 0;
+		// The player riding beside the owner asked to get off: the owner stops at the next headland turn and
+		// lets him down there.
+		std::uint8_t BajadaPedida = 0;
 		// The passes a route driven to its end has gone over, from the first (its turns give up the passes' ends,
 		// which the work grid alone would take for unfinished); the pass after the route under way.
 		std::int32_t PasadasRecorridas = 0, PasadaTrasLaRuta = 0;

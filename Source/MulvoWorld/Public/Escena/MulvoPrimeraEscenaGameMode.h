@@ -882,10 +882,12 @@ public:
 	// Every plot is built again in the coming frames (the world around them changed).
 	void OlvidarIndicesDeLabores();
 	mulvo::escena::EstadoDeLabores& EstadoDeLasLabores();
-	// The farm console commands' work.
+	// The farm console commands' work. The hour command and the jump speak of the chosen plot, or else the
+	// first near plot that works today, as the labour report does; Informe takes the line to print, or
+	// why nothing was done.
 	bool MirarFinca(const FString& Texto, double Altura);
-	void HoraDeLabor(double Fraccion);
-	bool IrALabor(const FString& Texto, int32 Dias);
+	bool HoraDeLabor(double Fraccion, FString* Informe = nullptr);
+	bool IrALabor(const FString& Texto, int32 Dias, FString* Informe = nullptr);
 	FString LineaDeCultivo();
 	FString LineaDeLabor();
 	// Riding a farm machine (MulvoPrimeraEscenaGameMode_Maquina.cpp): the working machine nearest to the
