@@ -1,5 +1,8 @@
 #include "Campo/remolque_de_cosecha.h"
 
+#include "Calendario/texto_de_dinero.h"
+#include "Campo/cultivos.h"
+#include "Campo/cultivos_de_mercado.h"
 #include "Campo/ruta_de_labor.h"
 
 #include <algorithm>
@@ -100,6 +103,40 @@ namespace mulvo::escena
 		}
 	}
 
+	VentaDeGrano venta_de_grano(std::int32_t IndiceDeCultivo)
+	{
+		// The village economy prices durum wheat and barley (hundredths of a peseta a kilo): the wheats go with
+		// the wheat, the other small grains with the barley; any other crop has no buyer there.
+		const FichaDeCultivo* F = ficha_de_cultivo(IndiceDeCultivo);
+		if (!F) return {};
+		std::string_view Mercado;
+		if (F->Clave == "trigo-blando" || F->Clave == "trigo-duro") Mercado = "trigo duro";
+		else if (F->Clave == "cebada" || F->Clave == "avena" || F->Clave == "centeno") Mercado = "cebada";
+		for (const CultivoDeMercado& C : cultivos_de_mercado())
+			if (!Mercado.empty() && C.Nombre == Mercado) return {double(C.Precio) * 0.01, C.Destino};
+		return {};
+	}
+
+	std::string apuntar_en_la_era(MaquinaDeLabor& M, double Toneladas)
+	{
+		Toneladas = std::max(Toneladas, 0.0);
+		M.ToneladasEnLaEra += Toneladas;
+		const FichaDeCultivo* F = ficha_de_cultivo(M.CultivoCosechado);
+		const std::string Grano = F ? std::string(F->Nombre) : std::string("grano");
+		const VentaDeGrano V = venta_de_grano(M.CultivoCosechado);
+		char Texto[256];
+		if (V.PesetasPorKilo > 0)
+		{
+			const std::int64_t Pesetas = std::int64_t(std::llround(Toneladas * 1000.0 * V.PesetasPorKilo));
+			M.PesetasDeLaCosecha += Pesetas;
+			std::snprintf(Texto, sizeof Texto, "en la era: %.1f t de %s; el dueno las vende (%s) a %.0f pts el kilo: %s", Toneladas, Grano.c_str(),
+			              std::string(V.Destino).c_str(), V.PesetasPorKilo, texto_de_dinero(M.AnoDeLaCosecha, Pesetas).c_str());
+		}
+		else
+			std::snprintf(Texto, sizeof Texto, "en la era: %.1f t de %s; el dueno las guarda en su granero", Toneladas, Grano.c_str());
+		return Texto;
+	}
+
 	bool preparar_remolque(MaquinaDeLabor& M, const Cultivo& Suelo, std::int32_t Ano, bool LoLlevaElJugador)
 	{
 		const EquipoDeLabor Par = remolque_del_ano(Ano);
@@ -118,6 +155,8 @@ namespace mulvo::escena
 		M.JugadorLlevaRemolque = LoLlevaElJugador ? 1 : 0;
 		M.HoraDeVuelta = -1.0;
 		M.CargaRemolque = 0;
+		M.CultivoCosechado = Suelo.IndiceDeCultivo;
+		M.AnoDeLaCosecha = Ano;
 		return true;
 	}
 
@@ -138,24 +177,41 @@ namespace mulvo::escena
 		const double V = R.VelocidadSuelo * 3.6;
 		const auto hacia = [&](double X, double Y, double S) { return mando_hacia_punto(R.X, R.Y, R.Rumbo, V, X, Y, S); };
 		const bool Lleno = remolque_lleno(capacidad_del_remolque(M), M.CargaRemolque, M.DensidadRemolque);
-		// At the threshing floor the load is tipped and the trailer is away until its return.
+		// The plot harvested and the combine's hopper emptied: what the trailer holds is the last load.
+		const bool Ultima = M.Acabada && M.CargaTolva <= CargaQueDescargaElDueno && M.CargaRemolque > 0;
+		// At the threshing floor the load is tipped, booked, and the trailer is away until its return.
 		const auto en_la_era = [&]
 		{
 			if (std::hypot(R.X - EraDelRemolqueX, R.Y - EraDelRemolqueY) >= CercaDelSitio) return false;
 			++M.Viajes;
 			M.HaciaLaEra = 0;
 			M.HoraDeVuelta = Hora + HorasEnLaEra;
+			const double Toneladas = M.CargaRemolque * M.DensidadRemolque;
 			char Texto[112];
-			std::snprintf(Texto, sizeof Texto, "el remolque se va a la era con %.1f t (viaje %d); vuelve a las %.2f", M.CargaRemolque * M.DensidadRemolque,
-			              int(M.Viajes), M.HoraDeVuelta);
+			std::snprintf(Texto, sizeof Texto, "el remolque se va a la era con %.1f t (viaje %d); vuelve a las %.2f", Toneladas, int(M.Viajes), M.HoraDeVuelta);
 			Avisos.emplace_back(Texto);
+			Avisos.push_back(apuntar_en_la_era(M, Toneladas));
+			M.CargaRemolque = 0;
+			if (Ultima)
+			{
+				std::snprintf(Texto, sizeof Texto, "cosecha acabada: %.1f t en la era en %d viajes", M.ToneladasEnLaEra, int(M.Viajes));
+				std::string Fin = Texto;
+				if (M.PesetasDeLaCosecha > 0) Fin += ", vendidas por " + texto_de_dinero(M.AnoDeLaCosecha, M.PesetasDeLaCosecha);
+				Avisos.push_back(Fin);
+			}
 			return true;
 		};
 		MandoDeMaquina Mando;
 		if (M.JugadorLlevaRemolque && !M.AsistenteLlevaRemolque)
 		{
-			// The player's own trailer: wherever he drives it, and emptied when he brings it full to the floor.
-			if (Lleno && en_la_era()) return;
+			// The player's own trailer: wherever he drives it, and emptied when he brings it to the floor full or
+			// with the last load.
+			if ((Lleno || Ultima) && en_la_era()) return;
+			if (Ultima && !M.UltimaCargaDicha)
+			{
+				M.UltimaCargaDicha = 1;
+				Avisos.emplace_back("cosecha hecha: lleva el remolque a la era, junto a la esquina de la finca (mulvo.LlevarRemolque 1 lo lleva el asistente)");
+			}
 			Mando = DelJugador;
 		}
 		else if (M.HaciaLaEra)
@@ -163,9 +219,11 @@ namespace mulvo::escena
 			if (en_la_era()) return;
 			Mando = hacia(EraDelRemolqueX, EraDelRemolqueY, VelocidadDelViajeALaEra);
 		}
-		else if (!Lleno)
+		else if (!Lleno && !Ultima)
 		{
-			const bool Llama = M.CapacidadTolva > 0 && M.CargaTolva >= TolvaQueLlamaAlRemolque * M.CapacidadTolva;
+			// Called by the hopper, or by what is left in it once the plot is harvested.
+			const bool Llama = (M.CapacidadTolva > 0 && M.CargaTolva >= TolvaQueLlamaAlRemolque * M.CapacidadTolva) ||
+			                   (M.Acabada && M.CargaTolva > CargaQueDescargaElDueno);
 			const ModeloDeApero* Remolque = apero_de_tabla(M.AperoRemolque);
 			// Called, or an unloading under way (or the player's pipe open): it keeps its place under the pipe.
 			const bool Tubo = M.Descargando || M.DescargaEnCurso || (M.AlVolanteJugador && M.TuboAbierto);
@@ -196,7 +254,7 @@ namespace mulvo::escena
 			}
 		}
 		else
-			M.HaciaLaEra = 1; // a full trailer its driver or the player's assistant drives: off to the threshing floor from the next frame
+			M.HaciaLaEra = 1; // a full trailer, or the last load, its driver or the player's assistant drives: off to the threshing floor from the next frame
 		R.Avanzar(Mando, T);
 	}
 }

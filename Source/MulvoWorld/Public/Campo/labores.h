@@ -242,6 +242,13 @@ namespace mulvo::escena
 		double HoraDeVuelta = -1.0;
 		std::uint8_t HaciaLaEra = 0;
 		std::int32_t Viajes = 0;
+		// What the harvest has put in the threshing floor today: the crop (catalogue row, -1 none) and the farm
+		// year it was called in, the tonnes, and what the owner's sale made (pts; nothing when he stores it);
+		// whether the player driving the trailer was told to take the last load there.
+		std::int32_t CultivoCosechado = -1, AnoDeLaCosecha = 1996;
+		double ToneladasEnLaEra = 0;
+		std::int64_t PesetasDeLaCosecha = 0;
+		std::uint8_t UltimaCargaDicha = 0;
 		// Turns at the wheel with the owner.
 		TurnosAlVolante Turnos;
 		double FactorDeTiempo = 1.0;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mulvo::escena
@@ -27,13 +28,26 @@ namespace mulvo::escena
 	// is there. A text for the player, once per change of state, in Aviso.
 	void descargar_tolva(MaquinaDeLabor& M, const ModeloDeMaquina& Maquina, double T, std::string& Aviso);
 
+	// Where the owner's grain goes from the threshing floor: sold at that price (pts a kilo; 0: he keeps it in
+	// his granary) to that buyer, as the village economy trades the crop.
+	struct VentaDeGrano
+	{
+		double PesetasPorKilo = 0;
+		std::string_view Destino;
+	};
+	VentaDeGrano venta_de_grano(std::int32_t IndiceDeCultivo);
+	// The load tipped at the threshing floor booked (tonnes, and the sale when the crop has a price) and the
+	// player's text of where it went.
+	std::string apuntar_en_la_era(MaquinaDeLabor& M, double Toneladas);
+
 	// The trailer and its tractor of year Ano set up waiting beside the plot, on that soil, with the
 	// combine's grain; false when the year has none.
 	bool preparar_remolque(MaquinaDeLabor& M, const Cultivo& Suelo, std::int32_t Ano, bool LoLlevaElJugador);
 
 	// The trailer tractor over T s at hour Hora: away until its return, driven by the player (DelJugador;
-	// emptied when he brings it full within reach of the threshing floor) or by its driver alongside,
-	// waiting, or to the threshing floor with a full load. Texts for the player in Avisos.
+	// emptied when he brings it full, or with the harvest done, within reach of the threshing floor) or by
+	// its driver alongside, waiting, or to the threshing floor with a full load or with the last one once
+	// the plot is harvested and the hopper emptied. Each load is booked there. Texts for the player in Avisos.
 	void viajes_del_remolque(MaquinaDeLabor& M, const ModeloDeMaquina& Maquina, double Hora, double T, const MandoDeMaquina& DelJugador,
 	                         std::vector<std::string>& Avisos);
 }
