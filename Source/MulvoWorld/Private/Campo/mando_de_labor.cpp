@@ -10,6 +10,11 @@
 
 namespace mulvo::escena
 {
+	namespace
+	{
+		constexpr std::int32_t RepasosDelDueno = 3; // finishing routes the owner drives at most before he calls the plot worked
+	}
+
 	MandoDeMaquina mando_hacia_punto(double X, double Y, double Rumbo, double V, double Tx, double Ty, double S)
 	{
 		const double E = diferencia_angular(std::atan2(Ty - Y, Tx - X), Rumbo);
@@ -101,7 +106,21 @@ namespace mulvo::escena
 					V.AperoBajado = 0;
 					Aviso = "fin del tramo programado";
 				}
+				else if (M.Repasos < RepasosDelDueno && celdas_por_labrar(M.Rejilla) > 0)
+				{
+					// What the passes and their turns left, at the headlands mostly: the owner goes over it last.
+					++M.Repasos;
+					std::vector<PuntoDeLabor> Puntos =
+						ruta_de_repaso(V.Enganche.AnchoDeTrabajo, M.Rejilla, V.Enganche.AlcanceDelApero - V.Enganche.DesplazamientoDeEnganche, 1.0);
+					if (!Puntos.empty())
+					{
+						M.Ruta.Asignar(std::move(Puntos), V.VelocidadDeTrabajo());
+						M.Ruta.AnadirAcercamiento(V.X, V.Y);
+						return Mando;
+					}
+				}
 				else
+					// Only slivers of a cell between neighbouring passes are left: the plot is worked.
 					M.Rejilla.MarcarRectangulo(0.0, 0.0, M.Rejilla.Largo, M.Rejilla.Ancho);
 				M.Ruta = RutaDeLabor{};
 				M.TramoActivo = 0;

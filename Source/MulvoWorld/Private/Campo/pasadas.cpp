@@ -350,4 +350,77 @@ namespace mulvo::escena
 		Valida = 1;
 		Largo = Ancho = Radio = 0;
 	}
+
+	namespace
+	{
+		// The cells of column K left in gaps of at least two cells across, row by row (1: such a cell).
+		void huecos_de_columna(const RejillaDeLabor& R, std::int32_t K, std::vector<std::uint8_t>& Huecos)
+		{
+			Huecos.assign(std::size_t(std::max(R.Ny, 0)), 0);
+			std::int32_t Inicio = -1;
+			for (std::int32_t J = 0; J <= R.Ny; ++J)
+			{
+				bool Libre = false;
+				if (J < R.Ny)
+				{
+					const std::size_t C = std::size_t(J) * std::size_t(R.Nx) + std::size_t(K);
+					Libre = C < R.Dentro.size() && R.Dentro[C] && !(C < R.Hecha.size() && R.Hecha[C]);
+				}
+				if (Libre && Inicio < 0) Inicio = J;
+				if (!Libre && Inicio >= 0)
+				{
+					if (J - Inicio >= 2)
+						for (std::int32_t I = Inicio; I < J; ++I) Huecos[std::size_t(I)] = 1;
+					Inicio = -1;
+				}
+			}
+		}
+	}
+
+	std::int32_t celdas_por_labrar(const RejillaDeLabor& R)
+	{
+		std::int32_t N = 0;
+		std::vector<std::uint8_t> Huecos;
+		for (std::int32_t K = 0; K < R.Nx; ++K)
+		{
+			huecos_de_columna(R, K, Huecos);
+			for (const std::uint8_t H : Huecos) N += H;
+		}
+		return N;
+	}
+
+	std::vector<PuntoDeLabor> ruta_de_repaso(double Separacion, const RejillaDeLabor& R, double H, double S)
+	{
+		RutaDeLabor Ruta;
+		const double W = Separacion, C = R.Celda;
+		if (!(W > 0) || !(C > 0) || R.Nx <= 0 || R.Ny <= 0) return {};
+		std::vector<std::uint8_t> Huecos;
+		bool HaciaCero = true;
+		for (std::int32_t K = 0; K < R.Nx;)
+		{
+			huecos_de_columna(R, K, Huecos);
+			if (std::find(Huecos.begin(), Huecos.end(), std::uint8_t(1)) == Huecos.end())
+			{
+				++K;
+				continue;
+			}
+			// A strip one implement wide from this column on, kept inside the plot; its gaps' first and last rows.
+			const double X0 = double(K) * C;
+			const double X = std::clamp(X0 + W / 2.0, std::min(W / 2.0, R.Largo / 2.0), std::max(R.Largo - W / 2.0, R.Largo / 2.0));
+			const std::int32_t Hasta = std::min(R.Nx, std::max(K + 1, std::int32_t(std::floor((X + W / 2.0) / C + 1e-9))));
+			std::int32_t Primera = R.Ny, Ultima = -1;
+			for (std::int32_t Q = K; Q < Hasta; ++Q)
+			{
+				huecos_de_columna(R, Q, Huecos);
+				for (std::int32_t J = 0; J < R.Ny; ++J)
+					if (Huecos[std::size_t(J)]) Primera = std::min(Primera, J), Ultima = std::max(Ultima, J);
+			}
+			const double Y0 = double(Primera) * C, Y1 = std::min(double(Ultima + 1) * C, R.Ancho);
+			if (HaciaCero) Ruta.AnadirPasadaRecta(X, Y1, Y0, H, S);
+			else Ruta.AnadirPasadaRecta(X, Y0, Y1, H, S);
+			HaciaCero = !HaciaCero;
+			K = Hasta;
+		}
+		return std::move(Ruta.Puntos);
+	}
 }

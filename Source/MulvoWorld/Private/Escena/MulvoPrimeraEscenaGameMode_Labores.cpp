@@ -242,8 +242,19 @@ void AMulvoPrimeraEscenaGameMode::AvanzarLabor(uint64 Id, const FTransform& Marc
 		M.PosicionPreviaValida = 1;
 	}
 
-	// Done when the grid says so.
-	if (M.RejillaLista && !M.Acabada && (M.Rejilla.Total < 1 || double(M.Rejilla.Hechas) / double(M.Rejilla.Total) >= ParteQueAcabaLaLabor))
+	// Done when the grid says so: nearly all of it worked and no gap left beyond the slivers of a cell between
+	// passes (the owner goes over them last), looked for only when the worked cells have changed.
+	bool Hecha = M.RejillaLista && !M.Acabada && (M.Rejilla.Total < 1 || double(M.Rejilla.Hechas) / double(M.Rejilla.Total) >= ParteQueAcabaLaLabor);
+	if (Hecha && M.Rejilla.Total >= 1)
+	{
+		if (M.HechasAlContar != M.Rejilla.Hechas)
+		{
+			M.HechasAlContar = M.Rejilla.Hechas;
+			M.HuecosContados = celdas_por_labrar(M.Rejilla);
+		}
+		Hecha = M.HuecosContados == 0;
+	}
+	if (Hecha)
 	{
 		M.HoraDeFin = H;
 		M.Acabada = 1;

@@ -200,6 +200,9 @@ namespace mulvo::escena
 		// The player riding beside the owner asked to get off: the owner stops at the next headland turn and
 		// lets him down there.
 		std::uint8_t BajadaPedida = 0;
+		// Finishing runs the owner has driven over what his passes left, and the worked cells when the grid was
+		// last looked at for gaps and how many it held.
+		std::int32_t Repasos = 0, HechasAlContar = -1, HuecosContados = 0;
 		// The passes a route driven to its end has gone over, from the first (its turns give up the passes' ends,
 		// which the work grid alone would take for unfinished); the pass after the route under way.
 		std::int32_t PasadasRecorridas = 0, PasadaTrasLaRuta = 0;

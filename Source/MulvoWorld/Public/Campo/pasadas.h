@@ -42,4 +42,11 @@ namespace mulvo::escena
 	// The points a machine's origin follows over passes K to K + M - 1, S metres apart, with the
 	// headlands when the run reaches the last pass.
 	std::vector<PuntoDeLabor> ruta_de_pasadas(const LaborDelDia& L, const GeometriaDeEnganche& G, std::int32_t K, std::int32_t M, double S);
+	// Unworked inside cells of a work grid that lie in a gap at least two cells across a column: what is
+	// left of the plot beyond the slivers of a cell between neighbouring passes.
+	std::int32_t celdas_por_labrar(const RejillaDeLabor& R);
+	// The finishing of a plot, the way farmers leave the headlands for the end: straight runs across the
+	// passes (along y), one implement's width (Separacion m) apart, over the columns that still hold such gaps, each from
+	// the gap's first row to its last; the machine's origin H m ahead of the working line, points S m apart.
+	std::vector<PuntoDeLabor> ruta_de_repaso(double Separacion, const RejillaDeLabor& R, double H, double S);
 }

@@ -76,9 +76,15 @@ TEST(MaquinaDelModoTest, GettingOffAMovingMachine)
 	M.Dia = P.Modo->Dia;
 	M.EnVivo = 1;
 	M.Movimiento.VelocidadSuelo = 3.0 / 3.6;
-	// At 3 km/h E is refused; forced (a change of place, the farm step) it is not.
+	// At 3 km/h E is refused: beside the owner he stops at the next headland for the player; at the wheel the
+	// player is told how to stop. Forced (a change of place, the farm step) it is not refused.
 	EXPECT_FALSE(P.Modo->BajarDeLaMaquina(0));
-	EXPECT_EQ(PC->AvisoActual, FString(TEXT("para antes de bajarte")));
+	EXPECT_EQ(PC->AvisoActual, FString(TEXT("el dueno para en la proxima cabecera para que te bajes")));
+	EXPECT_EQ(M.BajadaPedida, 1);
+	M.AlVolanteJugador = 1;
+	EXPECT_FALSE(P.Modo->BajarDeLaMaquina(0));
+	EXPECT_EQ(PC->AvisoActual, FString(TEXT("para antes de bajarte: suelta las flechas y frena")));
+	M.AlVolanteJugador = 0;
 	EXPECT_EQ(E.FincaDelJugador, 9u);
 	M.Movimiento.VelocidadSuelo = 1.9 / 3.6;
 	EXPECT_TRUE(P.Modo->BajarDeLaMaquina(0));

@@ -242,3 +242,60 @@ TEST(PasadasTest, AMachineWorksItsPlotWithoutLeavingIt)
 		EXPECT_EQ(primera_pasada_por_hacer(L, M), Cuantas) << C.Maquina << " " << C.Largo;
 	}
 }
+
+// The owner works the whole plot: his passes, then the finishing runs across the passes over what their turns
+// and the headlands left, until no gap wider than a cell is left. Over small, long, narrow plots and the
+// 114 m one, what stays unworked is at most the slivers of a cell between passes and along the edges: no more
+// than two cell-wide lines along the plot's length and width.
+TEST(PasadasTest, TheOwnerWorksTheWholePlotHeadlandsLast)
+{
+	using prueba::fila_de_apero;
+	using prueba::fila_de_maquina;
+	struct Caso
+	{
+		const char *Maquina, *Apero;
+		TipoDeLabor Labor;
+		double Largo, Ancho;
+	};
+	const Caso Casos[] = {
+		{"azulia-tx", nullptr, LaborCosechar, 114.3, 101.9}, // the 114 m plot
+		{"azulia-tx", nullptr, LaborCosechar, 45, 20},       // small
+		{"roja-6170", "directa-6", LaborSembrar, 300, 40},   // long
+		{"roja-6170", "vertedera-4", LaborAlzar, 80, 9},     // narrow
+	};
+	for (const Caso& C : Casos)
+	{
+		MaquinaDeLabor M;
+		M.EnVivo = 1;
+		M.Movimiento = MovimientoDeMaquina(fila_de_maquina(C.Maquina), C.Apero ? fila_de_apero(C.Apero) : -1, C.Labor, Cultivo{}, 0.55 * C.Largo,
+		                                   0.5 * C.Ancho, 1.4, 500);
+		MovimientoDeMaquina& V = M.Movimiento;
+		V.ArrancarMotor();
+		const double S = V.Enganche.AnchoDeTrabajo;
+		const LaborDelDia L = trazado(C.Largo, C.Ancho, S, std::min(std::max(S / 2, 3.0), C.Largo / 4));
+		M.Rejilla = RejillaDeLabor(C.Ancho, C.Largo, 0.5);
+		const auto conducir = [&] {
+			std::string Aviso;
+			for (int I = 0; I < 30 * 3600 && M.Ruta.Valida; ++I) paso_de_labor_en_vivo(M, mando_de_labor(M, 1.0 / 30.0, false, false, MandoDeMaquina{}, Aviso), 1.0 / 30.0);
+		};
+		// The passes as a programmed stretch (its end marks nothing), then the finishing runs the owner lays.
+		poner_ruta_de_pasadas(L, M, 0, L.Pasadas);
+		M.TramoActivo = 1;
+		conducir();
+		const std::int32_t TrasLasPasadas = M.Rejilla.Total - M.Rejilla.Hechas;
+		int Repasos = 0;
+		for (; Repasos < 3 && celdas_por_labrar(M.Rejilla) > 0; ++Repasos)
+		{
+			M.Ruta.Asignar(ruta_de_repaso(S, M.Rejilla, V.Enganche.AlcanceDelApero - V.Enganche.DesplazamientoDeEnganche, 1.0), V.VelocidadDeTrabajo());
+			M.Ruta.AnadirAcercamiento(V.X, V.Y);
+			M.TramoActivo = 1;
+			conducir();
+		}
+		const double Celda = M.Rejilla.Celda;
+		const double SinLabrar = double(M.Rejilla.Total - M.Rejilla.Hechas) * Celda * Celda;
+		EXPECT_GT(TrasLasPasadas, M.Rejilla.Total - M.Rejilla.Hechas) << C.Maquina << " " << C.Largo; // the finishing runs worked something
+		EXPECT_LE(SinLabrar, 2.0 * (C.Largo + C.Ancho) * Celda) << C.Maquina << " " << C.Largo << " x " << C.Ancho << ": " << TrasLasPasadas
+		                                                         << " cells left by the passes, " << celdas_por_labrar(M.Rejilla) << " in gaps after "
+		                                                         << Repasos << " finishing routes";
+	}
+}

@@ -1,3 +1,4 @@
+#include "Campo/cultivos.h"
 #include "Campo/remolque_de_cosecha.h"
 #include "Campo/ruta_de_labor.h"
 
@@ -151,18 +152,21 @@ TEST(RemolqueDeCosecha, AFullTrailerGoesToTheThreshingFloorAndComesBackEmpty)
 	for (int I = 0; I < 1200 && K.M.Viajes == 0; ++I) viajes_del_remolque(K.M, *K.Mq, Sale, 0.1, MandoDeMaquina{}, Avisos);
 	ASSERT_EQ(K.M.Viajes, 1);
 	EXPECT_LT(std::hypot(K.M.MovimientoRemolque.X - EraDelRemolqueX, K.M.MovimientoRemolque.Y - EraDelRemolqueY), 4.0);
-	ASSERT_EQ(Avisos.size(), 1u);
+	ASSERT_EQ(Avisos.size(), 2u);
 	EXPECT_EQ(Avisos[0], "el remolque se va a la era con 7.5 t (viaje 1); vuelve a las 18.92");
+	// No crop was named: the owner keeps the grain; the load is booked all the same.
+	EXPECT_EQ(Avisos[1], "en la era: 7.5 t de grano; el dueno las guarda en su granero");
+	EXPECT_NEAR(K.M.ToneladasEnLaEra, 7.5, 0.01);
 	EXPECT_EQ(K.M.HaciaLaEra, 0);
 	// Away until a quarter of an hour later: nothing moves.
 	const double X = K.M.MovimientoRemolque.X;
 	viajes_del_remolque(K.M, *K.Mq, 18.9, 0.1, MandoDeMaquina{1.0, 0.0, 0.0}, Avisos);
-	EXPECT_EQ(Avisos.size(), 1u);
+	EXPECT_EQ(Avisos.size(), 2u);
 	EXPECT_DOUBLE_EQ(K.M.MovimientoRemolque.X, X);
 	// Back empty, waiting at its place.
 	viajes_del_remolque(K.M, *K.Mq, Sale + 0.25, 0.1, MandoDeMaquina{}, Avisos);
-	ASSERT_EQ(Avisos.size(), 2u);
-	EXPECT_EQ(Avisos[1], "el remolque vuelve vacio de la era");
+	ASSERT_EQ(Avisos.size(), 3u);
+	EXPECT_EQ(Avisos[2], "el remolque vuelve vacio de la era");
 	EXPECT_LT(K.M.HoraDeVuelta, 0.0);
 	EXPECT_DOUBLE_EQ(K.M.CargaRemolque, 0.0);
 	EXPECT_NEAR(K.M.MovimientoRemolque.X, EsperaDelRemolqueX, 0.1);
@@ -239,11 +243,11 @@ TEST(RemolqueDeCosecha, ThePlayerDrivesHisTrailerUnlessTheAssistantDoes)
 	EXPECT_EQ(K.M.Viajes, 1) << "4.5 m off the floor it is not there yet";
 	for (int I = 0; I < 40 && K.M.Viajes == 1; ++I) viajes_del_remolque(K.M, *K.Mq, Sale, 0.1, Adelante, Avisos);
 	ASSERT_EQ(K.M.Viajes, 2);
-	ASSERT_EQ(Avisos.size(), 1u);
+	ASSERT_EQ(Avisos.size(), 2u);
 	EXPECT_EQ(Avisos[0], "el remolque se va a la era con 7.5 t (viaje 2); vuelve a las 18.92");
 	viajes_del_remolque(K.M, *K.Mq, Sale + 0.25, 0.1, MandoDeMaquina{}, Avisos);
-	ASSERT_EQ(Avisos.size(), 2u);
-	EXPECT_EQ(Avisos[1], "el remolque vuelve vacio de la era");
+	ASSERT_EQ(Avisos.size(), 3u);
+	EXPECT_EQ(Avisos[2], "el remolque vuelve vacio de la era");
 	EXPECT_DOUBLE_EQ(K.M.CargaRemolque, 0.0);
 	EXPECT_NEAR(K.M.MovimientoRemolque.X, EsperaDelRemolqueX, 0.1);
 	// Not full, it is not taken from him at the floor.
@@ -296,4 +300,34 @@ TEST(RemolqueDeCosecha, OneUnloadingUnderThePlayersPipeIsToldOnceAndTheTrailerHo
 	EXPECT_LE(std::count(Dichos.begin(), Dichos.end(), "el grano cae al rastrojo: el remolque no esta debajo del tubo o no va a la par"), 1);
 	// Under the pipe it stays, through the headlands too.
 	EXPECT_GT(Debajo, 0.95 * Tiempo) << Debajo << " of " << Tiempo;
+}
+
+// The load at the threshing floor: wheat and barley (and the small grains with them) are sold at the village
+// economy's prices; a crop it does not trade is kept in the owner's granary. The harvest done, the trailer that
+// is not full takes its last load there.
+TEST(RemolqueDeCosecha, TheLastLoadGoesToTheFloorAndIsBooked)
+{
+	EXPECT_DOUBLE_EQ(venta_de_grano(indice_de_cultivo("trigo-blando")).PesetasPorKilo, 28.0);
+	EXPECT_DOUBLE_EQ(venta_de_grano(indice_de_cultivo("avena")).PesetasPorKilo, 24.0);
+	EXPECT_EQ(venta_de_grano(indice_de_cultivo("girasol")).PesetasPorKilo, 0.0);
+	MaquinaDeLabor M;
+	M.CultivoCosechado = indice_de_cultivo("trigo-duro");
+	EXPECT_EQ(apuntar_en_la_era(M, 2.5), "en la era: 2.5 t de trigo duro; el dueno las vende (silo de la cooperativa y harinera) a 28 pts el kilo: 70.000 pts");
+	EXPECT_EQ(M.PesetasDeLaCosecha, 70000);
+	M.CultivoCosechado = indice_de_cultivo("girasol");
+	EXPECT_EQ(apuntar_en_la_era(M, 1.0), "en la era: 1.0 t de girasol; el dueno las guarda en su granero");
+	EXPECT_NEAR(M.ToneladasEnLaEra, 3.5, 1e-9);
+
+	Cosecha K;
+	ASSERT_TRUE(preparar_remolque(K.M, Cultivo{}, 1996, false));
+	K.M.CargaRemolque = 3.0; // far from full
+	K.M.CargaTolva = 0.0;
+	std::vector<std::string> Avisos;
+	for (int I = 0; I < 200; ++I) viajes_del_remolque(K.M, *K.Mq, 12.0, 0.1, MandoDeMaquina{}, Avisos);
+	EXPECT_EQ(K.M.Viajes, 0) << "not full and the plot not harvested: it waits";
+	K.M.Acabada = 1;
+	for (int I = 0; I < 1200 && K.M.Viajes == 0; ++I) viajes_del_remolque(K.M, *K.Mq, 12.0, 0.1, MandoDeMaquina{}, Avisos);
+	ASSERT_EQ(K.M.Viajes, 1);
+	ASSERT_EQ(Avisos.size(), 3u);
+	EXPECT_EQ(Avisos[2], "cosecha acabada: 2.2 t en la era en 1 viajes");
 }
