@@ -110,12 +110,11 @@ namespace mulvo::escena
 				{
 					// What the passes and their turns left, at the headlands mostly: the owner goes over it last.
 					++M.Repasos;
-					std::vector<PuntoDeLabor> Puntos =
-						ruta_de_repaso(V.Enganche.AnchoDeTrabajo, M.Rejilla, V.Enganche.AlcanceDelApero - V.Enganche.DesplazamientoDeEnganche, 1.0);
+					std::vector<PuntoDeLabor> Puntos = ruta_de_repaso(V.Enganche.AnchoDeTrabajo, M.Rejilla, V.Enganche.AlcanceDelApero - V.Enganche.DesplazamientoDeEnganche,
+					                                                  1.0, V.RadioDeGiro(), V.X, V.Y, V.Rumbo);
 					if (!Puntos.empty())
 					{
 						M.Ruta.Asignar(std::move(Puntos), V.VelocidadDeTrabajo());
-						M.Ruta.AnadirAcercamiento(V.X, V.Y);
 						return Mando;
 					}
 				}

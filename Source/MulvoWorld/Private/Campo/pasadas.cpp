@@ -353,6 +353,10 @@ namespace mulvo::escena
 
 	namespace
 	{
+		constexpr double SolapeDeRepaso = 0.8; // share of the implement's width between two finishing runs
+		constexpr double MargenDeRepaso = 1.5; // m a finishing run reaches past its gap at each end
+		constexpr double LargoDeHuecoALoLargo = 3.0; // implement widths a gap along the passes must reach to be worked along them
+
 		// The cells of column K left in gaps of at least two cells across, row by row (1: such a cell).
 		void huecos_de_columna(const RejillaDeLabor& R, std::int32_t K, std::vector<std::uint8_t>& Huecos)
 		{
@@ -389,16 +393,69 @@ namespace mulvo::escena
 		return N;
 	}
 
-	std::vector<PuntoDeLabor> ruta_de_repaso(double Separacion, const RejillaDeLabor& R, double H, double S)
+	std::vector<PuntoDeLabor> ruta_de_repaso(double Separacion, const RejillaDeLabor& R, double H, double S, double Radio, double X, double Y, double Rumbo)
 	{
-		RutaDeLabor Ruta;
 		const double W = Separacion, C = R.Celda;
 		if (!(W > 0) || !(C > 0) || R.Nx <= 0 || R.Ny <= 0) return {};
+		std::vector<PuntoDeLabor> Puntos;
+		// From where the machine stands, or from the end of the run before, a path it can drive to the next
+		// run's lead-in (out over the plot's edge where need be: the finishing reaches the edges).
+		PoseDeGiro Desde{X, Y, Rumbo};
+		const auto unir = [&](const std::vector<PuntoDeLabor>& Tramo) {
+			if (Tramo.size() < 2) return;
+			const PoseDeGiro Hacia{Tramo[0].X, Tramo[0].Y, std::atan2(Tramo[1].Y - Tramo[0].Y, Tramo[1].X - Tramo[0].X)};
+			if (Radio > 0)
+			{
+				const std::vector<CaminoDeGiro> Caminos = caminos_de_giro(Desde, Hacia, Radio, 1.0);
+				if (!Caminos.empty())
+					for (std::size_t I = 0; I + 1 < Caminos.front().Puntos.size(); ++I)
+						Puntos.push_back({Caminos.front().Puntos[I].X, Caminos.front().Puntos[I].Y, 0, -1.0});
+			}
+			Puntos.insert(Puntos.end(), Tramo.begin(), Tramo.end());
+			const PuntoDeLabor& A = Tramo[Tramo.size() - 2];
+			const PuntoDeLabor& B = Tramo.back();
+			Desde = {B.X, B.Y, std::atan2(B.Y - A.Y, B.X - A.X)};
+		};
+		// A copy of the grid in which the runs laid so far count as worked.
+		RejillaDeLabor Resto = R;
+		const auto cubrir = [&](double Xa, double Ya, double Xb, double Yb) { Resto.MarcarRectangulo(std::min(Xa, Xb), std::min(Ya, Yb), std::max(Xa, Xb), std::max(Ya, Yb)); };
 		std::vector<std::uint8_t> Huecos;
+		// First the gaps that lie along the passes (a strip along a side the last pass missed): runs along x
+		// over each band of rows an implement wide where the gap is long.
+		std::vector<std::vector<std::uint8_t>> PorColumna(std::size_t(R.Nx));
+		for (std::int32_t K = 0; K < R.Nx; ++K) huecos_de_columna(R, K, PorColumna[std::size_t(K)]);
+		bool Adelante = true;
+		const std::int32_t Banda = std::max<std::int32_t>(1, std::int32_t(std::floor(SolapeDeRepaso * W / C)));
+		for (std::int32_t J0 = 0; J0 < R.Ny; J0 += Banda)
+		{
+			const std::int32_t J1 = std::min(R.Ny, J0 + Banda);
+			std::int32_t Inicio = -1;
+			for (std::int32_t K = 0; K <= R.Nx; ++K)
+			{
+				bool Hueco = false;
+				for (std::int32_t J = J0; K < R.Nx && J < J1 && !Hueco; ++J) Hueco = PorColumna[std::size_t(K)][std::size_t(J)] != 0;
+				if (Hueco && Inicio < 0) Inicio = K;
+				if (Hueco || Inicio < 0) continue;
+				const double Xa = double(Inicio) * C, Xb = double(K) * C;
+				Inicio = -1;
+				if (Xb - Xa < LargoDeHuecoALoLargo * W) continue;
+				const double Yc = std::clamp((double(J0) + double(J1)) * 0.5 * C, std::min(W / 2.0, R.Ancho / 2.0), std::max(R.Ancho - W / 2.0, R.Ancho / 2.0));
+				const double Desde = Adelante ? Xa - MargenDeRepaso : Xb + MargenDeRepaso, Hasta = Adelante ? Xb + MargenDeRepaso : Xa - MargenDeRepaso;
+				const double Signo = Adelante ? 1.0 : -1.0;
+				std::vector<PuntoDeLabor> Tramo;
+				for (std::int32_t I = 4; I >= 1; --I) Tramo.push_back({Desde + H * Signo - 1.5 * I * Signo, Yc, 0, 1.0});
+				const std::int32_t N = std::max(2, std::int32_t(std::abs(Hasta - Desde) / S));
+				for (std::int32_t I = 0; I <= N; ++I) Tramo.push_back({Desde + H * Signo + double(I) * (Hasta - Desde) / double(N), Yc, 1, 1.0});
+				unir(Tramo);
+				cubrir(Xa, Yc - W / 2.0, Xb, Yc + W / 2.0);
+				Adelante = !Adelante;
+			}
+		}
+		// Then the rest, at the headlands mostly: runs across the passes.
 		bool HaciaCero = true;
 		for (std::int32_t K = 0; K < R.Nx;)
 		{
-			huecos_de_columna(R, K, Huecos);
+			huecos_de_columna(Resto, K, Huecos);
 			if (std::find(Huecos.begin(), Huecos.end(), std::uint8_t(1)) == Huecos.end())
 			{
 				++K;
@@ -406,21 +463,26 @@ namespace mulvo::escena
 			}
 			// A strip one implement wide from this column on, kept inside the plot; its gaps' first and last rows.
 			const double X0 = double(K) * C;
-			const double X = std::clamp(X0 + W / 2.0, std::min(W / 2.0, R.Largo / 2.0), std::max(R.Largo - W / 2.0, R.Largo / 2.0));
-			const std::int32_t Hasta = std::min(R.Nx, std::max(K + 1, std::int32_t(std::floor((X + W / 2.0) / C + 1e-9))));
+			const double Xc = std::clamp(X0 + W / 2.0, std::min(W / 2.0, R.Largo / 2.0), std::max(R.Largo - W / 2.0, R.Largo / 2.0));
+			// Strips overlap by a fifth, for the steering's play; the next starts where this one's overlap begins.
+			const std::int32_t Hasta = std::min(R.Nx, std::max(K + 1, std::int32_t(std::floor((Xc - W / 2.0 + SolapeDeRepaso * W) / C + 1e-9))));
 			std::int32_t Primera = R.Ny, Ultima = -1;
 			for (std::int32_t Q = K; Q < Hasta; ++Q)
 			{
-				huecos_de_columna(R, Q, Huecos);
+				huecos_de_columna(Resto, Q, Huecos);
 				for (std::int32_t J = 0; J < R.Ny; ++J)
 					if (Huecos[std::size_t(J)]) Primera = std::min(Primera, J), Ultima = std::max(Ultima, J);
 			}
-			const double Y0 = double(Primera) * C, Y1 = std::min(double(Ultima + 1) * C, R.Ancho);
-			if (HaciaCero) Ruta.AnadirPasadaRecta(X, Y1, Y0, H, S);
-			else Ruta.AnadirPasadaRecta(X, Y0, Y1, H, S);
+			// Each run reaches past its gap's ends, over the plot's edge where the gap lies on it, so that the
+			// implement is down over the whole gap.
+			const double Y0 = double(Primera) * C - MargenDeRepaso, Y1 = std::min(double(Ultima + 1) * C, R.Ancho) + MargenDeRepaso;
+			RutaDeLabor Tramo;
+			if (HaciaCero) Tramo.AnadirPasadaRecta(Xc, Y1, Y0, H, S);
+			else Tramo.AnadirPasadaRecta(Xc, Y0, Y1, H, S);
+			unir(Tramo.Puntos);
 			HaciaCero = !HaciaCero;
 			K = Hasta;
 		}
-		return std::move(Ruta.Puntos);
+		return Puntos;
 	}
 }

@@ -47,6 +47,9 @@ namespace mulvo::escena
 	std::int32_t celdas_por_labrar(const RejillaDeLabor& R);
 	// The finishing of a plot, the way farmers leave the headlands for the end: straight runs across the
 	// passes (along y), one implement's width (Separacion m) apart, over the columns that still hold such gaps, each from
-	// the gap's first row to its last; the machine's origin H m ahead of the working line, points S m apart.
-	std::vector<PuntoDeLabor> ruta_de_repaso(double Separacion, const RejillaDeLabor& R, double H, double S);
+	// the gap's first row to its last and a little past; the machine's origin H m ahead of the working line,
+	// points S m apart; joined by paths of the machine's turning radius, from the machine at (X, Y) heading
+	// Rumbo (rad) on.
+	std::vector<PuntoDeLabor> ruta_de_repaso(double Separacion, const RejillaDeLabor& R, double H, double S, double Radio, double X, double Y,
+	                                         double Rumbo);
 }

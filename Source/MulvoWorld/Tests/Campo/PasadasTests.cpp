@@ -245,8 +245,9 @@ TEST(PasadasTest, AMachineWorksItsPlotWithoutLeavingIt)
 
 // The owner works the whole plot: his passes, then the finishing runs across the passes over what their turns
 // and the headlands left, until no gap wider than a cell is left. Over small, long, narrow plots and the
-// 114 m one, what stays unworked is at most the slivers of a cell between passes and along the edges: no more
-// than two cell-wide lines along the plot's length and width.
+// 114 m one, what stays unworked is at most the slivers of a cell between passes and a few cells in the
+// corners: the worked area is the whole plot within the cell size (no more than a cell-wide line along the
+// plot's length and width is left). The passes alone left far more.
 TEST(PasadasTest, TheOwnerWorksTheWholePlotHeadlandsLast)
 {
 	using prueba::fila_de_apero;
@@ -286,16 +287,16 @@ TEST(PasadasTest, TheOwnerWorksTheWholePlotHeadlandsLast)
 		int Repasos = 0;
 		for (; Repasos < 3 && celdas_por_labrar(M.Rejilla) > 0; ++Repasos)
 		{
-			M.Ruta.Asignar(ruta_de_repaso(S, M.Rejilla, V.Enganche.AlcanceDelApero - V.Enganche.DesplazamientoDeEnganche, 1.0), V.VelocidadDeTrabajo());
-			M.Ruta.AnadirAcercamiento(V.X, V.Y);
+			M.Ruta.Asignar(ruta_de_repaso(S, M.Rejilla, V.Enganche.AlcanceDelApero - V.Enganche.DesplazamientoDeEnganche, 1.0, V.RadioDeGiro(), V.X, V.Y, V.Rumbo),
+			               V.VelocidadDeTrabajo());
 			M.TramoActivo = 1;
 			conducir();
 		}
 		const double Celda = M.Rejilla.Celda;
 		const double SinLabrar = double(M.Rejilla.Total - M.Rejilla.Hechas) * Celda * Celda;
-		EXPECT_GT(TrasLasPasadas, M.Rejilla.Total - M.Rejilla.Hechas) << C.Maquina << " " << C.Largo; // the finishing runs worked something
-		EXPECT_LE(SinLabrar, 2.0 * (C.Largo + C.Ancho) * Celda) << C.Maquina << " " << C.Largo << " x " << C.Ancho << ": " << TrasLasPasadas
-		                                                         << " cells left by the passes, " << celdas_por_labrar(M.Rejilla) << " in gaps after "
-		                                                         << Repasos << " finishing routes";
+		EXPECT_GT(double(TrasLasPasadas) * Celda * Celda, (C.Largo + C.Ancho) * Celda) << C.Maquina << " " << C.Largo; // the passes alone leave more
+		EXPECT_LE(SinLabrar, (C.Largo + C.Ancho) * Celda) << C.Maquina << " " << C.Largo << " x " << C.Ancho << ": " << TrasLasPasadas
+		                                                  << " cells left by the passes, " << celdas_por_labrar(M.Rejilla) << " in gaps after " << Repasos
+		                                                  << " finishing routes";
 	}
 }
