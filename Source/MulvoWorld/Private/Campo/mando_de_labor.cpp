@@ -106,21 +106,23 @@ namespace mulvo::escena
 					V.AperoBajado = 0;
 					Aviso = "fin del tramo programado";
 				}
-				else if (M.Repasos < RepasosDelDueno && celdas_por_labrar(M.Rejilla) > 0)
-				{
-					// What the passes and their turns left, at the headlands mostly: the owner goes over it last.
-					++M.Repasos;
-					std::vector<PuntoDeLabor> Puntos = ruta_de_repaso(V.Enganche.AnchoDeTrabajo, M.Rejilla, V.Enganche.AlcanceDelApero - V.Enganche.DesplazamientoDeEnganche,
-					                                                  1.0, V.RadioDeGiro(), V.X, V.Y, V.Rumbo);
-					if (!Puntos.empty())
-					{
-						M.Ruta.Asignar(std::move(Puntos), V.VelocidadDeTrabajo());
-						return Mando;
-					}
-				}
 				else
-					// Only slivers of a cell between neighbouring passes are left: the plot is worked.
+				{
+					if (M.Repasos < RepasosDelDueno && celdas_por_labrar(M.Rejilla) > 0)
+					{
+						// What the passes and their turns left, at the headlands mostly: the owner goes over it last.
+						++M.Repasos;
+						std::vector<PuntoDeLabor> Puntos = ruta_de_repaso(V.Enganche.AnchoDeTrabajo, M.Rejilla, V.Enganche.AlcanceDelApero -
+						                                                  V.Enganche.DesplazamientoDeEnganche, 1.0, V.RadioDeGiro(), V.X, V.Y, V.Rumbo);
+						if (!Puntos.empty())
+						{
+							M.Ruta.Asignar(std::move(Puntos), V.VelocidadDeTrabajo());
+							return Mando;
+						}
+					}
+					// Only the slivers between neighbouring passes and specks are left: the plot is worked.
 					M.Rejilla.MarcarRectangulo(0.0, 0.0, M.Rejilla.Largo, M.Rejilla.Ancho);
+				}
 				M.Ruta = RutaDeLabor{};
 				M.TramoActivo = 0;
 			}

@@ -356,8 +356,10 @@ namespace mulvo::escena
 		constexpr double SolapeDeRepaso = 0.8; // share of the implement's width between two finishing runs
 		constexpr double MargenDeRepaso = 1.5; // m a finishing run reaches past its gap at each end
 		constexpr double LargoDeHuecoALoLargo = 3.0; // implement widths a gap along the passes must reach to be worked along them
+		constexpr std::int32_t CeldasDeHueco = 3;    // cells across a column that make a gap, beyond the steering's slivers
+		constexpr std::int32_t CeldasDeTramo = 8;    // gap cells a strip must hold to be driven: a lone speck is not worth the turn
 
-		// The cells of column K left in gaps of at least two cells across, row by row (1: such a cell).
+		// The cells of column K left in gaps of at least CeldasDeHueco cells across, row by row (1: such a cell).
 		void huecos_de_columna(const RejillaDeLabor& R, std::int32_t K, std::vector<std::uint8_t>& Huecos)
 		{
 			Huecos.assign(std::size_t(std::max(R.Ny, 0)), 0);
@@ -373,7 +375,7 @@ namespace mulvo::escena
 				if (Libre && Inicio < 0) Inicio = J;
 				if (!Libre && Inicio >= 0)
 				{
-					if (J - Inicio >= 2)
+					if (J - Inicio >= CeldasDeHueco)
 						for (std::int32_t I = Inicio; I < J; ++I) Huecos[std::size_t(I)] = 1;
 					Inicio = -1;
 				}
@@ -466,12 +468,17 @@ namespace mulvo::escena
 			const double Xc = std::clamp(X0 + W / 2.0, std::min(W / 2.0, R.Largo / 2.0), std::max(R.Largo - W / 2.0, R.Largo / 2.0));
 			// Strips overlap by a fifth, for the steering's play; the next starts where this one's overlap begins.
 			const std::int32_t Hasta = std::min(R.Nx, std::max(K + 1, std::int32_t(std::floor((Xc - W / 2.0 + SolapeDeRepaso * W) / C + 1e-9))));
-			std::int32_t Primera = R.Ny, Ultima = -1;
+			std::int32_t Primera = R.Ny, Ultima = -1, Cuantas = 0;
 			for (std::int32_t Q = K; Q < Hasta; ++Q)
 			{
 				huecos_de_columna(Resto, Q, Huecos);
 				for (std::int32_t J = 0; J < R.Ny; ++J)
-					if (Huecos[std::size_t(J)]) Primera = std::min(Primera, J), Ultima = std::max(Ultima, J);
+					if (Huecos[std::size_t(J)]) Primera = std::min(Primera, J), Ultima = std::max(Ultima, J), ++Cuantas;
+			}
+			if (Cuantas < CeldasDeTramo)
+			{
+				K = Hasta;
+				continue;
 			}
 			// Each run reaches past its gap's ends, over the plot's edge where the gap lies on it, so that the
 			// implement is down over the whole gap.

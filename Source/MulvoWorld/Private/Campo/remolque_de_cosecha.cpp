@@ -3,6 +3,7 @@
 #include "Calendario/texto_de_dinero.h"
 #include "Campo/cultivos.h"
 #include "Campo/cultivos_de_mercado.h"
+#include "Campo/mando_de_labor.h"
 #include "Campo/ruta_de_labor.h"
 
 #include <algorithm>
@@ -137,6 +138,49 @@ namespace mulvo::escena
 		return Texto;
 	}
 
+	void viaje_a_la_era(MaquinaDeLabor& M, double Hora, bool Ultima, std::vector<std::string>& Avisos)
+	{
+		++M.Viajes;
+		M.HaciaLaEra = 0;
+		M.HoraDeVuelta = Hora + HorasEnLaEra;
+		const double Toneladas = M.CargaRemolque * M.DensidadRemolque;
+		char Texto[112];
+		std::snprintf(Texto, sizeof Texto, "el remolque se va a la era con %.1f t (viaje %d); vuelve a las %.2f", Toneladas, int(M.Viajes), M.HoraDeVuelta);
+		Avisos.emplace_back(Texto);
+		Avisos.push_back(apuntar_en_la_era(M, Toneladas));
+		M.CargaRemolque = 0;
+		if (Ultima)
+		{
+			std::snprintf(Texto, sizeof Texto, "cosecha acabada: %.1f t en la era en %d viajes", M.ToneladasEnLaEra, int(M.Viajes));
+			std::string Fin = Texto;
+			if (M.PesetasDeLaCosecha > 0) Fin += ", vendidas por " + texto_de_dinero(M.AnoDeLaCosecha, M.PesetasDeLaCosecha);
+			Avisos.push_back(Fin);
+		}
+	}
+
+	void cosecha_a_la_era_sin_verla(MaquinaDeLabor& M, double Hora, std::vector<std::string>& Avisos)
+	{
+		if (!M.ConRemolque || !M.Acabada || M.HoraDeVuelta >= 0) return;
+		// The owner empties the hopper into the trailer and it takes it all to the floor, in as many trips as it needs.
+		if (M.ConTolva && M.CargaTolva > 0)
+		{
+			M.CargaRemolque += M.CargaTolva;
+			M.GranoDescargado += M.CargaTolva;
+			M.CargaTolva = 0;
+		}
+		if (M.CargaRemolque <= 0) return;
+		const double Cabe = std::max(std::min(M.CapacidadRemolqueM3, M.DensidadRemolque > 0 ? M.CapacidadRemolqueT / M.DensidadRemolque : M.CapacidadRemolqueM3), 1e-3);
+		const double Todo = M.CargaRemolque;
+		for (double Queda = Todo; Queda > 1e-9;)
+		{
+			M.CargaRemolque = std::min(Queda, Cabe);
+			Queda -= M.CargaRemolque;
+			viaje_a_la_era(M, Hora + HorasEnLaEra * 2.0 * double(M.Viajes), Queda <= 1e-9, Avisos);
+		}
+		M.HoraDeVuelta = -1.0;
+		M.RemolquePresente = 0; // it stays at the threshing floor
+	}
+
 	bool preparar_remolque(MaquinaDeLabor& M, const Cultivo& Suelo, std::int32_t Ano, bool LoLlevaElJugador)
 	{
 		const EquipoDeLabor Par = remolque_del_ano(Ano);
@@ -183,22 +227,7 @@ namespace mulvo::escena
 		const auto en_la_era = [&]
 		{
 			if (std::hypot(R.X - EraDelRemolqueX, R.Y - EraDelRemolqueY) >= CercaDelSitio) return false;
-			++M.Viajes;
-			M.HaciaLaEra = 0;
-			M.HoraDeVuelta = Hora + HorasEnLaEra;
-			const double Toneladas = M.CargaRemolque * M.DensidadRemolque;
-			char Texto[112];
-			std::snprintf(Texto, sizeof Texto, "el remolque se va a la era con %.1f t (viaje %d); vuelve a las %.2f", Toneladas, int(M.Viajes), M.HoraDeVuelta);
-			Avisos.emplace_back(Texto);
-			Avisos.push_back(apuntar_en_la_era(M, Toneladas));
-			M.CargaRemolque = 0;
-			if (Ultima)
-			{
-				std::snprintf(Texto, sizeof Texto, "cosecha acabada: %.1f t en la era en %d viajes", M.ToneladasEnLaEra, int(M.Viajes));
-				std::string Fin = Texto;
-				if (M.PesetasDeLaCosecha > 0) Fin += ", vendidas por " + texto_de_dinero(M.AnoDeLaCosecha, M.PesetasDeLaCosecha);
-				Avisos.push_back(Fin);
-			}
+			viaje_a_la_era(M, Hora, Ultima, Avisos);
 			return true;
 		};
 		MandoDeMaquina Mando;
@@ -214,6 +243,8 @@ namespace mulvo::escena
 			}
 			Mando = DelJugador;
 		}
+		else if (M.BajadaPedida && M.JugadorLlevaRemolque)
+			Mando = MandoParado; // the assistant stops to let the player down
 		else if (M.HaciaLaEra)
 		{
 			if (en_la_era()) return;

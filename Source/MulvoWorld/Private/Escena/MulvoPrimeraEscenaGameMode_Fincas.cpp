@@ -3,6 +3,7 @@
 // fields cleared of rocks and plants; and the farm commands' work.
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
+#include "Calendario/texto_de_dinero.h"
 #include "Campo/calendario_agrario.h"
 #include "Campo/labores.h"
 #include "Campo/marco_de_parcelas.h"
@@ -37,6 +38,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 using namespace mulvo::escena;
 
@@ -849,8 +851,20 @@ FString AMulvoPrimeraEscenaGameMode::LineaDeLabor()
 	if (A) Equipo += " + " + std::string(A->Clave);
 	// A labour someone acts on goes by its grid while live, by the owner's clock otherwise.
 	double Va = L.AvanceALaHora(HoraDelDia);
+	std::string Era;
 	if (const auto It = Labores->Labores.find(C.P->Id); C.F && It != Labores->Labores.end() && It->second.Dia == Dia)
-		Va = It->second.EnVivo ? parte_hecha(It->second) : C.F->AvanceConDueno(It->second, HoraDelDia);
-	return FString::Printf(TEXT("Labor: %s: %s con %s, %.2f ha, %d pasadas, desde las %.2f, %.2f h, va por %.3f"), C.P->Referencia.c_str(),
-	                       std::string(nombre_de_labor(L.Tipo)).c_str(), Equipo.c_str(), L.Hectareas, L.Pasadas, L.HoraDeInicio, L.Horas, Va);
+	{
+		const MaquinaDeLabor& M = It->second;
+		Va = M.EnVivo ? parte_hecha(M) : C.F->AvanceConDueno(M, HoraDelDia);
+		// What the harvest has put in the threshing floor today.
+		if (M.Viajes > 0)
+		{
+			char Texto[128];
+			std::snprintf(Texto, sizeof Texto, ", en la era %.1f t en %d viajes", M.ToneladasEnLaEra, int(M.Viajes));
+			Era = Texto;
+			if (M.PesetasDeLaCosecha > 0) Era += ", vendidas por " + texto_de_dinero(M.AnoDeLaCosecha, M.PesetasDeLaCosecha);
+		}
+	}
+	return FString::Printf(TEXT("Labor: %s: %s con %s, %.2f ha, %d pasadas, desde las %.2f, %.2f h, va por %.3f%s"), C.P->Referencia.c_str(),
+	                       std::string(nombre_de_labor(L.Tipo)).c_str(), Equipo.c_str(), L.Hectareas, L.Pasadas, L.HoraDeInicio, L.Horas, Va, Era.c_str());
 }

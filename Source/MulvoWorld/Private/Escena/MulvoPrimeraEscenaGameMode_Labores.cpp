@@ -10,6 +10,7 @@
 #include "Campo/mando_de_labor.h"
 #include "Campo/movimiento_de_maquina.h"
 #include "Campo/pasadas.h"
+#include "Campo/remolque_de_cosecha.h"
 #include "Campo/paso_de_fincas.h"
 #include "Campo/superficie_de_finca.h"
 #include "Escena/cuerpos_de_labor.h"
@@ -206,8 +207,9 @@ void AMulvoPrimeraEscenaGameMode::AvanzarLabor(uint64 Id, const FTransform& Marc
 		}
 		// The harvest: the trailer called, its trip, and the grain out of the hopper.
 		CosechaEnVivo(Id, T);
-		// The owner has stopped at the headland for the player who asked to get off.
-		if (DelJugador && M.BajadaPedida && std::fabs(V.VelocidadSuelo) * 3.6 <= 2.0) BajarDeLaMaquina(0);
+		// The owner (or the trailer's assistant) has stopped for the player who asked to get off.
+		const double Parado = E.LlevaRemolque ? M.MovimientoRemolque.VelocidadSuelo : V.VelocidadSuelo;
+		if (DelJugador && M.BajadaPedida && std::fabs(Parado) * 3.6 <= 2.0) BajarDeLaMaquina(0);
 	}
 	else
 	{
@@ -242,10 +244,10 @@ void AMulvoPrimeraEscenaGameMode::AvanzarLabor(uint64 Id, const FTransform& Marc
 		M.PosicionPreviaValida = 1;
 	}
 
-	// Done when the grid says so: nearly all of it worked and no gap left beyond the slivers of a cell between
-	// passes (the owner goes over them last), looked for only when the worked cells have changed.
+	// Done when the grid says so: nearly all of it worked and, while the owner drives it live, no gap left
+	// beyond the slivers between passes (he goes over them last), looked for only when the worked cells change.
 	bool Hecha = M.RejillaLista && !M.Acabada && (M.Rejilla.Total < 1 || double(M.Rejilla.Hechas) / double(M.Rejilla.Total) >= ParteQueAcabaLaLabor);
-	if (Hecha && M.Rejilla.Total >= 1)
+	if (Hecha && M.Rejilla.Total >= 1 && M.EnVivo && !M.AlVolanteJugador && M.Ruta.Valida)
 	{
 		if (M.HechasAlContar != M.Rejilla.Hechas)
 		{
@@ -261,6 +263,14 @@ void AMulvoPrimeraEscenaGameMode::AvanzarLabor(uint64 Id, const FTransform& Marc
 		M.Rejilla.MarcarRectangulo(0, 0, M.Rejilla.Largo, M.Rejilla.Ancho);
 		M.Ruta = RutaDeLabor{};
 		AvisarAlJugador(FString::Printf(TEXT("labor acabada en %s: %s"), F->Parcela.Referencia.c_str(), std::string(nombre_de_labor(L.Tipo)).c_str()));
+	}
+
+	// Finished by the owner on his own: the grain in his trailer and hopper goes to the threshing floor unseen.
+	if (M.Acabada && !M.EnVivo && M.ConRemolque && M.RemolquePresente)
+	{
+		std::vector<std::string> Avisos;
+		cosecha_a_la_era_sin_verla(M, H, Avisos);
+		for (const std::string& A : Avisos) AvisarAlJugador(FString(A));
 	}
 
 	mostrar_cuerpos_de_labor(*this, Id, Marco, Poses, T);

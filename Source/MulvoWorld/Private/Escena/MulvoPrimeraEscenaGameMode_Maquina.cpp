@@ -196,9 +196,14 @@ bool AMulvoPrimeraEscenaGameMode::BajarDeLaMaquina(int32 Forzado)
 		const double V = E.LlevaRemolque ? M.MovimientoRemolque.VelocidadSuelo : M.Movimiento.VelocidadSuelo;
 		if (Vivo && std::fabs(V) * 3.6 > 2.0)
 		{
-			if (E.LlevaRemolque)
-				AvisarAlJugador(M.AsistenteLlevaRemolque ? TEXT("para antes de bajarte: el asistente lleva el remolque (mulvo.LlevarRemolque 0 y frena)")
-				                                         : TEXT("para antes de bajarte: suelta las flechas y frena"));
+			if (E.LlevaRemolque && M.AsistenteLlevaRemolque)
+			{
+				// The assistant stops the trailer and the player gets down.
+				M.BajadaPedida = 1;
+				AvisarAlJugador(TEXT("el asistente para el remolque para que te bajes"));
+			}
+			else if (E.LlevaRemolque)
+				AvisarAlJugador(TEXT("para antes de bajarte: suelta las flechas y frena"));
 			else if (M.AlVolanteJugador)
 				AvisarAlJugador(TEXT("para antes de bajarte: suelta las flechas y frena"));
 			else

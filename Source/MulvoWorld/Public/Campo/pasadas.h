@@ -42,12 +42,12 @@ namespace mulvo::escena
 	// The points a machine's origin follows over passes K to K + M - 1, S metres apart, with the
 	// headlands when the run reaches the last pass.
 	std::vector<PuntoDeLabor> ruta_de_pasadas(const LaborDelDia& L, const GeometriaDeEnganche& G, std::int32_t K, std::int32_t M, double S);
-	// Unworked inside cells of a work grid that lie in a gap at least two cells across a column: what is
-	// left of the plot beyond the slivers of a cell between neighbouring passes.
+	// Unworked inside cells of a work grid that lie in a gap at least three cells across a column: what is
+	// left of the plot beyond the slivers between neighbouring passes.
 	std::int32_t celdas_por_labrar(const RejillaDeLabor& R);
 	// The finishing of a plot, the way farmers leave the headlands for the end: straight runs across the
 	// passes (along y), one implement's width (Separacion m) apart, over the columns that still hold such gaps, each from
-	// the gap's first row to its last and a little past; the machine's origin H m ahead of the working line,
+	// the gap's first row to its last and a little past (a strip with only a speck of a few cells is left); the machine's origin H m ahead of the working line,
 	// points S m apart; joined by paths of the machine's turning radius, from the machine at (X, Y) heading
 	// Rumbo (rad) on.
 	std::vector<PuntoDeLabor> ruta_de_repaso(double Separacion, const RejillaDeLabor& R, double H, double S, double Radio, double X, double Y,

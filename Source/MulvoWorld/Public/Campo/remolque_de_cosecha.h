@@ -40,6 +40,13 @@ namespace mulvo::escena
 	// player's text of where it went.
 	std::string apuntar_en_la_era(MaquinaDeLabor& M, double Toneladas);
 
+	// One trip to the threshing floor at hour Hora with what the trailer holds: told, booked, and away until
+	// a quarter of an hour later; the last of the harvest (Ultima) tells the day's total too.
+	void viaje_a_la_era(MaquinaDeLabor& M, double Hora, bool Ultima, std::vector<std::string>& Avisos);
+	// A harvest the owner finished on his own, away from the player: what the trailer and the hopper hold goes
+	// to the threshing floor and is booked and told all the same; the trailer stays there.
+	void cosecha_a_la_era_sin_verla(MaquinaDeLabor& M, double Hora, std::vector<std::string>& Avisos);
+
 	// The trailer and its tractor of year Ano set up waiting beside the plot, on that soil, with the
 	// combine's grain; false when the year has none.
 	bool preparar_remolque(MaquinaDeLabor& M, const Cultivo& Suelo, std::int32_t Ano, bool LoLlevaElJugador);

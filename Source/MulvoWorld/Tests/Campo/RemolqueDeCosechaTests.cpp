@@ -330,4 +330,24 @@ TEST(RemolqueDeCosecha, TheLastLoadGoesToTheFloorAndIsBooked)
 	ASSERT_EQ(K.M.Viajes, 1);
 	ASSERT_EQ(Avisos.size(), 3u);
 	EXPECT_EQ(Avisos[2], "cosecha acabada: 2.2 t en la era en 1 viajes");
+
+	// Finished by the owner alone, away from the player: the hopper into the trailer and all of it to the floor,
+	// in as many trips as the trailer's 8 t need.
+	MaquinaDeLabor Solo;
+	ASSERT_TRUE(preparar_remolque(Solo, Cultivo{}, 1996, false));
+	Solo.ConTolva = 1;
+	Solo.CargaTolva = 4.0;
+	Solo.CargaRemolque = 8.0; // 12 m3 of grain of 0.75 t/m3: 9 t
+	Avisos.clear();
+	cosecha_a_la_era_sin_verla(Solo, 12.0, Avisos);
+	EXPECT_EQ(Solo.Viajes, 0) << "not finished yet";
+	Solo.Acabada = 1;
+	cosecha_a_la_era_sin_verla(Solo, 12.0, Avisos);
+	EXPECT_EQ(Solo.Viajes, 2);
+	EXPECT_NEAR(Solo.ToneladasEnLaEra, 9.0, 1e-9);
+	EXPECT_EQ(Solo.CargaTolva, 0.0);
+	ASSERT_FALSE(Avisos.empty());
+	EXPECT_EQ(Avisos.back(), "cosecha acabada: 9.0 t en la era en 2 viajes");
+	cosecha_a_la_era_sin_verla(Solo, 13.0, Avisos);
+	EXPECT_EQ(Solo.Viajes, 2) << "booked once";
 }
