@@ -35,6 +35,7 @@ namespace
 	constexpr double VelocidadMaximaDeCuerpo = 5000.0; // cm/s a body is animated at, at most
 	constexpr double ParteQueAcabaLaLabor = 0.985;     // worked share of the grid that finishes a labour
 	constexpr double HorasHastaRecoger = 0.25;         // h after the end that a finished labour's bodies stay
+	constexpr int32 CeldasEntreRecuentos = 64;          // worked cells between two looks for the gaps a labour has left
 
 	// A redrawing is due: the progress crossed 0 or 1, or moved by a hundredth.
 	bool redibujo_debido(double D, double Mostrado)
@@ -245,11 +246,13 @@ void AMulvoPrimeraEscenaGameMode::AvanzarLabor(uint64 Id, const FTransform& Marc
 	}
 
 	// Done when the grid says so: nearly all of it worked and, while the owner drives it live, no gap left
-	// beyond the slivers between passes (he goes over them last), looked for only when the worked cells change.
+	// beyond the slivers between passes (he goes over them last).
 	bool Hecha = M.RejillaLista && !M.Acabada && (M.Rejilla.Total < 1 || double(M.Rejilla.Hechas) / double(M.Rejilla.Total) >= ParteQueAcabaLaLabor);
 	if (Hecha && M.Rejilla.Total >= 1 && M.EnVivo && !M.AlVolanteJugador && M.Ruta.Valida)
 	{
-		if (M.HechasAlContar != M.Rejilla.Hechas)
+		// Counted again once the worked cells have grown by a few dozen (or the grid is full): a large plot's grid
+		// is not walked every frame.
+		if (M.HechasAlContar < 0 || M.Rejilla.Hechas - M.HechasAlContar >= CeldasEntreRecuentos || M.Rejilla.Hechas >= M.Rejilla.Total)
 		{
 			M.HechasAlContar = M.Rejilla.Hechas;
 			M.HuecosContados = celdas_por_labrar(M.Rejilla);
