@@ -497,6 +497,21 @@ namespace mulvo::escena
 		D.RadioDeRueda = 45;
 	}
 
+	DescripcionDeCuerpo cuerpo_de_grano_en_el_remolque(const ModeloDeApero& A, double Parte)
+	{
+		DescripcionDeCuerpo D;
+		const PaletaDeApero P = paleta_de_apero(A);
+		const float L = P.MedioAncho;
+		// The box of the trailer's body: from 100 cm behind the hitch, sides 70 cm high over its floor at 100 cm.
+		const float Largo = std::max(float(0.05 * A.Capacidad), 250.f), C = -100 - Largo;
+		const float Alto = 100.f + 68.f * float(std::clamp(Parte, 0.0, 1.0));
+		caja(parte_fija(D).Geometria, {C + 5, 5 - L, 100}, {-105, L - 5, std::max(Alto, 102.f)}, rgb(205, 170, 95));
+		D.Tamano = 170;
+		D.RadioDeRueda = 0;
+		calcular_tangentes(D);
+		return D;
+	}
+
 	DescripcionDeCuerpo cuerpo_de_apero(const ModeloDeApero& A)
 	{
 		DescripcionDeCuerpo D;

@@ -160,7 +160,7 @@ namespace mulvo::escena
 
 	void cosecha_a_la_era_sin_verla(MaquinaDeLabor& M, double Hora, std::vector<std::string>& Avisos)
 	{
-		if (!M.ConRemolque || !M.Acabada || M.HoraDeVuelta >= 0) return;
+		if (!M.ConRemolque || !M.Acabada || M.HoraDeVuelta >= 0 || M.CosechaEnLaEra) return;
 		// The owner empties the hopper into the trailer and it takes it all to the floor, in as many trips as it needs.
 		if (M.ConTolva && M.CargaTolva > 0)
 		{
@@ -171,14 +171,19 @@ namespace mulvo::escena
 		if (M.CargaRemolque <= 0) return;
 		const double Cabe = std::max(std::min(M.CapacidadRemolqueM3, M.DensidadRemolque > 0 ? M.CapacidadRemolqueT / M.DensidadRemolque : M.CapacidadRemolqueM3), 1e-3);
 		const double Todo = M.CargaRemolque;
+		double Ultima = 0;
 		for (double Queda = Todo; Queda > 1e-9;)
 		{
-			M.CargaRemolque = std::min(Queda, Cabe);
+			Ultima = M.CargaRemolque = std::min(Queda, Cabe);
 			Queda -= M.CargaRemolque;
 			viaje_a_la_era(M, Hora + HorasEnLaEra * 2.0 * double(M.Viajes), Queda <= 1e-9, Avisos);
 		}
+		// It stays at the threshing floor with the last load, for the buyer to take.
 		M.HoraDeVuelta = -1.0;
-		M.RemolquePresente = 0; // it stays at the threshing floor
+		M.HaciaLaEra = 0;
+		M.CargaRemolque = Ultima;
+		M.CosechaEnLaEra = 1;
+		M.MovimientoRemolque.Colocar(EraDelRemolqueX, EraDelRemolqueY, 0.0);
 	}
 
 	bool preparar_remolque(MaquinaDeLabor& M, const Cultivo& Suelo, std::int32_t Ano, bool LoLlevaElJugador)

@@ -125,10 +125,21 @@ namespace mulvo::escena
 			const double V = R.VelocidadRueda * 100.0;
 			colocar_cuerpo_de_labor(Modo, Marco, F->Parcela, D.Tractor.Get(), {R.X, R.Y, R.Rumbo}, 0.0, V, Dt);
 			colocar_cuerpo_de_labor(Modo, Marco, F->Parcela, D.Remolque.Get(), {T.X, T.Y, T.Rumbo}, 0.0, V, Dt);
+			// The grain it holds, built again when its level has moved by a twentieth.
+			const double Parte = L.CapacidadRemolqueM3 > 0 ? std::clamp(L.CargaRemolque / L.CapacidadRemolqueM3, 0.0, 1.0) : 0.0;
+			if (Parte > 0.005 && Remolque && (!cuerpo_vivo(D.Grano) || std::abs(Parte - D.GranoMostrado) >= 0.05))
+			{
+				destruir(D.Grano, Modo.MaquinasDeLabor);
+				D.Grano = crear_maquina_lejana(Modo, cuerpo_de_grano_en_el_remolque(*Remolque, Parte), true);
+				D.GranoMostrado = Parte;
+			}
+			if (Parte > 0.005 && cuerpo_vivo(D.Grano)) colocar_cuerpo_de_labor(Modo, Marco, F->Parcela, D.Grano.Get(), {T.X, T.Y, T.Rumbo}, 0.0, 0.0, Dt);
+			else ocultar(D.Grano);
 			if (L.HoraDeVuelta >= 0)
 			{
 				ocultar(D.Tractor);
 				ocultar(D.Remolque);
+				ocultar(D.Grano);
 			}
 		}
 		// The combine's unloading pipe, swung out while open or unloading; built again when the grain starts or stops flowing.
@@ -233,6 +244,6 @@ namespace mulvo::escena
 	{
 		if (!M.Cuerpos) return;
 		CuerposDeLabor& C = *M.Cuerpos;
-		for (TWeakObjectPtr<AMulvoCuerpo>* Cuerpo : {&C.Tractor, &C.Remolque, &C.Tubo, &C.Conductor, &C.Remolquero, &C.Jugador}) destruir(*Cuerpo, Lista);
+		for (TWeakObjectPtr<AMulvoCuerpo>* Cuerpo : {&C.Tractor, &C.Remolque, &C.Grano, &C.Tubo, &C.Conductor, &C.Remolquero, &C.Jugador}) destruir(*Cuerpo, Lista);
 	}
 }

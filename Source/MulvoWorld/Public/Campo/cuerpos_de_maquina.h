@@ -54,6 +54,9 @@ namespace mulvo::escena
 		float MedioAncho = 0;
 	};
 	PaletaDeApero paleta_de_apero(const ModeloDeApero& A);
+	// The grain a trailer's box holds, Parte of it full (0 to 1): a level of grain between its sides, a body of
+	// its own placed as the trailer is.
+	DescripcionDeCuerpo cuerpo_de_grano_en_el_remolque(const ModeloDeApero& A, double Parte);
 	// The body of an implement: the only entry point. Size 180 (the trailer's 170), paint left white.
 	DescripcionDeCuerpo cuerpo_de_apero(const ModeloDeApero& A);
 	// The builders by model class, each adding pieces to the rigid part.

@@ -252,6 +252,7 @@ namespace mulvo::escena
 		double ToneladasEnLaEra = 0;
 		std::int64_t PesetasDeLaCosecha = 0;
 		std::uint8_t UltimaCargaDicha = 0;
+		std::uint8_t CosechaEnLaEra = 0; // the owner finished alone: all of it was booked and the trailer stands at the floor
 		// Turns at the wheel with the owner.
 		TurnosAlVolante Turnos;
 		double FactorDeTiempo = 1.0;

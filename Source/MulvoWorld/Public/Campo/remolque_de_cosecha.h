@@ -44,7 +44,7 @@ namespace mulvo::escena
 	// a quarter of an hour later; the last of the harvest (Ultima) tells the day's total too.
 	void viaje_a_la_era(MaquinaDeLabor& M, double Hora, bool Ultima, std::vector<std::string>& Avisos);
 	// A harvest the owner finished on his own, away from the player: what the trailer and the hopper hold goes
-	// to the threshing floor and is booked and told all the same; the trailer stays there.
+	// to the threshing floor and is booked and told all the same, once; the trailer stays there with the last load.
 	void cosecha_a_la_era_sin_verla(MaquinaDeLabor& M, double Hora, std::vector<std::string>& Avisos);
 
 	// The trailer and its tractor of year Ano set up waiting beside the plot, on that soil, with the

@@ -23,6 +23,8 @@ namespace mulvo::escena
 	{
 		TWeakObjectPtr<AMulvoCuerpo> Tractor, Remolque, Tubo; // the harvest's trailer pair and the combine's unloading pipe
 		std::uint8_t TuboConGrano = 0;                        // the pipe body was built with its grain stream
+		TWeakObjectPtr<AMulvoCuerpo> Grano;                   // the grain in the trailer's box
+		double GranoMostrado = -1.0;                          // the share of the box it was built for
 		TWeakObjectPtr<AMulvoCuerpo> Conductor, Remolquero, Jugador; // the owner, the trailer's driver, the player's figure
 	};
 

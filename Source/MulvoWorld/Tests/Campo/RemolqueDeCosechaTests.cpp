@@ -348,6 +348,8 @@ TEST(RemolqueDeCosecha, TheLastLoadGoesToTheFloorAndIsBooked)
 	EXPECT_EQ(Solo.CargaTolva, 0.0);
 	ASSERT_FALSE(Avisos.empty());
 	EXPECT_EQ(Avisos.back(), "cosecha acabada: 9.0 t en la era en 2 viajes");
+	EXPECT_NEAR(Solo.MovimientoRemolque.X, EraDelRemolqueX, 1e-9);
+	EXPECT_GT(Solo.CargaRemolque, 0.0) << "it stands at the floor with the last load";
 	cosecha_a_la_era_sin_verla(Solo, 13.0, Avisos);
 	EXPECT_EQ(Solo.Viajes, 2) << "booked once";
 }
