@@ -442,12 +442,13 @@ namespace mulvo::escena
 				Inicio = -1;
 				if (Xb - Xa < LargoDeHuecoALoLargo * W) continue;
 				const double Yc = std::clamp((double(J0) + double(J1)) * 0.5 * C, std::min(W / 2.0, R.Ancho / 2.0), std::max(R.Ancho - W / 2.0, R.Ancho / 2.0));
-				const double Desde = Adelante ? Xa - MargenDeRepaso : Xb + MargenDeRepaso, Hasta = Adelante ? Xb + MargenDeRepaso : Xa - MargenDeRepaso;
+				// Lead-in, then the run from X0 to X1 along x, the machine's origin H ahead of the working line.
+				const double X0 = Adelante ? Xa - MargenDeRepaso : Xb + MargenDeRepaso, X1 = Adelante ? Xb + MargenDeRepaso : Xa - MargenDeRepaso;
 				const double Signo = Adelante ? 1.0 : -1.0;
 				std::vector<PuntoDeLabor> Tramo;
-				for (std::int32_t I = 4; I >= 1; --I) Tramo.push_back({Desde + H * Signo - 1.5 * I * Signo, Yc, 0, 1.0});
-				const std::int32_t N = std::max(2, std::int32_t(std::abs(Hasta - Desde) / S));
-				for (std::int32_t I = 0; I <= N; ++I) Tramo.push_back({Desde + H * Signo + double(I) * (Hasta - Desde) / double(N), Yc, 1, 1.0});
+				for (std::int32_t I = 4; I >= 1; --I) Tramo.push_back({X0 + H * Signo - 1.5 * I * Signo, Yc, 0, 1.0});
+				const std::int32_t N = std::max(2, std::int32_t(std::abs(X1 - X0) / S));
+				for (std::int32_t I = 0; I <= N; ++I) Tramo.push_back({X0 + H * Signo + double(I) * (X1 - X0) / double(N), Yc, 1, 1.0});
 				unir(Tramo);
 				cubrir(Xa, Yc - W / 2.0, Xb, Yc + W / 2.0);
 				Adelante = !Adelante;
