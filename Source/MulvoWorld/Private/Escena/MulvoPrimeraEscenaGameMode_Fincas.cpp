@@ -736,6 +736,7 @@ namespace
 		return R;
 	}
 
+	constexpr size_t DiasQueSeComprueban = 12; // calendar days the labour jump checks against the plot's plan
 	constexpr const char* SinLaborHoy = "hoy no trabaja ninguna finca de alrededor (mulvo.IrALabor alzar 200 pasa al dia de una labor)";
 }
 
@@ -790,6 +791,8 @@ bool AMulvoPrimeraEscenaGameMode::IrALabor(const FString& Texto, int32 Dias, FSt
 	std::sort(Candidatas.begin(), Candidatas.end(), [](const Candidata& A, const Candidata& B) { return A.Dia != B.Dia ? A.Dia < B.Dia : A.Orden < B.Orden; });
 	// The day is taken only when the plot's plan that day is that labour with its machinery, as the farm step
 	// will show it: a labour the calendar books but no machine of the year can do is passed over.
+	// Each check replays the plot's farming year: a dozen of the soonest days are looked at, no more.
+	if (Candidatas.size() > DiasQueSeComprueban) Candidatas.resize(DiasQueSeComprueban);
 	for (const Candidata& C : Candidatas)
 	{
 		const Parcela& P = E.Cercanas[C.Orden];
