@@ -420,7 +420,7 @@ try:
         estado = "sin terminar"
     texto = j.texto()
     if estado != 0: fallo("al cerrar la ventana: estado %s" % estado)
-    m = re.search(r"^\[MulvoVentana\] (\d+) fotogramas dibujados a 800 x 450, ([\d.]+) ms de media.*raton (-?\d+) (-?\d+)", texto, re.M)
+    m = re.search(r"^\[MulvoVentana\] (\d+) fotogramas dibujados a 800 x 450 \(se pidio 640 x 360: [^)]*\), ([\d.]+) ms de media.*raton (-?\d+) (-?\d+)", texto, re.M)
     if not m: fallo("falta la linea final de la ventana")
     primeras = re.search(r"^\[MulvoVentana\] Primera imagen a ([\d.]+) s de abrirse, la primera del mundo a ([\d.]+) s$", texto, re.M)
     if not primeras or not 0 <= float(primeras.group(1)) < float(primeras.group(2)):
