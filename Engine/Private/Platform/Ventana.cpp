@@ -381,7 +381,9 @@ void FVentana::TraducirEvento(const void* EventoSDL)
 			Encolar(ETipo::Pulsada, T);
 		}
 		else break;
-		Cola.back().Posicion = EnPixeles(E.button.x, E.button.y);
+		// A free pointer is where the window system has it: SDL's position may still be the one its count of
+		// the captured motion gave, until the pointer moves.
+		if (bRatonCapturado || !PunteroEnLaVentana(Cola.back().Posicion)) Cola.back().Posicion = EnPixeles(E.button.x, E.button.y);
 		break;
 	}
 	case SDL_MOUSEMOTION:
@@ -476,5 +478,29 @@ void FVentana::PararPresentacion()
 void FVentana::CapturarRaton(bool bCapturar)
 {
 	bRatonCapturado = bCapturar;
-	if (Sdl) SDL_SetRelativeMouseMode(bCapturar ? SDL_TRUE : SDL_FALSE);
+	if (!Sdl) return;
+	SDL_SetRelativeMouseMode(bCapturar ? SDL_TRUE : SDL_FALSE);
+	// The pointer let go shows where the window system has it, which is not where SDL's own count of the
+	// captured motion left it: the interface learns it now, not at the next motion.
+	FVector2D P;
+	if (!bCapturar && PunteroEnLaVentana(P))
+	{
+		FEventoDeEntrada Ev;
+		Ev.Tipo = FEventoDeEntrada::ETipo::Eje;
+		Ev.Tecla = FName("MouseX");
+		Ev.Posicion = P;
+		Cola.push_back(std::move(Ev));
+	}
+}
+
+bool FVentana::PunteroEnLaVentana(FVector2D& Punto) const
+{
+	if (!Sdl) return false;
+	int32 X = 0, Y = 0, VX = 0, VY = 0;
+	SDL_GetGlobalMouseState(&X, &Y);
+	SDL_GetWindowPosition(VentanaSDL(Sdl), &VX, &VY);
+	X -= VX, Y -= VY;
+	if (X < 0 || Y < 0 || X >= UnidadesDeAncho || Y >= UnidadesDeAlto) return false;
+	Punto = EnPixeles(X, Y);
+	return true;
 }

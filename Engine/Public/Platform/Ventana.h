@@ -97,6 +97,8 @@ private:
 	void Encolar(FEventoDeEntrada::ETipo Tipo, FName Tecla, float Valor = 0.f);
 	// A point of the window (its own units) in drawable pixels.
 	FVector2D EnPixeles(int32 X, int32 Y) const;
+	// Where the window system has the pointer, in drawable pixels; false when it is outside the window.
+	bool PunteroEnLaVentana(FVector2D& Punto) const;
 	void SoltarTodo();
 
 	void* Sdl = nullptr;     // SDL_Window*

@@ -34,10 +34,13 @@ if disponible:
     X.XGetImage.restype = ctypes.c_void_p
     X.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
     X.XDestroyImage = None
+    X.XQueryPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.POINTER(ctypes.c_ulong)] * 2 + [ctypes.POINTER(ctypes.c_int)] * 4 + \
+        [ctypes.POINTER(ctypes.c_uint)]
     X.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
     XT.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
     XT.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
     XT.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
+    XT.XTestFakeRelativeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
 
 
 class XWindowAttributes(ctypes.Structure):
@@ -144,6 +147,15 @@ class Pantalla:
         """The pointer to a point of the screen."""
         XT.XTestFakeMotionEvent(self.d, -1, int(x), int(y), 0)
         X.XFlush(self.d)
+
+    def puntero(self):
+        """Where the pointer is on the screen."""
+        r_, h_ = ctypes.c_ulong(), ctypes.c_ulong()
+        x, y, wx, wy = ctypes.c_int(), ctypes.c_int(), ctypes.c_int(), ctypes.c_int()
+        m = ctypes.c_uint()
+        X.XQueryPointer(self.d, self.raiz, ctypes.byref(r_), ctypes.byref(h_), ctypes.byref(x), ctypes.byref(y), ctypes.byref(wx), ctypes.byref(wy),
+                        ctypes.byref(m))
+        return x.value, y.value
 
     def clic(self, pausa=0.3):
         XT.XTestFakeButtonEvent(self.d, 1, 1, 0)
