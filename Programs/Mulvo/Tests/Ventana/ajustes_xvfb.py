@@ -108,43 +108,10 @@ class Partida:
         return self.j.terminar()
 
 
-def leer_png(ruta):
-    """8-bit RGB or RGBA, not interlaced (what the runner writes): (width, height, rows of RGB bytes)."""
-    import struct, zlib
-    datos = open(ruta, "rb").read()
-    p, idat, ancho, alto, tipo = 8, b"", 0, 0, 0
-    while p < len(datos):
-        n, t = struct.unpack(">I4s", datos[p:p + 8])
-        if t == b"IHDR": ancho, alto, _, tipo = struct.unpack(">IIBB", datos[p + 8:p + 18])
-        elif t == b"IDAT": idat += datos[p + 8:p + 8 + n]
-        p += 12 + n
-    bpp = 4 if tipo == 6 else 3
-    crudo, fila = zlib.decompress(idat), ancho * bpp
-    previa, filas = bytearray(fila), []
-    for y in range(alto):
-        f = crudo[y * (fila + 1)]
-        linea = bytearray(crudo[y * (fila + 1) + 1:(y + 1) * (fila + 1)])
-        for i in range(fila):
-            a = linea[i - bpp] if i >= bpp else 0
-            b = previa[i]
-            c = previa[i - bpp] if i >= bpp else 0
-            if f == 1: linea[i] = (linea[i] + a) & 255
-            elif f == 2: linea[i] = (linea[i] + b) & 255
-            elif f == 3: linea[i] = (linea[i] + (a + b) // 2) & 255
-            elif f == 4:
-                pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
-                linea[i] = (linea[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rgb = bytearray(ancho * 3)
-        for k in range(3): rgb[k::3] = linea[k::bpp]
-        filas.append(bytes(rgb))
-        previa = linea
-    return ancho, alto, filas
-
-
 def comparar_arriba(P, p, nombre):
     """The window's top 120 rows against the capture's: the HUD's top rows drawn where the canvas has them.
     Read a few times (the game goes on) and compared by 8 x 8 blocks, one in ten allowed to differ."""
-    ancho, alto, filas = leer_png(os.path.join(trabajo, nombre + ".png"))
+    ancho, alto, bpp, filas = xp.leer_png(os.path.join(trabajo, nombre + ".png"))
     mejor, total = None, 0
     for _ in range(8):
         _, _, vistas = P.leer(p.v, 0, 0, ancho, 120)
@@ -152,7 +119,7 @@ def comparar_arriba(P, p, nombre):
         for y0 in range(0, 120 - 7, 8):
             for x0 in range(0, ancho - 7, 8):
                 sp = [sum(vistas[y][x * 3 + k] for y in range(y0, y0 + 8) for x in range(x0, x0 + 8)) for k in range(3)]
-                sc = [sum(filas[y][x * 3 + k] for y in range(y0, y0 + 8) for x in range(x0, x0 + 8)) for k in range(3)]
+                sc = [sum(filas[y][x * bpp + k] for y in range(y0, y0 + 8) for x in range(x0, x0 + 8)) for k in range(3)]
                 total += 1
                 distintos += max(abs(a - b) for a, b in zip(sp, sc)) > 12 * 64
         mejor = distintos if mejor is None else min(mejor, distintos)
@@ -222,7 +189,8 @@ try:
         # window shows what the capture has: the top rows (clock, date, objective) whole.
         P.pulsar("Escape")
         P.pulsar("Escape")
-        time.sleep(2.0)
+        # The drawing settings of the new level are prepared under the preparation overlay, which fades.
+        time.sleep(6.0)
         P.foto(os.path.join(trabajo, "juego_1280.png"))
         lienzo = p.captura("lienzo_1")
         if lienzo != (1280, 720): fallo("el lienzo tras cambiar la calidad es de %s, no 1280 x 720" % (lienzo,))
@@ -288,7 +256,7 @@ if P:
             time.sleep(2.0)
             P.foto(os.path.join(trabajo, "ajustes_1920.png"))
             P.pulsar("Escape"); P.pulsar("Escape")
-            time.sleep(2.0)
+            time.sleep(10.0)
             P.foto(os.path.join(trabajo, "juego_1920.png"))
             if p.captura("lienzo_1920") != (1920, 1080): fallo("el lienzo grande no es de 1920 x 1080")
             if p.tamano() != (1920, 1080): fallo("la ventana grande es de %s tras cambiar la calidad" % (p.tamano(),))

@@ -207,6 +207,41 @@ class Pantalla:
                     trozo(b"IDAT", zlib.compress(crudo, 6)) + trozo(b"IEND", b""))
 
 
+def leer_png(ruta):
+    """8-bit RGB or RGBA, not interlaced (what the runner writes): rows of (r, g, b)."""
+    datos = open(ruta, "rb").read()
+    p, idat, ancho, alto, tipo = 8, b"", 0, 0, 0
+    while p < len(datos):
+        n, t = struct.unpack(">I4s", datos[p:p + 8])
+        trozo = datos[p + 8:p + 8 + n]
+        if t == b"IHDR":
+            ancho, alto, _, tipo = struct.unpack(">IIBB", trozo[:10])
+        elif t == b"IDAT":
+            idat += trozo
+        p += 12 + n
+    bpp = 4 if tipo == 6 else 3
+    crudo = zlib.decompress(idat)
+    fila = ancho * bpp
+    previa = bytearray(fila)
+    filas = []
+    for y in range(alto):
+        f = crudo[y * (fila + 1)]
+        linea = bytearray(crudo[y * (fila + 1) + 1:(y + 1) * (fila + 1)])
+        for i in range(fila):
+            a = linea[i - bpp] if i >= bpp else 0
+            b = previa[i]
+            c = previa[i - bpp] if i >= bpp else 0
+            if f == 1: linea[i] = (linea[i] + a) & 255
+            elif f == 2: linea[i] = (linea[i] + b) & 255
+            elif f == 3: linea[i] = (linea[i] + (a + b) // 2) & 255
+            elif f == 4:
+                pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
+                linea[i] = (linea[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        filas.append(bytes(linea))
+        previa = linea
+    return ancho, alto, bpp, filas
+
+
 class Juego:
     """The runner in a window on that display, its output (and log) in NOMBRE.txt of the work folder."""
 
