@@ -219,27 +219,28 @@ try:
         if p.tamano() != (1280, 720): fallo("tras reiniciar la ventana es de %s" % (p.tamano(),))
         p.cerrar()
 
-    # The frame-rate limit: the same place at "Baja", 60, 120 and none, without vertical sync.
-    cifras = {}
+    # The frame-rate limit: the same place at "Baja", 60, 120 and none, without vertical sync. A limit above 60
+    # must draw more than 60 a second whenever the run's own work a frame (its steps, handing the picture over and
+    # showing it) leaves room for it: a loaded machine's slow frames are told, not failed.
     for limite, nombre in ((2, "60"), (3, "120"), (0, "sin")):
         g = os.path.join(trabajo, "limite_" + nombre)
         os.makedirs(os.path.join(g, "SaveGames"))
         with open(os.path.join(g, "SaveGames", "ajustes.txt"), "w") as f:
             f.write("mulvo.ajustes.v1\ncalidad=0\nvsync=0\nlimite_fps=%d\n" % limite)
         q = Partida(P, "limite_" + nombre, 1280, 720, g)
-        if q.arrancar():
-            time.sleep(8.0)
-            q.cerrar()
-            m = q.j.buscar(r"^\[MulvoVentana\] \d+ fotogramas dibujados .*; ([\d.]+) por segundo")
-            cifras[nombre] = float(m.group(1)) if m else 0.0
-    print("imagenes por segundo a Baja: limite 60 %s, 120 %s, sin limite %s" % (cifras.get("60"), cifras.get("120"), cifras.get("sin")))
-    if len(cifras) == 3:
-        if cifras["60"] > 63: fallo("con el limite de 60 dibuja %.1f por segundo" % cifras["60"])
-        if cifras["60"] < 55:
-            print("la maquina no llega a 60 por segundo ahora: no se comparan los limites")
-        else:
-            for n in ("120", "sin"):
-                if cifras[n] <= cifras["60"] * 1.05: fallo("con el limite %s dibuja %.1f por segundo, no mas que con 60 (%.1f)" % (n, cifras[n], cifras["60"]))
+        if not q.arrancar(): continue
+        time.sleep(8.0)
+        q.cerrar()
+        m = q.j.buscar(r"^\[MulvoVentana\] \d+ fotogramas dibujados [^,]*, ([\d.]+) ms de media.*; ([\d.]+) por segundo.*de media ([\d.]+) ms de pasos")
+        if not m:
+            fallo("limite %s: falta la linea final" % nombre)
+            continue
+        trabajo_ms, por_segundo = float(m.group(1)) + float(m.group(3)), float(m.group(2))
+        print("limite %s a Baja: %.1f imagenes por segundo, %.1f ms de trabajo por imagen" % (nombre, por_segundo, trabajo_ms))
+        if nombre == "60" and por_segundo > 63: fallo("con el limite de 60 dibuja %.1f por segundo" % por_segundo)
+        if nombre != "60" and por_segundo <= 63:
+            if trabajo_ms < 1000.0 / 70: fallo("con el limite %s dibuja %.1f por segundo con %.1f ms de trabajo por imagen" % (nombre, por_segundo, trabajo_ms))
+            else: print("  la maquina no da para mas de 60 ahora (%.1f ms por imagen): no se juzga el limite %s" % (trabajo_ms, nombre))
 finally:
     P.parar()
 
