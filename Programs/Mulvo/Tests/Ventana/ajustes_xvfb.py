@@ -135,8 +135,12 @@ MENOS, MAS = 640, 980
 
 
 def pagina_de_ajustes(p):
+    """The settings page open: the menu opens once its thumbnail of the scene is written (or given up on)."""
+    miniatura = os.path.join(p.j.guardado, "SaveGames", "miniatura_actual.png")
+    desde = time.time() - 0.5
     p.j.linea("mulvo.Menu 5")
-    time.sleep(2.5)
+    esperar(lambda: os.path.exists(miniatura) and os.path.getmtime(miniatura) >= desde, 30)
+    time.sleep(1.5)
 
 
 def comprobar_clics(p, guardado, cuando):
