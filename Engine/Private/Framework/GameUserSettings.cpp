@@ -11,7 +11,7 @@ void UGameUserSettings::ApplyResolutionSettings(bool bCheckForCommandLineOverrid
 	(void)bCheckForCommandLineOverrides; // the runner has no resolution options on its command line
 	ModoAplicado = ModoPedido;
 	ResolucionAplicada = {std::max(1, ResolucionPedida.X), std::max(1, ResolucionPedida.Y)};
-	++Version;
+	++VersionDePantalla;
 }
 
 void UGameUserSettings::ApplyNonResolutionSettings()
@@ -24,7 +24,14 @@ void UGameUserSettings::ApplyNonResolutionSettings()
 		EscalabilidadDelDibujo = Escalabilidad;
 		AplicarNivelDeCalidad(Escalabilidad);
 	}
-	++Version;
+	++VersionDeLoDemas;
+}
+
+void UGameUserSettings::FijarPantallaAbierta(EWindowMode::Type Modo, FIntPoint Tamano)
+{
+	ModoPedido = ModoAplicado = Modo;
+	if (Tamano.X > 0 && Tamano.Y > 0) ResolucionPedida = ResolucionAplicada = Tamano;
+	bHayPantalla = true;
 }
 
 void UGameUserSettings::FijarResolucionDelEscritorio(FIntPoint Resolucion)

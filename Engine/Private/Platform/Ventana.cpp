@@ -1,6 +1,7 @@
 #include "Platform/Ventana.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
 
 #include <condition_variable>
 #include <cstdlib>
@@ -118,7 +119,8 @@ bool FVentana::Abrir(const char* Titulo, int32 Ancho, int32 Alto, FString& Motiv
 	SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
 	SDL_GL_MakeCurrent(V, C);
 	PonerSincronia(true);
-	SDL_GL_GetDrawableSize(V, &AnchoActual, &AltoActual);
+	ModoActual = 2;
+	MedirDibujable();
 	SDL_StartTextInput();
 	bCierrePedido = false;
 	return true;
@@ -143,6 +145,15 @@ void FVentana::AplicarPantalla(int32 Modo, int32 Ancho, int32 Alto, bool bSincro
 		if (Ancho > 0 && Alto > 0) SDL_SetWindowSize(V, Ancho, Alto);
 	}
 	else SDL_SetWindowFullscreen(V, Modo == 0 ? SDL_WINDOW_FULLSCREEN : SDL_WINDOW_FULLSCREEN_DESKTOP);
+	ModoActual = Modo == 0 || Modo == 1 ? Modo : 2;
+	AplicarSincronia(bSincronia);
+	MedirDibujable();
+}
+
+void FVentana::AplicarSincronia(bool bSincronia)
+{
+	if (!Sdl) return;
+	EsperarPresentacion();
 	PonerSincronia(bSincronia);
 	if (Presentacion)
 	{
@@ -150,7 +161,63 @@ void FVentana::AplicarPantalla(int32 Modo, int32 Ancho, int32 Alto, bool bSincro
 		Presentacion->bSincronia = bSincronia;
 		++Presentacion->SincroniaPedida;
 	}
+}
+
+namespace
+{
+	// The few Xlib calls used to read a window's real size, from the library SDL has loaded.
+	struct FAtributosX
+	{
+		int x, y, width, height, border_width, depth;
+		void* visual;
+		unsigned long root;
+		int class_, bit_gravity, win_gravity, backing_store;
+		unsigned long backing_planes, backing_pixel;
+		int save_under;
+		unsigned long colormap;
+		int map_installed, map_state;
+		long all_event_masks, your_event_mask, do_not_propagate_mask;
+		int override_redirect;
+		void* screen;
+	};
+	using FLeerAtributosX = int (*)(void*, unsigned long, FAtributosX*);
+	FLeerAtributosX LeerAtributosX()
+	{
+		static FLeerAtributosX F = [] {
+			void* L = SDL_LoadObject("libX11.so.6");
+			return L ? reinterpret_cast<FLeerAtributosX>(SDL_LoadFunction(L, "XGetWindowAttributes")) : nullptr;
+		}();
+		return F;
+	}
+}
+
+void FVentana::MedirDibujable()
+{
+	if (!Sdl) return;
+	SDL_Window* V = VentanaSDL(Sdl);
 	SDL_GL_GetDrawableSize(V, &AnchoActual, &AltoActual);
+	SDL_GetWindowSize(V, &UnidadesDeAncho, &UnidadesDeAlto);
+	// SDL takes a full screen as done when it asks for it: with no window manager to carry it out the
+	// window keeps its size, and a canvas of SDL's size would be drawn cut into it.
+	const char* Sistema = SDL_GetCurrentVideoDriver();
+	if (!Sistema || std::strcmp(Sistema, "x11") != 0) return;
+	SDL_SysWMinfo Info;
+	SDL_VERSION(&Info.version);
+	FLeerAtributosX Leer = LeerAtributosX();
+	if (!Leer || !SDL_GetWindowWMInfo(V, &Info) || Info.subsystem != SDL_SYSWM_X11) return;
+	FAtributosX A{};
+	if (Leer(Info.info.x11.display, Info.info.x11.window, &A) && A.width > 0 && A.height > 0)
+	{
+		const int32 W = UnidadesDeAncho, H = UnidadesDeAlto;
+		// In window units; the drawable may have more pixels on a dense screen.
+		if (W > 0 && H > 0 && (A.width != W || A.height != H))
+		{
+			AnchoActual = int32(double(A.width) * AnchoActual / W + 0.5);
+			AltoActual = int32(double(A.height) * AltoActual / H + 0.5);
+			UnidadesDeAncho = A.width;
+			UnidadesDeAlto = A.height;
+		}
+	}
 }
 
 void FVentana::SoltarContexto()
@@ -222,7 +289,7 @@ void FVentana::Cerrar()
 	SDL_QuitSubSystem(SDL_INIT_VIDEO);
 	Sdl = Contexto = nullptr;
 	SinDibujo = PantallaGLX = nullptr;
-	AnchoActual = AltoActual = 0;
+	AnchoActual = AltoActual = UnidadesDeAncho = UnidadesDeAlto = 0;
 	Cola.clear();
 	Pulsadas.Reset();
 }
@@ -245,8 +312,7 @@ void FVentana::Encolar(FEventoDeEntrada::ETipo Tipo, FName Tecla, float Valor)
 
 FVector2D FVentana::EnPixeles(int32 X, int32 Y) const
 {
-	int32 W = 0, H = 0;
-	if (Sdl) SDL_GetWindowSize(VentanaSDL(Sdl), &W, &H);
+	const int32 W = UnidadesDeAncho, H = UnidadesDeAlto;
 	// High-density screens have more drawable pixels than window units.
 	const double EX = W > 0 && AnchoActual > 0 ? double(AnchoActual) / W : 1.0, EY = H > 0 && AltoActual > 0 ? double(AltoActual) / H : 1.0;
 	return FVector2D(X * EX, Y * EY);
@@ -269,9 +335,7 @@ void FVentana::TraducirEvento(const void* EventoSDL)
 		switch (E.window.event)
 		{
 		case SDL_WINDOWEVENT_CLOSE: bCierrePedido = true; break;
-		case SDL_WINDOWEVENT_SIZE_CHANGED:
-			if (Sdl) SDL_GL_GetDrawableSize(VentanaSDL(Sdl), &AnchoActual, &AltoActual);
-			break;
+		case SDL_WINDOWEVENT_SIZE_CHANGED: MedirDibujable(); break;
 		case SDL_WINDOWEVENT_FOCUS_LOST:
 			// Key-up events of keys held while the focus goes never reach us.
 			SoltarTodo();
@@ -317,7 +381,9 @@ void FVentana::TraducirEvento(const void* EventoSDL)
 			Encolar(ETipo::Pulsada, T);
 		}
 		else break;
-		Cola.back().Posicion = EnPixeles(E.button.x, E.button.y);
+		// A free pointer is where the window system has it: SDL's position may still be the one its count of
+		// the captured motion gave, until the pointer moves.
+		if (bRatonCapturado || !PunteroEnLaVentana(Cola.back().Posicion)) Cola.back().Posicion = EnPixeles(E.button.x, E.button.y);
 		break;
 	}
 	case SDL_MOUSEMOTION:
@@ -412,5 +478,29 @@ void FVentana::PararPresentacion()
 void FVentana::CapturarRaton(bool bCapturar)
 {
 	bRatonCapturado = bCapturar;
-	if (Sdl) SDL_SetRelativeMouseMode(bCapturar ? SDL_TRUE : SDL_FALSE);
+	if (!Sdl) return;
+	SDL_SetRelativeMouseMode(bCapturar ? SDL_TRUE : SDL_FALSE);
+	// The pointer let go shows where the window system has it, which is not where SDL's own count of the
+	// captured motion left it: the interface learns it now, not at the next motion.
+	FVector2D P;
+	if (!bCapturar && PunteroEnLaVentana(P))
+	{
+		FEventoDeEntrada Ev;
+		Ev.Tipo = FEventoDeEntrada::ETipo::Eje;
+		Ev.Tecla = FName("MouseX");
+		Ev.Posicion = P;
+		Cola.push_back(std::move(Ev));
+	}
+}
+
+bool FVentana::PunteroEnLaVentana(FVector2D& Punto) const
+{
+	if (!Sdl) return false;
+	int32 X = 0, Y = 0, VX = 0, VY = 0;
+	SDL_GetGlobalMouseState(&X, &Y);
+	SDL_GetWindowPosition(VentanaSDL(Sdl), &VX, &VY);
+	X -= VX, Y -= VY;
+	if (X < 0 || Y < 0 || X >= UnidadesDeAncho || Y >= UnidadesDeAlto) return false;
+	Punto = EnPixeles(X, Y);
+	return true;
 }

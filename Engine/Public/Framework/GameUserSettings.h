@@ -52,8 +52,16 @@ public:
 	void SaveSettings() { ++Guardados; }
 
 	// ---- What the window and the runner read.
-	// Grows each time something is applied: a window compares it with the one it last honoured.
-	uint32 VersionAplicada() const { return Version; }
+	// Each grows when its part is applied, and a window compares it with the one it last honoured: the
+	// screen's (mode and resolution) only by ApplyResolutionSettings, the rest's (vertical sync, frame-rate
+	// limit, scalability) only by ApplyNonResolutionSettings, so a quality level never touches the screen.
+	uint32 VersionDeLaPantalla() const { return VersionDePantalla; }
+	uint32 VersionDelResto() const { return VersionDeLoDemas; }
+	// The window the program opened: its mode and size are the ones in force (set and applied), with no
+	// new version, since that is what the screen already shows.
+	void FijarPantallaAbierta(EWindowMode::Type Modo, FIntPoint Tamano);
+	// A window is open: its mode is the screen's, and only the player changes it.
+	bool HayPantalla() const { return bHayPantalla; }
 	bool VsyncAplicada() const { return bVsyncAplicada; }
 	float LimiteAplicado() const { return LimiteAplicadoFps; }
 	int32 Guardados = 0;
@@ -69,5 +77,6 @@ private:
 	FIntPoint Escritorio{1920, 1080}, ResolucionPedida{1920, 1080}, ResolucionAplicada{1920, 1080};
 	bool bVsync = true, bVsyncAplicada = true;
 	float LimiteFps = 0.f, LimiteAplicadoFps = 0.f;
-	uint32 Version = 0;
+	uint32 VersionDePantalla = 0, VersionDeLoDemas = 0;
+	bool bHayPantalla = false;
 };

@@ -81,6 +81,10 @@ public:
 	// The player's screen settings: Modo 0 full screen, 1 borderless full screen, 2 a window of
 	// that size; vertical sync on or off.
 	void AplicarPantalla(int32 Modo, int32 Ancho, int32 Alto, bool bSincronia);
+	// Vertical sync alone: the window's mode and size stay as they are.
+	void AplicarSincronia(bool bSincronia);
+	// The mode the window is in (2, a window, until AplicarPantalla).
+	int32 Modo() const { return ModoActual; }
 	// Mouse captured (relative motion, hidden cursor) while the game has the focus.
 	void CapturarRaton(bool bCapturar);
 	bool RatonCapturado() const { return bRatonCapturado; }
@@ -93,6 +97,8 @@ private:
 	void Encolar(FEventoDeEntrada::ETipo Tipo, FName Tecla, float Valor = 0.f);
 	// A point of the window (its own units) in drawable pixels.
 	FVector2D EnPixeles(int32 X, int32 Y) const;
+	// Where the window system has the pointer, in drawable pixels; false when it is outside the window.
+	bool PunteroEnLaVentana(FVector2D& Punto) const;
 	void SoltarTodo();
 
 	void* Sdl = nullptr;     // SDL_Window*
@@ -104,6 +110,11 @@ private:
 	std::unique_ptr<FHiloDePresentacion> Presentacion; // started at the first picture handed to it
 	void PararPresentacion();
 	int32 AnchoActual = 0, AltoActual = 0;
+	int32 ModoActual = 2;
+	int32 UnidadesDeAncho = 0, UnidadesDeAlto = 0; // the window's size in its own units, as measured with the drawable
+	// The drawable's size, from SDL; where SDL's idea of the window is not the window system's (a full
+	// screen no window manager carried out), the window system's.
+	void MedirDibujable();
 	bool bCierrePedido = false;
 	bool bRatonCapturado = false;
 	std::deque<FEventoDeEntrada> Cola;

@@ -208,13 +208,16 @@ namespace mulvo::arranque
 		// Each run starts with the engine's settings of a fresh process (they live in memory only);
 		// the settings the player changes are honoured by the window from here on.
 		GEngine->GetGameUserSettings()->Restablecer();
-		uint32 VersionDePantalla = GEngine->GetGameUserSettings()->VersionAplicada();
 		if (Ventana)
 		{
 			int32 AnchoE = 0, AltoE = 0;
 			Ventana->TamanoDelEscritorio(AnchoE, AltoE);
 			GEngine->GetGameUserSettings()->FijarResolucionDelEscritorio(FIntPoint(AnchoE, AltoE));
+			// The screen is the window opened, as asked on the command line, until the player changes its mode.
+			GEngine->GetGameUserSettings()->FijarPantallaAbierta(EWindowMode::Windowed, FIntPoint(Ventana->Ancho(), Ventana->Alto()));
 		}
+		uint32 VersionDePantalla = GEngine->GetGameUserSettings()->VersionDeLaPantalla();
+		uint32 VersionDelResto = GEngine->GetGameUserSettings()->VersionDelResto();
 
 		if (!bTiempoReal)
 		{
@@ -332,9 +335,10 @@ namespace mulvo::arranque
 				if (bFin && !Opciones.Fotogramas && !Ventana) break;
 				auto Ahora = std::chrono::steady_clock::now();
 				Delta = std::chrono::duration<double>(Ahora - Anterior).count();
-				// A window keeps the player's frame-rate limit; the steps stay at the fixed rate.
-				const float Limite = GEngine->GetGameUserSettings()->LimiteAplicado();
-				const double Minimo = Ventana && Limite > 0.f ? std::max(PasoFijo, 1.0 / double(Limite)) : PasoFijo;
+				// A window draws at the player's frame-rate limit (none: as fast as it can, or the screen's
+				// refresh with vertical sync); the world's steps stay at the fixed rate, so a frame shorter
+				// than a step runs none and shows the latest state again.
+				const double Minimo = Ventana ? SegundosPorFotograma(GEngine->GetGameUserSettings()->LimiteAplicado()) : PasoFijo;
 				if (Delta < Minimo)
 				{
 					std::this_thread::sleep_for(std::chrono::duration<double>(Minimo - Delta));
@@ -363,14 +367,27 @@ namespace mulvo::arranque
 				// The mouse is the game's while the player's controller hides the cursor; a free pointer otherwise.
 				const APlayerController* Jugador = Mundo->GetFirstPlayerController();
 				if (const bool bCapturar = !(Jugador && Jugador->bShowMouseCursor); Ventana->RatonCapturado() != bCapturar) Ventana->CapturarRaton(bCapturar);
-				if (Ventana->CierrePedido()) break;
-				// The screen settings the player changed since the last frame.
-				if (const UGameUserSettings* A = GEngine->GetGameUserSettings(); A->VersionAplicada() != VersionDePantalla)
+				// Closed by the window manager (the frame's close button): kept as the menu's quit keeps it.
+				if (Ventana->CierrePedido())
+				{
+					GuardarAlCerrarLaVentana(*Mundo);
+					break;
+				}
+				// The screen settings the player changed since the last frame: the mode and size only when those
+				// were applied, vertical sync alone when only the rest was (a quality level, the frame-rate limit).
+				if (const UGameUserSettings* A = GEngine->GetGameUserSettings(); A->VersionDeLaPantalla() != VersionDePantalla)
 				{
 					FRenderizador::Get().Disponible(); // the window's context back from the renderer's worker
-					VersionDePantalla = A->VersionAplicada();
+					VersionDePantalla = A->VersionDeLaPantalla();
+					VersionDelResto = A->VersionDelResto();
 					const FIntPoint R = A->GetLastConfirmedScreenResolution();
 					Ventana->AplicarPantalla(int32(A->GetLastConfirmedFullscreenMode()), R.X, R.Y, A->VsyncAplicada());
+				}
+				else if (A->VersionDelResto() != VersionDelResto)
+				{
+					FRenderizador::Get().Disponible();
+					VersionDelResto = A->VersionDelResto();
+					Ventana->AplicarSincronia(A->VsyncAplicada());
 				}
 				// Fixed steps for the time that passed, at most a few per drawn frame.
 				Pasos = PasosDelFotograma(Acumulado, Delta, PasoFijo, PasosMaximosPorFotograma, Tiempos.Perdidos, &Ritmo);
@@ -527,7 +544,7 @@ namespace mulvo::arranque
 			const FRenderizador::FEstadisticas DeLaCarga = FRenderizador::Get().Estadisticas();
 			Tiempos.SegundosHastaLaPrimera = DeLaCarga.PantallasDeCarga ? std::chrono::duration<double>(DeLaCarga.PrimeraPantallaDeCarga - Abierta).count()
 			                                                            : Tiempos.SegundosHastaElMundo;
-			InformarDeLaVentana(*Ventana, Tiempos);
+			InformarDeLaVentana(*Ventana, Tiempos, Opciones.AnchoDeVentana, Opciones.AltoDeVentana);
 			if (TiemposDeLaVentana) *TiemposDeLaVentana = Tiempos;
 			UE_LOG(LogMulvo, Display, "%s", *Etapas.Linea());
 			UE_LOG(LogMulvo, Display, "%s", *Etapas.LineaDeHuecos());

@@ -1,6 +1,8 @@
 #include "ventana.h"
 
 #include "Core/Utf8.h"
+#include "Framework/World.h"
+#include "Hogar/MulvoPlayerController.h"
 #include "Input/InyeccionDeEntrada.h"
 #include "Platform/Ventana.h"
 #include "Slate/Aplicacion.h"
@@ -36,7 +38,9 @@ namespace mulvo::arranque
 		}
 		V->CapturarRaton(true);
 		RatonX = RatonY = Rueda = 0;
-		UE_LOG(LogMulvo, Display, "[MulvoVentana] abierta, %d x %d", V->Ancho(), V->Alto());
+		int32 AnchoE = 0, AltoE = 0;
+		V->TamanoDelEscritorio(AnchoE, AltoE);
+		UE_LOG(LogMulvo, Display, "[MulvoVentana] abierta, %d x %d%s", V->Ancho(), V->Alto(), *PorQueOtroTamano(V->Modo(), V->Ancho(), V->Alto(), Ancho, Alto, AnchoE, AltoE));
 		return V;
 	}
 
@@ -136,14 +140,38 @@ namespace mulvo::arranque
 		return V[K];
 	}
 
-	void InformarDeLaVentana(const FVentana& Ventana, const FTiemposDeVentana& T)
+	FString PorQueOtroTamano(int32 Modo, int32 Ancho, int32 Alto, int32 AnchoPedido, int32 AltoPedido, int32 AnchoDelEscritorio, int32 AltoDelEscritorio)
+	{
+		if (Ancho == AnchoPedido && Alto == AltoPedido) return FString();
+		FString Por;
+		if (Modo == 0) Por = "a pantalla completa";
+		else if (Modo == 1) Por = "ventana sin bordes, del tamano del escritorio";
+		else if (AnchoDelEscritorio > 0 && (AnchoPedido > AnchoDelEscritorio || AltoPedido > AltoDelEscritorio))
+			Por = FString::Printf("no cabe en el escritorio de %d x %d", AnchoDelEscritorio, AltoDelEscritorio);
+		else Por = "el sistema de ventanas o el jugador le cambio el tamano";
+		return FString::Printf(" (se pidio %d x %d: %s)", AnchoPedido, AltoPedido, *Por);
+	}
+
+	double SegundosPorFotograma(float Limite) { return Limite > 0.f ? 1.0 / double(Limite) : 0.0; }
+
+	void GuardarAlCerrarLaVentana(UWorld& Mundo)
+	{
+		FLog::FSalidaDeConsola Salida;
+		UE_LOG(LogMulvo, Display, "[MulvoVentana] Cerrada desde su marco: se guarda la partida");
+		if (AMulvoPlayerController* PC = Cast<AMulvoPlayerController>(Mundo.GetFirstPlayerController())) PC->GuardarPartidaLocal();
+	}
+
+	void InformarDeLaVentana(const FVentana& Ventana, const FTiemposDeVentana& T, int32 AnchoPedido, int32 AltoPedido)
 	{
 		const double N = T.Dibujados ? double(T.Dibujados) : 1.0;
+		int32 AnchoE = 0, AltoE = 0;
+		Ventana.TamanoDelEscritorio(AnchoE, AltoE);
+		const FString Tamano = PorQueOtroTamano(Ventana.Modo(), Ventana.Ancho(), Ventana.Alto(), AnchoPedido, AltoPedido, AnchoE, AltoE);
 		UE_LOG(LogMulvo, Display,
-		       "[MulvoVentana] %lld fotogramas dibujados a %d x %d, %.1f ms de media, %.1f ms el peor; %.1f por segundo, %.1f ms el peor "
+		       "[MulvoVentana] %lld fotogramas dibujados a %d x %d%s, %.1f ms de media, %.1f ms el peor; %.1f por segundo, %.1f ms el peor "
 		       "entre dos tras el primer segundo (%.1f de media, p99 %.1f); de media %.1f ms de pasos, %.1f de envio y %.1f de copia; %lld pasos, %lld perdidos; "
 		       "raton %.0f %.0f, rueda %.0f",
-		       (long long)T.Dibujados, Ventana.Ancho(), Ventana.Alto(), T.MsTotal / N, T.MsMaximo, T.PorSegundo(), T.MsEntreDosTrasElPrimerSegundo,
+		       (long long)T.Dibujados, Ventana.Ancho(), Ventana.Alto(), *Tamano, T.MsTotal / N, T.MsMaximo, T.PorSegundo(), T.MsEntreDosTrasElPrimerSegundo,
 		       T.MsMedioEntreDos(), T.MsEntreDosEnElPercentil(0.99), T.MsPasos / N, T.MsEnvio / N, T.MsPresentar / N, (long long)T.Pasos,
 		       (long long)T.Perdidos, RatonX, RatonY, Rueda);
 		UE_LOG(LogMulvo, Display, "[MulvoVentana] Primera imagen a %.2f s de abrirse, la primera del mundo a %.2f s", T.SegundosHastaLaPrimera,

@@ -72,7 +72,18 @@ namespace mulvo::arranque
 		double MsMedioEntreDos() const;
 		double MsEntreDosEnElPercentil(double P) const;
 	};
-	void InformarDeLaVentana(const FVentana& Ventana, const FTiemposDeVentana& T);
+	// The closing lines of a window run; the first says why the window's size is not the one asked for
+	// (Ancho x Alto) when it is not.
+	void InformarDeLaVentana(const FVentana& Ventana, const FTiemposDeVentana& T, int32 AnchoPedido, int32 AltoPedido);
+	// Why a window of Modo (its mode now) drawing Ancho x Alto is not the Pedido size asked for on a desktop of
+	// that size; empty when it is.
+	FString PorQueOtroTamano(int32 Modo, int32 Ancho, int32 Alto, int32 AnchoPedido, int32 AltoPedido, int32 AnchoDelEscritorio, int32 AltoDelEscritorio);
+
+	// The shortest time between two frames shown at a frame-rate limit (frames a second, 0 for none).
+	double SegundosPorFotograma(float Limite);
+
+	// The window was closed by the window manager: the running game is written as the menu's quit writes it.
+	void GuardarAlCerrarLaVentana(UWorld& Mundo);
 
 	// Where each frame of the window went, stage by stage, on the drawing thread's clock and CPU, for a
 	// line of medians, 90th percentiles and means when it ends (of the last Maximo frames).

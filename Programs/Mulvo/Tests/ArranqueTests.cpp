@@ -412,6 +412,36 @@ TEST(VentanaTest, ASlowFrameAmongFastOnesIsCaughtUpOverTheNextFramesAndASlowPace
 	EXPECT_LE(Perdidos, 6);
 }
 
+TEST(VentanaTest, FramesFasterThanTheStepsKeepTheWorldAtItsFixedRate)
+{
+	constexpr double Paso = 1.0 / 60.0;
+	// The limits' shortest frames: none for "Sin limite", then 1/30 to 1/144 s.
+	EXPECT_EQ(SegundosPorFotograma(0.f), 0.0);
+	EXPECT_DOUBLE_EQ(SegundosPorFotograma(120.f), 1.0 / 120.0);
+	// A second of frames at 144 and at 120 a second (with the window's pace) runs the 60 steps of a second.
+	for (const double Fps : {144.0, 120.0})
+	{
+		double Acumulado = 0;
+		int64 Perdidos = 0, Pasos = 0;
+		FRitmoDePasos Ritmo;
+		for (int32 F = 0; F < int32(Fps) * 10; ++F) Pasos += PasosDelFotograma(Acumulado, 1.0 / Fps, Paso, 4, Perdidos, &Ritmo);
+		EXPECT_NEAR(double(Pasos), 600.0, 1.0) << Fps;
+		EXPECT_EQ(Perdidos, 0) << Fps;
+	}
+}
+
+TEST(VentanaTest, TheClosingLineSaysWhyTheSizeIsNotTheOneAskedFor)
+{
+	const struct { int32 Modo, Ancho, Alto; const char* Texto; } Casos[] = {
+		{2, 1280, 720, ""},
+		{2, 1280, 800, " (se pidio 1280 x 720: el sistema de ventanas o el jugador le cambio el tamano)"},
+		{1, 1280, 800, " (se pidio 1280 x 720: ventana sin bordes, del tamano del escritorio)"},
+		{0, 1280, 800, " (se pidio 1280 x 720: a pantalla completa)"},
+	};
+	for (const auto& C : Casos) EXPECT_EQ(PorQueOtroTamano(C.Modo, C.Ancho, C.Alto, 1280, 720, 1280, 800), FString(C.Texto)) << C.Modo;
+	EXPECT_EQ(PorQueOtroTamano(2, 1280, 800, 1920, 1080, 1280, 800), FString(" (se pidio 1920 x 1080: no cabe en el escritorio de 1280 x 800)"));
+}
+
 TEST(VentanaTest, TheRateCountsFromTheFirstFrameShownAndTheWorstGapLeavesTheFirstSecondOut)
 {
 	FTiemposDeVentana T;

@@ -376,7 +376,11 @@ void AMulvoHudPrimeraEscena::DibujarPaginaDeAjustes(float W, float Y0, AMulvoPla
 	TextoCentrado(Canvas, W * 0.5f, Y0 - 6.f, "Pausa  \xE2\x80\xBA  Ajustes", ColorSecundario, 0.9f);
 	const float S = Canvas->ClipY > 0 ? float(Canvas->ClipY) : 864.f;
 	const float D = std::clamp((S - (Y0 + 26.f) - 150.f) / 12.f - 6.f, 34.f, 46.f);
-	const float F = std::min(W - 60.f, 680.f), G = (W - F) * 0.5f, R = G + F;
+	const float F = std::min(W - 60.f, 760.f), G = (W - F) * 0.5f, R = G + F;
+	// Between the two arrows, room for the longest value ("Normal (un dia en 24 minutos)"); the labels have
+	// the rest of the row. A text wider than its room (a narrow window) is drawn smaller to fit it.
+	const float Hueco = std::clamp(F * 0.4f, 200.f, 300.f), Menos0 = R - 60.f - Hueco - 40.f;
+	auto Escala = [this](const FString& T, float Sitio) { return std::min(1.f, Sitio / std::max(AnchoDeTexto(Canvas, T, 1.f), 1.f)); };
 	for (int32 I = 0; I < 12; ++I)
 	{
 		const float Y = Y0 + 26.f + float(I) * (D + 6.f);
@@ -384,10 +388,12 @@ void AMulvoHudPrimeraEscena::DibujarPaginaDeAjustes(float W, float Y0, AMulvoPla
 		           I == PC.FilaDeAjustes ? FLinearColor(0.32f, 0.11f, 0.035f, 0.55f)
 		           : I % 2               ? FLinearColor(0.04f, 0.07f, 0.1f, 0.6f)
 		                                 : FLinearColor(0.02f, 0.05f, 0.08f, 0.78f));
-		TextoConSombra(G + 18, Y + D * 0.5f - 11.f, etiqueta_de_ajuste(I), ColorTexto, 1.f);
+		const FString Etiqueta(etiqueta_de_ajuste(I)), Valor(texto_de_ajuste(PC.Ajustes, I));
+		const float EE = Escala(Etiqueta, Menos0 - G - 30.f), EV = Escala(Valor, Hueco - 16.f);
+		TextoConSombra(G + 18, Y + D * 0.5f - 11.f * EE, Etiqueta, ColorTexto, EE);
 		const FString Menos = FString::Printf("amenos_%d", I), Mas = FString::Printf("amas_%d", I);
-		DibujarBoton(Canvas, R - 300.f, Y + 5, 40, D - 10.f, "\xE2\x80\xB9", FString(), true, Encima(Menos), false, Menos);
-		TextoCentrado(Canvas, R - 160.f, Y + D * 0.5f - 11.f, FString(texto_de_ajuste(PC.Ajustes, I)), ColorAmbar, 1.f);
+		DibujarBoton(Canvas, Menos0, Y + 5, 40, D - 10.f, "\xE2\x80\xB9", FString(), true, Encima(Menos), false, Menos);
+		TextoCentrado(Canvas, Menos0 + 40.f + Hueco * 0.5f, Y + D * 0.5f - 11.f * EV, Valor, ColorAmbar, EV);
 		DibujarBoton(Canvas, R - 60.f, Y + 5, 40, D - 10.f, "\xE2\x80\xBA", FString(), true, Encima(Mas), false, Mas);
 	}
 	const float Fin = Y0 + 26.f + 12.f * D;

@@ -16,6 +16,9 @@ import sys
 import time
 import zlib
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xprueba import leer_png
+
 SALTAR = 77
 mulvo, trabajo = sys.argv[1], sys.argv[2]
 shutil.rmtree(trabajo, ignore_errors=True)
@@ -150,41 +153,6 @@ def ventana_del_juego(ancho, alto):
 def tecla(keysym, abajo):
     XT.XTestFakeKeyEvent(d, X.XKeysymToKeycode(d, keysym), 1 if abajo else 0, 0)
     X.XFlush(d)
-
-
-def leer_png(ruta):
-    """8-bit RGB or RGBA, not interlaced (what the runner writes): rows of (r, g, b)."""
-    datos = open(ruta, "rb").read()
-    p, idat, ancho, alto, tipo = 8, b"", 0, 0, 0
-    while p < len(datos):
-        n, t = struct.unpack(">I4s", datos[p:p + 8])
-        trozo = datos[p + 8:p + 8 + n]
-        if t == b"IHDR":
-            ancho, alto, _, tipo = struct.unpack(">IIBB", trozo[:10])
-        elif t == b"IDAT":
-            idat += trozo
-        p += 12 + n
-    bpp = 4 if tipo == 6 else 3
-    crudo = zlib.decompress(idat)
-    fila = ancho * bpp
-    previa = bytearray(fila)
-    filas = []
-    for y in range(alto):
-        f = crudo[y * (fila + 1)]
-        linea = bytearray(crudo[y * (fila + 1) + 1:(y + 1) * (fila + 1)])
-        for i in range(fila):
-            a = linea[i - bpp] if i >= bpp else 0
-            b = previa[i]
-            c = previa[i - bpp] if i >= bpp else 0
-            if f == 1: linea[i] = (linea[i] + a) & 255
-            elif f == 2: linea[i] = (linea[i] + b) & 255
-            elif f == 3: linea[i] = (linea[i] + (a + b) // 2) & 255
-            elif f == 4:
-                pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
-                linea[i] = (linea[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        filas.append(bytes(linea))
-        previa = linea
-    return ancho, alto, bpp, filas
 
 
 def peon(texto):
@@ -420,7 +388,7 @@ try:
         estado = "sin terminar"
     texto = j.texto()
     if estado != 0: fallo("al cerrar la ventana: estado %s" % estado)
-    m = re.search(r"^\[MulvoVentana\] (\d+) fotogramas dibujados a 800 x 450, ([\d.]+) ms de media.*raton (-?\d+) (-?\d+)", texto, re.M)
+    m = re.search(r"^\[MulvoVentana\] (\d+) fotogramas dibujados a 800 x 450 \(se pidio 640 x 360: [^)]*\), ([\d.]+) ms de media.*raton (-?\d+) (-?\d+)", texto, re.M)
     if not m: fallo("falta la linea final de la ventana")
     primeras = re.search(r"^\[MulvoVentana\] Primera imagen a ([\d.]+) s de abrirse, la primera del mundo a ([\d.]+) s$", texto, re.M)
     if not primeras or not 0 <= float(primeras.group(1)) < float(primeras.group(2)):

@@ -379,7 +379,19 @@ TEST(MenuDePausaTest, SettingsRowsAndValueTexts)
 	EXPECT_FLOAT_EQ(float(P.Caja("amenos_1")->Posicion.Y - Primero->Posicion.Y), 40.f);
 	EXPECT_NE(P.Caja("amas_11"), nullptr);
 	EXPECT_EQ(P.Caja("amas_12"), nullptr);
-	EXPECT_FLOAT_EQ(float(P.Caja("amas_0")->Posicion.X), 300.f + 680.f - 60.f);
+	// The longest value fits between its arrows at 1280 x 720 and up, drawn whole.
+	P.PC->Ajustes.RitmoDelDia = 0;
+	for (const float W : {1280.f, 1920.f})
+	{
+		P.Dibujar(W, W * 9.f / 16.f);
+		const FHUDHitBox *Menos = P.Caja("amenos_10"), *Mas = P.Caja("amas_10");
+		ASSERT_TRUE(Menos && Mas);
+		const float Sitio = float(Mas->Posicion.X - Menos->Posicion.X - Menos->Tamano.X);
+		EXPECT_LE(AMulvoHudPrimeraEscena::AnchoDeTexto(P.Lienzo, "Normal (un dia en 24 minutos)", 1.f) + 12.f, Sitio) << W;
+		const FLlamadaDeCanvas* Valor = P.Texto("Normal (un dia en 24 minutos)");
+		ASSERT_NE(Valor, nullptr);
+		EXPECT_FLOAT_EQ(Valor->Escala, 1.f) << W;
+	}
 	EXPECT_NE(P.Caja("omision"), nullptr);
 	EXPECT_NE(P.Caja("controles"), nullptr);
 	// Down from the last row (the controls entry) comes back to the first.

@@ -62,9 +62,12 @@ void AMulvoPlayerController::LeerAjustes()
 		return;
 	}
 	// An engine that has kept nothing yet (a fresh process: it stores them in memory) takes them from the
-	// player's file; without one it keeps what the program started with (the window's size of --ventana).
+	// player's file; without one it keeps what the program started with. An open window keeps its mode and
+	// size (--ventana's): the screen changes only when the player changes it, and the page shows it as it is.
 	if (bLeido)
-		for (int32 I = 3; I <= 6; ++I) AplicarAjuste(I);
+		for (int32 I = 3; I <= 6; ++I)
+			if (I != 4 || !M->HayPantalla()) AplicarAjuste(I);
+	if (M->HayPantalla()) RefrescarPantalla();
 }
 
 bool AMulvoPlayerController::GuardarAjustes()

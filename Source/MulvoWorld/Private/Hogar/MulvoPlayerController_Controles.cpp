@@ -35,19 +35,31 @@ namespace
 
 	bool EsDelMando(const FKey& Tecla) { return Tecla.ToString().Utf8().rfind("Gamepad_", 0) == 0; }
 
+	// The arrow keys' menu directions (0 up, 1 right, 2 down, 3 left); -1 for any other key.
+	int32 DireccionDeFlecha(const FKey& Tecla)
+	{
+		const FName N = Tecla.GetFName();
+		return N == FName("Up") ? 0 : N == FName("Right") ? 1 : N == FName("Down") ? 2 : N == FName("Left") ? 3 : -1;
+	}
+
 	// Watches which device the player uses and hands the key pressed to a waiting rebinding.
 	class FMulvoProcesadorDeEntrada : public IInputProcessor
 	{
 	public:
 		explicit FMulvoProcesadorDeEntrada(AMulvoPlayerController* PC) : Controlador(PC) {}
 		// A pad key marks the pad in use; while a capture waits, a key that is not a repeat goes to it.
+		// With the pause menu open the arrows (held, they repeat) move through it as the pad's cross does,
+		// unless a text box has the keyboard.
 		bool AlPulsarTecla(const FKeyEvent& Evento)
 		{
 			AMulvoPlayerController* PC = Controlador.Get();
 			if (!PC) return false;
 			PC->UltimaEntradaConMando = EsDelMando(Evento.GetKey());
-			if (!PC->EsperandoTecla() || Evento.IsRepeat()) return false;
-			return PC->CapturarTecla(Evento.GetKey());
+			if (PC->EsperandoTecla()) return !Evento.IsRepeat() && PC->CapturarTecla(Evento.GetKey());
+			const int32 Direccion = DireccionDeFlecha(Evento.GetKey());
+			if (Direccion < 0 || !PC->MenuAbierto || PC->PeticionDeNombre != 0 || FSlateApplication::Get().GetKeyboardFocusedWidget()) return false;
+			PC->NavegarMenu(Direccion);
+			return true;
 		}
 		// A stick pushed beyond 0.35 marks the pad in use.
 		bool AlMoverEje(const FAnalogInputEvent& Evento)

@@ -167,6 +167,41 @@ TEST(AjustesDelControlador, ChangesReachTheEngineAndTheFile)
 	Motor().Restablecer();
 }
 
+TEST(AjustesDelControlador, AnOpenWindowKeepsItsModeAndOnlyTheScreenModeChangesIt)
+{
+	// A window of 1280 x 720 opened on a 1280 x 800 desktop, and a file that asks for a borderless screen.
+	Motor().Restablecer();
+	Motor().FijarResolucionDelEscritorio(FIntPoint(1280, 800));
+	Motor().FijarPantallaAbierta(EWindowMode::Windowed, FIntPoint(1280, 720));
+	EscribirAjustes("mulvo.ajustes.v1\ncalidad=1\npantalla=1\nlimite_fps=3\n");
+	const uint32 Pantalla0 = Motor().VersionDeLaPantalla();
+	MundoDePrueba M;
+	AMulvoPlayerController* PC = ControladorDe(M);
+	ASSERT_NE(PC, nullptr);
+	// The file's quality and limit are applied; the window stays as it was opened, and the page says so.
+	EXPECT_EQ(Motor().GetOverallScalabilityLevel(), 1);
+	EXPECT_EQ(Motor().LimiteAplicado(), 120.f);
+	EXPECT_EQ(Motor().VersionDeLaPantalla(), Pantalla0);
+	EXPECT_EQ(Motor().GetLastConfirmedScreenResolution(), FIntPoint(1280, 720));
+	EXPECT_EQ(PC->Ajustes.ModoDePantalla, 2);
+	// Quality, vertical sync and the limit, stepped either way, never touch the screen.
+	for (const int32 Indice : {3, 5, 6})
+		for (const int32 Paso : {-1, +1})
+		{
+			const uint32 Resto = Motor().VersionDelResto();
+			PC->CambiarAjuste(Indice, Paso);
+			EXPECT_GT(Motor().VersionDelResto(), Resto) << Indice;
+			EXPECT_EQ(Motor().VersionDeLaPantalla(), Pantalla0) << Indice;
+		}
+	EXPECT_EQ(Motor().GetLastConfirmedFullscreenMode(), EWindowMode::Windowed);
+	// The screen mode does: one step on from a window is full screen, at the desktop's size.
+	PC->CambiarAjuste(4, +1);
+	EXPECT_EQ(Motor().VersionDeLaPantalla(), Pantalla0 + 1);
+	EXPECT_EQ(Motor().GetLastConfirmedFullscreenMode(), EWindowMode::Fullscreen);
+	EXPECT_EQ(Motor().GetLastConfirmedScreenResolution(), FIntPoint(1280, 800));
+	Motor().Restablecer();
+}
+
 TEST(AjustesDelControlador, AFailedWriteIsLoggedAndTheSettingsStayChanged)
 {
 	MundoDePrueba M;
