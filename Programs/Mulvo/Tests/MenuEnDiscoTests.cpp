@@ -95,10 +95,10 @@ TEST(MenuEnDisco, TheSettingsFileIsReadAndRewritten)
 TEST(MenuEnDisco, AClickOnASettingsArrowChangesTheSetting)
 {
 	const std::string C = CarpetaNueva("clic");
-	// The settings page at 1280 x 720: row 7 (the minimap) from y 406, its "›" from x 920, 24 high at y 411.
+	// The settings page at 1280 x 720: row 7 (the minimap) from y 406, its "›" from x 958 to 1000, at y 409 to 436.
 	FOpciones O;
 	std::string Error;
-	O.Teclas = LeerTeclas("60 LeftMouseButton pulsar 940,423; 62 LeftMouseButton soltar", Error);
+	O.Teclas = LeerTeclas("60 LeftMouseButton pulsar 979,422; 62 LeftMouseButton soltar", Error);
 	ASSERT_TRUE(Error.empty()) << Error;
 	Correr(C, {"mulvo.Menu 5"}, "", O.Teclas);
 	EXPECT_TRUE(Contiene(Leer(fs::path(C) / "SaveGames" / "ajustes.txt"), "\nminimapa=0\n"));
