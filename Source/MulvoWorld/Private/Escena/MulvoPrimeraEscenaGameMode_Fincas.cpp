@@ -773,6 +773,7 @@ FString AMulvoPrimeraEscenaGameMode::LineaDeLabor()
 	double Va = L.AvanceALaHora(HoraDelDia);
 	if (const auto It = Labores->Labores.find(F->Parcela.Id); It != Labores->Labores.end() && It->second.Dia == Dia)
 		Va = It->second.EnVivo ? parte_hecha(It->second) : F->AvanceConDueno(It->second, HoraDelDia);
-	return FString::Printf(TEXT("Labor: %s: %s con %s, %.2f ha, %d pasadas, desde las %.2f, %.2f h, va por %.3f"), F->Parcela.Referencia.c_str(),
-	                       std::string(nombre_de_labor(L.Tipo)).c_str(), Equipo.c_str(), L.Hectareas, L.Pasadas, L.HoraDeInicio, L.Horas, Va);
+	return FString::Printf(TEXT("Labor: %s: %s con %s, %.2f ha, %d pasadas, desde las %.2f, %.2f h, va por %.3f; a %.2f km/h, rodadura %d, suelo %d"),
+	                       F->Parcela.Referencia.c_str(), std::string(nombre_de_labor(L.Tipo)).c_str(), Equipo.c_str(), L.Hectareas, L.Pasadas, L.HoraDeInicio,
+	                       L.Horas, Va, L.Figuras.Velocidad, int32(L.Figuras.ClaseDeRodadura), int32(L.Figuras.Firmeza));
 }
