@@ -121,9 +121,9 @@ void AMulvoPrimeraEscenaGameMode::PrepararSimbolosDeLaCarta(const VistaDeCarta& 
 		if (P.X >= -10 && P.X <= Ancho + 10 && P.Y >= -10 && P.Y <= Alto + 10)
 			D.MarcasDeParada.push_back({P.X, P.Y, P.XMm, P.YMm, std::move(P.Nombre), uint8(P.TipoDeLinea == 1)});
 
-	// The aerodromes under the sheet, out to its corners.
-	const double RadioKm = std::hypot(Vista.MitadAncho, Vista.MitadAlto) / std::max(Vista.PixelesPorMm, 1e-12) * 1e-6;
-	AerodromosDeLaCarta(Vista, Ancho, Alto, int64(std::min(RadioKm, 600.0)), 2);
+	// The aerodromes out to the sheet's corners but no farther than 100 km, with at most three new
+	// 32 km blocks worked out a call, so that zooming out spreads their making over frames.
+	AerodromosDeLaCarta(Vista, Ancho, Alto, int64(radio_de_aerodromos_en_la_carta(Vista)), BloquesDeAerodromosPorLlamada);
 
 	// Road numbers on the pieces under the sheet, one per piece at most, only over ground seen.
 	std::vector<RotuloDeVia> Rotulos;
