@@ -120,7 +120,7 @@ TArray<FString> AMulvoPrimeraEscenaGameMode::InformeDeAerodromos()
 
 void AMulvoPrimeraEscenaGameMode::AerodromosDeLaCarta(const VistaDeCarta& Vista, double Ancho, double Alto, int64 RadioKm, int32 Presupuesto)
 {
-	std::vector<FCartaDibujo::FMarcaDeAeropuerto>& Marcas = DibujoDeLaCarta.MarcasDeAeropuerto;
+	std::vector<FCartaDibujo::AerodromoEnCarta>& Marcas = DibujoDeLaCarta.AerodromosEnLaCarta;
 	Marcas.clear();
 	const int64 Anillos = RadioKm / 32 + 1;
 	if (Anillos < 0) return;

@@ -151,8 +151,8 @@ TEST(AeropuertosDelModo, TheSheetMarksTheAerodromesInView)
 	E.CentroY = double(P.YMm);
 	E.Paso = 8;
 	// The first pass starts the zones under the sheet; the marks come once they are in.
-	for (int32 I = 0; I < 40 && G.DibujoDeLaCarta.MarcasDeAeropuerto.empty(); ++I) G.PrepararCarta(E, 1280, 720, {}, 0, nullptr);
-	const auto& Marcas = G.DibujoDeLaCarta.MarcasDeAeropuerto;
+	for (int32 I = 0; I < 40 && G.DibujoDeLaCarta.AerodromosEnLaCarta.empty(); ++I) G.PrepararCarta(E, 1280, 720, {}, 0, nullptr);
+	const auto& Marcas = G.DibujoDeLaCarta.AerodromosEnLaCarta;
 	ASSERT_FALSE(Marcas.empty());
 	bool bAeropuerto = false;
 	for (const auto& A : Marcas)
@@ -193,7 +193,7 @@ TEST(AeropuertosDelModo, TheSheetShowsAerodromesOutToAHundredKmAndStartsThreeBlo
 		FPoolDeTareas::Get().EsperarTodas();
 	}
 	G.PrepararCarta(E, 1280, 720, {}, 0, nullptr);
-	const auto& Marcas = G.DibujoDeLaCarta.MarcasDeAeropuerto;
+	const auto& Marcas = G.DibujoDeLaCarta.AerodromosEnLaCarta;
 	ASSERT_FALSE(Marcas.empty());
 	double Lejos = 0;
 	for (const auto& A : Marcas) Lejos = std::max(Lejos, std::hypot(A.XGlobal - E.CentroX, A.YGlobal - E.CentroY));
