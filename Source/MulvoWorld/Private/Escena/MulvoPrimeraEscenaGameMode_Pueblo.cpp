@@ -275,6 +275,8 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 		Planeadas.push_back(calle_del_ensanche(*Ensanche));
 	auto Calles = std::make_shared<ObrasDelPueblo>(colocar_objetos_del_pueblo(Sitios, Entrada, 1, Planeadas, Carreteras));
 	const bool bEnlazada = enlazar_con_la_red(*Calles, Carreteras, Sitios);
+	// The grown village gets its roundabout where the extension's street joins the others.
+	if (!Planeadas.empty()) planear_glorieta_del_pueblo(*Calles, Planeadas.front());
 	// Once the extension counts as inhabited, the start of its street is marked for what goes there from that day.
 	if (Ensanche && Ensanche->DiaDePoblado >= 0)
 		Calles->Marcas.push_back({Ensanche->SitioX, Ensanche->SitioY, 4000, 12000, Ensanche->DiaDePoblado});
