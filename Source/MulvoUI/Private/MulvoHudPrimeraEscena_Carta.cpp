@@ -254,7 +254,7 @@ void AMulvoHudPrimeraEscena::DibujarCapasBase(float W, float H, const AMulvoPlay
 	{ Lienzo->DrawLine(FVector2D(X0, Y0), FVector2D(X1, Y1), Color, Grosor); };
 
 	// Plots: kind 4 only framed, the rest filled by kind.
-	for (const mulvo::escena::LoteEnLaCarta& L : D.Lotes)
+	for (const mulvo::escena::LoteEnLaCarta& L : D.Lotes())
 	{
 		const float X = float(L.X0), Y = float(L.Y0), An = float(std::max(L.X1 - L.X0, 1.0)), Al = float(std::max(L.Y1 - L.Y0, 1.0));
 		const FLinearColor Color = color_de_lote_de_carta(L.EnObra, L.Clase, L.Estado);
@@ -318,22 +318,22 @@ void AMulvoHudPrimeraEscena::DibujarCapasBase(float W, float H, const AMulvoPlay
 	// while in works and solid once open.
 	if ((PC.CapasDeCarta >> 0) & 1u)
 	{
-		for (const mulvo::escena::TramoEnLaCarta& T : D.TramosDeCarretera)
+		for (const mulvo::escena::TramoEnLaCarta& T : D.TramosDeCarretera())
 		{
 			const EstiloDeTramoDeCarta E = estilo_de_tramo_de_carta(uint64_t(T.Clase));
 			Linea(T.X0, T.Y0, T.X1, T.Y1, FLinearColor(0.1f, 0.1f, 0.1f, 0.6f), E.Ancho + 1.5f);
 			Linea(T.X0, T.Y0, T.X1, T.Y1, E.Color, E.Ancho);
 		}
-		for (const AMulvoPrimeraEscenaGameMode::FCartaDibujo::FTrazoDeVariante& V : D.Variantes)
+		for (const AMulvoPrimeraEscenaGameMode::FCartaDibujo::TrazoDeVariante& V : D.Variantes)
 			Trazo(V.Puntos, V.Abierta, V.Abierta ? FLinearColor(0.92f, 0.78f, 0.2f, 1.f) : FLinearColor(0.92f, 0.55f, 0.2f, 0.9f));
 	}
 
 	// Transport lines as dashes, coloured by kind; only the dashes over the sheet are made.
 	if ((PC.CapasDeCarta >> 1) & 1u)
-		for (size_t J = 0; J < D.LineasDeTransporte.size(); ++J)
+		for (size_t J = 0; J < D.LineasDeTransporte().size(); ++J)
 		{
-			const FLinearColor Color = color_de_linea_de_carta(D.TiposDeLinea, J);
-			const std::vector<mulvo::escena::PuntoCarta>& P = D.LineasDeTransporte[J];
+			const FLinearColor Color = color_de_linea_de_carta(D.TiposDeLinea(), J);
+			const std::vector<mulvo::escena::PuntoCarta>& P = D.LineasDeTransporte()[J];
 			for (size_t I = 1; I < P.size(); ++I)
 			{
 				const double Dx = P[I].X - P[I - 1].X, Dy = P[I].Y - P[I - 1].Y, L = std::hypot(Dx, Dy);

@@ -64,17 +64,17 @@ void AMulvoHudPrimeraEscena::DibujarSimbolosDeCarta(float W, float H, const AMul
 
 	if (Capa(1))
 	{
-		for (size_t J = 0; J < D.LineasDeTransporte.size(); ++J)
+		for (size_t J = 0; J < D.LineasDeTransporte().size(); ++J)
 		{
-			const std::vector<PuntoCarta>& L = D.LineasDeTransporte[J];
+			const std::vector<PuntoCarta>& L = D.LineasDeTransporte()[J];
 			if (L.size() < 2) continue;
 			const PuntoCarta& A = L[L.size() / 2];
 			if (!VistoEnLaCarta(A.X, A.Y)) continue;
-			const std::string Nombre = J < D.NombresDeLinea.size() ? D.NombresDeLinea[J] : std::string();
-			const std::string Frecuencia = J < D.FrecuenciasDeLinea.size() ? D.FrecuenciasDeLinea[J] : std::string();
+			const std::string Nombre = J < D.NombresDeLinea().size() ? D.NombresDeLinea()[J] : std::string();
+			const std::string Frecuencia = J < D.FrecuenciasDeLinea().size() ? D.FrecuenciasDeLinea()[J] : std::string();
 			Rotulos.Anadir(A.X, A.Y, FString(Nombre + "  ·  " + Frecuencia), estilo_de_rotulo(FuenteDeRotulo::Linea));
 		}
-		for (const auto& P : D.MarcasDeParada)
+		for (const auto& P : D.MarcasDeParada())
 		{
 			if (P.X < -10 || P.X > W + 10 || P.Y < -10 || P.Y > H + 10 || !Visto(P.XGlobal, P.YGlobal)) continue;
 			Rectangulo(Lienzo, float(P.X - 5), float(P.Y - 5), 10, 10, P.Estacion ? FLinearColor(0.02f, 0.02f, 0.02f, 1.f) : FLinearColor(0.45f, 0.12f, 0.62f, 1.f));
@@ -89,7 +89,7 @@ void AMulvoHudPrimeraEscena::DibujarSimbolosDeCarta(float W, float H, const AMul
 			if (E.Radio > 25 && VistoEnLaCarta(E.X, E.Y)) Rotulos.Anadir(E.X, E.Y, FString(E.Etiqueta), estilo_de_rotulo(FuenteDeRotulo::Espacio));
 
 	if (Capa(0) && Capa(7))
-		for (const auto& N : D.NumerosDeCarretera)
+		for (const auto& N : D.NumerosDeCarretera())
 		{
 			if (!VistoEnLaCarta(N.X, N.Y)) continue;
 			const FString Texto(N.Texto);
@@ -104,7 +104,7 @@ void AMulvoHudPrimeraEscena::DibujarSimbolosDeCarta(float W, float H, const AMul
 		}
 
 	if (Capa(6))
-		for (const auto& A : D.MarcasDeAeropuerto)
+		for (const auto& A : D.MarcasDeAeropuerto())
 		{
 			if (A.X < -20 || A.X > W + 20 || A.Y < -20 || A.Y > H + 20 || !Visto(A.XGlobal, A.YGlobal)) continue;
 			const double O = A.Mayor ? 10 : 7, Rumbo = A.Rumbo * 3.14159265358979 / 180.0;
@@ -121,19 +121,19 @@ void AMulvoHudPrimeraEscena::DibujarSimbolosDeCarta(float W, float H, const AMul
 		}
 
 	if (Capa(7))
-		for (const auto& N : D.NombresDeVia)
+		for (const auto& N : D.NombresDeVia())
 			if (VistoEnLaCarta((N.X0 + N.X1) / 2, (N.Y0 + N.Y1) / 2))
 				Rotulos.AnadirALoLargo({N.X0, N.Y0}, {N.X1, N.Y1}, FString(N.Nombre), estilo_de_rotulo(FuenteDeRotulo::NombreDeVia, Mpp));
 
 	if (Capa(2))
-		for (const auto& M : D.MarcasDeMunicipio)
+		for (const auto& M : D.MarcasDeMunicipio())
 		{
 			if (M.Tipo == 1)
 			{
 				Discos.Disco({M.X, M.Y}, 4, FLinearColor(0.55f, 0.55f, 0.55f, 0.8f), 20);
 				continue;
 			}
-			if (M.Radio > 6 && D.Lotes.empty()) Discos.Disco({M.X, M.Y}, M.Radio, FLinearColor(0.78f, 0.45f, 0.35f, 0.35f), 20);
+			if (M.Radio > 6 && D.Lotes().empty()) Discos.Disco({M.X, M.Y}, M.Radio, FLinearColor(0.78f, 0.45f, 0.35f, 0.35f), 20);
 			Discos.Disco({M.X, M.Y}, 5, FLinearColor(0.1f, 0.1f, 0.1f, 0.9f), 20);
 			Discos.Disco({M.X, M.Y}, 3.5, FLinearColor(1.f, 0.95f, 0.85f, 1.f), 20);
 			Rotulos.Anadir(M.X, M.Y, FString(M.Nombre), estilo_de_rotulo(FuenteDeRotulo::Municipio, M.Radio));
@@ -286,7 +286,7 @@ void AMulvoHudPrimeraEscena::DibujarRotulosDeCarta(float W, float H, const Rotul
 namespace
 {
 	// The tooltip of a leisure place: its title, marked while its sign is unread, then the detail's lines.
-	TArray<FString> lineas_de_ficha_de_ocio(const AMulvoPrimeraEscenaGameMode::FMarcaDeOcio& Marca)
+	TArray<FString> lineas_de_ficha_de_ocio(const AMulvoPrimeraEscenaGameMode::MarcaDeOcio& Marca)
 	{
 		TArray<FString> Lineas;
 		Lineas.Add(FString(Marca.Titulo + (Marca.Leido ? "" : "  (cartel sin leer)")));
@@ -307,7 +307,7 @@ void AMulvoHudPrimeraEscena::DibujarCruzDeCarta(float W, float H, const AMulvoPl
 	// The leisure place under the centre, within 16 px (the later one on a tie).
 	if ((PC.CapasDeCarta >> 5) & 1u)
 	{
-		const AMulvoPrimeraEscenaGameMode::FMarcaDeOcio* Mejor = nullptr;
+		const AMulvoPrimeraEscenaGameMode::MarcaDeOcio* Mejor = nullptr;
 		double MejorD = 256;
 		for (const auto& O : Modo.DibujoDeLaCarta.LugaresDeOcio)
 		{

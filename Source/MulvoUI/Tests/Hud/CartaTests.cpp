@@ -170,22 +170,22 @@ TEST(CartaDelHud, BaseLayersDrawRoadsLinesAndWorksFromTheGameMode)
 	P.PC->ZoomDeLaCarta = 6;
 	P.Fotograma();
 	const AMulvoPrimeraEscenaGameMode::FCartaDibujo& D = P.Modo->DibujoDeLaCarta;
-	ASSERT_FALSE(D.TramosDeCarretera.empty());
+	ASSERT_FALSE(D.Carreteras.empty());
 	const std::vector<const FLlamadaDeCanvas*> Bordes = LineasDeColor(*P.Lienzo, FLinearColor(0.1f, 0.1f, 0.1f, 0.6f));
-	ASSERT_EQ(Bordes.size(), D.TramosDeCarretera.size());
-	const EstiloDeTramoDeCarta E = estilo_de_tramo_de_carta(uint64_t(D.TramosDeCarretera[0].Clase));
+	ASSERT_EQ(Bordes.size(), D.Carreteras.size());
+	const EstiloDeTramoDeCarta E = estilo_de_tramo_de_carta(uint64_t(D.Carreteras[0].Clase));
 	EXPECT_EQ(Bordes[0]->Grosor, E.Ancho + 1.5f);
 	EXPECT_EQ(Bordes[0][1].Color, E.Color);
 	EXPECT_EQ(Bordes[0][1].Grosor, E.Ancho);
 	EXPECT_TRUE(LineasDeColor(*P.Lienzo, FLinearColor(0.95f, 0.92f, 0.85f, 0.9f)).empty()); // no works at 100 m a pixel
-	EXPECT_TRUE(D.Lotes.empty()); // nor plots
+	EXPECT_TRUE(D.AreasUrbanas.empty()); // nor plots
 	P.PC->ZoomDeLaCarta = 3; // 12.5 m a pixel
 	P.Fotograma();
-	ASSERT_EQ(D.LineasDeTransporte.size(), 1u);
+	ASSERT_EQ(D.TrazosDeLineas.size(), 1u);
 	// The plots of the towns around the start only once the player knows one of them.
 	P.PC->MunicipiosVisitados.Empty();
 	P.Fotograma();
-	EXPECT_TRUE(D.Lotes.empty());
+	EXPECT_TRUE(D.AreasUrbanas.empty());
 	const std::vector<mulvo::escena::Municipio> Cerca = P.Modo->MunicipiosCerca(int64(Cx), int64(Cy), 8);
 	ASSERT_FALSE(Cerca.empty());
 	P.PC->MunicipiosVisitados.Add(AMulvoPlayerController::FMunicipioVisitado{Cerca[0].ZonaX, Cerca[0].ZonaY, 0, 1});
@@ -193,16 +193,16 @@ TEST(CartaDelHud, BaseLayersDrawRoadsLinesAndWorksFromTheGameMode)
 	mulvo::escena::VarianteDeCarretera& Variante = P.Modo->EstadoDe(Cerca[0]).Estado.Variante;
 	Variante = mulvo::escena::VarianteDeCarretera{2, 0, 0, 0, -1, 1200000.0, 0.0, 3.0};
 	P.Fotograma();
-	EXPECT_FALSE(D.Lotes.empty());
+	EXPECT_FALSE(D.AreasUrbanas.empty());
 	EXPECT_EQ(LineasDeColor(*P.Lienzo, FLinearColor(0.92f, 0.55f, 0.2f, 0.9f)).size(), 20u);
 	Variante.Fase = 3;
 	P.Fotograma();
 	EXPECT_EQ(LineasDeColor(*P.Lienzo, FLinearColor(0.92f, 0.78f, 0.2f, 1.f)).size(), 40u);
-	EXPECT_TRUE(D.NombresDeVia.empty()); // street names only from 5 m a pixel
+	EXPECT_TRUE(D.Calles.empty()); // street names only from 5 m a pixel
 	P.PC->ZoomDeLaCarta = 2;
 	P.Fotograma();
-	ASSERT_FALSE(D.NombresDeVia.empty());
-	EXPECT_NE(D.NombresDeVia[0].Nombre.find(' '), std::string::npos) << "the kind word, a space and the name: " << D.NombresDeVia[0].Nombre;
+	ASSERT_FALSE(D.Calles.empty());
+	EXPECT_NE(D.Calles[0].Nombre.find(' '), std::string::npos) << "the kind word, a space and the name: " << D.Calles[0].Nombre;
 	P.PC->ZoomDeLaCarta = 3;
 	P.Fotograma();
 	// The coach line's dashes, 8 px each, only over the sheet (10 km at 12.5 m a pixel is 800 px).

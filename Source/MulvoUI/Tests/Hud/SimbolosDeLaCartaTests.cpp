@@ -68,7 +68,7 @@ TEST(SimbolosDeLaCarta, StopsRoadNumbersNamesAndTownsBecomeCandidates)
 	D = Dibujo{};
 	const FLinearColor Parada(0.45f, 0.12f, 0.62f, 1.f);
 	// A stop right on the edge margin is drawn, half a pixel beyond it not; names only down to 100 m a pixel.
-	D.MarcasDeParada = {{W + 10, 300, 0, 0, "Alcor", 0}, {W + 10.5, 300, 0, 0, "Brezal", 0}};
+	D.Paradas = {{W + 10, 300, 0, 0, "Alcor", 0}, {W + 10.5, 300, 0, 0, "Brezal", 0}};
 	EXPECT_EQ(P.Simbolos(100).Candidatos.size(), 1u);
 	EXPECT_EQ(Baldosas(*P.Lienzo, Parada, 10), 1);
 	EXPECT_TRUE(P.Simbolos(250).Candidatos.empty());
@@ -79,10 +79,10 @@ TEST(SimbolosDeLaCarta, StopsRoadNumbersNamesAndTownsBecomeCandidates)
 	P.Simbolos(100);
 	EXPECT_EQ(Baldosas(*P.Lienzo, Parada, 10), 0);
 	P.PC->CapasDeCarta &= ~(1u << 4);
-	D.MarcasDeParada.clear();
+	D.Paradas.clear();
 
 	// Road numbers: rank 9 counts as 5; a point label above 12.5 m a pixel, along the road below.
-	D.NumerosDeCarretera = {{600, 300, "N-420", 1, 9, 30}};
+	D.RotulosDeCarreteras = {{600, 300, "N-420", 1, 9, 30}};
 	RotulosDeCarta R = P.Simbolos(25);
 	ASSERT_EQ(R.Candidatos.size(), 1u);
 	EXPECT_EQ(R.Candidatos[0].Importancia, 400);
@@ -94,18 +94,18 @@ TEST(SimbolosDeLaCarta, StopsRoadNumbersNamesAndTownsBecomeCandidates)
 	P.PC->CapasDeCarta &= ~(1u << 7);
 	EXPECT_TRUE(P.Simbolos(25).Candidatos.empty());
 	P.PC->CapasDeCarta |= 1u << 7;
-	D.NumerosDeCarretera.clear();
+	D.RotulosDeCarreteras.clear();
 
 	// A street name needs its text width + 34 px of segment.
 	const double Texto = AMulvoHudPrimeraEscena::AnchoDeTexto(P.Lienzo, "Calle Mayor", 0.68f);
-	D.NombresDeVia = {{500, 400, 500 + Texto + 33.5, 400, "Calle Mayor"}, {500, 500, 500 + Texto + 34.5, 500, "Calle Mayor"}};
+	D.Calles = {{500, 400, 500 + Texto + 33.5, 400, "Calle Mayor"}, {500, 500, 500 + Texto + 34.5, 500, "Calle Mayor"}};
 	R = P.Simbolos(5);
 	ASSERT_EQ(R.Candidatos.size(), 1u);
 	EXPECT_DOUBLE_EQ(R.Candidatos[0].Y, 500);
-	D.NombresDeVia.clear();
+	D.Calles.clear();
 
 	// Towns: importance by radius up to 100 px; kind 1 is a dot without a name.
-	D.MarcasDeMunicipio = {{700, 300, 0, "Villar (1.234)", 150}, {720, 330, 1, "", 4}};
+	D.ZonasDeMunicipios = {{700, 300, 0, "Villar (1.234)", 150}, {720, 330, 1, "", 4}};
 	R = P.Simbolos(25);
 	ASSERT_EQ(R.Candidatos.size(), 1u);
 	EXPECT_EQ(R.Candidatos[0].Importancia, 1100);
@@ -135,7 +135,7 @@ TEST(SimbolosDeLaCarta, TurnedLabelsAndTheLeisureTooltip)
 	EXPECT_TRUE(T->bContorno); // no background: outlined
 
 	// The leisure place under the centre shows its card; with the leisure layer off it does not.
-	AMulvoPrimeraEscenaGameMode::FMarcaDeOcio O;
+	AMulvoPrimeraEscenaGameMode::MarcaDeOcio O;
 	O.X = 100000; // 4 px from the centre at 25 m a pixel
 	O.Titulo = "Bolera del Cerro";
 	O.Lineas = {"Bolos: 300 pts"};

@@ -83,6 +83,30 @@ void AMulvoAeronave::PonerCabinaConPanel(const CabinaDeAvion& D)
 	}
 	Esferas->SetMaterial(0, M);
 	MaterialPanel = M;
+	// The printed labels beside the dials, over their own atlas, in a second section.
+	if (!D.MallaDeRotulos.Posiciones.empty() && D.AtlasDeRotulos.ancho > 0 && D.AtlasDeRotulos.alto > 0 &&
+	    D.AtlasDeRotulos.pixeles.size() >= size_t(D.AtlasDeRotulos.ancho) * size_t(D.AtlasDeRotulos.alto) * 4)
+	{
+		const ImagenRGBA& A = D.AtlasDeRotulos;
+		std::vector<uint8> Bgra(A.pixeles.size());
+		for (size_t I = 0; I + 3 < A.pixeles.size(); I += 4)
+		{
+			Bgra[I] = A.pixeles[I + 2];
+			Bgra[I + 1] = A.pixeles[I + 1];
+			Bgra[I + 2] = A.pixeles[I];
+			Bgra[I + 3] = 255;
+		}
+		TexturaRotulos = UTexture2D::CreateTransient(A.ancho, A.alto, PF_B8G8R8A8, FName("T_Mulvo_RotulosDeCabina"), std::move(Bgra));
+		CrearSeccionDesdeMallaGeo(Esferas, 1, D.MallaDeRotulos, 1.f, false);
+		UMaterialInstanceDynamic* R = Base ? UMaterialInstanceDynamic::Create(Base, this)
+		                                   : crear_material_de_superficie(13, this, FLinearColor(1, 1, 1, 1), 0.6f, 0.f, 1.f);
+		if (R)
+		{
+			for (const char* Parametro : {"Atlas", "Albedo", "AlbedoReal"}) R->SetTextureParameterValue(Parametro, TexturaRotulos);
+			R->SetScalarParameterValue("Encendido", 0.25f);
+		}
+		Esferas->SetMaterial(1, R);
+	}
 
 	for (const geo::Vector3f& P : D.PosicionesDeMando)
 	{

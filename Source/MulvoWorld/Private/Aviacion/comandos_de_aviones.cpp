@@ -174,7 +174,7 @@ namespace mulvo::consola
 			{"mulvo.MostrarAvion", {Texto("tipo", 40).Obligatorio(), Real("metros", 0, 2000)}},
 			{"mulvo.LanzarVuelo", {Palabra("vuelo", {"circuito", "salida", "llegada", "paso"}), Texto("tipo", 40)}},
 			{"mulvo.IrAAerodromo", {Texto("aerodromo", 40), Real("altura", -100, 10000), Real("cabeceo", -90, 90), Palabra("donde", {"plataforma"})}},
-			{"mulvo.SeguirVuelo", {Entero("vuelo", -1, 10000), Real("metros", 1, 100000), Palabra("lado", {"lado", "detras", "suelo"})}},
+			{"mulvo.SeguirVuelo", {Entero("vuelo", -2147483648.0, 10000), Real("metros", 1, 100000), Palabra("lado", {"lado", "detras", "suelo"})}},
 			{"mulvo.SaltarEnParacaidas", {Palabra("salto", {"tandem", "aff", "solo"})}},
 			{"mulvo.Salto", {},
 			 {{"subir", {}}, {"fuera", {}}, {"usar", {}}, {"libro", {}}, {"piloto", {}}, {"vista", {}}, {"estado", {}},

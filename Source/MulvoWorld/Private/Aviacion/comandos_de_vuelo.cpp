@@ -109,7 +109,7 @@ namespace mulvo::consola
 			  {"pa", {Real("rumbo", -360, 360).ConPalabras({"no", "appr"}), Real("altitud", -2000, 60000), Real("velocidad", 0, 1000)}},
 			  {"tren", {}}, {"aparcamiento", {}}, {"recogida", {}}, {"vista", {}}, {"bajar", {}}},
 			 false},
-			{"mulvo.ComprarBillete", {Entero("salida", 0, 1000)}},
+			{"mulvo.ComprarBillete", {Entero("salida", -1, 1000)}}, // -1: the list only
 			{"mulvo.MirarPanel", {Palabra("mirar", {"derecha", "fuera"})}},
 			{"mulvo.Qnh", {Real("hPa", 900, 1100).Obligatorio()}},
 		});

@@ -67,7 +67,8 @@ namespace mulvo::consola
 		};
 
 		const FFirmas GFirmasDelAeroclub({
-			{"mulvo.ExamenTeorico", {Entero("materia", 0, 8).Obligatorio(), Texto("respuestas").Resto(400)}},
+			// The subject is held within 0-8; a word is no subject.
+			{"mulvo.ExamenTeorico", {Entero("materia").Obligatorio(), Texto("respuestas").Resto(400)}},
 		});
 	}
 

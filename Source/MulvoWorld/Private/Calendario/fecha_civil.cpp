@@ -25,6 +25,37 @@ namespace mulvo::escena
 
 	FechaCivil sumar_dias(FechaCivil& Fecha, int32_t Dias)
 	{
+		if (Dias < 0)
+		{
+			int64_t Resto = -int64_t(Dias);
+			const auto un_dia_atras = [&Fecha]
+			{
+				if (--Fecha.Dia >= 1) return;
+				if (--Fecha.Mes < 1)
+				{
+					Fecha.Mes = 12;
+					--Fecha.Anio;
+				}
+				Fecha.Dia = dias_del_mes(Fecha.Mes, Fecha.Anio);
+			};
+			// The same shortcuts backwards: down to day 28 first, then whole cycles and whole
+			// years (a year back from a date of day 28 or less is the span from that earlier date).
+			for (; Resto > 0 && Fecha.Dia > 28; --Resto) un_dia_atras();
+			if (Resto > 0 && Fecha.Dia >= 1 && Fecha.Mes >= 1 && Fecha.Mes <= 12)
+			{
+				Fecha.Anio -= int32_t(Resto / DiasEn400Anos * 400);
+				Resto %= DiasEn400Anos;
+				for (;;)
+				{
+					const FechaCivil Antes{Fecha.Dia, Fecha.Mes, Fecha.Anio - 1};
+					if (Resto < dias_hasta_el_mismo_dia(Antes)) break;
+					Resto -= dias_hasta_el_mismo_dia(Antes);
+					--Fecha.Anio;
+				}
+			}
+			for (; Resto > 0; --Resto) un_dia_atras();
+			return Fecha;
+		}
 		int64_t Resto = Dias;
 		const auto un_dia = [&Fecha]
 		{
@@ -56,6 +87,6 @@ namespace mulvo::escena
 	FechaCivil fecha_de_dia(int32_t Dia)
 	{
 		FechaCivil F{27, 7, 1996};
-		return sumar_dias(F, Dia > 0 ? Dia : 0);
+		return sumar_dias(F, Dia);
 	}
 }

@@ -154,17 +154,24 @@ namespace mulvo::escena
 		return (Labor == LaborGradear || Labor == LaborSembrar) && !SiembraDirecta ? 1 : 0;
 	}
 
+	std::uint8_t clase_de_rodadura(const Cultivo& Campo, TipoDeLabor Labor, bool SiembraDirecta)
+	{
+		if (Campo.EstadoDeMadurez() >= 2 || Campo.Textura == 0) return 2;
+		return (Labor == LaborGradear || Labor == LaborSembrar) && !SiembraDirecta ? 1 : 0;
+	}
+
 	FigurasDeLabor capacidad_con_apero(const ModeloDeMaquina& M, const ModeloDeApero& A, TipoDeLabor Labor, const Cultivo& Suelo, double Carga)
 	{
 		FigurasDeLabor F;
 		F.Firmeza = firmeza_para(Suelo, Labor, A.Modelo == 9);
+		F.ClaseDeRodadura = clase_de_rodadura(Suelo, Labor, A.Modelo == 9);
 		const double Usable = 0.85 * M.Potencia;
 		const double Minima = M.Clase == MaquinaYunta ? 1.0 : std::min(A.Velocidad, 3.0);
 		double S = A.Velocidad;
 		EsfuerzoDeLabor E;
 		for (;;)
 		{
-			E = esfuerzo_de_labor(M, A, Suelo.Textura, F.Firmeza, S, Carga);
+			E = esfuerzo_de_labor(M, A, Suelo.Textura, F.ClaseDeRodadura, S, Carga);
 			if (!E.Traccion.Basta || E.PotenciaTotal <= Usable || S - 0.25 < Minima - 1e-9) break;
 			S -= 0.25;
 		}
@@ -195,9 +202,10 @@ namespace mulvo::escena
 	{
 		FigurasDeLabor F;
 		F.Firmeza = firmeza_para(Suelo, Labor, false);
+		F.ClaseDeRodadura = clase_de_rodadura(Suelo, Labor, false);
 		const TrabajoDeAutopropulsada K = trabajo_de_autopropulsada(M);
 		const double W = Ancho > 0 ? Ancho : M.AnchoDeCorte > 0 ? M.AnchoDeCorte : K.Ancho;
-		const double Rodadura = F.Firmeza == 0 ? 0.000145333 : F.Firmeza == 1 ? 0.000290667 : 0.000436;
+		const double Rodadura = F.ClaseDeRodadura == 0 ? 0.000145333 : F.ClaseDeRodadura == 1 ? 0.000290667 : 0.000436;
 		const double Usable = 0.85 * M.Potencia;
 		double S = K.Velocidad;
 		for (;;)
@@ -211,7 +219,7 @@ namespace mulvo::escena
 		}
 		F.SinPotencia = F.PotenciaTotal > Usable ? 1 : 0;
 		F.Trabaja = !F.SinPotencia;
-		F.Patinamiento = F.Firmeza == 2 ? 0.08 : 0.04;
+		F.Patinamiento = F.ClaseDeRodadura == 2 ? 0.08 : 0.04;
 		F.Carga = F.PotenciaTotal / std::max(M.Potencia, 0.1);
 		if (M.Clase != MaquinaYunta) F.LitrosPorHora = gasoil_por_hora(M.Potencia, F.Carga);
 		return F;

@@ -16,6 +16,13 @@ namespace mulvo::escena
 
 	double EstadoCarta::MetrosPorPixel() const { return metros_por_pixel_del_paso(Paso); }
 
+	double km_de_la_semidiagonal(const VistaDeCarta& V)
+	{
+		return std::hypot(V.MitadAncho, V.MitadAlto) / std::max(V.PixelesPorMm, 1e-12) * 1e-6;
+	}
+
+	double radio_de_aerodromos_en_la_carta(const VistaDeCarta& V) { return std::min(km_de_la_semidiagonal(V), 100.0); }
+
 	VistaDeCarta vista_de_la_carta(const EstadoCarta& Estado, double Ancho, double Alto)
 	{
 		VistaDeCarta V;

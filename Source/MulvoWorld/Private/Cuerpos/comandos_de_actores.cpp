@@ -87,7 +87,7 @@ namespace mulvo::consola
 		constexpr double Lejos = 1e6;
 
 		const FFirmas GFirmasDeActores({
-			{"mulvo.Agacharse", {Entero("agachado", 0, 1)}},
+			{"mulvo.Agacharse", {Entero("agachado")}}, // 0 stands up, any other number crouches
 			{"mulvo.Correr", {Real("segundos", 0, 3600)}},
 			{"mulvo.Obstaculo", {Real("alto", 1, 10000).Obligatorio(), Real("hondo", 1, 10000).Obligatorio(), Real("ancho", 1, 10000)}},
 			{"mulvo.Saltar", {}},
@@ -95,7 +95,7 @@ namespace mulvo::consola
 			                   Texto("nombre", 40)}},
 			{"mulvo.MirarPersona", {Entero("persona", 0, 100000), Real("segundos", 0, 86400)}},
 			{"mulvo.MostrarVehiculo", {Texto("tipo", 40).Obligatorio(), Natural("semilla")}},
-			{"mulvo.FilaDeCoches", {Entero("ano", 1900, 2100), Natural("semilla"), Entero("saltar", 0, 10000), Entero("cuantos", 0, 10000)}},
+			{"mulvo.FilaDeCoches", {Entero("ano", 1900, 2100), Natural("semilla"), Entero("saltar", -2147483648.0, 10000), Entero("cuantos", -2147483648.0, 10000)}},
 			{"mulvo.MirarVehiculo", {Entero("vehiculo", 0, 100000), Real("distancia", 0, Lejos), Real("alto", -90, 90), Real("segundos", 0, 86400),
 			                         Real("velocidad minima", 0, 100000), Real("tamano", 0, 100000)}},
 		});

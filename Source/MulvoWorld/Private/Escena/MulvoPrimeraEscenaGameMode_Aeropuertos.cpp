@@ -120,7 +120,7 @@ TArray<FString> AMulvoPrimeraEscenaGameMode::InformeDeAerodromos()
 
 void AMulvoPrimeraEscenaGameMode::AerodromosDeLaCarta(const VistaDeCarta& Vista, double Ancho, double Alto, int64 RadioKm, int32 Presupuesto)
 {
-	std::vector<FCartaDibujo::FMarcaDeAeropuerto>& Marcas = DibujoDeLaCarta.MarcasDeAeropuerto;
+	std::vector<FCartaDibujo::AerodromoEnCarta>& Marcas = DibujoDeLaCarta.AerodromosEnLaCarta;
 	Marcas.clear();
 	const int64 Anillos = RadioKm / 32 + 1;
 	if (Anillos < 0) return;
@@ -141,6 +141,8 @@ void AMulvoPrimeraEscenaGameMode::AerodromosDeLaCarta(const VistaDeCarta& Vista,
 				}
 				for (const Aerodromo& A : It->second)
 				{
+					// The rings reach a block past the radius; the sheet stops at the radius itself.
+					if (std::hypot(A.X - Vista.CentroX, A.Y - Vista.CentroY) > double(RadioKm) * 1000000.0) continue;
 					const PuntoCarta P = proyectar_en_carta(Vista, A.X, A.Y);
 					if (P.X < -40 || P.X > Ancho + 40 || P.Y < -40 || P.Y > Alto + 40) continue;
 					// The sheet asks for no town's state: a town the game does not follow yet shows as it started.

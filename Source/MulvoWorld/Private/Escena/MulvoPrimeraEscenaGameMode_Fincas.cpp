@@ -868,6 +868,7 @@ FString AMulvoPrimeraEscenaGameMode::LineaDeLabor()
 			if (M.PesetasDeLaCosecha > 0) Era += ", vendidas por " + texto_de_dinero(M.AnoDeLaCosecha, M.PesetasDeLaCosecha);
 		}
 	}
-	return FString::Printf(TEXT("Labor: %s: %s con %s, %.2f ha, %d pasadas, desde las %.2f, %.2f h, va por %.3f%s"), C.P->Referencia.c_str(),
-	                       std::string(nombre_de_labor(L.Tipo)).c_str(), Equipo.c_str(), L.Hectareas, L.Pasadas, L.HoraDeInicio, L.Horas, Va, Era.c_str());
+	return FString::Printf(TEXT("Labor: %s: %s con %s, %.2f ha, %d pasadas, desde las %.2f, %.2f h, va por %.3f%s; a %.2f km/h, rodadura %d, suelo %d"),
+	                       C.P->Referencia.c_str(), std::string(nombre_de_labor(L.Tipo)).c_str(), Equipo.c_str(), L.Hectareas, L.Pasadas, L.HoraDeInicio,
+	                       L.Horas, Va, Era.c_str(), L.Figuras.Velocidad, int32(L.Figuras.ClaseDeRodadura), int32(L.Figuras.Firmeza));
 }

@@ -368,7 +368,11 @@ void AMulvoPrimeraEscenaGameMode::ActualizarVuelosVivos(float Delta)
 				C->SetControlRotation((Giro * C->GetControlRotation().Quaternion()).Rotator());
 			}
 			else
-				C->SetControlRotation(FRotator(-15.0, T.Rotator().Yaw, 0.0));
+			{
+				// Back in the cockpit: the helicopter's own attitude, looking 14 degrees down.
+				const FRotator Actor = T.Rotator();
+				C->SetControlRotation(FRotator(Actor.Pitch - 14.0, Actor.Yaw, 0.0));
+			}
 			H.rotacion_anterior = T.Rotation;
 			H.con_rotacion_anterior = true;
 			// Cyclic tilt, pedals and the collective lever.

@@ -22,6 +22,8 @@
 #include "RedVial/peajes.h"
 #include "Vegetacion/MulvoVegetacion.h"
 #include "Vida/MulvoVida.h"
+#include "Geo/splitmix.h"
+#include "Vida/calles_del_pueblo.h"
 #include "Vida/calles_del_pueblo.h"
 
 #include <algorithm>
@@ -275,6 +277,8 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 		Planeadas.push_back(calle_del_ensanche(*Ensanche));
 	auto Calles = std::make_shared<ObrasDelPueblo>(colocar_objetos_del_pueblo(Sitios, Entrada, 1, Planeadas, Carreteras));
 	const bool bEnlazada = enlazar_con_la_red(*Calles, Carreteras, Sitios);
+	// The grown village gets its roundabout where the extension's street joins the others.
+	if (!Planeadas.empty()) planear_glorieta_del_pueblo(*Calles, Planeadas.front());
 	// Once the extension counts as inhabited, the start of its street is marked for what goes there from that day.
 	if (Ensanche && Ensanche->DiaDePoblado >= 0)
 		Calles->Marcas.push_back({Ensanche->SitioX, Ensanche->SitioY, 4000, 12000, Ensanche->DiaDePoblado});
@@ -325,7 +329,15 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 	// The day's population: built on a worker, taken over by village life in the next frames.
 	std::vector<int32> Entregas;
 	if (Obra) Entregas = filas_por_grupo(*Obra, Dia);
-	Vida->PoblarPueblo(Sitios, Actores, Carreteras, Origen, Hx, Hy, Dia, Semilla ^ 0x51da, Entregas, obras_en_marcha(Calles->Obras, Dia),
+	// The traffic drives the roads and the village's own access road, registered above as one of
+	// them: the cars that leave the village by it give way where it meets the main road.
+	std::vector<EjeVia> DelTrafico = Carreteras;
+	if (EjeVia Acceso; acceso_marcado_a_la_red(*Calles, Carreteras, Acceso))
+	{
+		Acceso.Clave = mulvo::escena::geo::splitmix64(uint64_t(Acceso.X0) ^ 0x9e7b10u);
+		DelTrafico.push_back(Acceso);
+	}
+	Vida->PoblarPueblo(Sitios, Actores, DelTrafico, Origen, Hx, Hy, Dia, Semilla ^ 0x51da, Entregas, obras_en_marcha(Calles->Obras, Dia),
 		obras_en_curso(Calles->Obras, Dia, true), SemillaDelCurso ? &RegistroDelCurso : nullptr);
 	MontarCartelDeLaObra(Sitios);
 }

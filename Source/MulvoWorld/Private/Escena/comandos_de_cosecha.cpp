@@ -56,7 +56,7 @@ namespace mulvo::consola
 			{"mulvo.Turnos", {Real("horas", 0, 24).Obligatorio(), Palabra("quien", {"yo", "dueno"})}},
 			{"mulvo.TramoDeLabor", {Entero("tramo", 0, 1000)}},
 			{"mulvo.Colaborar", {Palabra("con", {"remolque", "cosechadora"})}},
-			{"mulvo.LlevarRemolque", {Entero("asistente", 0, 1)}},
+			{"mulvo.LlevarRemolque", {Entero("asistente")}}, // any number but 0: the assistant
 			{"mulvo.Tubo", {Entero("tubo")}}, // any number but 0 opens it
 		});
 	}

@@ -38,7 +38,7 @@ namespace mulvo::consola
 
 		// How many times faster the hitching steps run: up to ten (below 1 they run as they are).
 		const FFirmas GFirmasDeEnganche({
-			{"mulvo.Enganche", {Real("factor", 0, 10)}},
+			{"mulvo.Enganche", {Real("factor", -std::numeric_limits<double>::infinity(), 10)}}, // below 1 the normal pace
 			{"mulvo.Arrimar", {Real("factor", 0, 10)}},
 		});
 	}

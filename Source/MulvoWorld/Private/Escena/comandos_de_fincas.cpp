@@ -138,7 +138,7 @@ namespace mulvo::consola
 
 		const FFirmas GFirmasDeFincas({
 			{"mulvo.MirarFinca", {Texto("cultivo", 60), Real("superficie", 0, 100000)}},
-			{"mulvo.HoraDeLabor", {Real("fraccion", 0, 1).Obligatorio()}},
+			{"mulvo.HoraDeLabor", {Real("fraccion").Obligatorio()}}, // below 0: just before the start; above 1: just after the end
 			{"mulvo.IrALabor", {Texto("labor", 40).Obligatorio(), Entero("dias", 0, 3650)}},
 			{"mulvo.Maquinaria", {Entero("ano", 1900, 2100)}},
 			// 0 takes the gallery away; otherwise a year the catalogue has machines for.

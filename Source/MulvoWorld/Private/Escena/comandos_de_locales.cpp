@@ -208,7 +208,7 @@ namespace mulvo::consola
 
 		const FFirmas GFirmasDeLocales({
 			{"mulvo.UsarLocal", {}},
-			{"mulvo.IrAlLocal", {Texto("tipo", 40), Entero("local", 0, 10000), Texto("entrar o metros", 40)}},
+			{"mulvo.IrAlLocal", {Texto("tipo", 40), Entero("local"), Texto("entrar o metros", 40)}},
 			{"mulvo.VerElLocal", {Real("x", -100000, 100000).Obligatorio(), Real("y", -100000, 100000).Obligatorio(), Real("rumbo", -360, 360).Obligatorio(),
 			                      Real("cabeceo", -90, 90)}},
 			{"mulvo.AlMostradorDelLocal", {Texto("pedir", 40)}},

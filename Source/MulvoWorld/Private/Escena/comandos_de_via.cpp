@@ -77,9 +77,9 @@ namespace mulvo::consola
 		const FFirmas GFirmasDeVia({
 			{"mulvo.MirarPlaza", {Real("rumbo", -360, 360), Real("cabeceo", -90, 90)}},
 			{"mulvo.IrAlPaso", {Entero("paso a nivel", 0, 100000), Texto("tren", 40)}},
-			{"mulvo.MirarSenal", {Entero("senal", 0, 100000), Real("distancia", 0, Lejos)}},
-			{"mulvo.MirarCatenaria", {Real("distancia", 0, Lejos), Real("alto", -Lejos, Lejos), Entero("alta velocidad", 0, 1)}},
-			{"mulvo.VerTren", {Entero("vista", 0, 7).ConPalabras({"no"})}},
+			{"mulvo.MirarSenal", {Entero("senal"), Real("distancia", 0, Lejos)}}, // held within the signals, nearest first
+			{"mulvo.MirarCatenaria", {Real("distancia", 0, Lejos), Real("alto", -Lejos, Lejos), Entero("alta velocidad")}}, // any number but 0
+			{"mulvo.VerTren", {Entero("vista").ConPalabras({"no"})}}, // taken modulo the 9 views; below 0 the view stays
 		});
 	}
 

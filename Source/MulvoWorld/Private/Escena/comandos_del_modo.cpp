@@ -128,7 +128,8 @@ namespace mulvo::consola
 			if (!M) return;
 			const int32 Ano = ArgEntero(Args, 0, 1996);
 			M->GaleriaDeTrenes(Ano, ArgEntero(Args, 1, -1), ArgEntero(Args, 2, 1));
-			ImprimirEnConsola(FString::Printf("Galeria de trenes de %d: %d en fila", Ano, int32(M->TrenesDeGaleria.Num())));
+			if (Ano <= 0) ImprimirEnConsola("Galeria de trenes quitada");
+			else ImprimirEnConsola(FString::Printf("Galeria de trenes de %d: %d en fila", Ano, int32(M->TrenesDeGaleria.Num())));
 		}
 
 		void MirarTren(const TArray<FString>& Args, UWorld* Mundo)
@@ -302,18 +303,21 @@ namespace mulvo::consola
 		const FFirmas GFirmasDelModo({
 			{"mulvo.Agronomia", {Entero("zona"), // above 6 the campaign takes zone 6
 			                       Texto("cultivo", 60), Real("kg N/ha", 0, 1000), Entero("riego", 0, 1)}},
-			{"mulvo.Caer", {Real("metros", -100000, 100000), Real("segundos", 0, 86400)}},
+			// The rescue goes at least 60 m down; a delay below 0 is none.
+			{"mulvo.Caer", {Real("metros", -100000, 100000), Real("segundos", -std::numeric_limits<double>::infinity(), 86400)}},
 			// A word is no hour: refused, where reading it as 0 would set midnight.
 			{"mulvo.Hora", {Real("la hora").Obligatorio()}},
 			{"mulvo.Captura", {Entero("segundos", 0, 86400).Obligatorio(), Texto("fichero", 400).Obligatorio()}},
 			{"mulvo.IrAlEnlace", {Entero("enlace", 0, 100000)}},
-			{"mulvo.IrAlAreaDeServicio", {Entero("area", 0, 100000), Entero("vista", 0, 5)}},
+			{"mulvo.IrAlAreaDeServicio", {Entero("area", 0, 100000), Entero("vista")}}, // any view but 1-5 looks at the pumps
 			{"mulvo.IrAlPeajeDeSalida", {Entero("peaje", 0, 100000)}},
-			{"mulvo.IrAEstacion", {Entero("linea de tren", 0).Ids(&LineasDeTren), Entero("apeadero", 0, 1000)}},
+			{"mulvo.IrAEstacion", {Entero("linea de tren", 0).Ids(&LineasDeTren), Entero("apeadero")}}, // a halt the line lacks: its first station
 			{"mulvo.CogerLinea", {}},
-			{"mulvo.GaleriaDeTrenes", {Entero("ano", 1850, 2100), Entero("servicio", -1, 100), Entero("cuantos", 1, 50)}},
+			// Year 0 or below takes the gallery down; a service below 0 is the mixed set, any other is taken
+			// modulo the 11 kinds; the count is held within 1-30.
+			{"mulvo.GaleriaDeTrenes", {Entero("ano", -2147483648.0, 2100), Entero("servicio"), Entero("cuantos")}},
 			{"mulvo.MirarTren", {Real("distancia", 0, Lejos), Real("angulo", -360, 360), Real("alto", -Lejos, Lejos)}},
-			{"mulvo.MirarTrazado", {Entero("linea", -2).Ids(&LineasDeTren), Real("pk", -4, 1e7), Real("lado", -Lejos, Lejos), Real("alto", -Lejos, Lejos),
+			{"mulvo.MirarTrazado", {Entero("linea", -2).Ids(&LineasDeTren), Real("pk", -1e7, 1e7), Real("lado", -Lejos, Lejos), Real("alto", -Lejos, Lejos),
 			                        Real("adelante", -10000, 10000)}},
 			{"mulvo.ExamenDeMaquinista", {Texto("respuestas", 100)}},
 			{"mulvo.IrALaZonaDeportiva", {Entero("zona", 0, 100000)}},

@@ -132,18 +132,18 @@ const AMulvoPrimeraEscenaGameMode::FCartaDibujo& AMulvoPrimeraEscenaGameMode::Pr
 		++D.VersionDelRelieve;
 		CacheDelRelieve = mulvo::escena::CacheDelRelieve{Estado.Paso, Estado.CentroX, Estado.CentroY, Ancho, Ahora};
 	}
-	capa_de_carta_por_celdas(D.TramosDeCarretera, Vista, Ancho, Alto,
+	capa_de_carta_por_celdas(D.Carreteras, Vista, Ancho, Alto,
 		[this](int64_t X, int64_t Y) -> const std::vector<TramoDeCarretera>& { return carreteras_del_nodo_en_cache(*this, X, Y); });
 	// The lines in service, one polyline each, with their kind in step.
-	D.LineasDeTransporte.clear();
-	D.TiposDeLinea.clear();
+	D.TrazosDeLineas.clear();
+	D.TiposDeLineas.clear();
 	for (const LineaDeTransporte& L : LineasDeTransporte)
 	{
 		if (!L.en_servicio) continue;
-		std::vector<PuntoCarta>& Trazo = D.LineasDeTransporte.emplace_back();
+		std::vector<PuntoCarta>& Trazo = D.TrazosDeLineas.emplace_back();
 		Trazo.reserve(L.Trazado.size());
 		for (const PuntoPlano& P : L.Trazado) Trazo.push_back(proyectar_en_carta(Vista, P.X, P.Y));
-		D.TiposDeLinea.push_back(L.Tipo);
+		D.TiposDeLineas.push_back(L.Tipo);
 	}
 	const double MetrosPorPixel = Estado.MetrosPorPixel();
 	// The home village's beaten-earth footpaths as the ground shows them, gaps at the streets and
@@ -159,7 +159,7 @@ const AMulvoPrimeraEscenaGameMode::FCartaDibujo& AMulvoPrimeraEscenaGameMode::Pr
 	D.LugaresDeOcio.clear();
 	D.RotulosDeOcio.clear();
 	std::fill(std::begin(D.OcioPorTipo), std::end(D.OcioPorTipo), 0);
-	for (FMarcaDeOcio& M : LugaresDeOcioEnLaCarta())
+	for (MarcaDeOcio& M : LugaresDeOcioEnLaCarta())
 	{
 		if (M.Tipo < 15) ++D.OcioPorTipo[M.Tipo];
 		if (MetrosPorPixel <= 12.0 && !(TiposOcultos & (1u << (M.Tipo % 32)))) D.LugaresDeOcio.push_back(std::move(M));
@@ -168,7 +168,7 @@ const AMulvoPrimeraEscenaGameMode::FCartaDibujo& AMulvoPrimeraEscenaGameMode::Pr
 	{
 		std::vector<LugarDeOcioEnLaCarta> Lugares;
 		Lugares.reserve(D.LugaresDeOcio.size());
-		for (const FMarcaDeOcio& M : D.LugaresDeOcio) Lugares.push_back({M.X, M.Y, M.Tipo, M.Titulo, uint8(M.Leido)});
+		for (const MarcaDeOcio& M : D.LugaresDeOcio) Lugares.push_back({M.X, M.Y, M.Tipo, M.Titulo, uint8(M.Leido)});
 		D.RotulosDeOcio = capa_de_carta_de_trazos(Vista, Ancho, Alto, Lugares, MetrosPorPixel);
 	}
 	PrepararEspaciosNaturales();
@@ -179,21 +179,21 @@ const AMulvoPrimeraEscenaGameMode::FCartaDibujo& AMulvoPrimeraEscenaGameMode::Pr
 		const PuntoCarta P = proyectar_en_carta(Vista, E.X, E.Y);
 		const double R = Vista.PixelesPorMm * E.Radio;
 		if (P.X + R < 0.0 || P.Y + R < 0.0 || P.X - R > Ancho || P.Y - R > Alto) continue;
-		D.MarcasDeEspacios.push_back(FMarcaDeEspacio{P.X, P.Y, R, etiqueta_de_espacio_en_la_carta(E, Mes), E.ProtegidoEn(Mes)});
+		D.MarcasDeEspacios.push_back(MarcaDeEspacio{P.X, P.Y, R, etiqueta_de_espacio_en_la_carta(E, Mes), E.ProtegidoEn(Mes)});
 	}
 	return D;
 }
 
-std::vector<AMulvoPrimeraEscenaGameMode::FMarcaDeOcio> AMulvoPrimeraEscenaGameMode::LugaresDeOcioEnLaCarta() const
+std::vector<AMulvoPrimeraEscenaGameMode::MarcaDeOcio> AMulvoPrimeraEscenaGameMode::LugaresDeOcioEnLaCarta() const
 {
-	std::vector<FMarcaDeOcio> Marcas;
+	std::vector<MarcaDeOcio> Marcas;
 	const AMulvoPlayerController* C = ControladorDelJugador();
 	for (const AMulvoMunicipio* A : ListaDeMunicipiosVistos())
 		for (const CartelDeMunicipio& K : A->Carteles)
 		{
 			if (K.Actividades.empty()) continue;
 			const FMulvoGlobalCoord G = FMulvoGlobalCoord::DesdeVectorLocal(FVector(K.Posicion[0], K.Posicion[1], K.Posicion[2]), Origen);
-			FMarcaDeOcio M;
+			MarcaDeOcio M;
 			M.X = double(G.XMm);
 			M.Y = double(G.YMm);
 			M.Lugar = K.Lugar;
@@ -211,10 +211,10 @@ std::vector<AMulvoPrimeraEscenaGameMode::FMarcaDeOcio> AMulvoPrimeraEscenaGameMo
 TArray<FString> AMulvoPrimeraEscenaGameMode::CartaOcio() const
 {
 	TArray<FString> Lineas;
-	const std::vector<FMarcaDeOcio> Marcas = LugaresDeOcioEnLaCarta();
-	const int32 Leidas = int32(std::count_if(Marcas.begin(), Marcas.end(), [](const FMarcaDeOcio& M) { return M.Leido; }));
+	const std::vector<MarcaDeOcio> Marcas = LugaresDeOcioEnLaCarta();
+	const int32 Leidas = int32(std::count_if(Marcas.begin(), Marcas.end(), [](const MarcaDeOcio& M) { return M.Leido; }));
 	Lineas.Add(FString::Printf("%d lugares de ocio en la carta, %d con el cartel leido", int32(Marcas.size()), Leidas));
-	for (const FMarcaDeOcio& M : Marcas)
+	for (const MarcaDeOcio& M : Marcas)
 		Lineas.Add(FString::Printf("  %s%s en (%.0f, %.0f) m: %s", M.Titulo.c_str(), M.Leido ? "" : " (sin leer)", M.X / 1000.0, M.Y / 1000.0,
 			M.Lineas.empty() ? "" : M.Lineas[0].c_str()));
 	return Lineas;

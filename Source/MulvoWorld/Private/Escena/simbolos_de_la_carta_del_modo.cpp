@@ -23,9 +23,9 @@ void AMulvoPrimeraEscenaGameMode::PrepararMunicipiosDeLaCarta(const VistaDeCarta
 	const std::vector<std::pair<int64, int64>>& Conocidos)
 {
 	FCartaDibujo& D = DibujoDeLaCarta;
-	D.Lotes.clear();
+	D.AreasUrbanas.clear();
 	D.Variantes.clear();
-	D.NombresDeVia.clear();
+	D.Calles.clear();
 	// The towns out to the sheet's corners and 20 km beyond, at most 300 km; the home village's own
 	// record first when the towns of the zones do not hold it.
 	const double Km = MetrosPorPixel * std::hypot(Ancho, Alto) / 2 * 0.001;
@@ -33,13 +33,13 @@ void AMulvoPrimeraEscenaGameMode::PrepararMunicipiosDeLaCarta(const VistaDeCarta
 	const auto Nodo = [](const Municipio& M) { return std::pair<int64, int64>{M.NodoX * 1000000, M.NodoY * 1000000}; };
 	if (AldeaDelJugador && std::none_of(Lista.begin(), Lista.end(), [&](const Municipio& M) { return Nodo(M) == Nodo(AldeaDelJugador->Municipio); }))
 		Lista.insert(Lista.begin(), AldeaDelJugador->Municipio);
-	std::vector<FichaDePueblo> Marcas;
+	std::vector<MarcaDeMunicipio> Marcas;
 	Marcas.reserve(Lista.size());
 	std::vector<CalleEnLaCarta> Calles;
 	for (const Municipio& M : Lista)
 	{
 		const auto [X, Y] = Nodo(M);
-		FichaDePueblo& F = Marcas.emplace_back(FichaDePueblo{double(X), double(Y), std::string(), 0, 0.0, M.Clase});
+		MarcaDeMunicipio& F = Marcas.emplace_back(MarcaDeMunicipio{{double(X), double(Y), std::string(), 0, 0.0, M.Clase}});
 		// The player knows his own village from the start: its plots and streets are drawn like a visited town's.
 		const bool bAldea = AldeaDelJugador && M.ZonaX == AldeaDelJugador->Municipio.ZonaX && M.ZonaY == AldeaDelJugador->Municipio.ZonaY;
 		if (!bAldea && std::find(Conocidos.begin(), Conocidos.end(), Nodo(M)) == Conocidos.end()) continue;
@@ -66,7 +66,7 @@ void AMulvoPrimeraEscenaGameMode::PrepararMunicipiosDeLaCarta(const VistaDeCarta
 		{
 			double Delta = V.AnguloFinal - V.AnguloInicial;
 			while (Delta < 0.0) Delta += 2.0 * std::numbers::pi;
-			FCartaDibujo::FTrazoDeVariante& T = D.Variantes.emplace_back();
+			FCartaDibujo::TrazoDeVariante& T = D.Variantes.emplace_back();
 			T.Abierta = V.Fase == 3;
 			T.Puntos.reserve(41);
 			for (int32 I = 0; I <= 40; ++I)
@@ -75,7 +75,7 @@ void AMulvoPrimeraEscenaGameMode::PrepararMunicipiosDeLaCarta(const VistaDeCarta
 				T.Puntos.push_back(proyectar_en_carta(Vista, double(X) + V.Radio * std::cos(A), double(Y) + V.Radio * std::sin(A)));
 			}
 		}
-		if (MetrosPorPixel <= 25.0) capa_de_carta_del_municipio(D.Lotes, Vista, Ancho, Alto, M, *Plan, *Estado);
+		if (MetrosPorPixel <= 25.0) capa_de_carta_del_municipio(D.AreasUrbanas, Vista, Ancho, Alto, M, *Plan, *Estado);
 		// Street names: one run of blocks under one name each, labelled along it.
 		if (MetrosPorPixel <= 5.0) capa_de_carta_de_calles(Calles, Vista, Ancho, Alto, M, *Plan, *Estado);
 	}
@@ -90,10 +90,10 @@ void AMulvoPrimeraEscenaGameMode::PrepararMunicipiosDeLaCarta(const VistaDeCarta
 			if (recortar_al_recinto(Marco, A, B)) Calles.push_back({A.X, A.Y, B.X, B.Y, std::move(C.Nombre), uint8_t(0)});
 		}
 	}
-	for (CalleEnLaCarta& C : Calles) D.NombresDeVia.push_back({C.X0, C.Y0, C.X1, C.Y1, std::move(C.Nombre)});
-	D.MarcasDeMunicipio.clear();
-	for (PuebloEnLaCarta& P : capa_de_carta_de_zonas(Vista, Ancho, Alto, Marcas))
-		D.MarcasDeMunicipio.push_back({P.X, P.Y, P.Desconocido, std::move(P.Rotulo), P.Radio});
+	for (CalleEnLaCarta& C : Calles) D.Calles.push_back({C.X0, C.Y0, C.X1, C.Y1, std::move(C.Nombre)});
+	D.ZonasDeMunicipios.clear();
+	for (PuebloEnLaCarta& P : capa_de_carta_de_zonas(Vista, Ancho, Alto, std::vector<FichaDePueblo>(Marcas.begin(), Marcas.end())))
+		D.ZonasDeMunicipios.push_back({P.X, P.Y, P.Desconocido, std::move(P.Rotulo), P.Radio});
 }
 
 void AMulvoPrimeraEscenaGameMode::PrepararSimbolosDeLaCarta(const VistaDeCarta& Vista, double Ancho, double Alto, const std::unordered_set<uint64>* Explorado)
@@ -102,15 +102,15 @@ void AMulvoPrimeraEscenaGameMode::PrepararSimbolosDeLaCarta(const VistaDeCarta& 
 
 	// The lines in service, in step with the polylines the base layers drew: names, and the
 	// stops with both ends.
-	D.NombresDeLinea.clear();
-	D.FrecuenciasDeLinea.clear();
-	D.MarcasDeParada.clear();
+	D.NombresDeLineas.clear();
+	D.FrecuenciasDeLineas.clear();
+	D.Paradas.clear();
 	std::vector<ParadaEnLaCarta> Paradas;
 	for (const LineaDeTransporte& L : LineasDeTransporte)
 	{
 		if (!L.en_servicio) continue;
-		D.NombresDeLinea.push_back(rotulo_de_linea(L));
-		D.FrecuenciasDeLinea.push_back(frecuencia_de_linea(L));
+		D.NombresDeLineas.push_back(rotulo_de_linea(L));
+		D.FrecuenciasDeLineas.push_back(frecuencia_de_linea(L));
 		parada_en_la_carta(Paradas, L.Tipo, L.Trazado, Vista, 0.0, L.NombreDeOrigen);
 		for (size_t I = 0; I < L.Paradas.size() && I < L.NombresDeParadas.size(); ++I)
 			parada_en_la_carta(Paradas, L.Tipo, L.Trazado, Vista, L.Paradas[I], L.NombresDeParadas[I]);
@@ -119,19 +119,19 @@ void AMulvoPrimeraEscenaGameMode::PrepararSimbolosDeLaCarta(const VistaDeCarta& 
 	}
 	for (ParadaEnLaCarta& P : Paradas)
 		if (P.X >= -10 && P.X <= Ancho + 10 && P.Y >= -10 && P.Y <= Alto + 10)
-			D.MarcasDeParada.push_back({P.X, P.Y, P.XMm, P.YMm, std::move(P.Nombre), uint8(P.TipoDeLinea == 1)});
+			D.Paradas.push_back({P.X, P.Y, P.XMm, P.YMm, std::move(P.Nombre), uint8(P.TipoDeLinea == 1)});
 
-	// The aerodromes under the sheet, out to its corners.
-	const double RadioKm = std::hypot(Vista.MitadAncho, Vista.MitadAlto) / std::max(Vista.PixelesPorMm, 1e-12) * 1e-6;
-	AerodromosDeLaCarta(Vista, Ancho, Alto, int64(std::min(RadioKm, 600.0)), 2);
+	// The aerodromes out to the sheet's corners but no farther than 100 km, with at most three new
+	// 32 km blocks worked out a call, so that zooming out spreads their making over frames.
+	AerodromosDeLaCarta(Vista, Ancho, Alto, int64(radio_de_aerodromos_en_la_carta(Vista)), BloquesDeAerodromosPorLlamada);
 
 	// Road numbers on the pieces under the sheet, one per piece at most, only over ground seen.
 	std::vector<RotuloDeVia> Rotulos;
-	rotular_vias_de_carta(Rotulos, D.TramosDeCarretera, [this](const TramoEnLaCarta& T) -> const DenominacionDeVia& { return DenominacionesDeLaCarta.De(T); },
+	rotular_vias_de_carta(Rotulos, D.Carreteras, [this](const TramoEnLaCarta& T) -> const DenominacionDeVia& { return RotulosDeTramos.De(T); },
 		anchura_de_rotulo_de_via, SeparacionDeRotulosDeVia,
 		[&](const PuntoCarta& P) { return explorado_en_la_carta(Explorado, Vista, P); });
-	D.NumerosDeCarretera.clear();
-	for (RotuloDeVia& R : Rotulos) D.NumerosDeCarretera.push_back({R.X, R.Y, std::move(R.Texto), R.Color, R.Clase, R.Angulo});
+	D.RotulosDeCarreteras.clear();
+	for (RotuloDeVia& R : Rotulos) D.RotulosDeCarreteras.push_back({R.X, R.Y, std::move(R.Texto), R.Color, R.Clase, R.Angulo});
 }
 
 void AMulvoPrimeraEscenaGameMode::ActualizarContornoDeObras()

@@ -57,6 +57,7 @@ namespace mulvo::escena::aviacion
 		{
 			CabinaDeAvion C;
 			double Xp = 0, Ys = 0, Zt = 0; // panel face, the pilot's seat line, glare shield
+			double MedioPanel = 0;         // the panel's half width
 		};
 
 		CascoDeHelicoptero casco_de_helicoptero(const TipoDeHelicoptero& T)
@@ -122,12 +123,46 @@ namespace mulvo::escena::aviacion
 			Casco.Xp = Xp;
 			Casco.Ys = Ys;
 			Casco.Zt = Zt;
+			Casco.MedioPanel = P;
 			return Casco;
 		}
 
 		void terminar(CabinaDeAvion& C)
 		{
-			for (geo::MallaGeo* G : {&C.Malla, &C.MallaDelPanel, &C.MallaDeMando, &C.MallaDeGases, &C.MallaDePedal}) G->CalcularTangentes();
+			for (geo::MallaGeo* G : {&C.Malla, &C.MallaDelPanel, &C.MallaDeMando, &C.MallaDeGases, &C.MallaDePedal, &C.MallaDeRotulos})
+				G->CalcularTangentes();
+		}
+
+		// The printed label lines, each centred on the pilot's seat line just in front of the face at
+		// Xf, line I at height Alturas[I] (m), 9.5 cm a character (a line longer than Ancho metres is
+		// drawn smaller to fit it); and their quads over the atlas cells.
+		void rotulos_del_panel(CabinaDeAvion& C, geo::MallaGeo& Malla, const DescripcionDePanel& Panel, double Xf, double Ys,
+		                       const std::vector<double>& Alturas, double Ancho = 1e9)
+		{
+			const size_t Primero = C.Glifos.size();
+			for (size_t I = 0; I < Panel.Lineas.size() && I < Alturas.size(); ++I)
+			{
+				const std::string& Linea = Panel.Lineas[I];
+				const double Mm = double(Linea.size());
+				const double F = Mm > 0 ? std::min(1.0, Ancho / (0.095 * Mm)) : 1.0;
+				for (size_t J = 0; J < Linea.size(); ++J)
+					C.Glifos.push_back({Linea[J], float(100 * (Xf - 0.004)), float(100 * Ys + F * (-(Mm - 1) * 4.75 + 9.5 * double(J))), float(100 * Alturas[I]),
+					                    float(4.0 * F)});
+			}
+			for (size_t K = Primero; K < C.Glifos.size(); ++K)
+			{
+				const ColocacionDeGlifo& G = C.Glifos[K];
+				geo::Vector2f A{0, 0}, B{0, 0};
+				const auto Celda = std::find_if(Panel.Glifos.begin(), Panel.Glifos.end(), [&G](const GlifoDeAtlas& E) { return E.Caracter == G.Caracter; });
+				if (Celda != Panel.Glifos.end())
+				{
+					A = {float(Celda->X) / 1024.f, float(Celda->Y) / 512.f};
+					B = {float(Celda->X + 160) / 1024.f, float(Celda->Y + 160) / 512.f};
+				}
+				const float S = G.MedioLado;
+				anadir_cuadro(Malla, {G.X, G.Y - S, G.Z - S}, {G.X, G.Y + S, G.Z - S}, {G.X, G.Y + S, G.Z + S}, {G.X, G.Y - S, G.Z + S}, geo::Blanco,
+				              {-1, 0, 0}, A, B);
+			}
 		}
 	}
 
@@ -141,29 +176,10 @@ namespace mulvo::escena::aviacion
 		}
 		CascoDeHelicoptero Casco = casco_de_helicoptero(T);
 		CabinaDeAvion& C = Casco.C;
-		const double Xp = Casco.Xp, Ys = Casco.Ys, Zt = Casco.Zt;
-		// Labels, each line centred on the pilot's seat line just in front of the panel face.
-		for (size_t I = 0; I < Panel.Lineas.size(); ++I)
-		{
-			const std::string& Linea = Panel.Lineas[I];
-			const double Mm = double(Linea.size());
-			for (size_t J = 0; J < Linea.size(); ++J)
-				C.Glifos.push_back({Linea[J], float(100 * (Xp - 0.004)), float(100 * Ys - (Mm - 1) * 4.75 + 9.5 * double(J)),
-				                    float(100 * (Zt - 0.065 - 0.095 * double(I))), 4.f});
-		}
-		for (const ColocacionDeGlifo& G : C.Glifos)
-		{
-			geo::Vector2f A{0, 0}, B{0, 0};
-			const auto Celda = std::find_if(Panel.Glifos.begin(), Panel.Glifos.end(), [&G](const GlifoDeAtlas& E) { return E.Caracter == G.Caracter; });
-			if (Celda != Panel.Glifos.end())
-			{
-				A = {float(Celda->X) / 1024.f, float(Celda->Y) / 512.f};
-				B = {float(Celda->X + 160) / 1024.f, float(Celda->Y + 160) / 512.f};
-			}
-			const float S = G.MedioLado;
-			anadir_cuadro(C.MallaDelPanel, {G.X, G.Y - S, G.Z - S}, {G.X, G.Y + S, G.Z - S}, {G.X, G.Y + S, G.Z + S}, {G.X, G.Y - S, G.Z + S},
-			              geo::Blanco, {-1, 0, 0}, A, B);
-		}
+		// Labels, the first line 6.5 cm below the panel's top edge, 9.5 cm a line.
+		std::vector<double> Alturas;
+		for (size_t I = 0; I < Panel.Lineas.size(); ++I) Alturas.push_back(Casco.Zt - 0.065 - 0.095 * double(I));
+		rotulos_del_panel(C, C.MallaDelPanel, Panel, Casco.Xp, Casco.Ys, Alturas);
 
 		terminar(C);
 		return C;
@@ -189,6 +205,28 @@ namespace mulvo::escena::aviacion
 			anadir_caja(C.Malla, Casco.Xp - 0.015, Casco.Xp + 0.06, -0.04, 0.04, Casco.Zt + 0.03, Casco.Zt + 0.12, Negro);
 		}
 		caras_de_esferas(C, Panel, geo::Blanco, Negro);
+		// The printed labels where the dials leave room: below the rows while the panel face lasts,
+		// the rest on a placard over the glare shield.
+		DescripcionDePanel Rotulos = panel_de_helicoptero(Estado.tipo);
+		const double Filas = double(Panel.Filas.Filas.size()), Fondo = C.Suelo + 0.3;
+		std::vector<double> Alturas;
+		for (size_t I = 0, Encima = 0; I < Rotulos.Lineas.size(); ++I)
+		{
+			const double Debajo = Casco.Zt - 0.065 - 0.095 * (Filas + double(I));
+			if (Debajo - 0.04 >= Fondo) Alturas.push_back(Debajo);
+			else Alturas.push_back(Casco.Zt + 0.03 + 0.05 + 0.095 * double(Encima++));
+		}
+		const double Arriba = Alturas.empty() ? Casco.Zt : *std::max_element(Alturas.begin(), Alturas.end()) + 0.05;
+		// Centred on the pilot's line and never past the panel's edges.
+		rotulos_del_panel(C, C.MallaDeRotulos, Rotulos, Casco.Xp, Casco.Ys, Alturas, 2 * (Casco.MedioPanel - std::abs(Casco.Ys)) - 0.04);
+		// The placard the upper lines stand on, across the glare shield's front edge.
+		if (Arriba > Casco.Zt + 0.03)
+		{
+			double Ancho = 0;
+			for (const std::string& L : Rotulos.Lineas) Ancho = std::max(Ancho, 0.095 * double(L.size()));
+			anadir_caja(C.Malla, Casco.Xp - 0.002, Casco.Xp + 0.01, Casco.Ys - Ancho / 2 - 0.02, Casco.Ys + Ancho / 2 + 0.02, Casco.Zt + 0.03, Arriba, Negro);
+		}
+		C.AtlasDeRotulos = std::move(Rotulos.Atlas);
 		terminar(C);
 		return C;
 	}

@@ -70,7 +70,7 @@ namespace mulvo::consola
 		const FFirmas GFirmasDeHelicopteros({
 			{"mulvo.PilotarHelicoptero", {Palabra("tipo", {"rx24", "milano_216", "ar360", "bk115", "ep138", "super_lince", "elo09"})}},
 			// -1 stops following.
-			{"mulvo.Helicopteros", {}, {{"seguir", {Entero("helicoptero", -1).Ids(&HelicopterosEnElAire).Obligatorio()}}}},
+			{"mulvo.Helicopteros", {}, {{"seguir", {Entero("helicoptero").Ids(&HelicopterosEnElAire).Obligatorio()}}}},
 			{"mulvo.LanzarHelicoptero", {Palabra("servicio", {"sanitario", "rescate", "trabajos", "particular"})}},
 			{"mulvo.Heli", {},
 			 {{"subir", {Real("m/s", -20, 20).Obligatorio()}},

@@ -206,7 +206,7 @@ namespace
 	void CuentasDeOcio(const AMulvoPrimeraEscenaGameMode* Modo, int32 (&Cuentas)[15])
 	{
 		if (Modo)
-			for (const AMulvoPrimeraEscenaGameMode::FMarcaDeOcio& M : Modo->LugaresDeOcioEnLaCarta())
+			for (const AMulvoPrimeraEscenaGameMode::MarcaDeOcio& M : Modo->LugaresDeOcioEnLaCarta())
 				if (M.Tipo < 15) ++Cuentas[M.Tipo];
 	}
 }

@@ -109,7 +109,7 @@ namespace mulvo::consola
 		}
 
 		const FFirmas GFirmasDeCitas({
-			{"mulvo.Apuntarse", {Entero("vecino", 0).Ids(&Vecinos).ConPalabras({"zona"})}},
+			{"mulvo.Apuntarse", {Entero("vecino").Ids(&Vecinos).ConPalabras({"zona"})}}, // below 0: the first with a plan
 			{"mulvo.SeguirAlVecino", {Entero("vecino", -1).Ids(&Vecinos).ConPalabras({"cita", "zona", "fuera"}).Obligatorio(), Real("angulo", -1000, 360)}},
 		});
 	}

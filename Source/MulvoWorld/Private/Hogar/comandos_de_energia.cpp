@@ -52,7 +52,7 @@ namespace mulvo::consola
 		const FFirmas GFirmasDeEnergia({
 			{"mulvo.TransformarGlp", {}},
 			{"mulvo.Wallbox", {}},
-			{"mulvo.CambiarBateria", {Entero("bateria", 0, 1000)}},
+			{"mulvo.CambiarBateria", {Entero("bateria", -1, 1000)}}, // -1: the list only
 		});
 	}
 

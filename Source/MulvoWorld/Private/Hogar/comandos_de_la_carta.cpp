@@ -139,8 +139,9 @@ namespace mulvo::consola
 		{
 			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo))
 			{
-				PC->MapaLeyenda(FilaDeMapaLeyenda(Args));
-				ImprimirEnConsola(HayArgumento(Args, 0) ? FString::Printf("Leyenda del mapa: cambiada la fila %s", *Args[0]) : FString("Leyenda del mapa: cambiada la fila elegida"));
+				const int32 Fila = FilaDeMapaLeyenda(Args);
+				PC->MapaLeyenda(Fila);
+				ImprimirEnConsola(Fila >= 0 ? FString::Printf("Leyenda del mapa: cambiada la fila %d", Fila + 1) : FString("Leyenda del mapa: cambiada la fila elegida"));
 			}
 		}
 
@@ -218,9 +219,9 @@ namespace mulvo::consola
 		const FFirmas GFirmasDeLaCarta({
 			{"mulvo.CartaCapa", {Entero("capa", 1, 8).Obligatorio()}},
 			{"mulvo.Destino", {Real("km al este", -Km, Km), Real("km al norte", -Km, Km)}},
-			{"mulvo.Explorar", {Real("km", 0, 100)}},
+			{"mulvo.Explorar", {Real("km", -std::numeric_limits<double>::infinity(), 100)}}, // below 0 it reads as 0
 			{"mulvo.IrAEdificio", {Entero("edificio", 0, 100000)}},
-			{"mulvo.MapaLeyenda", {Entero("fila", 1, 100)}},
+			{"mulvo.MapaLeyenda", {Entero("fila")}}, // 0 and below: the selected row; past the last: none
 			{"mulvo.MapaParada", {Real("km al este", -Km, Km).Obligatorio(), Real("km al norte", -Km, Km).Obligatorio()}},
 			{"mulvo.MirarArbol", {Texto("arbol", 40), Real("distancia", 0, 100000)}},
 			{"mulvo.Puerta", {Palabra("puerta", {"abrir", "cerrar", "entreabrir"}).Obligatorio()}},

@@ -201,11 +201,11 @@ namespace mulvo::consola
 
 		const FFirmas GFirmasDeManos({
 			{"mulvo.Mochila", {Entero("entrada", 0).Ids(&EntradasDeLaMochila)}},
-			{"mulvo.Colocar", {Entero("vista previa", 0, 1).ConPalabras({"aqui"}).Obligatorio()}},
+			{"mulvo.Colocar", {Entero("vista previa").ConPalabras({"aqui"}).Obligatorio()}}, // any number but 0 opens it
 			{"mulvo.Usar", {Palabra("como", {"mantener", "soltar"})}},
 			{"mulvo.Encarar", {Texto("que", 40).Obligatorio(), Real("distancia", 0, 100000)}},
 			{"mulvo.Rueda", {Entero("sector", 0, 5).ConPalabras({"abrir", "cerrar"}).Obligatorio()}},
-			{"mulvo.Sensacion", {Palabra("ajuste", {"mira", "vibracion", "pistas"}).Obligatorio(), Entero("valor", 0, 1).Obligatorio()}},
+			{"mulvo.Sensacion", {Palabra("ajuste", {"mira", "vibracion", "pistas"}).Obligatorio(), Entero("valor").Obligatorio()}}, // any number but 0 switches it on
 			{"mulvo.Sacudir", {Entero("golpe").Obligatorio()}}, // held within 0-4 by the handler
 			{"mulvo.Hueco", {Entero("hueco", 1, 4).Obligatorio()}},
 			{"mulvo.Contenedor", {Palabra("contenedor", {"maletero", "cobertizo"}).Obligatorio()}},

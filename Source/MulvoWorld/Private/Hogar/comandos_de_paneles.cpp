@@ -135,7 +135,8 @@ namespace mulvo::consola
 		};
 
 		const FFirmas GFirmasDePaneles({
-			{"mulvo.Herramienta", {Entero("herramienta", 0, 9).Obligatorio(), Entero("estado", 0, 2).Obligatorio(), Entero("por mil", 0, 1000)}},
+			// The place is held within 0-2 and the wear within 0-1000.
+			{"mulvo.Herramienta", {Entero("herramienta", 0, 9).Obligatorio(), Entero("estado").Obligatorio(), Entero("por mil")}},
 			{"mulvo.Cruceta", {Entero("direccion", 0, 3)}},
 		});
 	}

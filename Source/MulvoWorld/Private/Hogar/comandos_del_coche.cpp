@@ -94,7 +94,8 @@ namespace mulvo::consola
 
 		const FFirmas GFirmasDelCoche({
 			{"mulvo.Acelerar", {Real("segundos", 0, 3600), Real("giro", -1, 1)}},
-			{"mulvo.Flechas", {Real("adelante", 0, 1), Real("atras", 0, 1), Real("girar", -1, 1), Real("segundos", 0, 3600)}},
+			// The three keys are held within 0-1, 0-1 and -1-1 by the car and the machine.
+			{"mulvo.Flechas", {Real("adelante"), Real("atras"), Real("girar"), Real("segundos", 0, 3600)}},
 			{"mulvo.VistaAlVolante", {Palabra("vista", {"asiento", "fuera"})}},
 		});
 	}

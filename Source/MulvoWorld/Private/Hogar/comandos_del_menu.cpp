@@ -228,9 +228,10 @@ namespace mulvo::consola
 			{"mulvo.Tecla", {Entero("tecla", 0, 9).ConPalabras({"esc", "enter"}).Obligatorio()}},
 			{"mulvo.Nombre", {Texto("nombre").Resto(60).Obligatorio()}},
 			{"mulvo.Carta", {Entero("nivel"), Real("km al este", -10000, 10000), Real("km al norte", -10000, 10000)}},
-			{"mulvo.CartaPestana", {Entero("pestana", 0, 1)}},
+			{"mulvo.CartaPestana", {Entero("pestana")}}, // above 0 the messages, else the map
 			{"mulvo.Ir", {Real("x").Obligatorio(), Real("y").Obligatorio(), Real("rumbo", -360, 360).Obligatorio(), Real("cabeceo", -90, 90)}},
-			{"mulvo.Pose", {Entero("gesto", -1, 6).Obligatorio(), Real("segundos", 0, 3600), Entero("cosa", 0, 5), Entero("cantidad", 0, 1000)}},
+			// A gesture outside 0-6 releases the pose; the thing in the hands is held within 0-5.
+			{"mulvo.Pose", {Entero("gesto").Obligatorio(), Real("segundos", 0, 3600), Entero("cosa"), Entero("cantidad", 0, 1000)}},
 			{"mulvo.Mando", {Entero("iconos", -1, 1)}},
 			{"mulvo.Reasignar", {Texto("accion", 40).Obligatorio(), Entero("columna", 0, 2).Obligatorio(), Texto("tecla", 40).Obligatorio(),
 			                     Palabra("intercambiar", {"intercambiar", "1"})}},

@@ -105,7 +105,7 @@ namespace mulvo::consola
 			{"mulvo.MirarPieza", {Palabra("pieza", {"hito", "bionda", "puente", "boquilla", "pantalla", "puerto", "via", "apoyo", "cerca", "aparcamiento", "peaje",
 			                                        "gasolinera", "torre", "cancela", "tapia", "enlinea", "salida", "area"})
 			                          .Obligatorio(),
-			                      Entero("pieza", 0, 100000), Real("distancia", -1e6, 1e6), Real("giro", -360, 360), Real("alto", -1e5, 1e5)}},
+			                      Entero("pieza"), Real("distancia", -1e6, 1e6), Real("giro", -360, 360), Real("alto", -1e5, 1e5)}},
 			{"mulvo.MirarRotulo", {Texto("rotulo", 40), Real("distancia", -1e6, 1e6), Real("alto", -1e5, 1e5), Entero("cual", 0, 100000)}},
 			{"mulvo.Rendimiento", {Real("espera", 0, 3600), Real("duracion", 0, 3600), Texto("etiqueta", 60)}},
 		});

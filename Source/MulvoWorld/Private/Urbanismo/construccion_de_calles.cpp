@@ -224,6 +224,10 @@ void AMulvoUrbanismo::Actualizar(uint32 Dia, double Minuto)
 	MetrosDeMediana = int32(B.MetrosDeMediana);
 	UE_LOG(LogMulvo, Display, "[MulvoUrbanismo] Calles del pueblo: %d m hechos, %d en obras, %d cruces, %d semaforos, %d m de mediana",
 	       MetrosConstruidos, CallesEnObras, int32(Trazado.Cruces.size()), Semaforos, MetrosDeMediana);
+	for (const mulvo::escena::GlorietaDelPlan& R : Glorietas)
+		UE_LOG(LogMulvo, Display, "[MulvoUrbanismo] Glorieta del pueblo en (%lld, %lld) mm, isleta de %lld m y anillo hasta %lld m: %s", (long long)R.X,
+		       (long long)R.Y, (long long)(R.RadioDeIsleta / 1000), (long long)(R.RadioExterior / 1000),
+		       R.Dia <= int32(Dia) ? "hecha" : *FString::Printf("desde el dia %d", R.Dia));
 }
 
 void AMulvoUrbanismo::SeccionDeCalle(FConstruccionDeCalles& B, const TramoDeCalzada& Parte, const ObraDeCalle& S)
@@ -367,21 +371,27 @@ void AMulvoUrbanismo::ZonaDeObras(FConstruccionDeCalles& B, const TramoDeCalzada
 	for (const mulvo::escena::MuebleDeObra& M : mulvo::escena::mobiliario_de_obra(S.SemiAncho, S.Acera))
 	{
 		const double Alto = M.Tipo == 8 ? 15.0 : M.Distancia < 0 ? 4.0 : 0.0;
-		ColocarMueble(B, M.Tipo, al_suelo(F + D * (0.1 * M.Distancia) + N * (0.1 * M.Desplazamiento), Alto), Rumbo + M.Giro);
+		Colocador(B).Colocar(M.Tipo, al_suelo(F + D * (0.1 * M.Distancia) + N * (0.1 * M.Desplazamiento), Alto), Rumbo + M.Giro);
 	}
 }
 
-void AMulvoUrbanismo::ColocarMueble(FConstruccionDeCalles& B, uint8 Tipo, const FVector& Posicion, double Rumbo)
+void mulvo::escena::ColocadorDeMobiliario::Colocar(uint8 Tipo, const FVector& Posicion, double Rumbo) const
 {
-	const auto& [Malla, Encaje] = mulvo::escena::modelo_real_de_mobiliario(B.Modelos, Tipo);
+	const auto& [Malla, Encaje] = modelo_real_de_mobiliario(Modelos, Tipo);
 	if (Malla)
 	{
-		bInstanciasReales = true;
-		InstanciasReales[Malla].Add(Encaje * FTransform(FRotator(0.0, Rumbo, 0.0), Posicion + GetActorLocation()));
+		if (bReales) *bReales = true;
+		Instancias[Malla].Add(Encaje * FTransform(FRotator(0.0, Rumbo, 0.0), Posicion + Origen));
 		return;
 	}
-	if (Tipo == 0) B.Muebles.AnadirPieza(mulvo::escena::malla_de_poste_urbano(), {Posicion.X, Posicion.Y, Posicion.Z}, Rumbo);
-	if (Tipo == 2) B.Muebles.AnadirPieza(mulvo::escena::malla_de_banco(), {Posicion.X, Posicion.Y, Posicion.Z}, Rumbo);
+	if (Tipo == 0) Lote.AnadirPieza(Farola, {Posicion.X, Posicion.Y, Posicion.Z}, Rumbo);
+	if (Tipo == 2) Lote.AnadirPieza(Banco, {Posicion.X, Posicion.Y, Posicion.Z}, Rumbo);
+}
+
+mulvo::escena::ColocadorDeMobiliario AMulvoUrbanismo::Colocador(FConstruccionDeCalles& B)
+{
+	return {B.Modelos, InstanciasReales, B.Muebles, mulvo::escena::malla_de_poste_urbano(), mulvo::escena::malla_de_banco(), GetActorLocation(),
+	        &bInstanciasReales};
 }
 
 // A finished street gets a boulevard's mid-block crossing, its manholes and gullies, and its sidewalks their
@@ -406,7 +416,7 @@ void AMulvoUrbanismo::PasosDeCalleTerminada(FConstruccionDeCalles& B, const Tram
 		if (Q.Tapa)
 		{
 			P.Z = B.Suelo(P.X, P.Y) - 2.0000001907348635;
-			ColocarMueble(B, 12, P, Rumbo);
+			Colocador(B).Colocar(12, P, Rumbo);
 		}
 		else
 		{
@@ -422,7 +432,7 @@ void AMulvoUrbanismo::PasosDeCalleTerminada(FConstruccionDeCalles& B, const Tram
 		P -= Aqui;
 		P.Z = B.Suelo(P.X, P.Y) + 15.0;
 		const double Rumbo = std::atan2(-M.Lado * E.DX, M.Lado * E.DY) * 180.0 / std::numbers::pi + M.Giro;
-		ColocarMueble(B, M.Tipo, P, Rumbo);
+		Colocador(B).Colocar(M.Tipo, P, Rumbo);
 	}
 	if (S.MedioAnchoDeMediana > 0) MedianaDeBulevar(B, Parte, S);
 	B.Ocupados.clear();

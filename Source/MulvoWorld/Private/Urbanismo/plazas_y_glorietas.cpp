@@ -45,7 +45,7 @@ void AMulvoUrbanismo::PlazaRedonda(FConstruccionDeCalles& B, const mulvo::escena
 		const FVector P = en(K + 160, A, 0);
 		if (!mulvo::escena::punto_libre_de_edificios(*this, P)) continue;
 		if (I % 2 == 0)
-			ColocarMueble(B, 2, P, A * Grados + 180.0);
+			Colocador(B).Colocar(2, P, A * Grados + 180.0);
 		else
 			bInstanciasReales |= mulvo::escena::plantar_arbol({&InstanciasReales, &B.Muebles, GetActorLocation()}, P, uint64(I));
 	}
@@ -53,12 +53,12 @@ void AMulvoUrbanismo::PlazaRedonda(FConstruccionDeCalles& B, const mulvo::escena
 	{
 		const double A = J * (2.0 * std::numbers::pi / 3.0) + 1.0;
 		const FVector P = en(K - 140, A, 0);
-		if (mulvo::escena::punto_libre_de_edificios(*this, P)) ColocarMueble(B, 0, P, A * Grados);
+		if (mulvo::escena::punto_libre_de_edificios(*this, P)) Colocador(B).Colocar(0, P, A * Grados);
 	}
 	static const mulvo::escena::geo::MallaGeo Columpio = mulvo::escena::malla_de_columpio();
 	if (const FVector P = en(K + 420, 0.0, 0); mulvo::escena::punto_libre_de_edificios(*this, P)) B.Muebles.AnadirPieza(Columpio, {P.X, P.Y, P.Z}, 90.0);
 	const double Panel = 33.959156528736 / Grados;
-	if (const FVector P = en(K + 540, Panel, 0); mulvo::escena::punto_libre_de_edificios(*this, P)) ColocarMueble(B, 10, P, 213.959156528736);
+	if (const FVector P = en(K + 540, Panel, 0); mulvo::escena::punto_libre_de_edificios(*this, P)) Colocador(B).Colocar(10, P, 213.959156528736);
 }
 
 void AMulvoUrbanismo::GlorietaDelPueblo(FConstruccionDeCalles& B, const mulvo::escena::GlorietaDelPlan& G)
@@ -87,6 +87,6 @@ void AMulvoUrbanismo::GlorietaDelPueblo(FConstruccionDeCalles& B, const mulvo::e
 	for (int J = 0; J < 4; ++J)
 	{
 		const double A = J * (std::numbers::pi / 2) + std::numbers::pi / 4;
-		ColocarMueble(B, 0, en(Re + 150, A, 15), A * Grados + 180.0);
+		Colocador(B).Colocar(0, en(Re + 150, A, 15), A * Grados + 180.0);
 	}
 }

@@ -247,6 +247,11 @@ void AMulvoVida::AnunciarPoblacion(const PuebloDelDia& P, int32 Dia)
 	UE_LOG(LogMulvo, Display, "[MulvoVida] Pueblo: %d seres, %d vehiculos, %d furgonetas, %d bancos, %d m de senda, dia %d",
 		int32(P.Poblacion.Vecinos.size()), int32(P.Trafico.size()), int32(P.Poblacion.Furgonetas.size()), int32(P.Bancos.size()),
 		int32(metros_de_senda(P.Sendas)), Dia);
+	// The vehicles whose loop has one place to give way or stop (the way out of the village onto the
+	// main road, a toll, a road incident): timed by that point's own profile.
+	int32 ConUnaParada = 0;
+	for (const RecorridoDeTrafico& R : P.Trafico) ConUnaParada += R.Paradas.size() == 1 || (R.Paradas.empty() && R.TipoDeParada != 0);
+	UE_LOG(LogMulvo, Display, "[MulvoVida] Trafico del pueblo: %d vehiculos, %d con una parada", int32(P.Trafico.size()), ConUnaParada);
 }
 
 void AMulvoVida::TerminarPoblacion()

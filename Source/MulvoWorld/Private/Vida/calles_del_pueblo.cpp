@@ -325,6 +325,31 @@ namespace mulvo::escena
 		return Plan;
 	}
 
+	bool planear_glorieta_del_pueblo(ObrasDelPueblo& Plan, const ObraDeCalle& Pasante)
+	{
+		const auto cerca = [](int64_t X0, int64_t Y0, int64_t X1, int64_t Y1) { return std::llabs(X0 - X1) <= 1000 && std::llabs(Y0 - Y1) <= 1000; };
+		const auto Calle = std::find_if(Plan.Obras.begin(), Plan.Obras.end(), [&](const ObraDeCalle& O) {
+			return (cerca(O.AX, O.AY, Pasante.AX, Pasante.AY) && cerca(O.BX, O.BY, Pasante.BX, Pasante.BY)) ||
+			       (cerca(O.AX, O.AY, Pasante.BX, Pasante.BY) && cerca(O.BX, O.BY, Pasante.AX, Pasante.AY));
+		});
+		if (Calle == Plan.Obras.end()) return false;
+		// The streets that end at a point, the through street among them.
+		const auto brazos = [&](int64_t X, int64_t Y) {
+			int32_t N = 0;
+			for (const ObraDeCalle& O : Plan.Obras) N += int32_t(cerca(O.AX, O.AY, X, Y)) + int32_t(cerca(O.BX, O.BY, X, Y));
+			return N;
+		};
+		const std::pair<int64_t, int64_t> Extremos[2] = {{Calle->AX, Calle->AY}, {Calle->BX, Calle->BY}};
+		const std::pair<int64_t, int64_t>* Elegido = nullptr;
+		for (const auto& E : Extremos)
+			if (!Elegido && brazos(E.first, E.second) >= 4) Elegido = &E;
+		for (const auto& E : Extremos)
+			if (!Elegido && brazos(E.first, E.second) >= 2) Elegido = &E;
+		if (!Elegido) return false;
+		Plan.Glorietas.push_back({Elegido->first, Elegido->second, 4000, 12000, sumar_dias_laborables(Calle->DiaDeInicio, Calle->DiasDeObra)});
+		return true;
+	}
+
 	ObrasDelPueblo colocar_objetos_del_pueblo(const std::vector<SitioDelPueblo>& Sitios, int64_t Entrada[2], int32_t PrimerDia,
 		const std::vector<ObraDeCalle>& Planeadas, const std::vector<EjeVia>& Ejes)
 	{

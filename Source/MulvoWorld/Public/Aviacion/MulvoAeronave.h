@@ -104,6 +104,7 @@ private:
 	TArray<TObjectPtr<UPointLightComponent>> LamparasDeCabina;
 	TObjectPtr<UProceduralMeshComponent> Esferas = nullptr;
 	TObjectPtr<UTexture2D> TexturaPanel = nullptr;
+	TObjectPtr<UTexture2D> TexturaRotulos = nullptr;
 	TObjectPtr<UMaterialInstanceDynamic> MaterialPanel = nullptr;
 	TArray<TObjectPtr<USceneComponent>> PivotesPalanca;
 	TArray<TObjectPtr<USceneComponent>> PiezasDeMando;

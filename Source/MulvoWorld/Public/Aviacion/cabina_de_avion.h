@@ -7,6 +7,7 @@
 // pilot on the left, negative y), +z up; every mesh position and pivot is written x 100
 // (engine units).
 #include "Geo/malla_geo.h"
+#include "Texto/imagen_de_panel.h"
 
 #include <array>
 #include <cstdint>
@@ -72,6 +73,10 @@ namespace mulvo::escena::aviacion
 		double Suelo = 0, Techo = 0, XDelPanel = 0; // metres
 		int32_t CuadrosDeVentana = 0; // lining quads left out as window openings
 		std::vector<ColocacionDeGlifo> Glifos; // the panel's printed labels, drawn in MallaDelPanel
+		// Printed labels beside the dials of an analog panel, over an atlas of their own (white
+		// characters in 160-pixel cells); empty when the panel prints none.
+		geo::MallaGeo MallaDeRotulos;
+		ImagenRGBA AtlasDeRotulos;
 	};
 
 	// The cockpit of every type whose shape has the light-cockpit flag; refused ("sin panel")

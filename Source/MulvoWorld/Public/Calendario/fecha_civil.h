@@ -17,9 +17,9 @@ namespace mulvo::escena
 	bool es_bisiesto(int32_t Anio);
 	int32_t dias_del_mes(int32_t Mes, int32_t Anio);
 
-	// The date of a game day: day 0 is 27 July 1996; days before it read as day 0.
+	// The date of a game day: 27 July 1996 plus that many days (days before 0 step back).
 	FechaCivil fecha_de_dia(int32_t Dia);
 
-	// Advances the date in place by that many days (none when Dias <= 0) and returns the result.
+	// Moves the date in place by that many days (back for a negative count) and returns the result.
 	FechaCivil sumar_dias(FechaCivil& Fecha, int32_t Dias);
 }

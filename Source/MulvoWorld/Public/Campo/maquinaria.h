@@ -95,6 +95,7 @@ namespace mulvo::escena
 		std::uint8_t SinPotencia = 0;
 		std::uint8_t SinTraccion = 0;
 		std::uint8_t Firmeza = 0; // 2 wet, saturated or sandy; 1 loose after tillage; 0 firm
+		std::uint8_t ClaseDeRodadura = 0; // the class the figures were worked out on (clase_de_rodadura)
 		double Velocidad = 0;       // km/h
 		double Tiro = 0;            // kN
 		double PotenciaDeApero = 0; // kW the implement takes besides pulling
@@ -129,6 +130,10 @@ namespace mulvo::escena
 	// The rolling class of a labour on a field: 2 (soft) when the soil is wet or waterlogged or sandy
 	// (texture 0), whatever stands on it; 1 harrowing or sowing (but for direct drilling); else 0 (firm).
 	std::uint8_t firmeza_para(const Cultivo& Suelo, TipoDeLabor Labor, bool SiembraDirecta);
+	// The rolling class the working figures are worked out on: 2 when the crop is ripening or ripe
+	// (ripeness 2 or 3) or the ground is sandy (texture 0), the heavy going of a full field; else 1
+	// harrowing or sowing (but for direct drilling); else 0.
+	std::uint8_t clase_de_rodadura(const Cultivo& Campo, TipoDeLabor Labor, bool SiembraDirecta);
 	// The figures of a machine with an implement (tractor and implement model) at a crop load of Carga t/ha:
 	// the fastest working speed, from the implement's top speed down by 0.25 km/h, that keeps traction
 	// within 0.85 of the rated power.

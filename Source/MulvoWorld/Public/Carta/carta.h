@@ -47,6 +47,12 @@ namespace mulvo::escena
 	double metros_por_pixel_del_paso(int32_t Paso);
 
 	VistaDeCarta vista_de_la_carta(const EstadoCarta& Estado, double Ancho, double Alto);
+	// The ground length of the sheet's half diagonal, km.
+	double km_de_la_semidiagonal(const VistaDeCarta& V);
+	// How far out the sheet shows aerodromes: to its corners, but 100 km at most.
+	double radio_de_aerodromos_en_la_carta(const VistaDeCarta& V);
+	// New 32 km aerodrome blocks worked out in one preparation of the sheet at most.
+	inline constexpr int32_t BloquesDeAerodromosPorLlamada = 3;
 	// Global mm to sheet pixels, and back.
 	PuntoCarta proyectar_en_carta(const VistaDeCarta& V, double X, double Y);
 	PuntoCarta desproyectar_de_carta(const VistaDeCarta& V, double Px, double Py);

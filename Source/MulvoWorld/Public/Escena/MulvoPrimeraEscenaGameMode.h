@@ -1241,29 +1241,33 @@ public:
 	TArray<FString> Espacios();
 	// The map sheet as the game mode prepares it (the relief, the natural areas and the
 	// leisure places so far); the HUD reads it in the same frame.
-	struct FMarcaDeEspacio { double X = 0, Y = 0, Radio = 0; std::string Etiqueta; bool Declarado = false; };
-	struct FMarcaDeOcio { double X = 0, Y = 0; uint8 Lugar = 0, Tipo = 0; std::string Titulo; std::vector<std::string> Lineas; bool Leido = false; };
+	struct MarcaDeEspacio { double X = 0, Y = 0, Radio = 0; std::string Etiqueta; bool Declarado = false; };
+	struct MarcaDeOcio { double X = 0, Y = 0; uint8 Lugar = 0, Tipo = 0; std::string Titulo; std::vector<std::string> Lineas; bool Leido = false; };
+	// One town handed to the towns' layer of the sheet: its centre (global mm), name (empty for a town
+	// the player does not know), population, built radius (mm) and size class.
+	struct MarcaDeMunicipio : mulvo::escena::FichaDePueblo {};
 	struct FCartaDibujo
 	{
 		std::vector<uint8> Relieve;
 		int32 ColumnasDelRelieve = 0, FilasDelRelieve = 0, VersionDelRelieve = 0;
-		std::vector<FMarcaDeEspacio> MarcasDeEspacios;
-		std::vector<FMarcaDeOcio> LugaresDeOcio;
+		std::vector<MarcaDeEspacio> MarcasDeEspacios;
+		std::vector<MarcaDeOcio> LugaresDeOcio;
 		int32 OcioPorTipo[15] = {};
-		// Base layers, in sheet pixels: the plots, the paths (a set flag draws them solid), the
-		// regional roads under the sheet and one polyline per transport line in service with its kind.
-		std::vector<mulvo::escena::LoteEnLaCarta> Lotes;
+		// Base layers, in sheet pixels: the built areas of the known towns, the paths (a set flag draws
+		// them solid), the regional roads under the sheet and one polyline per transport line in
+		// service with its kind.
+		std::vector<mulvo::escena::LoteEnLaCarta> AreasUrbanas;
 		struct FCamino { std::vector<mulvo::escena::PuntoCarta> Puntos; bool Marcado = false; };
 		std::vector<FCamino> Caminos;
-		std::vector<mulvo::escena::TramoEnLaCarta> TramosDeCarretera;
-		std::vector<std::vector<mulvo::escena::PuntoCarta>> LineasDeTransporte;
-		std::vector<uint8> TiposDeLinea;
+		std::vector<mulvo::escena::TramoEnLaCarta> Carreteras;
+		std::vector<std::vector<mulvo::escena::PuntoCarta>> TrazosDeLineas;
+		std::vector<uint8> TiposDeLineas;
 		// Per line, in step with the polylines: "Tren ..." / "Linea ..." / "Urbano ..." and how often it runs.
-		std::vector<std::string> NombresDeLinea, FrecuenciasDeLinea;
+		std::vector<std::string> NombresDeLineas, FrecuenciasDeLineas;
 		// The symbols and names over the base layers, in sheet pixels with the global mm where the
 		// sheet tests the ground explored.
-		struct FMarcaDeParada { double X = 0, Y = 0, XGlobal = 0, YGlobal = 0; std::string Nombre; uint8 Estacion = 0; };
-		struct FMarcaDeAeropuerto
+		struct MarcaDeParada { double X = 0, Y = 0, XGlobal = 0, YGlobal = 0; std::string Nombre; uint8 Estacion = 0; };
+		struct AerodromoEnCarta
 		{
 			double X = 0, Y = 0, XGlobal = 0, YGlobal = 0;
 			std::string Nombre, Codigo;
@@ -1273,16 +1277,29 @@ public:
 		struct FMarcaDeMunicipio { double X = 0, Y = 0; uint8 Tipo = 0; std::string Nombre; double Radio = 0; }; // kind 1: a dot without a name
 		struct FNumeroDeCarretera { double X = 0, Y = 0; std::string Texto; uint8 Clase = 0; int64 Rango = 0; double Angulo = 0; };
 		struct FNombreDeVia { double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0; std::string Nombre; };
-		std::vector<FMarcaDeParada> MarcasDeParada;
-		std::vector<FMarcaDeAeropuerto> MarcasDeAeropuerto;
-		std::vector<FMarcaDeMunicipio> MarcasDeMunicipio;
-		std::vector<FNumeroDeCarretera> NumerosDeCarretera;
-		std::vector<FNombreDeVia> NombresDeVia;
+		std::vector<MarcaDeParada> Paradas;
+		std::vector<AerodromoEnCarta> AerodromosEnLaCarta;
+		std::vector<FMarcaDeMunicipio> ZonasDeMunicipios;
+		std::vector<FNumeroDeCarretera> RotulosDeCarreteras;
+		std::vector<FNombreDeVia> Calles;
 		// The road bypass of a known town: its arc in 41 sheet points, open or still in works.
-		struct FTrazoDeVariante { std::vector<mulvo::escena::PuntoCarta> Puntos; bool Abierta = false; };
-		std::vector<FTrazoDeVariante> Variantes;
+		struct TrazoDeVariante { std::vector<mulvo::escena::PuntoCarta> Puntos; bool Abierta = false; };
+		std::vector<TrazoDeVariante> Variantes;
 		// The labels of the leisure places shown, laid out so that places closer than 10 px share one.
 		std::vector<mulvo::escena::MarcaDeOcioEnLaCarta> RotulosDeOcio;
+
+		// The layers as the sheet's drawing reads them.
+		const std::vector<mulvo::escena::LoteEnLaCarta>& Lotes() const { return AreasUrbanas; }
+		const std::vector<mulvo::escena::TramoEnLaCarta>& TramosDeCarretera() const { return Carreteras; }
+		const std::vector<std::vector<mulvo::escena::PuntoCarta>>& LineasDeTransporte() const { return TrazosDeLineas; }
+		const std::vector<uint8>& TiposDeLinea() const { return TiposDeLineas; }
+		const std::vector<std::string>& NombresDeLinea() const { return NombresDeLineas; }
+		const std::vector<std::string>& FrecuenciasDeLinea() const { return FrecuenciasDeLineas; }
+		const std::vector<MarcaDeParada>& MarcasDeParada() const { return Paradas; }
+		const std::vector<AerodromoEnCarta>& MarcasDeAeropuerto() const { return AerodromosEnLaCarta; }
+		const std::vector<FMarcaDeMunicipio>& MarcasDeMunicipio() const { return ZonasDeMunicipios; }
+		const std::vector<FNumeroDeCarretera>& NumerosDeCarretera() const { return RotulosDeCarreteras; }
+		const std::vector<FNombreDeVia>& NombresDeVia() const { return Calles; }
 	};
 	FCartaDibujo DibujoDeLaCarta;
 	mulvo::escena::CacheDelRelieve CacheDelRelieve;
@@ -1310,8 +1327,8 @@ public:
 		const std::vector<std::pair<int64, int64>>& Conocidos);
 	// The line names and stops and the road numbers of the sheet.
 	void PrepararSimbolosDeLaCarta(const mulvo::escena::VistaDeCarta& Vista, double Ancho, double Alto, const std::unordered_set<uint64>* Explorado);
-	mulvo::escena::CacheDeDenominaciones DenominacionesDeLaCarta;
-	std::vector<FMarcaDeOcio> LugaresDeOcioEnLaCarta() const;
+	mulvo::escena::CacheDeDenominaciones RotulosDeTramos;
+	std::vector<MarcaDeOcio> LugaresDeOcioEnLaCarta() const;
 	TArray<FString> CartaOcio() const;
 	// On the first pass of a month: the areas declared this month within 60 km.
 	void AvisarEspaciosDelMes(const FMulvoGlobalCoord& P);

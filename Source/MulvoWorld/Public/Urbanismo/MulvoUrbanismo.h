@@ -19,6 +19,7 @@ namespace mulvo::escena
 {
 	// Instances of real meshes placed by a street build, each mesh with its transforms.
 	using InstanciasDeMallas = std::map<const UStaticMesh*, TArray<FTransform>>;
+	struct ColocadorDeMobiliario;
 }
 
 class AMulvoUrbanismo;
@@ -153,7 +154,8 @@ private:
 	void MontarSenalizacion(FConstruccionDeCalles& B);
 	// One furniture item at an engine point (relative to the actor) facing Rumbo degrees: its real
 	// model when there is one, else the procedural lamp or bench; other kinds show nothing then.
-	void ColocarMueble(FConstruccionDeCalles& B, uint8 Tipo, const FVector& Posicion, double Rumbo);
+	// The furniture placer of this build, over its model cache, the actor's real instances and the furniture batch.
+	mulvo::escena::ColocadorDeMobiliario Colocador(FConstruccionDeCalles& B);
 
 public:
 	// The village places the street build keeps clear of.
@@ -194,6 +196,23 @@ namespace mulvo::escena
 	using CacheDeMobiliario = std::map<uint8, ModeloDeMobiliario>;
 	// The kind's entry, looked up on first use; a miss is kept as well and not asked for again.
 	const ModeloDeMobiliario& modelo_real_de_mobiliario(CacheDeMobiliario& Cache, uint8 Tipo);
+
+	// Places single furniture items of one street build: a kind's real model as an instance (at the
+	// point plus Origen, the actor's location for points relative to it) when the model cache has
+	// one, else the procedural lamp or bench copied into the furniture batch; other kinds without a
+	// real model are not shown. bReales is set when a real instance goes in.
+	struct ColocadorDeMobiliario
+	{
+		CacheDeMobiliario& Modelos;
+		InstanciasDeMallas& Instancias;
+		geo::MallaGeo& Lote;
+		const geo::MallaGeo& Farola;
+		const geo::MallaGeo& Banco;
+		FVector Origen{0, 0, 0};
+		bool* bReales = nullptr;
+		// Kind, position (engine units, relative to the actor) and heading in degrees.
+		void Colocar(uint8 Tipo, const FVector& Posicion, double Rumbo) const;
+	};
 
 	// Where real railings go: the model cache and the instance map; Origen is added to the points
 	// (the actor's location for points relative to it).

@@ -43,7 +43,7 @@ namespace mulvo::escena
 	{
 		std::vector<ObraDeCalle> Obras; // in the order they were planned
 		std::vector<PlazaDelPlan> Plazas;
-		std::vector<GlorietaDelPlan> Glorietas; // none planned yet
+		std::vector<GlorietaDelPlan> Glorietas; // planear_glorieta_del_pueblo
 		std::vector<PosicionDeObjeto> Marcas; // the planner leaves it empty; the village set-up marks the extension
 		PuntoDelPueblo Arranque;              // where the network starts
 		int32_t Destinos = 0;                 // targets considered
@@ -59,6 +59,13 @@ namespace mulvo::escena
 	// places, the entrance and the planned streets; its object positions start empty.
 	ObrasDelPueblo colocar_objetos_del_pueblo(const std::vector<SitioDelPueblo>& Sitios, int64_t Entrada[2], int32_t PrimerDia,
 		const std::vector<ObraDeCalle>& Planeadas, const std::vector<EjeVia>& Ejes);
+
+	// The grown village's roundabout, on its through street (Pasante, the extension's street, found
+	// in the plan by its ends): the first of its two ends where four streets meet, else its first end
+	// where it joins the village's streets, becomes a roundabout (island 4 m, ring out to 12 m) from
+	// the day the through street is finished. Nothing when the street is not in the plan or joins
+	// nothing. Returns whether one was planned.
+	bool planear_glorieta_del_pueblo(ObrasDelPueblo& Plan, const ObraDeCalle& Pasante);
 
 	// Schedules planned street Indice no earlier than Dia: a copy of it goes on the plan and points
 	// every 20 m along it join the network points Red (each once). Returns the day after its works.

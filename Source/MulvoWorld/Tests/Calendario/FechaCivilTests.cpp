@@ -15,7 +15,11 @@ TEST(FechaCivilTest, AddingDays)
 		{{27, 7, 1996}, 158, {1, 1, 1997}},
 		{{29, 2, 1996}, 366, {1, 3, 1997}},
 		{{5, 5, 1996}, 0, {5, 5, 1996}},
-		{{5, 5, 1996}, -10, {5, 5, 1996}},
+		{{5, 5, 1996}, -10, {25, 4, 1996}},
+		{{1, 3, 1996}, -1, {29, 2, 1996}},
+		{{1, 1, 1997}, -1, {31, 12, 1996}},
+		{{27, 7, 1996}, -58, {30, 5, 1996}},
+		{{1, 1, 2396}, -146097, {1, 1, 1996}},
 		{{1, 1, 1996}, 146097, {1, 1, 2396}},
 	};
 	for (const Caso& C : Casos)
@@ -37,9 +41,21 @@ TEST(FechaCivilTest, LongJumpsGiveWhatSingleDaysGive)
 			sumar_dias(Paso, 1);
 			FechaCivil Salto = Inicio;
 			ASSERT_EQ(sumar_dias(Salto, N), Paso) << Inicio.Dia << "/" << Inicio.Mes << "/" << Inicio.Anio << " + " << N;
+			FechaCivil Vuelta = Paso;
+			ASSERT_EQ(sumar_dias(Vuelta, -N), Inicio) << Inicio.Dia << "/" << Inicio.Mes << "/" << Inicio.Anio << " + " << N << " - " << N;
+		}
+		FechaCivil Atras = Inicio;
+		for (int32_t N = 1; N <= 3000; ++N)
+		{
+			sumar_dias(Atras, -1);
+			FechaCivil Salto = Inicio;
+			ASSERT_EQ(sumar_dias(Salto, -N), Atras) << Inicio.Dia << "/" << Inicio.Mes << "/" << Inicio.Anio << " - " << N;
 		}
 	}
 	FechaCivil Lejos{27, 7, 1996};
 	sumar_dias(Lejos, INT32_MAX); // a few hundred steps, not two billion
 	EXPECT_GT(Lejos.Anio, 5000000);
+	FechaCivil Antiguo{27, 7, 1996};
+	sumar_dias(Antiguo, INT32_MIN);
+	EXPECT_LT(Antiguo.Anio, -5000000);
 }

@@ -97,6 +97,45 @@ TEST(MaquinariaTest, FiguresWidthsDosesAndCompaction)
 	EXPECT_DOUBLE_EQ(dosis_por_hectarea(tabla_de_aperos()[size_t(fila_de_apero("monograno-6"))], indice_de_cultivo("girasol")), 5);
 }
 
+TEST(MaquinariaTest, TheFiguresRollOnTheCropTheGroundKeepsItsFirmness)
+{
+	// The figures roll on the standing crop (a ripening field is heavy going) and on sand; the
+	// ground's own firmness (wet, loose, firm) stays beside them for the live traction step.
+	Cultivo Maduro = suelo(60);
+	Maduro.Sembrar(indice_de_cultivo("trigo-blando"), 0);
+	Maduro.Etapa = EtapaMaduro;
+	Cultivo Tierno = suelo(60);
+	Tierno.Sembrar(indice_de_cultivo("trigo-blando"), 0);
+	Cultivo Arena = suelo(60);
+	Arena.Textura = 0;
+	struct Caso { const char* Nombre; Cultivo Campo; TipoDeLabor Labor; const char* Apero; uint8_t Clase; uint8_t Firmeza; };
+	const Caso Casos[] = {
+		{"ripe wheat", Maduro, LaborAlzar, "vertedera-2", 2, 0},
+		{"wet bare soil", suelo(165), LaborAlzar, "vertedera-2", 0, 2},
+		{"harrowing", suelo(60), LaborGradear, "grada-discos", 1, 1},
+		{"direct drilling", suelo(60), LaborSembrar, "directa-6", 0, 0},
+		{"sand", Arena, LaborAlzar, "vertedera-2", 2, 2},
+		{"young wheat", Tierno, LaborAlzar, "vertedera-2", 0, 0},
+	};
+	const int32_t Tractor = fila_de_maquina("caldera-35");
+	for (const Caso& C : Casos)
+	{
+		const FigurasDeLabor F = figuras_de_labor(Tractor, fila_de_apero(C.Apero), C.Labor, C.Campo);
+		EXPECT_EQ(F.ClaseDeRodadura, C.Clase) << C.Nombre;
+		EXPECT_EQ(F.Firmeza, C.Firmeza) << C.Nombre;
+	}
+	// The class changes the figures: ploughing through ripe wheat is slower or costlier than bare
+	// ground in the same state.
+	const FigurasDeLabor Pesado = figuras_de_labor(Tractor, fila_de_apero("vertedera-2"), LaborAlzar, Maduro);
+	const FigurasDeLabor Ligero = figuras_de_labor(Tractor, fila_de_apero("vertedera-2"), LaborAlzar, suelo(60));
+	EXPECT_TRUE(Pesado.PotenciaTotal > Ligero.PotenciaTotal || Pesado.Velocidad < Ligero.Velocidad);
+	// Self-propelled: a combine in ripe wheat rolls on class 2 and spins its wheels twice as much.
+	const FigurasDeLabor Cosecha = figuras_de_labor(fila_de_maquina("azulia-tx"), -1, LaborCosechar, Maduro);
+	EXPECT_EQ(Cosecha.ClaseDeRodadura, 2);
+	EXPECT_DOUBLE_EQ(Cosecha.Patinamiento, 0.08);
+	EXPECT_EQ(Cosecha.Firmeza, 0);
+}
+
 TEST(TraccionTest, DraughtByImplementClass)
 {
 	ModeloDeApero Sembradora = tabla_de_aperos()[size_t(fila_de_apero("chorrillo-3"))];

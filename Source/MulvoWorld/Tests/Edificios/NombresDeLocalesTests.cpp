@@ -48,7 +48,7 @@ TEST(NombresDeLocalesTest, DatesErasAndStreetSections)
 	EXPECT_EQ(texto_de_fecha(2), "miercoles 29 de julio");
 	EXPECT_EQ(texto_de_fecha(158), "viernes 1 de enero");
 	EXPECT_EQ(texto_de_fecha(1312), "jueves 29 de febrero");
-	EXPECT_EQ(texto_de_fecha(-3), "viernes 27 de julio");
+	EXPECT_EQ(texto_de_fecha(-3), "viernes 24 de julio");
 
 	const std::pair<int32_t, uint8_t> Eras[] = {{1959, 0}, {1960, 1}, {1974, 1}, {1975, 2}, {1985, 2}, {1986, 3}, {1999, 3}, {2000, 4}, {2011, 4}, {2012, 5}};
 	for (const auto& [Ano, Era] : Eras) EXPECT_EQ(epoca(Ano), Era) << Ano;

@@ -75,7 +75,8 @@ TEST(ParticiparEnOcioTest, TheBoardsAndTheTripsNameTheSameWeekday)
 {
 	// One weekday rule: day 0 is a Monday, and the days before it wrap back the same way.
 	const std::pair<int32_t, const char*> Dias[] = {{0, "lunes 27 de julio"}, {5, "sabado 1 de agosto"}, {6, "domingo 2 de agosto"},
-	                                                {7, "lunes 3 de agosto"}, {-1, "domingo 27 de julio"}};
+	                                                {7, "lunes 3 de agosto"}, {-1, "domingo 26 de julio"},
+	                                                {-8, "domingo 19 de julio"}, {-58, "sabado 30 de mayo"}};
 	for (const auto& [Dia, Texto] : Dias)
 	{
 		EXPECT_EQ(texto_de_fecha(Dia), Texto) << Dia;
@@ -88,7 +89,7 @@ TEST(ParticiparEnOcioTest, DatesAndBookings)
 	EXPECT_EQ(texto_de_dia_y_mes(0), "lunes 27 de julio");
 	EXPECT_EQ(texto_de_dia_y_mes(6), "domingo 2 de agosto");
 	EXPECT_EQ(texto_de_dia_y_mes(158), "viernes 1 de enero");
-	EXPECT_EQ(texto_de_dia_y_mes(-1), "domingo 27 de julio");
+	EXPECT_EQ(texto_de_dia_y_mes(-1), "domingo 26 de julio");
 	EXPECT_EQ(texto_de_reserva({220, 7, 2, 15000}), "Reservado: Fin de semana en la costa. Sale el lunes 3 de agosto a las 8 desde la parada; 2 dias. Has pagado 15.000 pts.");
 	EXPECT_NE(texto_de_reserva({219, 7, 1, 0}).find("; 1 dia. Has pagado gratis."), std::string::npos);
 	EXPECT_EQ(texto_de_reserva({85, 7, 1, 0}), "");

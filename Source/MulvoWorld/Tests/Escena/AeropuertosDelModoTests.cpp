@@ -151,8 +151,8 @@ TEST(AeropuertosDelModo, TheSheetMarksTheAerodromesInView)
 	E.CentroY = double(P.YMm);
 	E.Paso = 8;
 	// The first pass starts the zones under the sheet; the marks come once they are in.
-	for (int32 I = 0; I < 40 && G.DibujoDeLaCarta.MarcasDeAeropuerto.empty(); ++I) G.PrepararCarta(E, 1280, 720, {}, 0, nullptr);
-	const auto& Marcas = G.DibujoDeLaCarta.MarcasDeAeropuerto;
+	for (int32 I = 0; I < 40 && G.DibujoDeLaCarta.AerodromosEnLaCarta.empty(); ++I) G.PrepararCarta(E, 1280, 720, {}, 0, nullptr);
+	const auto& Marcas = G.DibujoDeLaCarta.AerodromosEnLaCarta;
 	ASSERT_FALSE(Marcas.empty());
 	bool bAeropuerto = false;
 	for (const auto& A : Marcas)
@@ -170,4 +170,35 @@ TEST(AeropuertosDelModo, TheSheetMarksTheAerodromesInView)
 		}
 	}
 	EXPECT_TRUE(bAeropuerto);
+}
+
+TEST(AeropuertosDelModo, TheSheetShowsAerodromesOutToAHundredKmAndStartsThreeBlocksACall)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	const FMulvoGlobalCoord P = M.PosicionDelPeon();
+	mulvo::escena::EstadoCarta E;
+	E.CentroX = double(P.XMm);
+	E.CentroY = double(P.YMm);
+	E.Paso = 8; // 500 m a pixel: the half diagonal is some 367 km
+	EXPECT_DOUBLE_EQ(mulvo::escena::radio_de_aerodromos_en_la_carta(mulvo::escena::vista_de_la_carta(E, 1280, 720)), 100.0);
+	mulvo::escena::EstadoCarta Cerca = E;
+	Cerca.Paso = 4; // 25 m a pixel: 18 km to the corners
+	EXPECT_NEAR(mulvo::escena::radio_de_aerodromos_en_la_carta(mulvo::escena::vista_de_la_carta(Cerca, 1280, 720)), 18.36, 0.01);
+	for (int32 I = 0; I < 80; ++I)
+	{
+		const size_t Antes = G.AerodromosPorZona.size() + G.ZonasDeAerodromosEnCurso.size();
+		G.PrepararCarta(E, 1280, 720, {}, 0, nullptr);
+		EXPECT_LE(G.AerodromosPorZona.size() + G.ZonasDeAerodromosEnCurso.size(), Antes + 3) << I;
+		FPoolDeTareas::Get().EsperarTodas();
+	}
+	G.PrepararCarta(E, 1280, 720, {}, 0, nullptr);
+	const auto& Marcas = G.DibujoDeLaCarta.AerodromosEnLaCarta;
+	ASSERT_FALSE(Marcas.empty());
+	double Lejos = 0;
+	for (const auto& A : Marcas) Lejos = std::max(Lejos, std::hypot(A.XGlobal - E.CentroX, A.YGlobal - E.CentroY));
+	EXPECT_LE(Lejos, 100e6);
+	EXPECT_GT(Lejos, 50e6); // the whole 100 km, not the old corners of a closer sheet
+	// Nine by nine blocks of 32 km were asked for, never the rings out to the sheet's 367 km.
+	EXPECT_LE(G.AerodromosPorZona.size(), size_t(81 + 9));
 }

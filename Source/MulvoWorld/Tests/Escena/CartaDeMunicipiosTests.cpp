@@ -22,7 +22,7 @@ namespace
 	size_t Nombrados(const Dibujo& D)
 	{
 		size_t N = 0;
-		for (const Dibujo::FMarcaDeMunicipio& M : D.MarcasDeMunicipio) N += !M.Nombre.empty();
+		for (const Dibujo::FMarcaDeMunicipio& M : D.ZonasDeMunicipios) N += !M.Nombre.empty();
 		return N;
 	}
 }
@@ -53,28 +53,28 @@ TEST(CartaDeMunicipios, OnlyKnownTownsAreNamedAndGetBuiltAreasStreetsAndBypasses
 	for (const Caso& K : Casos)
 	{
 		const Dibujo& D = G.PrepararCarta(E, 1280, 720, K.Conocidos, 0, nullptr);
-		ASSERT_FALSE(D.MarcasDeMunicipio.empty());
+		ASSERT_FALSE(D.ZonasDeMunicipios.empty());
 		EXPECT_EQ(Nombrados(D), K.Nombres);
 		// An unknown town: a bare dot of 3 px, with no name, population or built radius.
-		for (const Dibujo::FMarcaDeMunicipio& M : D.MarcasDeMunicipio)
+		for (const Dibujo::FMarcaDeMunicipio& M : D.ZonasDeMunicipios)
 			if (M.Tipo == 1)
 			{
 				EXPECT_TRUE(M.Nombre.empty());
 				EXPECT_EQ(M.Radio, 3.0);
 			}
 		EXPECT_EQ(D.Variantes.size(), K.Nombres);
-		EXPECT_EQ(D.Lotes.empty(), K.Nombres == 0);
-		EXPECT_EQ(D.NombresDeVia.empty(), K.Nombres == 0);
+		EXPECT_EQ(D.AreasUrbanas.empty(), K.Nombres == 0);
+		EXPECT_EQ(D.Calles.empty(), K.Nombres == 0);
 	}
 	const Dibujo::FMarcaDeMunicipio* Nombrada = nullptr;
-	for (const Dibujo::FMarcaDeMunicipio& M : G.DibujoDeLaCarta.MarcasDeMunicipio)
+	for (const Dibujo::FMarcaDeMunicipio& M : G.DibujoDeLaCarta.ZonasDeMunicipios)
 		if (!M.Nombre.empty()) Nombrada = &M;
 	ASSERT_NE(Nombrada, nullptr);
 	EXPECT_EQ(Nombrada->Nombre.rfind(A->Nombre + " (", 0), 0u) << Nombrada->Nombre;
 	EXPECT_NEAR(Nombrada->X, 640, 1e-6);
 
 	// The arc: 41 points from the start angle round a three-quarter turn (the end lies before the start).
-	const Dibujo::FTrazoDeVariante& T = G.DibujoDeLaCarta.Variantes[0];
+	const Dibujo::TrazoDeVariante& T = G.DibujoDeLaCarta.Variantes[0];
 	ASSERT_EQ(T.Puntos.size(), 41u);
 	EXPECT_FALSE(T.Abierta);
 	const double Cx = E.CentroX, Cy = E.CentroY, R = EnObra.Radio;
@@ -94,11 +94,11 @@ TEST(CartaDeMunicipios, OnlyKnownTownsAreNamedAndGetBuiltAreasStreetsAndBypasses
 	mulvo::escena::EstadoCarta Lejos = E;
 	Lejos.Paso = 4;
 	const Dibujo& D = G.PrepararCarta(Lejos, 1280, 720, {NodoDe(*A)}, 0, nullptr);
-	EXPECT_FALSE(D.Lotes.empty());
-	EXPECT_TRUE(D.NombresDeVia.empty());
+	EXPECT_FALSE(D.AreasUrbanas.empty());
+	EXPECT_TRUE(D.Calles.empty());
 	EXPECT_EQ(D.Variantes.size(), 1u);
 	Lejos.Paso = 5;
-	EXPECT_TRUE(G.PrepararCarta(Lejos, 1280, 720, {NodoDe(*A)}, 0, nullptr).Lotes.empty());
+	EXPECT_TRUE(G.PrepararCarta(Lejos, 1280, 720, {NodoDe(*A)}, 0, nullptr).AreasUrbanas.empty());
 
 	// The home village needs no visit: close up, with no town known, it is named and so are the
 	// streets its works have begun.
@@ -106,7 +106,7 @@ TEST(CartaDeMunicipios, OnlyKnownTownsAreNamedAndGetBuiltAreasStreetsAndBypasses
 	const mulvo::escena::EstadoCarta Casa{double(P.XMm), double(P.YMm), 1};
 	const Dibujo& H = G.PrepararCarta(Casa, 1280, 720, {}, 0, nullptr);
 	EXPECT_GE(Nombrados(H), 1u);
-	EXPECT_FALSE(H.NombresDeVia.empty());
+	EXPECT_FALSE(H.Calles.empty());
 }
 
 TEST(CartaDeMunicipios, LeisurePlacesTakeTheKindOfTheirFirstActivity)
@@ -140,7 +140,7 @@ TEST(CartaDeMunicipios, LeisurePlacesTakeTheKindOfTheirFirstActivity)
 	Pueblo->Carteles = {Cartel(0, {153, 32}, "Bolera Sur"), Cartel(500, {9999}, "Casino"), Cartel(-500, {}, "Aviso")};
 	G.MunicipiosVistos.Add(0xB01E, Pueblo);
 
-	const std::vector<AMulvoPrimeraEscenaGameMode::FMarcaDeOcio> Marcas = G.LugaresDeOcioEnLaCarta();
+	const std::vector<AMulvoPrimeraEscenaGameMode::MarcaDeOcio> Marcas = G.LugaresDeOcioEnLaCarta();
 	ASSERT_GE(Marcas.size(), 2u);
 	EXPECT_EQ(Marcas[Marcas.size() - 2].Tipo, Bolera->categoria);
 	EXPECT_EQ(Marcas.back().Tipo, 11);

@@ -90,6 +90,12 @@ TEST(PilotarHelicoptero, TheControlsBesideTheRunwayWithTheRotorTurning)
 	const double Oculta = H.instrumentos->lecturas.altitud_indicada;
 	for (int32 I = 0; I < 30; ++I) G.ActualizarVuelosVivos(1.f / 60);
 	EXPECT_EQ(H.instrumentos->lecturas.altitud_indicada, Oculta);
+	// Back in the cockpit the view takes the helicopter's heading and looks 14 degrees below its nose.
+	PC->MandosDeCabina.PedirVista = true;
+	G.ActualizarVuelosVivos(1.f / 60);
+	EXPECT_EQ(H.cabina_visible, 1);
+	const FRotator Actor = H.actor.Get()->GetActorRotation();
+	EXPECT_NEAR(PC->GetControlRotation().Pitch, Actor.Pitch - 14.0, 0.5);
 	FLog::QuitarObservador(Observador);
 }
 

@@ -196,13 +196,29 @@ TEST(CabinaDeHelicoptero, TheAnalogPanelsDialsTakeThePlaceOfTheLabels)
 		const CabinaDeAvion C = cabina_de_helicoptero(T, S, Panel);
 		const CabinaDeAvion Rotulada = cabina_de_helicoptero(H, panel_de_helicoptero(H));
 		ASSERT_TRUE(C.Construida);
-		// The same cockpit round the pilot, with no printed labels.
+		// The same cockpit round the pilot; its printed labels stand where the dials leave room.
 		EXPECT_EQ(C.OjoPiloto.X, Rotulada.OjoPiloto.X);
 		EXPECT_EQ(C.OjoPiloto.Y, Rotulada.OjoPiloto.Y);
 		EXPECT_EQ(C.XDelPanel, Rotulada.XDelPanel);
 		EXPECT_EQ(C.PosicionesDeMando[0].X, Rotulada.PosicionesDeMando[0].X);
 		EXPECT_EQ(C.PosicionesDeMando[1].Y, Rotulada.PosicionesDeMando[1].Y);
-		EXPECT_TRUE(C.Glifos.empty());
+		std::string Texto;
+		for (const ColocacionDeGlifo& G : C.Glifos) Texto += G.Caracter;
+		std::string Esperado;
+		for (const std::string& L : panel_de_helicoptero(H).Lineas) Esperado += L;
+		EXPECT_EQ(Texto, Esperado) << K.Clave;
+		EXPECT_EQ(C.MallaDeRotulos.NumVertices(), 4 * C.Glifos.size());
+		EXPECT_EQ(C.AtlasDeRotulos.ancho, 1024);
+		EXPECT_EQ(C.AtlasDeRotulos.alto, 512);
+		const double Medio = H.Autogiro ? 30.0 : 95.0 * std::max(0.3 * H.Radio, 1.1) * 0.46;
+		for (const ColocacionDeGlifo& G : C.Glifos)
+		{
+			EXPECT_NEAR(G.X, 100 * C.XDelPanel - 0.4, 1e-3);
+			EXPECT_LE(std::abs(G.Y) + G.MedioLado, Medio + 1e-3) << K.Clave << " " << G.Caracter; // never past the panel's edges
+			for (const EsferaDeCabina& E : C.Esferas) // and on no dial
+				EXPECT_TRUE(std::abs(G.Z - E.Z) >= G.MedioLado + E.Radio - 1e-3 || std::abs(G.Y - E.Y) >= G.MedioLado + E.Radio - 1e-3)
+				    << K.Clave << " " << G.Caracter;
+		}
 		// Every instrument of every row has its dial, each row centred on the pilot's line on the
 		// panel face, and each face shows its instrument's cell of the panel picture.
 		size_t Filas = 0;

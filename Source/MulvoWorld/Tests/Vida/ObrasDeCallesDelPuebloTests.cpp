@@ -283,3 +283,40 @@ TEST(ObrasDeCalle, TheExtensionStreetIsPlannedAsABoulevard)
 	EXPECT_EQ(Plan.Obras[0].MedioAnchoDeMediana, 2000);
 	EXPECT_EQ(Plan.Obras[0].SemiAncho, 9000);
 }
+
+TEST(ObrasDeCalle, TheGrownVillagesRoundaboutStandsWhereItsThroughStreetJoinsTheOthers)
+{
+	const auto obra = [](int64_t AX, int64_t AY, int64_t BX, int64_t BY, int32_t Dia) {
+		ObraDeCalle O;
+		O.AX = AX, O.AY = AY, O.BX = BX, O.BY = BY, O.DiaDeInicio = Dia;
+		O.DiasDeObra = dias_de_obra_de_calle(O);
+		return O;
+	};
+	// The through street from (0, 0) to (200 m, 0); a street ends at its start.
+	const ObraDeCalle Pasante = obra(0, 0, 200000, 0, 10);
+	ObrasDelPueblo Plan;
+	Plan.Obras = {obra(-50000, 0, 0, 0, 2), Pasante};
+	ASSERT_TRUE(planear_glorieta_del_pueblo(Plan, Pasante));
+	ASSERT_EQ(Plan.Glorietas.size(), 1u);
+	const GlorietaDelPlan& G = Plan.Glorietas[0];
+	EXPECT_EQ(G.X, 0);
+	EXPECT_EQ(G.Y, 0);
+	EXPECT_EQ(G.RadioDeIsleta, 4000);
+	EXPECT_EQ(G.RadioExterior, 12000);
+	EXPECT_EQ(G.Dia, sumar_dias_laborables(10, Pasante.DiasDeObra)); // from the day the street is done
+
+	// Four streets meeting at its far end win over the plain join at its start.
+	Plan.Glorietas.clear();
+	Plan.Obras.push_back(obra(200000, 0, 200000, 60000, 3));
+	Plan.Obras.push_back(obra(200000, -60000, 200000, 0, 3));
+	Plan.Obras.push_back(obra(200000, 0, 260000, 0, 3));
+	ASSERT_TRUE(planear_glorieta_del_pueblo(Plan, Pasante));
+	EXPECT_EQ(Plan.Glorietas.back().X, 200000);
+
+	// A through street the plan lacks, or one that joins nothing, gets none.
+	ObrasDelPueblo Solo;
+	Solo.Obras = {Pasante};
+	EXPECT_FALSE(planear_glorieta_del_pueblo(Solo, Pasante));
+	EXPECT_FALSE(planear_glorieta_del_pueblo(Solo, obra(5, 5, 6, 6, 0)));
+	EXPECT_TRUE(Solo.Glorietas.empty());
+}
