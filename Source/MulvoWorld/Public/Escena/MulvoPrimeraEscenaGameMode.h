@@ -1012,6 +1012,10 @@ public:
 	// none is installed, and the streaming pass launches it again from what the game mode holds now.
 	void OlvidarEstadosDeCelda();
 	bool IrAEstacion(int32 N, int32 K);
+	// Where a passenger stands on the main platform of a line's station I (0 the origin's terminus,
+	// 1 the destination's, 2 on its stops in line order) at route share F: the global point on the
+	// platform's top and the track's heading in degrees. False when the line has no usable track.
+	bool SitioEnElAndenDeLaLinea(const mulvo::escena::LineaDeTransporte& Linea, int32 I, double F, FMulvoGlobalCoord& Sitio, double& Rumbo);
 
 	// ---- The railway pass: the lines drawn around the player (MulvoPrimeraEscenaGameMode_Ferrocarril.cpp)
 	// Run at the end of every streaming pass once the network exists: the near sleepers and boards
@@ -1150,6 +1154,9 @@ public:
 	mulvo::escena::BilleteDeTren BilleteDelViaje;
 	std::vector<mulvo::escena::AvisoDelViaje> AvisosDelViaje;
 	uint64 SiguienteAvisoDelViaje = 0;
+	// The ridden train's share of its line, in its direction, where the passenger got on: the
+	// announcements' moments are shares of the trip from there.
+	double FraccionDeSubida = 0.0;
 	uint8 VistaDelTren = 0;
 	bool VistaActiva = false, QuiereConducir = false;
 	// Watching the trains: the watched departure, the wait without one, the next line's station.
