@@ -245,7 +245,11 @@ void AMulvoPrimeraEscenaGameMode::PasoDelConcesionario()
 	// 4. The pump, once open: it stands on its island beside the canopy's centre, where a player at it looks at
 	// the pump and not at the canopy over it.
 	const FVector CentroDeLaGasolinera(1100, -800, 0);
-	if (bAbierto && !SurtidorDelConcesionario.IsValid())
+	// It waits for the ground under it to be loaded (after a jump of days the cells come later): set on
+	// nothing it would stand buried at the origin's height, where no one could look at it.
+	float SueloDelSurtidor = 0.f;
+	if (bAbierto && !SurtidorDelConcesionario.IsValid() &&
+		AlturaDelTerreno(TransformacionDelConcesionario.TransformPosition(CentroDeLaGasolinera + FVector(300, 0, 0)), SueloDelSurtidor))
 		SurtidorDelConcesionario =
 			ColocarObjetoEnElConcesionario(EMulvoObjetoTipo::Surtidor, TEXT("Gasolinera"), TextoDelSurtidor, CentroDeLaGasolinera + FVector(300, 0, 0), 0.0);
 	// 5. The forecourt follows the brand and the charging class of the year.
