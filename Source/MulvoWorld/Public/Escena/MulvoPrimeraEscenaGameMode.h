@@ -625,7 +625,7 @@ public:
 	void PasoDelVueloABordo(FVueloVivo& Vuelo, float Delta);
 	// mulvo.IrAAerodromo: behind the threshold of aerodrome n within 60 km (with a word, the n-th under
 	// works or open whose kind or name holds it), H m up, or over its largest apron; false when none.
-	bool IrAAerodromo(int32 N, double Altura, double Cabeceo, const FString& Filtro, bool bPlataforma);
+	bool IrAAerodromo(int32 N, double Altura, double Cabeceo, const FString& Filtro, bool bPlataforma, bool bTerminal = false);
 	FVueloVivo* VueloALosMandos();
 	// Rotorcraft (MulvoPrimeraEscenaGameMode_Helicopteros.cpp): the player's at the controls and the service flights.
 	std::vector<std::unique_ptr<FHelicopteroVivo>> Helicopteros;
@@ -790,6 +790,11 @@ public:
 	// The airport steps of the ticket (MulvoPrimeraEscenaGameMode_Aeropuerto.cpp): 1 check-in, 2 security,
 	// 3 boarding, 4 the clock to boarding, 5 the clock to half a minute before departure; one notice each.
 	void PasoDelAeropuerto(int32 Paso);
+	// The ticket office, the check-in desks, security and the gates are in the airport's terminal: the
+	// player counts as there within this distance of its walls (its doors, its kerb, the stand beside it).
+	static constexpr double JuntoALaTerminal = 40000.0; // mm
+	// Whether the player is at the terminal of that airport (as its ground layout places it).
+	bool EnLaTerminal(const mulvo::escena::aviacion::Aerodromo& A);
 	bool AsientoEnLaCabina = false; // mulvo.Embarcar cabina: the observer's jump seat
 	bool a_la_cabina() const { return AsientoEnLaCabina; }
 	// The journey of the ticket (MulvoPrimeraEscenaGameMode_Pasajero.cpp). Boarding after an accepted
