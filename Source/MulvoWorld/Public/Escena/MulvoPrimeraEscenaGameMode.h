@@ -1996,6 +1996,7 @@ public:
 	int32 AvanceDelConcesionario = -1;
 	TWeakObjectPtr<AActor> LetreroDelConcesionario;
 	TWeakObjectPtr<AActor> SurtidorDelConcesionario;
+	bool SurtidorAsentado = false; // the pump stands on the ground loaded under it (not on the origin's height)
 	TArray<TWeakObjectPtr<AActor>> PiezasDeLaGasolinera;
 	int32 FirmaDeLaGasolinera = -1;
 	TArray<FVector> RutaDelPortacoches;
