@@ -89,7 +89,7 @@ void AMulvoHudPrimeraEscena::DibujarCinturonYRueda(float W, float H, AMulvoPlaye
 
 float AMulvoHudPrimeraEscena::BordeDeIndicadores(float H) { return 2.f * std::clamp(H * 0.125f, 88.f, 150.f) + 60.f; }
 
-void AMulvoHudPrimeraEscena::DibujarIndicadores(float W, float H, AMulvoPlayerController& PC)
+void AMulvoHudPrimeraEscena::DibujarIndicadores(float, float H, AMulvoPlayerController& PC)
 {
 	const float Antes = OpacidadDelHud;
 	OpacidadDelHud *= std::clamp(PC.FundidoDeSituacion(), 0.f, 1.f);
@@ -98,7 +98,7 @@ void AMulvoHudPrimeraEscena::DibujarIndicadores(float W, float H, AMulvoPlayerCo
 	const mulvo::escena::LecturaDelSalpicadero S = PC.LeerSalpicadero();
 	if (Perfil.PanelDeCoche && S.Conduciendo)
 	{
-		DibujarLineasDelSalpicadero(E, A - 120.f, W, PC);
+		DibujarLineasDelSalpicadero(Disposicion.Salpicadero, PC);
 		DibujarFondoDePanel(E, A - 112.f, 230.f, 112.f, ColorAmbar);
 		UFont* Fuente = GEngine ? GEngine->GetMediumFont() : nullptr;
 		const FString Velocidad = FString::Printf("%d", S.Velocidad);

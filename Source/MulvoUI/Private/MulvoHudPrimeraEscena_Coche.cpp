@@ -10,19 +10,29 @@
 
 using namespace mulvo::ui;
 
-void AMulvoHudPrimeraEscena::DibujarLineasDelSalpicadero(float X0, float Abajo, float W, AMulvoPlayerController& PC)
+namespace
 {
-	if (!Canvas) return;
+	constexpr float EscalaDelSalpicadero = 0.85f, PasoDelSalpicadero = 19.f;
+}
+
+mulvo::ui::CajaDelHud AMulvoHudPrimeraEscena::MedidaDelSalpicadero(float W, AMulvoPlayerController& PC)
+{
+	const TArray<FString> Lineas = PC.TextoDelSalpicadero();
+	if (!Canvas || Lineas.IsEmpty()) return {};
+	float Ancho = 300.f;
+	for (const FString& T : Lineas) Ancho = std::max(Ancho, AnchoDeTexto(Canvas, T, EscalaDelSalpicadero) + 36.f);
+	const float Barras = 3.f * 12.f;
+	return {0, 0, std::min(Ancho, W - 48.f), float(Lineas.Num()) * PasoDelSalpicadero + Barras + 28.f};
+}
+
+void AMulvoHudPrimeraEscena::DibujarLineasDelSalpicadero(const mulvo::ui::CajaDelHud& Caja, AMulvoPlayerController& PC)
+{
+	if (!Canvas || Caja.Vacia()) return;
 	const TArray<FString> Lineas = PC.TextoDelSalpicadero();
 	if (Lineas.IsEmpty()) return;
 	const mulvo::escena::LecturaDelSalpicadero L = PC.LeerSalpicadero();
-	const float Escala = 0.85f, Paso = 19.f;
-	float Ancho = 300.f;
-	for (const FString& T : Lineas) Ancho = std::max(Ancho, AnchoDeTexto(Canvas, T, Escala) + 36.f);
-	Ancho = std::min(Ancho, W - 48.f);
-	const float Barras = 3.f * 12.f;
-	const float Alto = float(Lineas.Num()) * Paso + Barras + 28.f;
-	const float Y0 = Abajo - Alto;
+	const float Escala = EscalaDelSalpicadero, Paso = PasoDelSalpicadero;
+	const float X0 = Caja.X, Y0 = Caja.Y, Ancho = Caja.Ancho, Alto = Caja.Alto;
 	Rectangulo(Canvas, X0, Y0, Ancho, Alto, FLinearColor(0.01f, 0.015f, 0.022f, 0.8f));
 	Rectangulo(Canvas, X0, Y0, Ancho, 3, ColorAmbar);
 	for (int32 I = 0; I < Lineas.Num(); ++I)

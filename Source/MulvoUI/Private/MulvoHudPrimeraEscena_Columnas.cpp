@@ -105,8 +105,18 @@ void AMulvoHudPrimeraEscena::DisponerPaneles(float W, float H, AMulvoPlayerContr
 		}
 	}
 	if (PC.Ajustes.Minimapa) P.RadioDelMinimapa = std::max(std::min(H * 0.125f, 150.f), 88.f);
-	// What keeps its place: the right column, the action prompt under the crosshair, the belt.
-	P.Fijas = {{W - 32 - 300, 0, 332, AbajoDeLaColumnaDerecha}, {W * 0.5f - 220, H * 0.5f + 40, 440, 90}, {W * 0.5f - 250, H - 92, 500, 40}};
+	// What keeps its place: the right column, the action prompt under the crosshair, the belt (on foot).
+	const PerfilDeContexto Perfil = perfil_de_contexto(PC.SituacionDelHud);
+	P.Fijas = {{W - 32 - 300, 0, 332, AbajoDeLaColumnaDerecha}, {W * 0.5f - 220, H * 0.5f + 40, 440, 90}};
+	if (Perfil.CapasAPie && !PC.Conduciendo) P.Fijas.push_back({W * 0.5f - 250, H - 92, 500, 40});
+	// At the wheel: the gauges beside the minimap, and the dashboard's lines over them.
+	if (Perfil.PanelDeCoche && PC.LeerSalpicadero().Conduciendo)
+	{
+		const float E = BordeDeIndicadores(H), A = H - 44.f;
+		P.Indicadores = {E, A - 112.f, 230.f, 112.f};
+		const CajaDelHud M = MedidaDelSalpicadero(W, PC);
+		if (!M.Vacia()) P.Salpicadero = {E, A - 120.f - M.Alto, M.Ancho, M.Alto};
+	}
 	const float C = PC.EscalaDeAvisos();
 	P.AnchoMaximoDeAvisos = std::min(W * 0.34f, C * 400.f);
 	if (!PC.bCartaDeMensaje && !PC.Avisos.Visibles(PC.TiempoDelMundo()).empty())

@@ -489,6 +489,19 @@ namespace mulvo::ui
 			}
 		}
 
+		// The dashboard's lines: over the gauges; else beside them, their bottoms level; else over the
+		// gauges' right part, as low as the panels above leave room for.
+		if (!P.Salpicadero.Vacia())
+		{
+			const std::initializer_list<const CajaDelHud*> Puestas = {&P.Dia, &D.Encargos, &D.Minimapa, &P.Indicadores};
+			D.Salpicadero = P.Salpicadero;
+			if (!libre(D.Salpicadero, Puestas))
+			{
+				const CajaDelHud Al{P.Indicadores.Derecha() + Hueco, P.Indicadores.Abajo() - P.Salpicadero.Alto, P.Salpicadero.Ancho, P.Salpicadero.Alto};
+				if (!P.Indicadores.Vacia() && libre(Al, Puestas)) D.Salpicadero = Al;
+			}
+		}
+
 		// The notices: above the minimap at the left; else beside the column, or down beside the minimap.
 		D.AnchoMaximoDeAvisos = P.AnchoMaximoDeAvisos;
 		if (!P.Avisos) return D;
@@ -513,7 +526,7 @@ namespace mulvo::ui
 		Candidatas.push_back(pila(Columna + Hueco, P.F, 0, limite(Columna + Hueco, P.F, P.F + 1)));
 		if (R > 0) Candidatas.push_back(pila(D.Minimapa.Derecha() + Hueco, -1, P.H - 48, limite(D.Minimapa.Derecha() + Hueco, P.H - 200, P.H)));
 		for (const auto& [Caja, Ancho] : Candidatas)
-			if (!Caja.Vacia() && libre(Caja, {&P.Dia, &D.Encargos, &D.Minimapa}))
+			if (!Caja.Vacia() && libre(Caja, {&P.Dia, &D.Encargos, &D.Minimapa, &P.Indicadores, &D.Salpicadero}))
 			{
 				D.Avisos = Caja;
 				D.AnchoMaximoDeAvisos = Ancho;

@@ -129,7 +129,9 @@ public:
 	void DibujarMinimapa(float W, float H, AMulvoPlayerController& PC);
 	void DibujarIndicadores(float W, float H, AMulvoPlayerController& PC);
 	// The dashboard's text lines and bars in a box whose bottom edge is at Abajo.
-	void DibujarLineasDelSalpicadero(float X0, float Abajo, float W, AMulvoPlayerController& PC);
+	// The dashboard's lines panel: its size (at 0, 0; empty without lines) and its drawing in its box.
+	mulvo::ui::CajaDelHud MedidaDelSalpicadero(float W, AMulvoPlayerController& PC);
+	void DibujarLineasDelSalpicadero(const mulvo::ui::CajaDelHud& Caja, AMulvoPlayerController& PC);
 	void DibujarIndicacion(float W, float H, AMulvoPlayerController& PC);
 	// The dot in the middle of the view and the brackets round the focus box.
 	void DibujarMira(float W, float H, AMulvoPlayerController& PC);

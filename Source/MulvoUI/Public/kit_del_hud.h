@@ -243,6 +243,10 @@ namespace mulvo::ui
 		// The notice stack for a widest card: its height and its widest card. Empty without notices.
 		std::function<std::pair<float, float>(float AnchoMaximo)> Avisos;
 		float AnchoMaximoDeAvisos = 400;
+		// At the wheel: the gauges' box (it keeps its place) and the dashboard's lines panel at its own
+		// place over the gauges (both empty when not driving).
+		CajaDelHud Indicadores;
+		CajaDelHud Salpicadero;
 	};
 	struct DisposicionDelHud
 	{
@@ -250,10 +254,12 @@ namespace mulvo::ui
 		CajaDelHud Minimapa;  // the disc with its caption above it and its need bars below
 		CajaDelHud Avisos;    // the notice stack; the newest card at its bottom
 		float AnchoMaximoDeAvisos = 400;
+		CajaDelHud Salpicadero; // the dashboard's lines panel
 	};
-	// Every panel at its own place where it fits; otherwise the orders go beside the day list and
-	// the notice stack beside the column (at the column's top) or down beside the minimap, narrower
-	// where the room beside is narrower, so that no two panels share any area.
+	// Every panel at its own place where it fits; otherwise the orders go beside the day list, the
+	// dashboard's lines beside the gauges, and the notice stack beside the column (at the column's
+	// top) or down beside the minimap, narrower where the room beside is narrower, so that no two
+	// panels share any area.
 	DisposicionDelHud disposicion_del_hud(const PiezasDelHud& P);
 
 	// The company panel's summary with its yearly chart (panel top Y0, height D, Lineas tab lines

@@ -403,3 +403,56 @@ TEST(KitDelHudTest, PanelsNeverCoverEachOther)
 	EXPECT_FALSE(se_cortan({0, 0, 10, 10}, {10, 0, 10, 10})); // touching edges share no area
 	EXPECT_TRUE(se_cortan({0, 0, 10, 10}, {9, 9, 10, 10}));
 }
+
+// At the wheel and in an airliner's seat. Driving: the gauges beside the minimap and the dashboard's
+// six lines (as wide as its longest, 525 px), the prompt under the crosshair, no belt; at 720 rows the
+// dashboard would reach over the prompt above the gauges, so it goes beside them. In the seat the on-foot
+// column has faded: only the right column, the prompt and the notices. No two boxes share any area.
+TEST(KitDelHudTest, TheWheelAndTheCabinKeepTheirBoxesApart)
+{
+	enum Situacion { AlVolante, EnLaCabina };
+	for (const Situacion S : {AlVolante, EnLaCabina})
+		for (const auto& [W, H] : {std::pair{1280.f, 720.f}, std::pair{1920.f, 1080.f}})
+		{
+			PiezasDelHud P;
+			P.W = W, P.H = H, P.F = 92;
+			P.RadioDelMinimapa = std::max(std::min(H * 0.125f, 150.f), 88.f);
+			P.Fijas = {{W - 332, 0, 332, 380}, {W * 0.5f - 220, H * 0.5f + 40, 440, 90}};
+			P.AnchoMaximoDeAvisos = std::min(W * 0.34f, 400.f);
+			P.Avisos = DosTarjetas;
+			if (S == AlVolante)
+			{
+				P.Dia = {24, P.F, 290, 6 * 21 + 44};
+				const float E = 2 * std::clamp(H * 0.125f, 88.f, 150.f) + 60, A = H - 44;
+				P.Indicadores = {E, A - 112, 230, 112};
+				const float Alto = 6 * 19 + 36 + 28;
+				P.Salpicadero = {E, A - 120 - Alto, 525, Alto};
+			}
+			const DisposicionDelHud D = disposicion_del_hud(P);
+			const std::string Caso = std::string(S == AlVolante ? "al volante " : "en la cabina ") + std::to_string(int(W)) + "x" + std::to_string(int(H));
+			std::vector<CajaDelHud> Cajas = {P.Dia, D.Avisos, P.Indicadores, D.Salpicadero};
+			Cajas.insert(Cajas.end(), P.Fijas.begin(), P.Fijas.end());
+			EXPECT_FALSE(D.Avisos.Vacia()) << Caso;
+			EXPECT_EQ(D.Salpicadero.Vacia(), S != AlVolante) << Caso;
+			for (const CajaDelHud& C : Cajas)
+			{
+				EXPECT_GE(C.X, 0) << Caso;
+				EXPECT_LE(C.Derecha(), W) << Caso;
+				EXPECT_LE(C.Abajo(), H) << Caso;
+			}
+			for (size_t I = 0; I < Cajas.size(); ++I)
+				for (size_t J = I + 1; J < Cajas.size(); ++J) EXPECT_FALSE(se_cortan(Cajas[I], Cajas[J])) << Caso << ": " << I << " and " << J;
+			// The minimap's disc and caption stay clear of the panels that move.
+			for (const CajaDelHud& C : {D.Avisos, D.Salpicadero}) EXPECT_FALSE(se_cortan(C, D.Minimapa)) << Caso;
+			// Over the gauges where it clears the prompt (1080 rows); beside them, bottoms level, where not.
+			if (S == AlVolante && H < 1080)
+			{
+				EXPECT_EQ(D.Salpicadero.X, P.Indicadores.Derecha() + 12) << Caso;
+				EXPECT_EQ(D.Salpicadero.Abajo(), P.Indicadores.Abajo()) << Caso;
+			}
+			else if (S == AlVolante)
+			{
+				EXPECT_EQ(D.Salpicadero.Y, P.Salpicadero.Y) << Caso;
+			}
+		}
+}

@@ -143,8 +143,9 @@ namespace mulvo::consola
 			if (!M) return;
 			const bool bIndice = !HayArgumento(Args, 0) || FCString::IsNumeric(*Args[0]);
 			const bool bPlataforma = HayArgumento(Args, 3) && Args[3].ToLower() == FString("plataforma");
+			const bool bTerminal = HayArgumento(Args, 3) && Args[3].ToLower() == FString("terminal");
 			const int32 N = bIndice ? ArgEntero(Args, 0, 0) : 0;
-			if (M->IrAAerodromo(N, ArgReal(Args, 1, 120.0), ArgReal(Args, 2, -12.0), bIndice ? FString() : Args[0], bPlataforma))
+			if (M->IrAAerodromo(N, ArgReal(Args, 1, 120.0), ArgReal(Args, 2, -12.0), bIndice ? FString() : Args[0], bPlataforma, bTerminal))
 				return ImprimirEnConsola(bIndice ? FString::Printf("Sobre el aerodromo %d", N) : FString::Printf("Sobre el aerodromo %s", *Citado(Args[0])));
 			RehusarComando("mulvo.IrAAerodromo", bIndice ? FString::Printf("no hay aerodromo %d a 60 km", N)
 			                                            : FString::Printf("no hay ningun aerodromo abierto a 60 km cuyo nombre lleve %s", *Citado(Args[0])));
@@ -173,7 +174,7 @@ namespace mulvo::consola
 		const FFirmas GFirmasDeAviones({
 			{"mulvo.MostrarAvion", {Texto("tipo", 40).Obligatorio(), Real("metros", 0, 2000)}},
 			{"mulvo.LanzarVuelo", {Palabra("vuelo", {"circuito", "salida", "llegada", "paso"}), Texto("tipo", 40)}},
-			{"mulvo.IrAAerodromo", {Texto("aerodromo", 40), Real("altura", -100, 10000), Real("cabeceo", -90, 90), Palabra("donde", {"plataforma"})}},
+			{"mulvo.IrAAerodromo", {Texto("aerodromo", 40), Real("altura", -100, 10000), Real("cabeceo", -90, 90), Palabra("donde", {"plataforma", "terminal"})}},
 			{"mulvo.SeguirVuelo", {Entero("vuelo", -2147483648.0, 10000), Real("metros", 1, 100000), Palabra("lado", {"lado", "detras", "suelo"})}},
 			{"mulvo.SaltarEnParacaidas", {Palabra("salto", {"tandem", "aff", "solo"})}},
 			{"mulvo.Salto", {},

@@ -339,4 +339,18 @@ namespace mulvo::escena::aviacion
 		S.Cota = OrigenZ;
 		return S;
 	}
+
+	std::optional<double> distancia_a_la_terminal(const PlanoDeAerodromo& Plano, double X, double Y)
+	{
+		for (const EdificioDeAerodromo& E : Plano.Edificios)
+		{
+			if (E.Tipo != 0) continue;
+			// Along the building's bearing (sin, cos) and a quarter turn clockwise of it (cos, -sin).
+			const double R = E.Rumbo * 0.017453292519943295, S = std::sin(R), C = std::cos(R);
+			const double Dx = X - E.X, Dy = Y - E.Y;
+			const double U = std::abs(Dx * S + Dy * C) - E.Largo * 500.0, V = std::abs(Dx * C - Dy * S) - E.Ancho * 500.0;
+			return std::hypot(std::max(U, 0.0), std::max(V, 0.0));
+		}
+		return std::nullopt;
+	}
 }

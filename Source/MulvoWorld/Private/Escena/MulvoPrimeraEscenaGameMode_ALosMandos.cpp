@@ -5,6 +5,7 @@
 #include "Escena/vuelo_vivo.h"
 
 #include "Aviacion/MulvoAeronave.h"
+#include "Aviacion/escuela_de_vuelo.h"
 #include "Aviacion/trafico_de_aerodromo.h"
 #include "Aviacion/unidades_de_aviacion.h"
 #include "Framework/World.h"
@@ -131,9 +132,11 @@ void AMulvoPrimeraEscenaGameMode::ActualizarVueloALosMandos(FVueloVivo& V, float
 	M.frenos = J.freno_de_aparcamiento || bFrenos ? 1.0 : 0.0;
 	M.aerofrenos = 0;
 
-	// 10. The controls applied: through the autopilot while it is engaged.
+	// 10. The controls applied: the instructor's while he flies, else through the autopilot while it is engaged.
 	Mandos Usados = M;
-	if (PA.conectado)
+	const bool bInstructor = V.instructor_a_los_mandos && !bAccidente;
+	if (bInstructor) Usados = V.piloto.Mandos(V.entorno, Dt);
+	else if (PA.conectado)
 	{
 		Usados = PA.Mandar(A, V.entorno, Dt, M);
 		if (!PA.conectado) avisar_al_jugador(this, FString("Piloto automatico desconectado: a mano para la toma"));
@@ -144,6 +147,20 @@ void AMulvoPrimeraEscenaGameMode::ActualizarVueloALosMandos(FVueloVivo& V, float
 	{
 		const int32 N = subpasos(Dt, 240);
 		for (int32 K = 0; K < N; ++K) A.Paso(Usados, V.entorno, Dt / N);
+	}
+	if (bInstructor)
+	{
+		V.piloto.AvanzarFase();
+		// In the cruise, above the exercise's height, he hands over: the player's controls take his
+		// settings, the brake off, and the autopilot holds the heading and altitude until the player flies.
+		if (V.AlturaSobreElSuelo() >= AlturaDelEjercicio)
+		{
+			V.instructor_a_los_mandos = 0;
+			M = Usados;
+			J.freno_de_aparcamiento = 0;
+			PA.Conectar(A);
+			avisar_al_jugador(this, FString("Instructor: en crucero, tus mandos (el piloto automatico mantiene rumbo y altitud)"));
+		}
 	}
 	V.mandos_usados = Usados;
 	V.piloto.mandos = {Usados.profundidad, Usados.alerones, Usados.direccion};

@@ -6,6 +6,7 @@
 #include "Escena/vuelo_vivo.h"
 
 #include "Aviacion/atmosfera.h"
+#include "Aviacion/guia_de_vuelo.h"
 #include "Aviacion/escuela_de_vuelo.h"
 #include "Aviacion/preguntas_de_vuelo.h"
 #include "Aviacion/progreso_de_licencia.h"
@@ -142,6 +143,18 @@ void AMulvoPrimeraEscenaGameMode::Leccion()
 	if (!V) return;
 	V->leccion = L->Numero;
 	V->clase_de_ejercicio = L->TipoDeEjercicio;
+	// The familiarisation is flown by the instructor: a take-off and a climb above the exercise's height,
+	// on a wide circuit, and the controls handed over in the cruise.
+	if (L->TipoDeEjercicio == 0 && !L->Solo)
+	{
+		PilotoDeTrafico& P = V->piloto;
+		P.ruta = circuito_de_trafico(P.pista, P.velocidades, AlturaDelEjercicio + 150.0, 3000.0, 1);
+		P.punto_actual = 0;
+		P.aterriza = 0;
+		P.fase = FaseDeVuelo::CarreraDeDespegue;
+		P.consignas.integral_de_cabeceo = P.consignas.integral_de_gases = P.consignas.integral_vertical = P.consignas.integral_de_velocidad = 0;
+		V->instructor_a_los_mandos = 1;
+	}
 	AvisarAlJugador(C, FString::Printf("Leccion %d, %s. Instructor: %s", L->Numero, std::string(L->Titulo).c_str(), std::string(L->Consigna).c_str()));
 }
 

@@ -39,6 +39,12 @@ void AMulvoPrimeraEscenaGameMode::ComprarBillete(int32 N)
 		avisar_al_jugador(this, FString("No hay ningun aeropuerto abierto a 40 km"));
 		return;
 	}
+	// Tickets are sold at the airport's own office, in its terminal.
+	if (!EnLaTerminal(*Aeropuerto))
+	{
+		avisar_al_jugador(this, FString::Printf("Los billetes se venden en la terminal del %s", Aeropuerto->Nombre.c_str()));
+		return;
+	}
 	const DestinoAereo& Origen = *AeropuertoDeLaRed(Aeropuerto->Clave);
 	const std::vector<VueloDeLinea> Venta = salidas_a_la_venta(SalidasDelAeropuerto(Aeropuerto->Clave, 1), HoraDelDia * 60.0);
 	const auto kilometros = [&Origen](const DestinoAereo& Otro) { return std::hypot(Otro.X - Origen.X, Otro.Y - Origen.Y) * 1e-6; };

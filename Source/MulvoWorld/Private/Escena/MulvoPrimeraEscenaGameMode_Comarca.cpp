@@ -39,6 +39,22 @@ void AMulvoPrimeraEscenaGameMode::MontarLineasDeLaComarca()
 			dividir_hacia_abajo(G.YMm, 1000000));
 		if (std::optional<LineaDeTransporte> L = linea_del_pueblo(P, std::string(*NombreDelLugar), Cerca.front(), Carreteras, Radio))
 		{
+			// From the street beside the stop the coach drives the roads to the town's stop, as a route on
+			// the map goes, not across the fields.
+			if (L->Trazado.size() >= 3)
+			{
+				const std::vector<PuntoRuta> Camino = TramoDelMapa(L->Trazado[1], L->Trazado.back()).Trazar();
+				if (Camino.size() >= 2)
+				{
+					std::vector<PuntoPlano> Trazado{L->Trazado[0], L->Trazado[1]};
+					for (const PuntoRuta& Q : Camino)
+						if (std::hypot(Q.X - Trazado.back().X, Q.Y - Trazado.back().Y) > 1.0) Trazado.push_back(Q);
+					UE_LOG(LogMulvo, Display, "[MulvoLineas] Coche del pueblo por carretera: %d puntos, %.1f km (en linea recta %.1f km)", int32(Trazado.size()),
+						longitud_en_km(Trazado), L->LongitudKm);
+					L->Trazado = std::move(Trazado);
+					L->LongitudKm = longitud_en_km(L->Trazado);
+				}
+			}
 			Coches.Lineas.push_back(std::move(*L));
 			Coches.Extremos.emplace_back(0, clave_de_municipio(Cerca.front()));
 		}

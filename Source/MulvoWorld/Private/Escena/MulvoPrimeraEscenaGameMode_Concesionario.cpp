@@ -246,8 +246,26 @@ void AMulvoPrimeraEscenaGameMode::PasoDelConcesionario()
 	// the pump and not at the canopy over it.
 	const FVector CentroDeLaGasolinera(1100, -800, 0);
 	if (bAbierto && !SurtidorDelConcesionario.IsValid())
+	{
 		SurtidorDelConcesionario =
 			ColocarObjetoEnElConcesionario(EMulvoObjetoTipo::Surtidor, TEXT("Gasolinera"), TextoDelSurtidor, CentroDeLaGasolinera + FVector(300, 0, 0), 0.0);
+		float Suelo = 0.f;
+		SurtidorAsentado = !ActorDelTerreno() || (SurtidorDelConcesionario.IsValid() && AlturaDelTerreno(SurtidorDelConcesionario->GetActorLocation(), Suelo));
+	}
+	// Placed before the ground under it was loaded (after a jump of days), the pump stood at the origin's
+	// height, buried where no one could look at it: once the ground is there it and its forecourt stand on it.
+	if (AActor* Surtidor = SurtidorDelConcesionario.Get(); Surtidor && !SurtidorAsentado)
+	{
+		const FVector P = Surtidor->GetActorLocation();
+		float Suelo = 0.f;
+		if (AlturaDelTerreno(FVector(P.X, P.Y, P.Z), Suelo) || AlturaDelTerreno(FVector(P.X, P.Y, double(AlturaDelTerreno(
+			double(FMulvoGlobalCoord::DesdeVectorLocal(P, Origen).XMm), double(FMulvoGlobalCoord::DesdeVectorLocal(P, Origen).YMm)))), Suelo))
+		{
+			Surtidor->SetActorLocation(FVector(P.X, P.Y, AlturaDelSuelo(FVector(P.X, P.Y, double(Suelo)))));
+			FirmaDeLaGasolinera = -1; // the forecourt is built again on the ground
+			SurtidorAsentado = true;
+		}
+	}
 	// 5. The forecourt follows the brand and the charging class of the year.
 	if (AActor* Surtidor = SurtidorDelConcesionario.Get())
 	{

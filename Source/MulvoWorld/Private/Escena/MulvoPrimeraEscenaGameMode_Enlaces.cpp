@@ -4,6 +4,7 @@
 
 #include "Escena/enlaces_y_peajes.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "RedVial/MulvoRedVial.h"
 #include "RedVial/peajes.h"
 
 using namespace mulvo::escena;
@@ -56,6 +57,15 @@ bool AMulvoPrimeraEscenaGameMode::IrAlEnlace(int32 N)
 	if (N >= int32(Enlaces.size())) return false;
 	// A level view towards the junction, from where the player will stand.
 	saltar(*this, S, vista_del_enlace(Enlaces[size_t(N)]), false, false);
+	// The carriageway may run on an embankment or a deck over the ground: he stands on its surface.
+	if (RedVial)
+	{
+		const FVector L = S.Peon->GetActorLocation();
+		FHitResult Golpe;
+		const FCollisionQueryParams Solo(FName("MulvoCalzada"), false);
+		if (RedVial->ActorLineTraceSingle(Golpe, FVector(L.X, L.Y, L.Z + 3000.0), FVector(L.X, L.Y, L.Z - 3000.0), ECollisionChannel::WorldStatic, Solo))
+			S.Peon->SetActorLocation(FVector(L.X, L.Y, Golpe.ImpactPoint.Z + 10.0 + MitadDeAlturaDe(S.Peon)));
+	}
 	return true;
 }
 

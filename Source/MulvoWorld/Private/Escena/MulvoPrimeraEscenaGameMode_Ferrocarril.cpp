@@ -286,25 +286,36 @@ bool AMulvoPrimeraEscenaGameMode::IrAEstacion(int32 N, int32 K)
 		MarcaDeLasVias = -1;
 		return true;
 	}
-	// The stop's main platform as the railway pass builds it: the same tracks, chainage and record.
-	const DisposicionDeVia* Dv = DisposicionDeLinea(*Linea);
-	const uint8 Clase = EstadoDeLinea(*Linea);
+	FMulvoGlobalCoord Destino;
+	double Rumbo = 0.0;
+	if (!SitioEnElAndenDeLaLinea(*Linea, ConParada ? K + 1 : 0, F, Destino, Rumbo)) return false;
+	ActualizarCeldasAlrededor(Destino, 0, 0, nullptr);
+	// Standing on the platform's top, looking along the track.
+	FVector Donde = Destino.AVectorLocal(Origen);
+	Donde.Z += 100.0;
+	Peon->TeleportTo(Donde, Peon->GetActorRotation());
+	C->SetControlRotation(FRotator(-6.0, Rumbo, 0.0));
+	MarcaDeLasVias = -1;
+	return true;
+}
+
+bool AMulvoPrimeraEscenaGameMode::SitioEnElAndenDeLaLinea(const LineaDeTransporte& Linea, int32 I, double F, FMulvoGlobalCoord& Destino, double& Rumbo)
+{
+	const EjeFerroviario* Eje = EjeDeLinea(Linea);
+	if (!Eje || !Eje->Usable()) return false;
+	// The station's main platform as the railway pass builds it: the same tracks, chainage and record.
+	const DisposicionDeVia* Dv = DisposicionDeLinea(Linea);
+	const uint8 Clase = EstadoDeLinea(Linea);
 	std::vector<EjeFerroviario> Vias;
 	for (const double Desplazamiento : (Dv ? *Dv : DisposicionDeVia{}).Desplazamientos())
 		Vias.push_back(Desplazamiento == 0.0 ? *Eje : eje_desplazado(*Eje, Desplazamiento));
 	std::vector<const EjeFerroviario*> Pistas;
 	for (const EjeFerroviario& V : Vias) Pistas.push_back(&V);
 	const int32 Ano = AnoActual();
-	const DatosDeAnden Anden = anden_de_estacion(*Linea, Clase, ConParada ? K + 1 : 0, Dv, Ano, Linea->AnoDeApertura(Clase));
-	const SitioEnAnden Sitio = sitio_en_anden(Pistas, F * Eje->Longitud(), Anden);
-	const FMulvoGlobalCoord Destino{int64(std::llround(Sitio.X)), int64(std::llround(Sitio.Y)), int64(std::llround(Sitio.Z))};
-	ActualizarCeldasAlrededor(Destino, 0, 0, nullptr);
-	// Standing on the platform's top, looking along the track.
-	FVector Donde = Destino.AVectorLocal(Origen);
-	Donde.Z += 100.0;
-	Peon->TeleportTo(Donde, Peon->GetActorRotation());
-	C->SetControlRotation(FRotator(-6.0, std::atan2(Sitio.DirY, Sitio.DirX) * 180.0 / std::numbers::pi, 0.0));
-	MarcaDeLasVias = -1;
+	const DatosDeAnden Anden = anden_de_estacion(Linea, Clase, I, Dv, Ano, Linea.AnoDeApertura(Clase));
+	const SitioEnAnden Sitio = sitio_en_anden(Pistas, std::clamp(F, 0.0, 1.0) * Eje->Longitud(), Anden);
+	Destino = FMulvoGlobalCoord{int64(std::llround(Sitio.X)), int64(std::llround(Sitio.Y)), int64(std::llround(Sitio.Z))};
+	Rumbo = std::atan2(Sitio.DirY, Sitio.DirX) * 180.0 / std::numbers::pi;
 	return true;
 }
 

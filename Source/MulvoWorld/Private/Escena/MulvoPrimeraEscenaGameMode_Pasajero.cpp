@@ -176,7 +176,8 @@ void AMulvoPrimeraEscenaGameMode::ActualizarVueloConPasajero(FVueloVivo& V, floa
 	}
 
 	PilotoDeTrafico& P = V.piloto;
-	if (P.fase == FaseDeVuelo::Inactivo && B.etapa == 4 && HoraDelDia * 60.0 >= L.Salida)
+	// The clock set to the departure minute (hours of a minute count) reaches it despite the rounding.
+	if (P.fase == FaseDeVuelo::Inactivo && B.etapa == 4 && HoraDelDia * 60.0 >= L.Salida - 1e-6)
 	{
 		P.fase = FaseDeVuelo::Rodaje;
 		B.etapa = 5;

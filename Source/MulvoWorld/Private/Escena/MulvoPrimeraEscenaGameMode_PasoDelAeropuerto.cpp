@@ -3,6 +3,7 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 
 #include "Aviacion/paso_del_aeropuerto.h"
+#include "Aviacion/plano_de_aerodromo.h"
 
 #include <cmath>
 #include <string>
@@ -10,12 +11,29 @@
 using namespace mulvo::escena;
 using namespace mulvo::escena::aviacion;
 
+bool AMulvoPrimeraEscenaGameMode::EnLaTerminal(const Aerodromo& A)
+{
+	FMulvoGlobalCoord J;
+	if (!PosicionDelJugador(J)) return false;
+	const FaseDeAerodromo F = EtapaDeAerodromo(A);
+	const PlanoDeAerodromo Plano = plano_de_aerodromo(A, F.HayAbierta ? F.ClaseAbierta : numero_de(A.Clase), 1.0);
+	const std::optional<double> D = distancia_a_la_terminal(Plano, double(J.XMm), double(J.YMm));
+	return D && *D <= JuntoALaTerminal;
+}
+
 void AMulvoPrimeraEscenaGameMode::PasoDelAeropuerto(int32 Paso)
 {
 	BilleteDeAvion& B = Billete;
 	if (B.estado == 0)
 	{
 		avisar_al_jugador(this, FString("No tiene billete"));
+		return;
+	}
+	// The desks, security and the gates are in the departure airport's terminal; the clock moves anywhere.
+	if (Paso >= 1 && Paso <= 3 && !EnLaTerminal(B.origen))
+	{
+		const char* const Sitio = Paso == 1 ? "El mostrador de facturacion" : Paso == 2 ? "El control de seguridad" : "La puerta de embarque";
+		avisar_al_jugador(this, FString::Printf("%s esta en la terminal del %s", Sitio, B.origen.Nombre.c_str()));
 		return;
 	}
 	const VentanasDeEmbarque V = ventanas_de_embarque(B.vuelo.Salida, B.distancia);

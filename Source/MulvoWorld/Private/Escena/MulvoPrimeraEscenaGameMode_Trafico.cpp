@@ -504,7 +504,7 @@ void AMulvoPrimeraEscenaGameMode::CamaraDeSeguimiento()
 	C->SetControlRotation(RotadorDesdeDireccion(Avion - Camara));
 }
 
-bool AMulvoPrimeraEscenaGameMode::IrAAerodromo(int32 N, double Altura, double Cabeceo, const FString& Filtro, bool bPlataforma)
+bool AMulvoPrimeraEscenaGameMode::IrAAerodromo(int32 N, double Altura, double Cabeceo, const FString& Filtro, bool bPlataforma, bool bTerminal)
 {
 	UWorld* W = GetWorld();
 	APlayerController* C = W ? W->GetFirstPlayerController() : nullptr;
@@ -543,6 +543,19 @@ bool AMulvoPrimeraEscenaGameMode::IrAAerodromo(int32 N, double Altura, double Ca
 			Y = (E[0].Y + E[2].Y) / 2;
 			Giro = -A.Rumbo;
 		}
+	}
+	if (bTerminal)
+	{
+		// Before the terminal's door on the landside (the side away from the runway), facing it.
+		const FaseDeAerodromo F = EtapaDeAerodromo(A);
+		const PlanoDeAerodromo Plano = plano_de_aerodromo(A, F.HayAbierta ? F.ClaseAbierta : numero_de(A.Clase), 1.0);
+		const auto Terminal = std::find_if(Plano.Edificios.begin(), Plano.Edificios.end(), [](const EdificioDeAerodromo& E) { return E.Tipo == 0; });
+		if (Terminal == Plano.Edificios.end()) return false;
+		const double R = Terminal->Rumbo * Pi / 180.0, Vx = std::cos(R), Vy = -std::sin(R);
+		const double Lado = (A.X - Terminal->X) * Vx + (A.Y - Terminal->Y) * Vy > 0 ? -1.0 : 1.0;
+		const double Fuera = Terminal->Ancho * 500.0 + 6000.0;
+		X = Terminal->X + Lado * Vx * Fuera, Y = Terminal->Y + Lado * Vy * Fuera;
+		Giro = std::atan2(-Lado * Vy, -Lado * Vx) * 180.0 / Pi;
 	}
 	const FMulvoGlobalCoord Punto(std::llround(X), std::llround(Y), std::llround((A.Elevacion + Altura) * 1000.0));
 	ActualizarCeldasAlrededor(Punto, 0, 0, Peon);

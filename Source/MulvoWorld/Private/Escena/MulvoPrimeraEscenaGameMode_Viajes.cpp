@@ -186,7 +186,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarLineas(float Delta)
 			{
 				const double Largo = std::max(L.LongitudKm * 1000.0, 1.0);
 				const double Km = KilometroDeLinea(L, X, Y);
-				const double F = std::clamp(V.sentido == 1 ? Km / Largo : 1.0 - Km / Largo, 0.0, 1.0);
+				const double F = fraccion_del_viaje(FraccionDeSubida, std::clamp(V.sentido == 1 ? Km / Largo : 1.0 - Km / Largo, 0.0, 1.0));
 				while (SiguienteAvisoDelViaje < AvisosDelViaje.size() && AvisosDelViaje[size_t(SiguienteAvisoDelViaje)].momento <= F + 1e-6)
 					AvisarAlJugador(C, FString(AvisosDelViaje[size_t(SiguienteAvisoDelViaje++)].texto));
 			}
@@ -294,7 +294,18 @@ void AMulvoPrimeraEscenaGameMode::ActualizarLineas(float Delta)
 	if (bViaja && !bLlevado && LineaDelViaje >= 0 && LineaDelViaje < int32(LineasDeTransporte.size()))
 	{
 		const LineaDeTransporte& L = LineasDeTransporte[size_t(LineaDelViaje)];
-		if (!L.Trazado.empty())
+		// A train sets its passengers down on the arrival station's platform.
+		FMulvoGlobalCoord Anden;
+		double RumboDelAnden = 0.0;
+		if (L.Tipo == 1 && SitioEnElAndenDeLaLinea(L, SentidoDelViaje ? 1 : 0, SentidoDelViaje ? 1.0 : 0.0, Anden, RumboDelAnden))
+		{
+			ActualizarCeldasAlrededor(Anden, 0, 0, nullptr);
+			FVector Donde = Anden.AVectorLocal(Origen);
+			Donde.Z += 100.0;
+			Peon->TeleportTo(Donde, Peon->GetActorRotation());
+			if (C) C->SetControlRotation(FRotator(-6.0, RumboDelAnden, 0.0));
+		}
+		else if (!L.Trazado.empty())
 		{
 			const PuntoPlano Fin = SentidoDelViaje ? L.Trazado.back() : L.Trazado.front();
 			const FMulvoGlobalCoord Destino{int64(std::llround(Fin.X + 4000.0)), int64(std::llround(Fin.Y)), Origen.ZMm};
@@ -392,18 +403,13 @@ bool AMulvoPrimeraEscenaGameMode::CogerLinea(AMulvoPlayerController* C, bool bAu
 				}
 				else
 				{
-					BilleteDelViaje = billete_de_tren(F, bIda ? L.NombreDeOrigen : L.NombreDeDestino, Destino, Tarifa, Clave);
+					const TramoDelViaje Tramo = tramo_del_viaje(L, bIda, V.fraccion_anterior);
+					BilleteDelViaje = billete_de_tren(F, Tramo.Subida, Destino, Tarifa, Clave);
 					Tarifa = BilleteDelViaje.precio;
 					bBillete = true;
-					// The stops in the order they are passed.
-					std::vector<double> Fracciones;
-					std::vector<std::string> Nombres;
-					for (size_t I = 0; I < L.Paradas.size() && I < L.NombresDeParadas.size(); ++I)
-					{
-						const size_t K = bIda ? I : L.Paradas.size() - 1 - I;
-						Fracciones.push_back(bIda ? L.Paradas[K] : 1.0 - L.Paradas[K]);
-						Nombres.push_back(K < L.NombresDeParadas.size() ? L.NombresDeParadas[K] : std::string());
-					}
+					FraccionDeSubida = Tramo.Desde;
+					const std::vector<double>& Fracciones = Tramo.Fracciones;
+					const std::vector<std::string>& Nombres = Tramo.Nombres;
 					AvisosDelViaje = avisos_del_viaje_en_tren(F, Destino, Fracciones, Nombres);
 					SiguienteAvisoDelViaje = 0;
 					if (const int32 Vista = mulvo::consola::CVarCamaraDelViaje.GetValueOnGameThread(); Vista >= 0)

@@ -2,6 +2,7 @@
 // station's fast charger and worn by use and by the calendar, the workshop's battery change, the garage's
 // wallbox and the conversion of a petrol car to LPG.
 #include "Calendario/reloj.h"
+#include "Actores/MulvoObjetoMundo.h"
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
@@ -46,6 +47,20 @@ std::optional<VehiculoDeCatalogo> AMulvoPlayerController::FichaDelVehiculoPropio
 }
 
 // ---- Refuelling
+
+bool AMulvoPlayerController::CocheJuntoAlSurtidor(const AActor* Coche, const AActor* Surtidor)
+{
+	return Coche && Surtidor && FVector::Dist2D(Coche->GetActorLocation(), Surtidor->GetActorLocation()) <= 900.0;
+}
+
+AMulvoObjetoMundo* AMulvoPlayerController::SurtidorJuntoAlCoche() const
+{
+	const AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);
+	if (!GM || !CuerpoVehiculo) return nullptr;
+	for (AMulvoObjetoMundo* O : GM->Objetos)
+		if (O && O->Tipo == uint8(EMulvoObjetoTipo::Surtidor) && CocheJuntoAlSurtidor(CuerpoVehiculo, O)) return O;
+	return nullptr;
+}
 
 void AMulvoPlayerController::Repostar(int32 Pedida)
 {

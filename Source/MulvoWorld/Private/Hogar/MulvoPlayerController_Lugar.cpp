@@ -4,6 +4,7 @@
 #include "Actores/MulvoCasa.h"
 #include "Actores/MulvoEdificio.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Escena/vuelo_vivo.h"
 #include "Framework/World.h"
 #include "Platform/EtapasDelFotograma.h"
 #include "Hogar/MulvoPlayerController.h"
@@ -74,7 +75,9 @@ void AMulvoPlayerController::ActualizarLugar(float Segundos)
 	AMulvoPrimeraEscenaGameMode* Modo = ModoDe(this);
 	const APawn* Peon = GetPawn<APawn>();
 	if (!Modo || !Peon) return;
-	const bool bEnLinea = bEnCocheDeLinea || Modo->LineaDelViaje >= 0;
+	// A passenger of a scheduled flight rides a line as one of a coach or a train does.
+	const AMulvoPrimeraEscenaGameMode::FVueloDelJugador Vuelo = Modo->VueloDelJugador();
+	const bool bEnLinea = bEnCocheDeLinea || Modo->LineaDelViaje >= 0 || (Vuelo.Vuelo && Vuelo.Vuelo->pasajero);
 	const bool bEnMarcha = Conduciendo || bEnLinea || bEnTaxi;
 	TiempoDeLugar -= Segundos;
 	if (TiempoDeLugar > 0.f)

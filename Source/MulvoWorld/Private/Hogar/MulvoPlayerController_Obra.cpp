@@ -227,7 +227,7 @@ void AMulvoPlayerController::UsarObjetoDelMundo(AMulvoObjetoMundo* O)
 		return GuardarPartidaLocal();
 	case EMulvoObjetoTipo::Surtidor:
 		// The own car standing at the pump (its body within 9 m in plan) fills up; otherwise the pump tells how.
-		if (Vida.Vehiculo >= 0 && CuerpoVehiculo && FVector::Dist2D(CuerpoVehiculo->GetActorLocation(), O->GetActorLocation()) <= 900.0)
+		if (Vida.Vehiculo >= 0 && CocheJuntoAlSurtidor(CuerpoVehiculo, O))
 		{
 			Repostar(-1);
 			return GuardarPartidaLocal();

@@ -21,7 +21,11 @@ namespace mulvo::consola
 			{
 				const char* const Uso = UsoDe("mulvo.Gasolinera");
 				if (SobranArgumentos(Args, 1, Uso)) return;
-				if (const std::optional<int32> N = EnteroOUso(Args, 0, 0, 9, Uso)) PC->Repostar(*N);
+				const std::optional<int32> N = EnteroOUso(Args, 0, 0, 9, Uso);
+				if (!N) return;
+				// Fuel is sold at the pump: a car standing elsewhere is told to come to it.
+				if (PC->CocheDelJugador() && !PC->SurtidorJuntoAlCoche()) return PC->Avisar("Trae tu vehiculo junto al surtidor para repostar");
+				PC->Repostar(*N);
 				return;
 			}
 			for (const FString& L : PC->InformeDeLaGasolinera()) ImprimirEnConsola(L);

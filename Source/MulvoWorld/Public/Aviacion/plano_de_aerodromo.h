@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace mulvo::escena::aviacion
@@ -67,6 +68,9 @@ namespace mulvo::escena::aviacion
 	// Kind 0 to 9 at progress p: 1 finished, below 1 under works (paving grows from the first
 	// threshold, links at 0.5, the apron at 0.3, buildings rise, paint and lights at the end).
 	PlanoDeAerodromo plano_de_aerodromo(const Aerodromo& A, uint8_t Clase, double Avance);
+	// How far a point (global mm) lies from the walls of the plan's terminal, in mm on the ground
+	// plane (0 inside it); nothing when the plan has no terminal.
+	std::optional<double> distancia_a_la_terminal(const PlanoDeAerodromo& Plano, double X, double Y);
 	// The same layout as the helicopter's start looks for a runway end in it.
 	inline PlanoDeAerodromo trazado_de_aerodromo(const Aerodromo& A, uint8_t Clase, double Avance) { return plano_de_aerodromo(A, Clase, Avance); }
 	// The threshold paint of one runway end in its frame (U into the runway): stripes, the two

@@ -625,7 +625,7 @@ public:
 	void PasoDelVueloABordo(FVueloVivo& Vuelo, float Delta);
 	// mulvo.IrAAerodromo: behind the threshold of aerodrome n within 60 km (with a word, the n-th under
 	// works or open whose kind or name holds it), H m up, or over its largest apron; false when none.
-	bool IrAAerodromo(int32 N, double Altura, double Cabeceo, const FString& Filtro, bool bPlataforma);
+	bool IrAAerodromo(int32 N, double Altura, double Cabeceo, const FString& Filtro, bool bPlataforma, bool bTerminal = false);
 	FVueloVivo* VueloALosMandos();
 	// Rotorcraft (MulvoPrimeraEscenaGameMode_Helicopteros.cpp): the player's at the controls and the service flights.
 	std::vector<std::unique_ptr<FHelicopteroVivo>> Helicopteros;
@@ -790,6 +790,11 @@ public:
 	// The airport steps of the ticket (MulvoPrimeraEscenaGameMode_Aeropuerto.cpp): 1 check-in, 2 security,
 	// 3 boarding, 4 the clock to boarding, 5 the clock to half a minute before departure; one notice each.
 	void PasoDelAeropuerto(int32 Paso);
+	// The ticket office, the check-in desks, security and the gates are in the airport's terminal: the
+	// player counts as there within this distance of its walls (its doors, its kerb, the stand beside it).
+	static constexpr double JuntoALaTerminal = 40000.0; // mm
+	// Whether the player is at the terminal of that airport (as its ground layout places it).
+	bool EnLaTerminal(const mulvo::escena::aviacion::Aerodromo& A);
 	bool AsientoEnLaCabina = false; // mulvo.Embarcar cabina: the observer's jump seat
 	bool a_la_cabina() const { return AsientoEnLaCabina; }
 	// The journey of the ticket (MulvoPrimeraEscenaGameMode_Pasajero.cpp). Boarding after an accepted
@@ -1014,6 +1019,10 @@ public:
 	// none is installed, and the streaming pass launches it again from what the game mode holds now.
 	void OlvidarEstadosDeCelda();
 	bool IrAEstacion(int32 N, int32 K);
+	// Where a passenger stands on the main platform of a line's station I (0 the origin's terminus,
+	// 1 the destination's, 2 on its stops in line order) at route share F: the global point on the
+	// platform's top and the track's heading in degrees. False when the line has no usable track.
+	bool SitioEnElAndenDeLaLinea(const mulvo::escena::LineaDeTransporte& Linea, int32 I, double F, FMulvoGlobalCoord& Sitio, double& Rumbo);
 
 	// ---- The railway pass: the lines drawn around the player (MulvoPrimeraEscenaGameMode_Ferrocarril.cpp)
 	// Run at the end of every streaming pass once the network exists: the near sleepers and boards
@@ -1152,6 +1161,9 @@ public:
 	mulvo::escena::BilleteDeTren BilleteDelViaje;
 	std::vector<mulvo::escena::AvisoDelViaje> AvisosDelViaje;
 	uint64 SiguienteAvisoDelViaje = 0;
+	// The ridden train's share of its line, in its direction, where the passenger got on: the
+	// announcements' moments are shares of the trip from there.
+	double FraccionDeSubida = 0.0;
 	uint8 VistaDelTren = 0;
 	bool VistaActiva = false, QuiereConducir = false;
 	// Watching the trains: the watched departure, the wait without one, the next line's station.
@@ -2003,6 +2015,7 @@ public:
 	int32 AvanceDelConcesionario = -1;
 	TWeakObjectPtr<AActor> LetreroDelConcesionario;
 	TWeakObjectPtr<AActor> SurtidorDelConcesionario;
+	bool SurtidorAsentado = false; // the pump stands on the ground loaded under it (not on the origin's height)
 	TArray<TWeakObjectPtr<AActor>> PiezasDeLaGasolinera;
 	int32 FirmaDeLaGasolinera = -1;
 	TArray<FVector> RutaDelPortacoches;

@@ -82,6 +82,9 @@ struct FVueloVivo
 	int32 clase_de_ejercicio = -1; // no exercise graded
 	std::optional<mulvo::escena::aviacion::Ejercicio> ejercicio; // made once the exercise can start
 	uint8 ejercicio_terminado = 0, ejercicio_aprobado = 0, con_instructor = 0;
+	// The instructor has the controls (the first lesson: he takes off and climbs, the traffic
+	// guidance flying for him, and hands over in the cruise).
+	uint8 instructor_a_los_mandos = 0;
 	double tiempo_de_vuelo = 0; // s airborne or rolling faster than 1 m/s
 	int32 tomas = 0, tomas_fuera = 0;
 	double distancia_maxima = 0; // km from the departure aerodrome

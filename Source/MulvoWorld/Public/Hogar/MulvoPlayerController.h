@@ -680,6 +680,10 @@ public:
 	// ---- Fuel, the traction battery and the LPG conversion (MulvoPlayerController_Energia.cpp)
 	// Refuels the own car at the village station; an energy outside 0-9 means the car's own.
 	void Repostar(int32 Energia);
+	// The pump the own car stands at (its body within 9 m of it in plan), or null.
+	class AMulvoObjetoMundo* SurtidorJuntoAlCoche() const;
+	// The same test for a body at a pump object: what the pump and the console's refuelling ask.
+	static bool CocheJuntoAlSurtidor(const AActor* Coche, const AActor* Surtidor);
 	// mulvo.Gasolinera without a number: the station's tanks, sums and next tanker.
 	TArray<FString> InformeDeLaGasolinera();
 	// One charging step at home or at the fast charger; true when the caller should save.

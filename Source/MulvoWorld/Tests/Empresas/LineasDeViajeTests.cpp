@@ -48,3 +48,38 @@ TEST(LineasDeViajeTest, CoachAndTaxiLines)
 	for (const Caso& C : Casos) EXPECT_EQ(lineas_de_viaje(C.V, Lineas, {}), C.Esperadas) << C.Nombre;
 	EXPECT_EQ(lineas_de_viaje({.bCocheDeLinea = true, .bConduceTren = true}, Lineas, {"Tren"}), std::vector<std::string>{"Tren"});
 }
+
+TEST(LineasDeViajeTest, TrainTripFromAStop)
+{
+	LineaDeTransporte L = LineaDePrueba();
+	L.Tipo = 1;
+	EXPECT_EQ(lineas_de_viaje({.bCocheDeLinea = true, .Linea = 0, .MinutoDeSalida = -1}, {L}, {}).front(), "Tren a Fuentes");
+	struct Caso
+	{
+		const char* Nombre;
+		bool bIda;
+		double Fraccion;
+		std::string Subida;
+		std::vector<double> Fracciones;
+		std::vector<std::string> Nombres;
+	} Casos[] = {
+		{"from the origin", true, 0.0, "Cabeza", {0.25, 0.75}, {"Villar", "Robledo"}},
+		{"from the first stop", true, 0.25, "Villar", {(0.75 - 0.25) / 0.75}, {"Robledo"}},
+		{"from the last stop", true, 0.75, "Robledo", {}, {}},
+		{"back from the destination", false, 1.0, "Fuentes", {0.25, 0.75}, {"Robledo", "Villar"}},
+		{"back from a stop", false, 0.75, "Robledo", {(0.75 - 0.25) / 0.75}, {"Villar"}},
+	};
+	for (const Caso& C : Casos)
+	{
+		const TramoDelViaje T = tramo_del_viaje(L, C.bIda, C.Fraccion);
+		EXPECT_EQ(T.Subida, C.Subida) << C.Nombre;
+		EXPECT_EQ(T.Nombres, C.Nombres) << C.Nombre;
+		ASSERT_EQ(T.Fracciones.size(), C.Fracciones.size()) << C.Nombre;
+		for (size_t I = 0; I < T.Fracciones.size(); ++I) EXPECT_NEAR(T.Fracciones[I], C.Fracciones[I], 1e-9) << C.Nombre;
+	}
+	// The trip's share runs from where the passenger got on to the end.
+	EXPECT_DOUBLE_EQ(fraccion_del_viaje(0.25, 0.25), 0.0);
+	EXPECT_DOUBLE_EQ(fraccion_del_viaje(0.25, 1.0), 1.0);
+	EXPECT_DOUBLE_EQ(fraccion_del_viaje(0.5, 0.75), 0.5);
+	EXPECT_DOUBLE_EQ(fraccion_del_viaje(0.5, 0.2), 0.0);
+}

@@ -21,6 +21,14 @@ TEST(PasoDelAeropuertoDelModo, StepsOfAHeldTicket)
 	EXPECT_NE(paso(1).find("No tiene billete"), std::string::npos);
 
 	mulvo::escena::aviacion::BilleteDeAvion& B = G.Billete;
+	// The ticket is of the nearest airport, and the player stands at its terminal's door.
+	ASSERT_TRUE(G.IrAAerodromo(0, 0.0, 0.0, FString("Aeropuerto"), false, true));
+	const FMulvoGlobalCoord Puerta = M.PosicionDelPeon();
+	for (const mulvo::escena::aviacion::Aerodromo& A : G.AerodromosCerca(Puerta.XMm, Puerta.YMm, 5))
+		if (A.Nombre.rfind("Aeropuerto", 0) == 0 && (B.origen.Nombre.empty() || std::hypot(A.X - double(Puerta.XMm), A.Y - double(Puerta.YMm)) <
+		                                                                          std::hypot(B.origen.X - double(Puerta.XMm), B.origen.Y - double(Puerta.YMm))))
+			B.origen = A;
+	ASSERT_TRUE(G.EnLaTerminal(B.origen));
 	B.estado = 1;
 	B.etapa = 1;
 	B.vuelo.Salida = 600;
@@ -29,6 +37,12 @@ TEST(PasoDelAeropuertoDelModo, StepsOfAHeldTicket)
 	B.distancia = 900;
 	G.PonerHora(9 + 20.0 / 60);
 	EXPECT_NE(paso(2).find("Primero hay que facturar"), std::string::npos);
+	// 300 m from the terminal's door the desk is not there: nothing moves on.
+	const FVector Door = M.Peon()->GetActorLocation();
+	M.Peon()->SetActorLocation(Door + FVector(30000.0, 0.0, 0.0));
+	EXPECT_EQ(paso(1), "[MulvoAviso] El mostrador de facturacion esta en la terminal del " + B.origen.Nombre);
+	EXPECT_EQ(B.etapa, 1);
+	M.Peon()->SetActorLocation(Door);
 	const std::string Facturado = paso(1);
 	EXPECT_NE(Facturado.find("Facturado. Embarque a las 09:25. Asiento "), std::string::npos) << Facturado;
 	EXPECT_NE(Facturado.find(std::to_string(B.asiento.Fila) + B.asiento.Letra), std::string::npos) << Facturado;

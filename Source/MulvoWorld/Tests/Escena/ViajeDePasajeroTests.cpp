@@ -37,13 +37,14 @@ namespace
 		std::string Ultimo() const { return Lineas.empty() ? std::string() : Lineas.back(); }
 	};
 
-	// A ticket bought at the nearest open airport on day 3 for the first departure on sale at 06:00,
-	// checked in and through security; the clock at its boarding time.
+	// A ticket bought at the terminal of the nearest open airport on day 3 for the first departure on
+	// sale at 06:00, checked in and through security; the clock at its boarding time.
 	bool billete_listo(MundoDePrueba& M)
 	{
 		AMulvoPrimeraEscenaGameMode& G = *M.Modo;
 		G.Dia = 3;
 		G.PonerHora(6.0);
+		if (!G.IrAAerodromo(0, 0.0, 0.0, FString("Aeropuerto"), false, true)) return false;
 		G.ComprarBillete(0);
 		BilleteDeAvion& B = G.Billete;
 		if (B.estado != 1) return false;
