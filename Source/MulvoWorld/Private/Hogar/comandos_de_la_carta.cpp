@@ -63,6 +63,8 @@ namespace mulvo::consola
 		{
 			const FJugador J(Mundo);
 			if (!J) return;
+			// A point takes both numbers: one alone is refused and the destination stays; none clears it.
+			if (HayArgumento(Args, 0) && !HayArgumento(Args, 1)) return RehusarComando("mulvo.Destino", "falta km al norte");
 			const std::optional<double> Este = ArgRealObligatorio(Args, 0), Norte = ArgRealObligatorio(Args, 1);
 			if (!Este || !Norte)
 			{
