@@ -147,7 +147,8 @@ void AMulvoPrimeraEscenaGameMode::ActualizarContornoDeObras()
 	// The plan is kept in millimetres from the engine origin.
 	const double Ox = double(Origen.XMm), Oy = double(Origen.YMm);
 	for (const ObraDeCalle& C : O->Obras)
-		SegmentosDeObra.push_back({double(C.AX) + Ox, double(C.AY) + Oy, double(C.BX) + Ox, double(C.BY) + Oy, C.Enlace});
+		SegmentosDeObra.push_back({double(C.AX) + Ox, double(C.AY) + Oy, double(C.BX) + Ox, double(C.BY) + Oy, C.Enlace,
+		                           2.0 * double(C.SemiAncho + C.Acera + C.MedioAnchoDeMediana)});
 	for (const PlazaDelPlan& P : O->Plazas)
 	{
 		const double X = double(P.X) + Ox, Y = double(P.Y) + Oy, R = double(P.Radio);

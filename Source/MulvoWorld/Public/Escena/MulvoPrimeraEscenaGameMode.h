@@ -1281,13 +1281,17 @@ public:
 		std::vector<FTrazoDeVariante> Variantes;
 		// The labels of the leisure places shown, laid out so that places closer than 10 px share one.
 		std::vector<mulvo::escena::MarcaDeOcioEnLaCarta> RotulosDeOcio;
+		// The home village's places as the minimap outlines them (houses, blocks of flats, shops,
+		// squares, gardens...), close up: four sheet corners and the place's kind.
+		struct FSitioEnLaCarta { mulvo::escena::PuntoCarta Esquinas[4]; uint8 Tipo = 0; };
+		std::vector<FSitioEnLaCarta> SitiosDelPueblo;
 	};
 	FCartaDibujo DibujoDeLaCarta;
 	mulvo::escena::CacheDelRelieve CacheDelRelieve;
 	mulvo::escena::CacheDeCarreterasPorNodo CarreterasPorNodo;
 	// The village works outline the sheet draws close up, in global mm: segments, and
 	// four-cornered outlines with a flag (set: the works under way).
-	struct FSegmentoDeObra { double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0; uint8 Tipo = 0; };
+	struct FSegmentoDeObra { double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0; uint8 Tipo = 0; double Ancho = 0; }; // Ancho: kerb to kerb and the sidewalks, mm
 	struct FContornoDeObra { double X[4] = {}, Y[4] = {}; uint8 Marca = 0; };
 	std::vector<FSegmentoDeObra> SegmentosDeObra;
 	std::vector<FContornoDeObra> ContornosDeObra;
