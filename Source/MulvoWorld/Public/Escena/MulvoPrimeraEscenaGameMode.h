@@ -951,6 +951,14 @@ public:
 	void ActualizarTramosCercanos(const FMulvoGlobalCoord& Posicion);
 	void ActualizarDatosDelMinimapa(const FMulvoGlobalCoord& Posicion) { ActualizarTramosCercanos(Posicion); }
 	void ActualizarMunicipios(const FMulvoGlobalCoord& Posicion);
+	// The home village's clearings: its plan's plots and streets, its places, its street works begun
+	// and the buildings and houses standing today.
+	// Without the places (bConSitios false): the ground of the buildings, houses, streets and built plots alone.
+	void ClarosDelPueblo(std::vector<mulvo::escena::Claro>& Discos, bool bConSitios = true);
+	// Takes away the surroundings' trees and shrubs that stand on that ground, whatever raised it and
+	// when; again only when that ground has changed.
+	void DespejarLoConstruido();
+	std::vector<mulvo::escena::Claro> DespejadoDelPueblo;
 	// The map points of the known towns in km from home (mulvo::escena::puntos_de_municipios).
 	void PuntosDeMunicipiosVisitados(std::vector<std::pair<double, double>>& Puntos);
 	// The streets of the towns that pass would mount around Posicion and whose streets are not known
