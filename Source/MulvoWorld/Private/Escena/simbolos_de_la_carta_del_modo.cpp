@@ -118,8 +118,14 @@ void AMulvoPrimeraEscenaGameMode::PrepararSimbolosDeLaCarta(const VistaDeCarta& 
 		if (!L.urbana) parada_en_la_carta(Paradas, L.Tipo, L.Trazado, Vista, 1.0, L.NombreDeDestino);
 	}
 	for (ParadaEnLaCarta& P : Paradas)
-		if (P.X >= -10 && P.X <= Ancho + 10 && P.Y >= -10 && P.Y <= Alto + 10)
-			D.MarcasDeParada.push_back({P.X, P.Y, P.XMm, P.YMm, std::move(P.Nombre), uint8(P.TipoDeLinea == 1)});
+	{
+		if (P.X < -10 || P.X > Ancho + 10 || P.Y < -10 || P.Y > Alto + 10) continue;
+		// One stop served by several lines is one mark: the same name within 60 px is the same stop.
+		const bool bYaEsta = std::any_of(D.MarcasDeParada.begin(), D.MarcasDeParada.end(), [&](const FCartaDibujo::FMarcaDeParada& M) {
+			return M.Nombre == P.Nombre && M.Estacion == uint8(P.TipoDeLinea == 1) && std::hypot(M.X - P.X, M.Y - P.Y) < 60.0;
+		});
+		if (!bYaEsta) D.MarcasDeParada.push_back({P.X, P.Y, P.XMm, P.YMm, std::move(P.Nombre), uint8(P.TipoDeLinea == 1)});
+	}
 
 	// The aerodromes under the sheet, out to its corners.
 	const double RadioKm = std::hypot(Vista.MitadAncho, Vista.MitadAlto) / std::max(Vista.PixelesPorMm, 1e-12) * 1e-6;
