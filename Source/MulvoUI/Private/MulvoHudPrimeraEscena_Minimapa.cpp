@@ -435,7 +435,29 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 		}
 		Volcar();
 		if (Lienzo)
-			for (const auto& [Centro, Nombre] : Nombres) TextoCentrado(Lienzo, float(Centro.X), float(Centro.Y) - 7, Nombre, ConAlfa(Oscuro, 1.f), 0.62f);
+		{
+			// Each room's name apart from the others: moved a line down or up when it would fall on one
+			// already written, left out when both are taken.
+			std::vector<RectanguloDeRecorte> Puestos;
+			const auto Pisa = [&](const RectanguloDeRecorte& A) {
+				return std::any_of(Puestos.begin(), Puestos.end(), [&](const RectanguloDeRecorte& B) {
+					return A.Izquierda < B.Derecha && B.Izquierda < A.Derecha && A.Arriba < B.Abajo && B.Arriba < A.Abajo;
+				});
+			};
+			for (const auto& [Centro, Nombre] : Nombres)
+			{
+				const double Mitad = double(AnchoDeTexto(Lienzo, Nombre, 0.62f)) / 2 + 2, Alto = 13;
+				for (const double Dy : {0.0, Alto, -Alto})
+				{
+					const double Y = Centro.Y - 7 + Dy;
+					const RectanguloDeRecorte Caja{Centro.X - Mitad, Y, Centro.X + Mitad, Y + Alto};
+					if (Pisa(Caja)) continue;
+					Puestos.push_back(Caja);
+					TextoCentrado(Lienzo, float(Centro.X), float(Y), Nombre, ConAlfa(Oscuro, 1.f), 0.62f);
+					break;
+				}
+			}
+		}
 	}
 
 	// ---- The route: its polyline once worked out, until then straight legs from the player through the stops
