@@ -69,6 +69,7 @@ namespace
 		{"mulvo.Colaborar", "Ayuda en la cosecha: mulvo.Colaborar remolque (llevas el remolque) o cosechadora"},
 		{"mulvo.Colocar", "Vista previa de colocar: mulvo.Colocar 1 (abrir), aqui (colocar), 0 (cerrar)"},
 		{"mulvo.Comer", "Comer en casa (o lo que se lleve), como E en la mesa"},
+		{"mulvo.Comandos", "Lista los comandos y variables de la consola con su ayuda; con un texto, solo los que lo llevan en el nombre: mulvo.Comandos carta"},
 		{"mulvo.Comprar", "En el mostrador de un local, compra el producto n: mulvo.Comprar 0"},
 		{"mulvo.ComprarBillete", "Lista las salidas con su precio; con n, compra ese billete"},
 		{"mulvo.Concesionario", "Abre el concesionario; con 'oferta meses' compra esa oferta (meses 0: al contado)"},

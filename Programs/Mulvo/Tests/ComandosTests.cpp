@@ -35,11 +35,11 @@ TEST(ComandosTest, EveryCommandIsRegisteredAtStartUp)
 		EXPECT_FALSE(O->GetHelp().IsEmpty()) << Nombre;
 		EXPECT_EQ(O->GetFlags(), 0u) << Nombre;
 	}, "mulvo.");
-	EXPECT_EQ(Comandos, 225);
+	EXPECT_EQ(Comandos, 226);
 	EXPECT_EQ(Variables, 38);
 	int32 Anotados = 0;
 	for (const FString& L : FRegistroDeArranque::Lineas()) Anotados += L.StartsWith("comando mulvo.") ? 1 : 0;
-	EXPECT_EQ(Anotados, 225); // what mulvo --help lists
+	EXPECT_EQ(Anotados, 226); // what mulvo --help lists
 	// Every command of the catalogue has landed: none is left standing in.
 	for (const FComandoDelCatalogo& C : CatalogoDeComandos()) EXPECT_FALSE(EsPendiente(C.Nombre)) << C.Nombre;
 	// A landed row without a help of its own keeps the catalogue's.
@@ -56,8 +56,8 @@ TEST(ComandosTest, AStandInSaysSoAndChangesNothing)
 	EXPECT_TRUE(EsPendiente("mulvo.Familia"));
 	EXPECT_EQ(IConsoleManager::Get().FindConsoleObject("mulvo.Familia")->GetHelp(), FString(ComandoDelCatalogo("mulvo.Familia")->Ayuda));
 	EXPECT_EQ(Ejecutar("mulvo.Familia"), FString("Hecho: mulvo.Familia\nPendiente: mulvo.Familia"));
-	// Without a console box (no world here) mulvo.Trucos does nothing.
-	EXPECT_EQ(Ejecutar("mulvo.Trucos mulvo.Nubes 5"), FString("Hecho: mulvo.Trucos mulvo.Nubes 5"));
+	// Without a console box (no world here) mulvo.Trucos runs nothing, and says why.
+	EXPECT_EQ(Ejecutar("mulvo.Trucos mulvo.Nubes 5"), FString("Hecho: mulvo.Trucos mulvo.Nubes 5\nNo hay caja de trucos: la abre el HUD de la partida"));
 	EXPECT_EQ(Ejecutar("mulvo.Nubes"), FString("Hecho: mulvo.Nubes\nmulvo.Nubes = 150"));
 	// Any command's help is one "?" away.
 	EXPECT_EQ(Ejecutar("mulvo.Familia ?"), FString("Hecho: mulvo.Familia ?\nmulvo.Familia: Las cuentas de la casa de la familia: mulvo.Familia"));

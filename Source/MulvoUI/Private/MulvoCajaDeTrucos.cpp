@@ -1,5 +1,6 @@
 #include "MulvoCajaDeTrucos.h"
 
+#include "Consola/MulvoComandos.h"
 #include "Console/ConsoleManager.h"
 #include "Core/Utf8.h"
 #include "Framework/GameViewportClient.h"
@@ -223,7 +224,8 @@ namespace mulvo::consola
 		static int32 Profundidad = 0;
 		if (Profundidad >= 3) return;
 		TSharedPtr<MulvoCajaDeTrucos> Caja = MulvoCajaDeTrucos::Actual();
-		if (!Caja) return;
+		if (!Caja) return mulvo::consola::DecirSiNoDiceNada("No hay caja de trucos: la abre el HUD de la partida");
+		const bool bAbierta = Caja->EstaAbierta();
 		++Profundidad;
 		const FString Linea = FString::Join(Args, " ");
 		if (!Caja->EstaAbierta()) Caja->Abrir();
@@ -233,6 +235,8 @@ namespace mulvo::consola
 			// The runner (and any other console) shows what the box shows.
 			ImprimirEnConsola(Caja->UltimoMensaje());
 		}
+		else
+			mulvo::consola::DecirSiNoDiceNada(bAbierta ? "La caja de trucos ya estaba abierta (F2 o Esc la cierra)" : "Caja de trucos abierta (F2 o Esc la cierra)");
 		--Profundidad;
 	}
 }

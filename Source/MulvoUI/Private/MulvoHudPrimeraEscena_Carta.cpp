@@ -12,6 +12,8 @@
 #include "MulvoGlobalCoord.h"
 #include "Render/Texture.h"
 #include "kit_del_hud.h"
+#include "lote_de_triangulos.h"
+#include "minimapa.h"
 
 #include <algorithm>
 #include <cmath>
@@ -269,6 +271,38 @@ void AMulvoHudPrimeraEscena::DibujarCapasBase(float W, float H, const AMulvoPlay
 		Rectangulo(Lienzo, X + An - 1, Y, 1, Al, Color);
 	}
 
+	// The home village's places in the minimap's colours: the filled kinds first, then those with a
+	// border (houses, flats, shops) framed in it.
+	if (!D.SitiosDelPueblo.empty())
+	{
+		LoteDeTriangulos L;
+		auto Color = [](const uint8_t* C) {
+			FLinearColor K = FLinearColor::FromSRGBColor(FColor(C[0], C[1], C[2], 255));
+			K.A = OpacidadDelHud;
+			return K;
+		};
+		for (const bool bConBorde : {false, true})
+			for (const AMulvoPrimeraEscenaGameMode::FCartaDibujo::FSitioEnLaCarta& S : D.SitiosDelPueblo)
+			{
+				const mulvo::ui::ColoresDeSitio K = mulvo::ui::colores_de_sitio(S.Tipo, false);
+				if (K.bConBorde != bConBorde) continue;
+				Poligono Q;
+				for (const mulvo::escena::PuntoCarta& P : S.Esquinas) Q.push_back({P.X, P.Y});
+				L.Abanico(Q, Color(bConBorde ? K.Borde : K.Relleno));
+				if (!bConBorde) continue;
+				// The fill a pixel inside the border, when the place is big enough to show both.
+				const double Cx = (Q[0].X + Q[1].X + Q[2].X + Q[3].X) / 4, Cy = (Q[0].Y + Q[1].Y + Q[2].Y + Q[3].Y) / 4;
+				Poligono Dentro;
+				for (const PuntoDeLienzo& V : Q)
+				{
+					const double E = std::hypot(V.X - Cx, V.Y - Cy);
+					Dentro.push_back(E > 2.5 ? PuntoDeLienzo{Cx + (V.X - Cx) * (E - 1.2) / E, Cy + (V.Y - Cy) * (E - 1.2) / E} : PuntoDeLienzo{Cx, Cy});
+				}
+				L.Abanico(Dentro, Color(K.Relleno));
+			}
+		if (!L.Triangulos.empty()) Lienzo->DrawItem(item_de_triangulos(L, GetWhiteTexture()));
+	}
+
 	// The village footpaths, thin and dashed in sheet pixels so that they read as paths at every
 	// scale, under the streets of the works drawn next; a marked one solid and wider.
 	if ((PC.CapasDeCarta >> 0) & 1u)
@@ -290,11 +324,16 @@ void AMulvoHudPrimeraEscena::DibujarCapasBase(float W, float H, const AMulvoPlay
 	// The village works, close up only.
 	if (const float Grosor = grosor_de_obras_en_carta(MetrosPorPixel); Grosor > 0)
 	{
-		for (const AMulvoPrimeraEscenaGameMode::FSegmentoDeObra& S : Modo.SegmentosDeObra)
-		{
-			const mulvo::escena::PuntoCarta A = mulvo::escena::proyectar_en_carta(Vista, S.X0, S.Y0), B = mulvo::escena::proyectar_en_carta(Vista, S.X1, S.Y1);
-			Linea(A.X, A.Y, B.X, B.Y, FLinearColor(0.95f, 0.92f, 0.85f, 0.9f), Grosor);
-		}
+		// The streets as wide as they are, sidewalks and median included, never thinner than the works'
+		// line, over a darker casing.
+		for (int32 Pasada = 0; Pasada < 2; ++Pasada)
+			for (const AMulvoPrimeraEscenaGameMode::FSegmentoDeObra& S : Modo.SegmentosDeObra)
+			{
+				const float Ancho = float(std::clamp(S.Ancho * Vista.PixelesPorMm, double(Grosor), 40.0));
+				const mulvo::escena::PuntoCarta A = mulvo::escena::proyectar_en_carta(Vista, S.X0, S.Y0), B = mulvo::escena::proyectar_en_carta(Vista, S.X1, S.Y1);
+				if (Pasada == 0) Linea(A.X, A.Y, B.X, B.Y, FLinearColor(0.35f, 0.32f, 0.28f, 0.9f), Ancho + 2.f);
+				else Linea(A.X, A.Y, B.X, B.Y, FLinearColor(0.95f, 0.92f, 0.85f, 0.9f), Ancho);
+			}
 		for (const AMulvoPrimeraEscenaGameMode::FContornoDeObra& C : Modo.ContornosDeObra)
 		{
 			const FLinearColor Color = C.Marca ? FLinearColor(1.f, 0.6f, 0.15f, 1.f) : FLinearColor(0.45f, 0.25f, 0.18f, 1.f);

@@ -145,6 +145,11 @@ namespace mulvo::ui
 
 	double celda_de_relieve(double T) { return 10000 * std::exp2(std::floor(std::log2(T * 0.00001) + 0.5)); }
 
+	double giro_del_minimapa(bool bNorteArriba, double YawGrados)
+	{
+		return bNorteArriba ? -std::numbers::pi / 2 : double(float(YawGrados) * 0.017453292f);
+	}
+
 	PuntoDeLienzo ProyeccionDelMinimapa::operator()(double X, double Y) const
 	{
 		const double Dx = X - OrigenX, Dy = Y - OrigenY;
@@ -253,7 +258,7 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 	E.Rango = suavizar_rango_del_minimapa(E.Rango, T, double(Mundo->GetDeltaSeconds()) * double(PasosDelDibujo));
 	const double Rango = std::max(1.0, std::trunc(E.Rango));
 	const bool bNorte = mulvo::consola::CVarMapaNorte.GetValueOnGameThread() != 0 || Perfil.NorteArriba;
-	const ProyeccionDelMinimapa Pr{double(P.XMm), double(P.YMm), (R - 6) / Rango, bNorte ? std::numbers::pi / 2 : double(Yaw * 0.017453292f), C.X, C.Y};
+	const ProyeccionDelMinimapa Pr{double(P.XMm), double(P.YMm), (R - 6) / Rango, giro_del_minimapa(bNorte, Yaw), C.X, C.Y};
 	const double M = Pr.Escala * 1000;
 
 	LoteDeTriangulos L;
@@ -430,7 +435,29 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 		}
 		Volcar();
 		if (Lienzo)
-			for (const auto& [Centro, Nombre] : Nombres) TextoCentrado(Lienzo, float(Centro.X), float(Centro.Y) - 7, Nombre, ConAlfa(Oscuro, 1.f), 0.62f);
+		{
+			// Each room's name apart from the others: moved a line down or up when it would fall on one
+			// already written, left out when both are taken.
+			std::vector<RectanguloDeRecorte> Puestos;
+			const auto Pisa = [&](const RectanguloDeRecorte& A) {
+				return std::any_of(Puestos.begin(), Puestos.end(), [&](const RectanguloDeRecorte& B) {
+					return A.Izquierda < B.Derecha && B.Izquierda < A.Derecha && A.Arriba < B.Abajo && B.Arriba < A.Abajo;
+				});
+			};
+			for (const auto& [Centro, Nombre] : Nombres)
+			{
+				const double Mitad = double(AnchoDeTexto(Lienzo, Nombre, 0.62f)) / 2 + 2, Alto = 13;
+				for (const double Dy : {0.0, Alto, -Alto})
+				{
+					const double Y = Centro.Y - 7 + Dy;
+					const RectanguloDeRecorte Caja{Centro.X - Mitad, Y, Centro.X + Mitad, Y + Alto};
+					if (Pisa(Caja)) continue;
+					Puestos.push_back(Caja);
+					TextoCentrado(Lienzo, float(Centro.X), float(Y), Nombre, ConAlfa(Oscuro, 1.f), 0.62f);
+					break;
+				}
+			}
+		}
 	}
 
 	// ---- The route: its polyline once worked out, until then straight legs from the player through the stops
@@ -538,7 +565,7 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 		L.Triangulo(EnAngulo(A, R + 1.5), EnAngulo(B, R + 1.5), EnAngulo(B, R + 4), Nivel);
 		L.Triangulo(EnAngulo(A, R + 1.5), EnAngulo(B, R + 4), EnAngulo(A, R + 4), Nivel);
 	}
-	const PuntoDeLienzo Nn = Unitario(Pr(double(P.XMm), double(P.YMm) + 1000));
+	const PuntoDeLienzo Nn = Unitario(Pr(double(P.XMm), double(P.YMm) + NorteDelMinimapaMm));
 	const PuntoDeLienzo Norte = Mas(R + 3, Nn);
 	if (Perfil.MarcaDeNorte) L.Disco(Norte, 10, ConAlfa(Oscuro, 1.f), 20);
 	Volcar();

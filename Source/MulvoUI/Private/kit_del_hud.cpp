@@ -149,7 +149,8 @@ namespace mulvo::ui
 
 	const char* palabra_de_direccion(double Grados)
 	{
-		static const char* Palabras[] = {"E", "NE", "N", "NO", "O", "SO", "S", "SE"};
+		// From +x (east) toward +y, which is south: north is -y, as on the sheet and in the sky.
+		static const char* Palabras[] = {"E", "SE", "S", "SO", "O", "NO", "N", "NE"};
 		double A = std::fmod(Grados, 360.0);
 		if (!(A == A)) A = 0;
 		if (A < 0) A += 360.0;

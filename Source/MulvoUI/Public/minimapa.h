@@ -29,6 +29,12 @@ namespace mulvo::ui
 	bool dentro_del_radio(PuntoDeLienzo A, PuntoDeLienzo B, double Radio);
 	bool fuera_del_radio(PuntoDeLienzo A, PuntoDeLienzo B, double Radio);
 
+	// The disc's rotation in radians: north (-y) up when asked (the sheet's way), else the player's
+	// heading (engine yaw, degrees) up.
+	double giro_del_minimapa(bool bNorteArriba, double YawGrados);
+	// A point one metre north (-y) of (X, Y): where the rim's N mark points.
+	inline constexpr double NorteDelMinimapaMm = -1000.0;
+
 	// World millimetres to canvas pixels: scale in pixels per millimetre, rotation in radians.
 	struct ProyeccionDelMinimapa
 	{

@@ -8,6 +8,7 @@
 #include "Actores/comandos_de_mirar.h"
 #include "Consola/MulvoComandos.h"
 #include "Consola/MulvoVariables.h"
+#include "Consola/lista_de_comandos.h"
 #include "Escena/comandos_del_modo.h"
 #include "Objects/Registry.h"
 #include "RedVial/comandos_de_red_vial.h"
@@ -90,6 +91,7 @@ namespace mulvo
 		Variable(CVarVisibilidad);
 		// Commands, one table per subsystem.
 		RegistrarTabla(ComandosDeConsola());
+		RegistrarTabla(ComandosDeLaLista());
 		RegistrarTabla(ComandosSinEfecto());
 		RegistrarTabla(ComandosDelModoDeJuego());
 		RegistrarTabla(ComandosDeActores());

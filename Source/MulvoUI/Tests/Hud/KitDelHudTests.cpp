@@ -31,8 +31,9 @@ TEST(KitDelHudTest, ClockDirectionsAndMonths)
 	EXPECT_EQ(texto_del_reloj(0), "00:00");
 	EXPECT_EQ(texto_del_reloj(23.5), "23:30");
 	struct Caso { double Grados; const char* Palabra; };
-	for (const Caso C : {Caso{45, "NE"}, Caso{337.5, "E"}, Caso{22.49, "E"}, Caso{22.5, "NE"}, Caso{90, "N"}, Caso{180, "O"}, Caso{-90, "S"},
-	                     Caso{315, "SE"}, Caso{720 + 135, "NO"}})
+	// Engine yaw: 0 is east (+x) and 90 south (+y); north is -y, as the sun and the sheet have it.
+	for (const Caso C : {Caso{45, "SE"}, Caso{337.5, "E"}, Caso{22.49, "E"}, Caso{22.5, "SE"}, Caso{90, "S"}, Caso{180, "O"}, Caso{-90, "N"},
+	                     Caso{315, "NE"}, Caso{720 + 135, "SO"}})
 		EXPECT_STREQ(palabra_de_direccion(C.Grados), C.Palabra) << C.Grados;
 	EXPECT_STREQ(abreviatura_del_mes(1), "ene");
 	EXPECT_STREQ(abreviatura_del_mes(12), "dic");
@@ -54,7 +55,7 @@ TEST(KitDelHudTest, TheObjectivesSecondLineNamesTheWayOrTheMarkedDestination)
 	R.bHayObjetivo = true;
 	R.MetrosAlObjetivo = 450;
 	R.Grados = 45;
-	EXPECT_EQ(segunda_linea_del_objetivo(R), "NE  \xC2\xB7  450 m");
+	EXPECT_EQ(segunda_linea_del_objetivo(R), "SE  \xC2\xB7  450 m");
 }
 
 TEST(KitDelHudTest, DayListRowsCountTheirStepsAndReadTheDoneMask)

@@ -1,6 +1,8 @@
 #include "hud_de_prueba.h"
 #include "minimapa.h"
+#include "Carta/carta.h"
 #include "Celdas/modelo_de_escena.h"
+#include "Escena/cielo_a_la_hora.h"
 #include "Vehiculos/motor_del_coche.h"
 
 #include "Console/ConsoleManager.h"
@@ -229,4 +231,51 @@ TEST(MinimapaTest, DrawnInTheWorldViewAtTheRangeOfTheConsoleVariable)
 	P.Fotograma(0.5);
 	EXPECT_EQ(P.Textos("N"), 0);
 	EXPECT_DOUBLE_EQ(rango_actual_del_minimapa(), 720000);
+}
+
+// The sun, the sheet and the minimap agree on north: the sun's azimuth (clockwise from north) is the
+// bearing at which the sheet and the north-up minimap draw it, clockwise from their top; at 7:00 it
+// stands to the east (right), at 17:00 to the west. Facing the morning sun, the rim's N is on the left.
+TEST(MinimapaTest, TheSunTheSheetAndTheMinimapShareNorth)
+{
+	using namespace mulvo::escena;
+	const double Grados = 180.0 / std::numbers::pi;
+	// Where the body stands from the player: against the way its light points, one kilometre off.
+	struct FSol { double Azimut, X, Y; };
+	auto Sol = [&](double Hora) {
+		const EstadoDelCielo S = cielo_a_la_hora(Hora, angulo_de_latitud(670000000), TiempoDelCielo{});
+		const LuzDelAstro L = luz_del_astro(S.ElevacionDelSol, S.AzimutDelSol, 1.0, 1.0);
+		return FSol{S.AzimutDelSol * 0.01, -1e6 * std::cos(L.Guinada / Grados), -1e6 * std::sin(L.Guinada / Grados)};
+	};
+	// The bearing of a drawn point, clockwise from the drawing's top, in [0, 360).
+	auto Rumbo = [&](double Dx, double DyAbajo) { return std::fmod(std::atan2(Dx, -DyAbajo) * Grados + 360.0, 360.0); };
+	auto Diferencia = [](double A, double B) { return std::abs(std::remainder(A - B, 360.0)); };
+
+	const VistaDeCarta V = vista_de_la_carta({0, 0, 6}, 1000, 600);
+	const ProyeccionDelMinimapa Norte{0, 0, 1e-4, giro_del_minimapa(true, 0), 100, 100};
+	for (const double Hora : {7.0, 12.0, 17.0})
+	{
+		const FSol S = Sol(Hora);
+		const PuntoCarta P = proyectar_en_carta(V, S.X, S.Y);
+		EXPECT_LT(Diferencia(Rumbo(P.X - V.MitadAncho, P.Y - V.MitadAlto), S.Azimut), 0.01) << Hora;
+		const PuntoDeLienzo M = Norte(S.X, S.Y);
+		EXPECT_LT(Diferencia(Rumbo(M.X - 100, M.Y - 100), S.Azimut), 0.01) << Hora;
+	}
+	EXPECT_GT(proyectar_en_carta(V, Sol(7).X, Sol(7).Y).X, V.MitadAncho);  // the morning sun on the sheet's right
+	EXPECT_LT(proyectar_en_carta(V, Sol(17).X, Sol(17).Y).X, V.MitadAncho); // the evening sun on its left
+	EXPECT_NEAR(Sol(7).Azimut, 90.0, 45.0);
+	EXPECT_NEAR(Sol(17).Azimut, 270.0, 45.0);
+	// The sheet's and the rim's north: one metre north is straight up on both.
+	EXPECT_LT(proyectar_en_carta(V, 0, NorteDelMinimapaMm).Y, V.MitadAlto);
+	EXPECT_NEAR(proyectar_en_carta(V, 0, NorteDelMinimapaMm).X, V.MitadAncho, 1e-9);
+	EXPECT_NEAR(Norte(0, NorteDelMinimapaMm).X, 100, 1e-9);
+
+	// Heading up, facing the morning sun: the sun straight ahead (up) and the N mark a quarter turn to the left.
+	const FSol S = Sol(7);
+	const ProyeccionDelMinimapa Giro{0, 0, 1e-4, giro_del_minimapa(false, std::atan2(S.Y, S.X) * Grados), 100, 100};
+	const PuntoDeLienzo Delante = Giro(S.X, S.Y), N = Giro(0, NorteDelMinimapaMm);
+	EXPECT_NEAR(Delante.X, 100, 0.05);
+	EXPECT_LT(Delante.Y, 100);
+	EXPECT_LT(N.X, 100 - 0.09);
+	EXPECT_NEAR(N.Y, 100, 0.02);
 }

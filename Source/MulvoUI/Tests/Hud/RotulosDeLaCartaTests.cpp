@@ -93,11 +93,11 @@ TEST(RotulosDeLaCarta, PlacementKeepsClearOfEachOtherAndTheFurniture)
 
 TEST(RotulosDeLaCarta, CarMarkStaysOnScreenAndDashesTowardsTheDestination)
 {
-	// 50 km east of the centre at 25 m a pixel is 2000 px to the left of it: pulled in to 40 px from the side.
+	// 50 km east of the centre at 25 m a pixel is 2000 px to the right of it: pulled in to 40 px from the side.
 	const mulvo::escena::VistaDeCarta V = mulvo::escena::vista_de_la_carta({0, 0, 4}, 1280, 720);
 	const mulvo::escena::PuntoCarta S = mulvo::escena::proyectar_en_carta(V, 50000000, 0);
 	const mulvo::escena::PuntoCarta P = punto_del_coche_en_la_carta(S.X, S.Y, 1280, 720);
-	EXPECT_DOUBLE_EQ(P.X, 40);
+	EXPECT_DOUBLE_EQ(P.X, 1240);
 	EXPECT_DOUBLE_EQ(P.Y, 360);
 	const mulvo::escena::PuntoCarta Dentro = punto_del_coche_en_la_carta(700, 400, 1280, 720);
 	EXPECT_DOUBLE_EQ(Dentro.X, 700);

@@ -197,7 +197,7 @@ TEST(SimbolosDeLaCarta, RouteClippedMarkedPointsAndDashes)
 	P.Ruta();
 	const std::vector<const FLlamadaDeCanvas*> Mira = Lineas(*P.Lienzo, 4.f);
 	ASSERT_EQ(Mira.size(), 1u);
-	EXPECT_NEAR(Mira[0]->Tamano.Y - Mira[0]->Posicion.Y, -18, 1e-6); // north is up
+	EXPECT_NEAR(Mira[0]->Tamano.Y - Mira[0]->Posicion.Y, 18, 1e-6); // yaw 90 looks south (+y): down the sheet
 }
 
 TEST(SimbolosDeLaCarta, MessagesPageAndTheFurnitureOfEachTab)

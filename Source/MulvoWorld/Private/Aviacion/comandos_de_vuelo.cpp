@@ -83,7 +83,10 @@ namespace mulvo::consola
 
 		void Salidas(const TArray<FString>&, UWorld* Mundo)
 		{
-			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->Salidas();
+			AModo* M = ModoDeJuego<AModo>(Mundo);
+			if (!M) return;
+			DecirSiNoDiceNada("No se sabe donde estas: no hay panel de salidas");
+			M->Salidas();
 		}
 
 		const FFilaDeComando GComandosDeVuelo[] = {

@@ -35,7 +35,10 @@ namespace mulvo::consola
 
 		void ExamenPractico(const TArray<FString>&, UWorld* Mundo)
 		{
-			if (AModo* M = ModoDeJuego<AModo>(Mundo)) M->ExamenPractico();
+			AModo* M = ModoDeJuego<AModo>(Mundo);
+			if (!M) return;
+			DecirSiNoDiceNada("No empieza el examen: hace falta un avion de la licencia en un aerodromo cercano y no volar ya");
+			M->ExamenPractico();
 		}
 
 		void ExamenTeorico(const TArray<FString>& Args, UWorld* Mundo)

@@ -45,19 +45,32 @@ namespace mulvo::consola
 			int32 Id;
 		};
 
+		// The handler running on this thread (nested commands each keep their own) and its last word.
+		struct FDichoDelManejador
+		{
+			FString Texto;
+			FDichoDelManejador* Fuera = nullptr;
+		};
+		thread_local FDichoDelManejador* GDicho = nullptr;
+
 		void EjecutarDeclarado(const FString& Nombre, FManejadorDeComando H, const TArray<FString>& A, UWorld* W)
 		{
 			// A refused line never reaches the handler.
 			if (!ArgumentosValen(Nombre, A, W)) return;
 			TArray<FString> Avisos;
+			FDichoDelManejador Dicho;
 			{
 				FAvisosMientras Mientras;
 				const uint64 Antes = LineasImpresasEnConsola();
+				Dicho.Fuera = GDicho;
+				GDicho = &Dicho;
 				H(A, W);
+				GDicho = Dicho.Fuera;
 				if (LineasImpresasEnConsola() != Antes) return;
 				Avisos = std::move(Mientras.Lineas);
 			}
 			for (const FString& L : Avisos) ImprimirEnConsola(L);
+			if (Avisos.IsEmpty() && !Dicho.Texto.IsEmpty()) ImprimirEnConsola(Dicho.Texto);
 		}
 
 		IConsoleCommand* Registrar(const char* Nombre, const char* Ayuda, EFormaDeComando Forma, FConsoleCommandWithWorldAndArgsDelegate H)
@@ -87,6 +100,11 @@ namespace mulvo::consola
 			              [H, Nombre](const TArray<FString>& A, UWorld* W) { EjecutarDeclarado(Nombre, H, A, W); }))
 				FRegistroDeArranque::Anotar(FString("comando ") + F.Nombre);
 		}
+	}
+
+	void DecirSiNoDiceNada(const FString& Texto)
+	{
+		if (GDicho) GDicho->Texto = Texto;
 	}
 
 	const FComandoDelCatalogo* ComandoDelCatalogo(const char* Nombre)

@@ -81,6 +81,8 @@ namespace mulvo::consola
 		{"mulvo.MirarSenalVial", "Camara frente a la senal de carretera n: mulvo.MirarSenalVial 0 1500 300 [alto]", EFormaDeComando::MundoYArgumentos},
 		// The HUD and the console box (module MulvoUI).
 		{"mulvo.Trucos", "Abre la caja de trucos (F2) y, si se da, ejecuta el comando: mulvo.Trucos mulvo.Hora 21", EFormaDeComando::Argumentos, true},
+		// The console's own list of what can be typed.
+		{"mulvo.Comandos", "Lista los comandos y variables de la consola con su ayuda; con un texto, solo los que lo llevan en el nombre: mulvo.Comandos carta", EFormaDeComando::MundoYArgumentos},
 		// Commands without effect: they only make their look-up.
 		{"mulvo.Controles", "Escribe en el log las teclas y botones de cada accion", EFormaDeComando::MundoYArgumentos},
 		{"mulvo.Instrumentos", "Lo que marca cada instrumento de la cabina en la que vas", EFormaDeComando::Mundo},

@@ -161,7 +161,8 @@ void AMulvoPrimeraEscenaGameMode::Leccion()
 void AMulvoPrimeraEscenaGameMode::ExamenPractico()
 {
 	AMulvoPlayerController* C = ControladorDelJugador();
-	if (!C || C->Vuelo.CursoMatriculado < 0) return;
+	if (!C) return;
+	if (C->Vuelo.CursoMatriculado < 0) return AvisarAlJugador(C, FString("No estas matriculado en ninguna licencia: mulvo.Matricularse ppl"));
 	const uint8 Curso = uint8(C->Vuelo.CursoMatriculado);
 	if (!progreso_de_licencia(C->Vuelo, Curso).Listo)
 	{

@@ -89,8 +89,26 @@ void AMulvoPrimeraEscenaGameMode::Salidas()
 		const FaseDeAerodromo F = EtapaDeAerodromo(A);
 		if (!F.HayAbierta || F.ClaseAbierta < 5 || F.ClaseAbierta > 8 || !AeropuertoDeLaRed(A.Clave)) continue;
 		RutasDelAeropuerto(A.Clave);
-		SalidasDelAeropuerto(A.Clave, 1);
-		SalidasDelAeropuerto(A.Clave, 0);
+		// The board shows what is still to come today: the next departures and arrivals from now.
+		const double Ahora = HoraDelDia * 60.0;
+		constexpr size_t Filas = 6;
+		for (int32 Sentido : {1, 0})
+		{
+			const std::vector<VueloDeLinea> Vuelos = SalidasDelAeropuerto(A.Clave, Sentido);
+			avisar_al_jugador(this, FString::Printf("%s de %s:", Sentido == 1 ? "Salidas" : "Llegadas", A.Nombre.c_str()));
+			size_t Dichas = 0;
+			for (const VueloDeLinea& L : Vuelos)
+			{
+				const double Hora = Sentido == 1 ? L.Salida : L.Llegada;
+				if (Hora < Ahora || Dichas >= Filas) continue;
+				const DestinoAereo* Otro = AeropuertoDeLaRed(Sentido == 1 ? L.Destino : L.Origen);
+				avisar_al_jugador(this, FString::Printf("%s %s %s %s", hora_de_salida(Hora).c_str(), L.NumeroDeVuelo.c_str(), Sentido == 1 ? "a" : "de",
+				                                        Otro ? nombre_en_el_tablero(*Otro, A.Lugar).c_str() : "?"));
+				++Dichas;
+			}
+			if (Dichas == 0) avisar_al_jugador(this, FString(Sentido == 1 ? "No quedan salidas hoy" : "No quedan llegadas hoy"));
+		}
 		return;
 	}
+	if (AMulvoPlayerController* C = ControladorDelJugador()) AvisarAlJugador(C, FString("No hay ningun aeropuerto abierto a menos de 80 km"));
 }

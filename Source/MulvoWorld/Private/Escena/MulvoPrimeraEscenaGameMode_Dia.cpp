@@ -284,6 +284,9 @@ void AMulvoPrimeraEscenaGameMode::PrepararElDia(uint64 SemillaDelDia, int32 DiaP
 	// the jump does not wait for the next towns pass.
 	if (AldeaDelJugador)
 		mulvo::escena::estado_de_la_aldea(EstadoDeLaAldea, *AldeaDelJugador, PlanDeLaAldea.Solares, MesDeLaPartida(), &CrecimientoDeLaAldea);
+	// The day's surroundings were set out again: none of their trees stays on what stands today.
+	DespejadoDelPueblo.clear();
+	DespejarLoConstruido();
 	PlanesDeOcioDelDia(true);
 	TemporizadorDelCielo = 0.5f;
 }

@@ -147,7 +147,7 @@ void AMulvoPrimeraEscenaGameMode::LevantarObrasDelPueblo(int32 DiaDeLaObra, bool
 				{
 					const FVector P = Marco.TransformPosition(FVector(X + 110.0 * Ci, Y + 110.0 * Cj, 0.0));
 					if (sobre_una_via(Calles, int64(P.X * 10.0), int64(P.Y * 10.0), HolguraDelHuerto)) continue;
-					Colocar(X + 110.0 * Ci, Y + 110.0 * Cj, Giro, EMulvoObjetoTipo::Cultivo, "Cultivo", "Verduras del huerto: comida. Vuelven a crecer.");
+					Colocar(X + 110.0 * Ci, Y + 110.0 * Cj, Giro, EMulvoObjetoTipo::Cultivo, "Verduras del huerto", "Verduras del huerto: comida. Vuelven a crecer.");
 				}
 			break;
 		}

@@ -5,6 +5,8 @@
 #include "Campo/cultivos_de_mercado.h"
 #include "Campo/industria_agraria.h"
 #include "Campo/maquinaria.h"
+#include "Calendario/reloj.h"
+#include "Calendario/texto_de_dinero.h"
 #include "Console/ConsoleManager.h"
 #include "Consola/MulvoComandos.h"
 #include "Consola/argumentos.h"
@@ -13,6 +15,8 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Escena/galeria_agraria.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace mulvo::consola
@@ -94,8 +98,18 @@ namespace mulvo::consola
 			                                  H.Fase.Avance * 100.0));
 			if (!M->CursoDeLaPartida) return;
 			const IndustriaAgraria I = industria_agraria(*M->CursoDeLaPartida, M->RegistroDelCurso, M->Dia, M->HabitantesDelPueblo());
-			ImprimirEnConsola(FString::Printf(TEXT("Campo: agua %.0f, jornales %.0f, ventas %.0f, transformacion %.0f, ganaderia %.0f, peso agrario %.3f"),
-			                                  I.agua, I.jornales, I.ventas, I.valor_de_transformacion, I.valor_ganadero, I.peso_agrario));
+			// The year's figures with their units: water in m3 and labour in day's wages a year, money in the day's currency.
+			const int32 Ano = ano_de_la_partida(M->Dia);
+			const auto Dinero = [Ano](double V) { return texto_de_dinero(Ano, int64(std::llround(V))); };
+			// A decimal comma, so the figure does not read as thousands beside the dotted ones.
+			const auto Decimal = [](double V) {
+				std::string T = FString::Printf("%.3f", V).Utf8();
+				std::replace(T.begin(), T.end(), '.', ',');
+				return T;
+			};
+			ImprimirEnConsola(FString::Printf(TEXT("Campo: agua %s m3 al ano, jornales %s al ano, ventas %s, transformacion %s, ganaderia %s, peso agrario %s veces la renta del pueblo"),
+			                                  numero_con_puntos(std::llround(I.agua)).c_str(), numero_con_puntos(std::llround(I.jornales)).c_str(),
+			                                  Dinero(I.ventas).c_str(), Dinero(I.valor_de_transformacion).c_str(), Dinero(I.valor_ganadero).c_str(), Decimal(I.peso_agrario).c_str()));
 			const std::array<int32, 7> Dias = tecnologias_agrarias(M->RegistroDelCurso, M->Dia);
 			std::string Tecnicas;
 			for (size_t K = 0; K < Dias.size(); ++K)

@@ -4,6 +4,7 @@
 #include "Explorador/MulvoExplorador.h"
 #include "Campo/campana_agronomica.h"
 #include "Campo/labores.h"
+#include "Calendario/texto_de_fecha.h"
 #include "Edificios/tecnologias.h"
 #include "Console/ConsoleManager.h"
 #include "Consola/argumentos.h"
@@ -22,6 +23,13 @@
 
 namespace mulvo::consola
 {
+	FString TextoDeLaHora(double Horas, int32 Dia)
+	{
+		const int32 Minutos = std::clamp(int32(std::floor(Horas * 60.0 + 1e-6)), 0, 24 * 60 - 1);
+		const std::string Fecha = std::string(mulvo::escena::nombre_del_dia_de_la_semana(Dia)) + " " + mulvo::escena::texto_de_fecha_completa(Dia);
+		return FString::Printf("Son las %s del %s (dia %d)", mulvo::escena::texto_de_hora(Minutos).c_str(), Fecha.c_str(), Dia);
+	}
+
 	namespace
 	{
 		using AModo = AMulvoPrimeraEscenaGameMode;
@@ -29,8 +37,10 @@ namespace mulvo::consola
 		void Hora(const TArray<FString>& Args, UWorld* Mundo)
 		{
 			AModo* M = ModoDeJuego<AModo>(Mundo);
-			const std::optional<double> H = HorasDeHora(Args);
-			if (M && H) M->PonerHora(*H);
+			if (!M) return;
+			// Typed bare it tells the clock, as a tester asks before setting it.
+			if (!HayArgumento(Args, 0)) return ImprimirEnConsola(TextoDeLaHora(M->HoraDelDia, M->Dia));
+			if (const std::optional<double> H = HorasDeHora(Args)) M->PonerHora(*H);
 		}
 
 		void Dia(const TArray<FString>& Args, UWorld* Mundo)
@@ -306,7 +316,7 @@ namespace mulvo::consola
 			// The rescue goes at least 60 m down; a delay below 0 is none.
 			{"mulvo.Caer", {Real("metros", -100000, 100000), Real("segundos", -std::numeric_limits<double>::infinity(), 86400)}},
 			// A word is no hour: refused, where reading it as 0 would set midnight.
-			{"mulvo.Hora", {Real("la hora").Obligatorio()}},
+			{"mulvo.Hora", {Real("la hora")}},
 			{"mulvo.Captura", {Entero("segundos", 0, 86400).Obligatorio(), Texto("fichero", 400).Obligatorio()}},
 			{"mulvo.IrAlEnlace", {Entero("enlace", 0, 100000)}},
 			{"mulvo.IrAlAreaDeServicio", {Entero("area", 0, 100000), Entero("vista")}}, // any view but 1-5 looks at the pumps

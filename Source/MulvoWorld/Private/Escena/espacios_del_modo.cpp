@@ -153,6 +153,22 @@ const AMulvoPrimeraEscenaGameMode::FCartaDibujo& AMulvoPrimeraEscenaGameMode::Pr
 		for (const auto& [A, B] : sendas_en_la_carta(Vida->SendasPavimentadas(), Vista, double(Vida->OrigenDeVida.XMm), double(Vida->OrigenDeVida.YMm), Ancho, Alto, 6.0))
 			D.Caminos.push_back(FCartaDibujo::FCamino{{A, B}, false});
 	PrepararMunicipiosDeLaCarta(Vista, Ancho, Alto, MetrosPorPixel, Conocidos);
+	// The home village's places, the ones the minimap draws, close up as the street works are.
+	D.SitiosDelPueblo.clear();
+	if (MetrosPorPixel <= 12.5)
+		for (const ContornoDeSitio& S : ContornosDeSitio)
+		{
+			FCartaDibujo::FSitioEnLaCarta& L = D.SitiosDelPueblo.emplace_back();
+			L.Tipo = S.Tipo;
+			double X0 = 1e300, Y0 = 1e300, X1 = -1e300, Y1 = -1e300;
+			for (int32 I = 0; I < 4; ++I)
+			{
+				L.Esquinas[I] = proyectar_en_carta(Vista, S.Esquinas[I].X, S.Esquinas[I].Y);
+				X0 = std::min(X0, L.Esquinas[I].X), X1 = std::max(X1, L.Esquinas[I].X);
+				Y0 = std::min(Y0, L.Esquinas[I].Y), Y1 = std::max(Y1, L.Esquinas[I].Y);
+			}
+			if (X1 < 0.0 || Y1 < 0.0 || X0 > Ancho || Y0 > Alto) D.SitiosDelPueblo.pop_back();
+		}
 	PrepararSimbolosDeLaCarta(Vista, Ancho, Alto, Explorado);
 	ActualizarContornoDeObras();
 	// Leisure: counted by kind at every zoom, shown and labelled close up unless their kind is hidden.

@@ -195,6 +195,8 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 			ZonasDeportivas.Add(FZonaDeportiva{FString("el pueblo"), Zona});
 			claros_de_instalacion(Discos, AldeaDelJugador->Municipio, SitioDeportivoDelPueblo.Sitio);
 		}
+		ClarosDelPueblo(Discos);
+		DespejarLoConstruido();
 		{
 			MULVO_ETAPA("claros.vegetacion");
 			for (const std::pair<int32, int32>& Cel : Vegetacion->ActualizarClaros(std::move(Discos))) CeldasPorReplantar.Add(Cel);

@@ -118,8 +118,14 @@ void AMulvoPrimeraEscenaGameMode::PrepararSimbolosDeLaCarta(const VistaDeCarta& 
 		if (!L.urbana) parada_en_la_carta(Paradas, L.Tipo, L.Trazado, Vista, 1.0, L.NombreDeDestino);
 	}
 	for (ParadaEnLaCarta& P : Paradas)
-		if (P.X >= -10 && P.X <= Ancho + 10 && P.Y >= -10 && P.Y <= Alto + 10)
-			D.Paradas.push_back({P.X, P.Y, P.XMm, P.YMm, std::move(P.Nombre), uint8(P.TipoDeLinea == 1)});
+	{
+		if (P.X < -10 || P.X > Ancho + 10 || P.Y < -10 || P.Y > Alto + 10) continue;
+		// One stop served by several lines is one mark: the same name within 60 px is the same stop.
+		const bool bYaEsta = std::any_of(D.Paradas.begin(), D.Paradas.end(), [&](const FCartaDibujo::MarcaDeParada& M) {
+			return M.Nombre == P.Nombre && M.Estacion == uint8(P.TipoDeLinea == 1) && std::hypot(M.X - P.X, M.Y - P.Y) < 60.0;
+		});
+		if (!bYaEsta) D.Paradas.push_back({P.X, P.Y, P.XMm, P.YMm, std::move(P.Nombre), uint8(P.TipoDeLinea == 1)});
+	}
 
 	// The aerodromes out to the sheet's corners but no farther than 100 km, with at most three new
 	// 32 km blocks worked out a call, so that zooming out spreads their making over frames.
@@ -147,7 +153,8 @@ void AMulvoPrimeraEscenaGameMode::ActualizarContornoDeObras()
 	// The plan is kept in millimetres from the engine origin.
 	const double Ox = double(Origen.XMm), Oy = double(Origen.YMm);
 	for (const ObraDeCalle& C : O->Obras)
-		SegmentosDeObra.push_back({double(C.AX) + Ox, double(C.AY) + Oy, double(C.BX) + Ox, double(C.BY) + Oy, C.Enlace});
+		SegmentosDeObra.push_back({double(C.AX) + Ox, double(C.AY) + Oy, double(C.BX) + Ox, double(C.BY) + Oy, C.Enlace,
+		                           2.0 * double(C.SemiAncho + C.Acera + C.MedioAnchoDeMediana)});
 	for (const PlazaDelPlan& P : O->Plazas)
 	{
 		const double X = double(P.X) + Ox, Y = double(P.Y) + Oy, R = double(P.Radio);

@@ -1,6 +1,7 @@
 // The own car in the world: parked beside the house, got into and out of,
 // driven through its mechanics with either gearbox, with its body on its
 // springs, the ground under it, what it hits, the chase camera and the dashboard.
+#include "Console/ConsoleManager.h"
 #include "Actores/MulvoCasa.h"
 #include "Cuerpos/MulvoCuerpo.h"
 #include "Empresas/texto_pts.h"
@@ -298,15 +299,23 @@ void AMulvoPlayerController::TraerCoche()
 void AMulvoPlayerController::Donde()
 {
 	AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);
-	if (!GetPawn<APawn>() || !GM) return;
-	FString T = "sin vehiculo";
+	APawn* Peon = GetPawn<APawn>();
+	if (!Peon || !GM) return;
+	// The player first, in the centimetres and heading mulvo.Ir takes, so the line leads back here.
+	const FVector J = Peon->GetActorLocation();
+	double Rumbo = std::fmod(GetControlRotation().Yaw, 360.0);
+	if (Rumbo < 0.0) Rumbo += 360.0;
+	FString T = FString::Printf("jugador (%.0f, %.0f, %.0f) suelo %.0f rumbo %.0f; ", J.X, J.Y, J.Z, double(GM->AlturaDelSuelo(J)), Rumbo);
 	if (CuerpoVehiculo)
 	{
 		const FVector P = CuerpoVehiculo->GetActorLocation();
-		T = FString::Printf("vehiculo (%.0f, %.0f, %.0f) suelo %.0f a %.0f km/h%s", P.X, P.Y, P.Z, double(GM->AlturaDelSuelo(P)),
-		                    Mecanica ? std::fabs(Mecanica->Velocidad) * 0.0036 : 0.0, Conduciendo ? ", conduciendo" : "");
+		T += FString::Printf("vehiculo (%.0f, %.0f, %.0f) suelo %.0f a %.0f km/h%s", P.X, P.Y, P.Z, double(GM->AlturaDelSuelo(P)),
+		                     Mecanica ? std::fabs(Mecanica->Velocidad) * 0.0036 : 0.0, Conduciendo ? ", conduciendo" : "");
 	}
-	UE_LOG(LogMulvo, Display, "%s", *T);
+	else
+		T += "sin vehiculo";
+	// On the console that asked (and from there in the log); in the log alone when none did.
+	ImprimirEnConsola(T);
 }
 
 // ---- Controls while driving

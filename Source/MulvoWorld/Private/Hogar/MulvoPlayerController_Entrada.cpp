@@ -281,8 +281,9 @@ void AMulvoPlayerController::DesplazarCarta(double X, double Y)
 	// 700 pixels a second at full deflection, at any scale; the stick turned a quarter turn.
 	const double S = MetrosPorPixel(ZoomDeLaCarta) * 1000.0;
 	const double Dx = X * 700.0 * Dt * S, Dy = Y * 700.0 * Dt * S;
-	CentroDeLaCarta[0] -= Dy;
-	CentroDeLaCarta[1] += Dx;
+	// North up: the stick's forward goes north (-y), its right east (+x).
+	CentroDeLaCarta[0] += Dy;
+	CentroDeLaCarta[1] -= Dx;
 }
 
 void AMulvoPlayerController::CentrarCartaEnElJugador()

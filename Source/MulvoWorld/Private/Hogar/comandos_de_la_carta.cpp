@@ -35,11 +35,11 @@ namespace mulvo::consola
 				Peon = PC ? PC->GetPawn<APawn>() : nullptr;
 			}
 			explicit operator bool() const { return PC && Modo && Peon; }
-			// The point so many km east and north of the player, global mm.
+			// The point so many km east (+x) and north (-y) of the player, global mm.
 			PuntoDeRuta AKilometros(double Este, double Norte) const
 			{
 				const FMulvoGlobalCoord G = FMulvoGlobalCoord::DesdeVectorLocal(Peon->GetActorLocation(), Modo->Origen);
-				return {double(G.XMm) + Este * 1000000.0, double(G.YMm) + Norte * 1000000.0};
+				return {double(G.XMm) + Este * 1000000.0, double(G.YMm) - Norte * 1000000.0};
 			}
 		};
 
@@ -63,6 +63,8 @@ namespace mulvo::consola
 		{
 			const FJugador J(Mundo);
 			if (!J) return;
+			// A point takes both numbers: one alone is refused and the destination stays; none clears it.
+			if (HayArgumento(Args, 0) && !HayArgumento(Args, 1)) return RehusarComando("mulvo.Destino", "falta km al norte");
 			const std::optional<double> Este = ArgRealObligatorio(Args, 0), Norte = ArgRealObligatorio(Args, 1);
 			if (!Este || !Norte)
 			{

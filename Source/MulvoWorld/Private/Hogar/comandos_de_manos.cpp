@@ -4,6 +4,7 @@
 #include "Console/ConsoleManager.h"
 #include "Consola/argumentos.h"
 #include "Consola/lecturas_estrictas.h"
+#include "Explorador/MulvoExplorador.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Jugador/mostrador.h"
 #include "Manos/puesto_de_trabajo.h"
@@ -27,7 +28,14 @@ namespace mulvo::consola
 			// What is thrown is gone from the hand: a charge that is no number throws nothing.
 			const char* const Uso = UsoDe("mulvo.Lanzar");
 			if (SobranArgumentos(Args, 1, Uso)) return;
-			if (const std::optional<double> S = RealOUso(Args, 0, 0.0, Uso)) PC->LanzarTrasCargar(*S);
+			const std::optional<double> S = RealOUso(Args, 0, 0.0, Uso);
+			if (!S) return;
+			const CosaYCantidad Antes = PC->Vida.CosaEnLaMano();
+			PC->LanzarTrasCargar(*S);
+			const CosaYCantidad Despues = PC->Vida.CosaEnLaMano();
+			if (Antes.Cosa == 0 || Antes.Cantidad <= 0) DecirSiNoDiceNada("No tienes nada en la mano que lanzar");
+			else if (Despues.Cosa == Antes.Cosa && Despues.Cantidad == Antes.Cantidad) DecirSiNoDiceNada("No lanzas nada: lo que llevas no se puede lanzar ahora");
+			else DecirSiNoDiceNada(FString::Printf("Lanzado tras cargar %.1f s", *S));
 		}
 
 		void EnLaMano(const TArray<FString>& Args, UWorld* Mundo)
@@ -56,9 +64,16 @@ namespace mulvo::consola
 		{
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC) return;
+			// Why the key may do nothing, told before it is pressed: it may open or close what is told.
+			const FString Dicho = PC->MenuAbierto              ? FString("Con el menu de pausa abierto E no hace nada (Esc lo cierra)")
+			                      : PC->ModoDeActividad != 0   ? FString("E la lleva la actividad en curso")
+			                      : PC->Conduciendo            ? FString("Te bajas del vehiculo")
+			                      : !PC->Foco.HayFoco          ? FString("No miras nada que se use con E")
+			                                                   : FString("E sobre lo que miras");
 			if (PalabraEs(Args, 0, "mantener")) PC->MantenerUsar();
 			else if (PalabraEs(Args, 0, "soltar")) PC->SoltarAsa();
 			else PC->PulsarUsar();
+			DecirSiNoDiceNada(Dicho);
 		}
 
 		void LeerCartel(const TArray<FString>&, UWorld* Mundo)
@@ -69,7 +84,15 @@ namespace mulvo::consola
 
 		void Sentarse(const TArray<FString>&, UWorld* Mundo)
 		{
-			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->SentarseOLevantarse();
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC) return;
+			const AMulvoExplorador* E = PC->GetPawn<AMulvoExplorador>();
+			const bool bSentado = E && E->EstaSentado;
+			PC->SentarseOLevantarse();
+			DecirSiNoDiceNada(!E                                  ? "No vas a pie: no hay donde sentarse"
+			                  : bSentado                          ? "Te levantas"
+			                  : !PC->Foco.HayFoco || !PC->Foco.EsAsiento ? "No miras ningun asiento"
+			                                                      : "Te sientas");
 		}
 
 		void Patada(const TArray<FString>&, UWorld* Mundo)

@@ -66,7 +66,16 @@ namespace mulvo::consola
 
 		void Cruceta(const TArray<FString>& Args, UWorld* Mundo)
 		{
-			if (AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo)) PC->NavegarMenu(DireccionDeCruceta(Args));
+			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
+			if (!PC) return;
+			const int32 D = DireccionDeCruceta(Args);
+			static constexpr const char* Sentidos[4] = {"arriba", "derecha", "abajo", "izquierda"};
+			const char* Sentido = Sentidos[std::clamp(D, 0, 3)];
+			const FString Dicho = PC->MenuAbierto    ? FString::Printf("Cruceta %s en el menu de pausa", Sentido)
+			                      : PC->CartaAbierta ? FString::Printf("Cruceta %s en la carta", Sentido)
+			                                         : FString::Printf("Cruceta %s: como la tecla %d del panel abierto", Sentido, D + 1);
+			PC->NavegarMenu(D);
+			DecirSiNoDiceNada(Dicho);
 		}
 
 		// The dealership: opened; with 'offer months' that offer is bought (months 0 in cash).

@@ -92,7 +92,7 @@ namespace mulvo::consola
 			if (Args.Num() >= 3)
 			{
 				PC->CentroDeLaCarta[0] += ArgReal(Args, 1, 0.0) * 1e6;
-				PC->CentroDeLaCarta[1] += ArgReal(Args, 2, 0.0) * 1e6;
+				PC->CentroDeLaCarta[1] -= ArgReal(Args, 2, 0.0) * 1e6; // north is -y
 			}
 			ImprimirEnConsola(PC->CartaAbierta ? FString::Printf("Carta abierta en el nivel %d", PC->ZoomDeLaCarta) : FString("La carta no se abre desde aqui"));
 		}

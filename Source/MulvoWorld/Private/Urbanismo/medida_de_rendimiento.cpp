@@ -1,5 +1,6 @@
 #include "Urbanismo/medida_de_rendimiento.h"
 
+#include "Consola/MulvoComandos.h"
 #include "Consola/argumentos.h"
 #include "Platform/EstadisticasDeFotograma.h"
 #include "Platform/Paths.h"
@@ -155,5 +156,6 @@ namespace mulvo::consola
 		const double Duracion = ArgReal(Args, 1, 20.0);
 		const std::string Etiqueta = HayArgumento(Args, 2) ? Args[2].Utf8() : std::string("medida");
 		mulvo::escena::MedidaDeRendimiento::Get().Empezar(Espera, Duracion, Etiqueta);
+		DecirSiNoDiceNada(FString::Printf("Midiendo '%s': %g s de espera y %g s de medida; el resultado sale en el log", Etiqueta.c_str(), Espera, Duracion));
 	}
 }

@@ -17,10 +17,12 @@ namespace mulvo::escena
 		bool EstaExplorado(double X, double Y) const { return EstaExplorado(Celdas, X, Y); }
 	};
 
+	// North is -y and east +x, as the sun and the flight frames have it: the engine's frame is
+	// left-handed, so a map drawn with +y up would be the aerial view turned upside down.
 	struct EstadoCarta
 	{
 		double CentroX = 0.0; // mm, grows eastward
-		double CentroY = 0.0; // mm, grows northward
+		double CentroY = 0.0; // mm, grows southward
 		int32_t Paso = 0;     // zoom step, clamped to 0..9 where it is used
 		double MetrosPorPixel() const;
 	};
@@ -29,7 +31,7 @@ namespace mulvo::escena
 	{
 		double CentroX = 0.0, CentroY = 0.0;
 		double PixelesPorMm = 0.0;
-		double AnguloNorte = 1.5707963267948966;
+		double AnguloNorte = -1.5707963267948966; // north (-y) up, east (+x) to the right
 		double MitadAncho = 0.0, MitadAlto = 0.0;
 	};
 

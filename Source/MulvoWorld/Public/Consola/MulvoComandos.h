@@ -32,6 +32,11 @@ namespace mulvo::consola
 	// showed the player written there too, so the console says what the command did.
 	void RegistrarTabla(std::span<const FFilaDeComando> Tabla);
 
+	// What a running handler says when it says nothing else: printed once it returns, only when it
+	// printed no line and showed no notice or dialog (a bare "mulvo.Usar" looking at nothing says so).
+	// The last call wins; outside a declared command's handler it is dropped.
+	void DecirSiNoDiceNada(const FString& Texto);
+
 	// How a notice to the player and a dialog shown to him start in the log (both are logged).
 	inline constexpr const char* PrefijoDeAviso = "[MulvoAviso] ";
 	inline constexpr const char* PrefijoDeDialogo = "[MulvoDialogo] ";

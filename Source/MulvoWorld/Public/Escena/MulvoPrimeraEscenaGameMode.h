@@ -958,6 +958,14 @@ public:
 	void ActualizarTramosCercanos(const FMulvoGlobalCoord& Posicion);
 	void ActualizarDatosDelMinimapa(const FMulvoGlobalCoord& Posicion) { ActualizarTramosCercanos(Posicion); }
 	void ActualizarMunicipios(const FMulvoGlobalCoord& Posicion);
+	// The home village's clearings: its plan's plots and streets, its places, its street works begun
+	// and the buildings and houses standing today.
+	// Without the places (bConSitios false): the ground of the buildings, houses, streets and built plots alone.
+	void ClarosDelPueblo(std::vector<mulvo::escena::Claro>& Discos, bool bConSitios = true);
+	// Takes away the surroundings' trees and shrubs that stand on that ground, whatever raised it and
+	// when; again only when that ground has changed.
+	void DespejarLoConstruido();
+	std::vector<mulvo::escena::Claro> DespejadoDelPueblo;
 	// The map points of the known towns in km from home (mulvo::escena::puntos_de_municipios).
 	void PuntosDeMunicipiosVisitados(std::vector<std::pair<double, double>>& Puntos);
 	// The streets of the towns that pass would mount around Posicion and whose streets are not known
@@ -1312,13 +1320,17 @@ public:
 		const std::vector<FMarcaDeMunicipio>& MarcasDeMunicipio() const { return ZonasDeMunicipios; }
 		const std::vector<FNumeroDeCarretera>& NumerosDeCarretera() const { return RotulosDeCarreteras; }
 		const std::vector<FNombreDeVia>& NombresDeVia() const { return Calles; }
+		// The home village's places as the minimap outlines them (houses, blocks of flats, shops,
+		// squares, gardens...), close up: four sheet corners and the place's kind.
+		struct FSitioEnLaCarta { mulvo::escena::PuntoCarta Esquinas[4]; uint8 Tipo = 0; };
+		std::vector<FSitioEnLaCarta> SitiosDelPueblo;
 	};
 	FCartaDibujo DibujoDeLaCarta;
 	mulvo::escena::CacheDelRelieve CacheDelRelieve;
 	mulvo::escena::CacheDeCarreterasPorNodo CarreterasPorNodo;
 	// The village works outline the sheet draws close up, in global mm: segments, and
 	// four-cornered outlines with a flag (set: the works under way).
-	struct FSegmentoDeObra { double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0; uint8 Tipo = 0; };
+	struct FSegmentoDeObra { double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0; uint8 Tipo = 0; double Ancho = 0; }; // Ancho: kerb to kerb and the sidewalks, mm
 	struct FContornoDeObra { double X[4] = {}, Y[4] = {}; uint8 Marca = 0; };
 	std::vector<FSegmentoDeObra> SegmentosDeObra;
 	std::vector<FContornoDeObra> ContornosDeObra;

@@ -20,6 +20,10 @@ namespace mulvo::consola
 	// on the console and gives true.
 	bool SinLaborDelJugador(const AMulvoPrimeraEscenaGameMode& Modo);
 
+	// mulvo.Hora typed bare: "Son las 7:05 del lunes 27 de julio de 1996 (dia 0)", the clock's hour
+	// and the game day, as the clock holds them.
+	FString TextoDeLaHora(double Horas, int32 Dia);
+
 	// mulvo.Dia: day n, or n days on from today with "+n"; below 0 it is 0 and past the 34 years the
 	// town plans are replayed over (408 months) it is that last day. A day that is no whole number is
 	// refused with the use, and nullopt is returned.

@@ -94,9 +94,9 @@ TEST(CapasDeLaCartaTest, RoadsClippedAndHigherClassesLast)
 	ASSERT_EQ(Capa.size(), 2u);
 	EXPECT_EQ(Capa[0].Clase, 4);
 	EXPECT_EQ(Capa[1].Clase, 0);
-	EXPECT_NEAR(Capa[1].X0, 1000.0, 1e-9); // cut at both borders
-	EXPECT_NEAR(Capa[1].X1, 0.0, 1e-9);
-	EXPECT_NEAR(Capa[1].Y0, 300.0 - 20.0, 1e-9);
+	EXPECT_NEAR(Capa[1].X0, 0.0, 1e-9); // cut at both borders
+	EXPECT_NEAR(Capa[1].X1, 1000.0, 1e-9);
+	EXPECT_NEAR(Capa[1].Y0, 300.0 + 20.0, 1e-9);
 }
 
 TEST(CapasDeLaCartaTest, TownMarksAndLabels)
@@ -147,7 +147,7 @@ TEST(CapasDeLaCartaTest, StopsAlongTheRoute)
 	ASSERT_EQ(Paradas.size(), 1u);
 	EXPECT_DOUBLE_EQ(Paradas[0].XMm, 100000.0);
 	EXPECT_DOUBLE_EQ(Paradas[0].YMm, 50000.0);
-	EXPECT_DOUBLE_EQ(Paradas[0].X, 500.0 - 4.0);
+	EXPECT_DOUBLE_EQ(Paradas[0].X, 500.0 + 4.0); // 100 m east
 	double Rumbo = 0;
 	const PuntoPlano P = punto_a_fraccion(Ruta, 2.0, &Rumbo);
 	EXPECT_EQ(P, (PuntoPlano{100000, 100000}));

@@ -18,10 +18,11 @@ TEST(CartaTest, ProjectionAndItsInverse)
 	const VistaDeCarta V = vista_de_la_carta({0, 0, 4}, 1000, 600);
 	EXPECT_DOUBLE_EQ(V.PixelesPorMm, 0.00004);
 	const PuntoCarta A = proyectar_en_carta(V, 25000, 0), B = proyectar_en_carta(V, 0, 25000);
-	EXPECT_NEAR(A.X, 499, 1e-9);
+	// North (-y) up and east (+x) to the right: 25 m east is a pixel right, 25 m south a pixel down.
+	EXPECT_NEAR(A.X, 501, 1e-9);
 	EXPECT_NEAR(A.Y, 300, 1e-9);
 	EXPECT_NEAR(B.X, 500, 1e-9);
-	EXPECT_NEAR(B.Y, 299, 1e-9);
+	EXPECT_NEAR(B.Y, 301, 1e-9);
 	const VistaDeCarta W = vista_de_la_carta({123456789, -98765432, 7}, 1280, 720);
 	const PuntoCarta P = proyectar_en_carta(W, 120000000, -90000000);
 	const PuntoCarta Q = desproyectar_de_carta(W, P.X, P.Y);
@@ -63,8 +64,8 @@ TEST(CartaTest, NodesUnderTheSheetAndExploredLand)
 	Explorado E;
 	EXPECT_FALSE(explorado_en_la_carta(&E, C, {500, 500}));
 	E.Celdas.insert((uint64_t(uint32_t(-1)) << 32) | 0u); // the square just west of the centre
-	EXPECT_TRUE(explorado_en_la_carta(&E, C, {501, 499}));   // 1 m west, 1 m north
-	EXPECT_FALSE(explorado_en_la_carta(&E, C, {499, 499}));  // 1 m east
+	EXPECT_TRUE(explorado_en_la_carta(&E, C, {499, 501}));   // 1 m west, 1 m south
+	EXPECT_FALSE(explorado_en_la_carta(&E, C, {501, 501}));  // 1 m east
 }
 
 TEST(CartaTest, ASheetBeyondTheWorldCoversNoNode)

@@ -23,7 +23,7 @@ TEST(CatalogoTest, EveryCommandOnceWithItsShape)
 		if (C.Forma == EFormaDeComando::Argumentos) Argumentos.insert(C.Nombre);
 		EXPECT_EQ(C.bInterfaz, N == "mulvo.Trucos") << C.Nombre;
 	}
-	EXPECT_EQ(Nombres.size(), 225u);
+	EXPECT_EQ(Nombres.size(), 226u);
 	const std::set<std::string> SoloMundo = {
 		"mulvo.QuitarAviones", "mulvo.Aerodromos", "mulvo.CumplirCita", "mulvo.Escuela", "mulvo.EscuelaDeMaquinistas",
 		"mulvo.Instrumentos", "mulvo.Invitaciones", "mulvo.Leccion", "mulvo.LibroDeVuelo", "mulvo.LibroDelMaquinista",

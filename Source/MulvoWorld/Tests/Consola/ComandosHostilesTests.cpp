@@ -217,7 +217,15 @@ TEST(ComandosHostiles, ABareCommandSaysWhatItDid)
 		{"mulvo.Helicopteros", "Helicopteros en el aire: 0"},
 		{"mulvo.Destino", "Destino quitado"},
 		{"mulvo.QuitarAviones", "Quitados 0 aviones"},
-		{"mulvo.Hora", "No se hace nada: falta la hora. Uso: "},
+		{"mulvo.Hora", "Son las "},                              // a query alone answers its value
+		{"mulvo.Donde", "jugador ("},
+		{"mulvo.Destino 1.5", "No se hace nada: falta km al norte. Uso: "}, // half a point is no point
+		{"mulvo.Cruceta", "Cruceta arriba"},
+		{"mulvo.ExamenPractico", "No estas matriculado en ninguna licencia"},
+		{"mulvo.Lanzar", "No tienes nada en la mano que lanzar"},
+		{"mulvo.Rendimiento 0 0", "Midiendo 'medida'"},
+		{"mulvo.Sentarse", "No miras ningun asiento"},
+		{"mulvo.Usar", "No miras nada que se use con E"},
 		{"mulvo.Avion", "No se hace nada: falta lo que hay que hacer. Uso: "},
 	};
 	for (const FCaso& C : Casos)

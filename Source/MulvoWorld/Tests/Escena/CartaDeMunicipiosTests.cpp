@@ -177,3 +177,38 @@ TEST(CartaDeMunicipios, LeisurePlacesTakeTheKindOfTheirFirstActivity)
 	EXPECT_EQ(G.DibujoDeLaCarta.OcioPorTipo[Bolera->categoria], Antes[Bolera->categoria] + 1);
 	G.MunicipiosVistos.Remove(0xB01E);
 }
+
+// A grown home village, past its boulevard: close up the sheet draws every street of its works as
+// wide as it is (the boulevard wider, with its median), the places the minimap outlines and the
+// streets' names, as the aerial view of that day shows them.
+TEST(CartaDeMunicipios, AGrownHomeVillageIsOnTheSheetWithItsStreetsPlacesAndNames)
+{
+	MundoDePrueba W;
+	AMulvoPrimeraEscenaGameMode& G = *W.Modo;
+	G.PrepararElDia(G.Semilla, 2533, {});
+	const FMulvoGlobalCoord P = W.PosicionDelPeon();
+	W.Pasada(P);
+	G.ActualizarTramosCercanos(P); // the streaming pass's minimap layers
+	ASSERT_TRUE(G.ObrasDeCalles);
+	ASSERT_NE(G.Vida, nullptr);
+	const mulvo::escena::EstadoCarta E{double(P.XMm), double(P.YMm), 0}; // 1 m a pixel
+	const Dibujo& D = G.PrepararCarta(E, 1280, 720, {}, 0, nullptr);
+	EXPECT_EQ(G.SegmentosDeObra.size(), G.ObrasDeCalles->Obras.size());
+	EXPECT_GE(G.SegmentosDeObra.size(), 10u);
+	double Ancho = 0;
+	for (const auto& S : G.SegmentosDeObra) Ancho = std::max(Ancho, S.Ancho);
+	EXPECT_GT(Ancho, 12000.0); // the boulevard: two carriageways, sidewalks and the median
+	// The places the minimap draws, on the sheet; the blocks of flats and shops among them.
+	EXPECT_FALSE(G.ContornosDeSitio.empty());
+	EXPECT_GE(D.SitiosDelPueblo.size(), 10u);
+	for (const Dibujo::FSitioEnLaCarta& S : D.SitiosDelPueblo)
+	{
+		double X = 0, Y = 0;
+		for (const auto& C : S.Esquinas) X += C.X / 4, Y += C.Y / 4;
+		EXPECT_TRUE(X > -200 && X < 1480 && Y > -200 && Y < 920) << X << " " << Y;
+	}
+	EXPECT_FALSE(D.NombresDeVia.empty());
+	// Farther out the places give way to the plan's plots, as the works' streets do.
+	const mulvo::escena::EstadoCarta Lejos{double(P.XMm), double(P.YMm), 4};
+	EXPECT_TRUE(G.PrepararCarta(Lejos, 1280, 720, {}, 0, nullptr).SitiosDelPueblo.empty());
+}

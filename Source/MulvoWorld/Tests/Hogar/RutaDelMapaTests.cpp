@@ -242,12 +242,12 @@ TEST(RutaDelMapa, MapRouteDoorAndHudCommands)
 	EXPECT_EQ(PC->PuntosDeRuta, (Puntos{{1, 1}, {2, 2}, {X + 1e6, Y}}));
 	Teclear(M.Mundo, "mulvo.Destino");
 	EXPECT_TRUE(PC->PuntosDeRuta.empty());
-	Teclear(M.Mundo, "mulvo.MapaParada 0 2");
-	EXPECT_EQ(PC->PuntosDeRuta, (Puntos{{X, Y + 2e6}}));
+	Teclear(M.Mundo, "mulvo.MapaParada 0 2"); // 2 km north: north is -y
+	EXPECT_EQ(PC->PuntosDeRuta, (Puntos{{X, Y - 2e6}}));
 	Teclear(M.Mundo, "mulvo.MapaParada 1");
 	EXPECT_EQ(PC->PuntosDeRuta.size(), 1u) << "a stop needs two numbers";
 	Teclear(M.Mundo, "mulvo.MapaParada -0.5 0");
-	EXPECT_EQ(PC->PuntosDeRuta, (Puntos{{X - 5e5, Y}, {X, Y + 2e6}}));
+	EXPECT_EQ(PC->PuntosDeRuta, (Puntos{{X - 5e5, Y}, {X, Y - 2e6}}));
 	Teclear(M.Mundo, "mulvo.MapaBorrarRuta");
 	EXPECT_TRUE(PC->PuntosDeRuta.empty());
 
