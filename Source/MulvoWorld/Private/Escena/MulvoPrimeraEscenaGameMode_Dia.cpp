@@ -60,7 +60,7 @@ namespace
 void AMulvoPrimeraEscenaGameMode::NuevoDia()
 {
 	// The counter stops at its last day instead of overflowing.
-	if (Dia < std::numeric_limits<int32>::max()) ++Dia;
+	if (Dia < std::numeric_limits<int32>::max()) PonerDia(Dia + 1);
 	RebrotarObjetos(Dia);
 	LevantarObrasDelPueblo(Dia, true);
 	MontarServiciosDelPueblo();
@@ -69,6 +69,12 @@ void AMulvoPrimeraEscenaGameMode::NuevoDia()
 	const FString Concesionario = RebajasDelDia();
 	const FString Mudanzas = Vida ? Vida->TextoDeMudanzas() : FString();
 	AnunciarElDia(!Mudanzas.IsEmpty() && !Concesionario.IsEmpty() ? FString::Printf("%s; %s", *Mudanzas, *Concesionario) : Mudanzas + Concesionario);
+}
+
+void AMulvoPrimeraEscenaGameMode::PonerDia(int32 DiaNuevo)
+{
+	Dia = DiaNuevo;
+	Contados.Alcanzar(Dia);
 }
 
 void AMulvoPrimeraEscenaGameMode::AnunciarElDia(const FString& Texto)
@@ -225,7 +231,7 @@ void AMulvoPrimeraEscenaGameMode::PrepararElDia(uint64 SemillaDelDia, int32 DiaP
 	if (&Quitados != &ObjetosQuitados) ObjetosQuitados = Quitados;
 	LimpiarElDia();
 	if (UWorld* W = GetWorld()) W->RecogerDestruidos();
-	Dia = DiaPedido;
+	PonerDia(DiaPedido);
 	Semilla = SemillaDelDia;
 	ObjetosDelDia = objetos_del_entorno(*Escena, SemillaDelDia);
 

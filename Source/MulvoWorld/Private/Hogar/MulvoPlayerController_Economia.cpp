@@ -61,6 +61,8 @@ bool AMulvoPlayerController::LlevarLasCuentasSinAviso(int32 Dia, CuentasLlevadas
 	Suma.Paga += R.Paga;
 	Suma.Semanas += R.Semanas;
 	Suma.Apuros = Suma.Apuros || R.Apuros;
+	Suma.Dias += R.Dias;
+	Suma.DiasDeApuros += R.DiasDeApuros;
 	Suma.Cambiadas = Suma.Cambiadas || R.Cambiadas;
 	return R.Cambiadas;
 }
@@ -73,7 +75,10 @@ void AMulvoPlayerController::AvisarDeLasCuentas(const CuentasLlevadas& Suma)
 		if (Suma.Semanas > 1) Avisar(FString::Printf("Tu paga de %d semanas: %lld pts", Suma.Semanas, (long long)Suma.Paga));
 		else Avisar(FString::Printf("Tu paga de la semana: %lld pts", (long long)Suma.Paga));
 	}
-	if (Suma.Apuros) Avisar("En casa no llega para todo: la familia pasa apuros este mes");
+	// Days caught up at once are told as the days they were, not as this month.
+	if (Suma.Apuros && Suma.Dias > 1)
+		Avisar(FString::Printf("En casa no llega para todo: la familia ha pasado apuros %d de estos %d dias", Suma.DiasDeApuros, Suma.Dias));
+	else if (Suma.Apuros) Avisar("En casa no llega para todo: la familia pasa apuros este mes");
 }
 
 int64 AMulvoPlayerController::Pagar(uint8 Tipo, int64 Importe)

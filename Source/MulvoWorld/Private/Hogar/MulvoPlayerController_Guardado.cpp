@@ -248,6 +248,7 @@ FString AMulvoPlayerController::TextoDePartida()
 	anadir_linea(Resto, "energia=%d,%d,%d,%d,%d", V.CargaDeBateria, V.GlpDelVehiculo, V.DiaDelGlp, V.MinutoDeLaUltimaCarga, V.EnergiaCargadaEnCasa);
 	const int32* Ca = V.Casa;
 	anadir_linea(Resto, "casa=%d,%d,%d,%d,%d,%d", Ca[0], Ca[1], Ca[2], Ca[3], Ca[4], Ca[5]);
+	if (const AMulvoPrimeraEscenaGameMode* Modo = ModoDe(this)) anadir_linea(Resto, "dias_contados=%d", Modo->Contados.Frente);
 	for (const Repostaje& R : V.ListaDeRepostajes) anadir_linea(Resto, "repostaje=%d,%d,%d,%d", R.Dia, R.Minuto, R.Energia, R.Litros);
 	anadir_linea(Resto, "cinturon=%d,%d,%d,%d", V.Cinturon[0], V.Cinturon[1], V.Cinturon[2], V.Cinturon[3]);
 	for (int I = 0; I < 4; ++I)
@@ -336,6 +337,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 	double Jugado = 0, Desde = 3600;
 	bool bAlguna = false, bCamp = bCampamento;
 	int32 Dia = DiaGuardado;
+	int32 Frente = -1; // the furthest day the game had booked; an older file without it booked up to its own day
 	std::optional<double> Hora; // the game mode's hour changes only when the file gives one
 	TMap<uint32, int32> Retirados = RetiradosCargados;
 	FMulvoGlobalCoord Pos = PosicionGuardada;
@@ -584,6 +586,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 			V.CargaDeBateria = F[0], V.GlpDelVehiculo = F[1], V.DiaDelGlp = F[2], V.MinutoDeLaUltimaCarga = F[3], V.EnergiaCargadaEnCasa = F[4];
 		}
 		else if (Es("casa")) LeerExactos(Va, V.Casa, leer_campo_int32);
+		else if (Es("dias_contados")) Frente = Acotar(leer_campo_int32(Va), -1, DiaMaximoDeLaPartida, "dias_contados");
 		else if (Es("repostaje"))
 		{
 			int32 F[4];
@@ -684,6 +687,8 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 	bPartidaEmpezada = false; // entered again only through ReanudarPartida
 	MenuAbierto = false;
 	bTarjetaDeInicio = false;
+	// The loaded game's books, not the running one's: the day set-up brings the front to the loaded day.
+	if (AMulvoPrimeraEscenaGameMode* GM = ModoDe(this)) GM->Contados.Frente = Frente;
 	PrepararElMundo();
 	if (AMulvoPrimeraEscenaGameMode* GM = ModoDe(this); GM && Hora) GM->PonerHora(*Hora);
 	PosicionGuardada = Pos;

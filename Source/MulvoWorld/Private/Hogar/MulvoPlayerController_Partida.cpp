@@ -67,6 +67,8 @@ void AMulvoPlayerController::NuevaPartida(uint8 Modo, int32 Familia)
 	bTarjetaDeInicio = true;
 	TiempoDeTarjeta = 0.f;
 	PaginaDeInternet = 0;
+	// A new game has booked no day yet.
+	if (AMulvoPrimeraEscenaGameMode* M = ModoDe(this)) M->Contados = mulvo::escena::DiasContados();
 	PrepararElMundo();
 	AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);
 	if (const mulvo::escena::Curso* C = Curso())

@@ -10,6 +10,7 @@
 #include "Aviacion/datos_de_vuelo.h"
 #include "Aviacion/rutas_de_aerolinea.h"
 #include "Aviacion/vuelo_previsto.h"
+#include "Calendario/dias_contados.h"
 #include "Escena/carta_del_modo.h"
 #include "Escena/cielo_a_la_hora.h"
 #include "Escena/construccion_de_celda.h"
@@ -240,6 +241,8 @@ public:
 	double AvanzarHoras(double Horas);
 	void AvanzarReloj(float Delta);
 	void NuevoDia();
+	// Sets the clock's day and brings the record of booked days to it: every change of day goes through here.
+	void PonerDia(int32 DiaNuevo);
 	void PrepararElDia(uint64 SemillaDelDia, int32 DiaPedido, const TMap<uint32, int32>& Quitados);
 	// The day's set-up and its steps: the environment objects of the day, those the player took away
 	// (back after three days), and the village works and services brought to the day.
@@ -2101,6 +2104,10 @@ public:
 	uint64 SemillaDelCurso = 0;
 	mulvo::escena::RegistroDelCurso RegistroDelCurso; // copy of the player controller's course record
 	int32 Dia = 0;
+	// The record of booked days: the furthest day reached, on which alone the bookkeepers book (saved with the game).
+	mulvo::escena::DiasContados Contados;
+	// Whether today is a day the bookkeepers book: the front, not a day gone back to.
+	bool SeCuentaHoy() const { return Contados.SeCuenta(Dia); }
 	int32 ObrasConstruidas = 0;
 	FString AvisoDelPueblo;
 	float EdadDelAvisoDelPueblo = 1000.f;
