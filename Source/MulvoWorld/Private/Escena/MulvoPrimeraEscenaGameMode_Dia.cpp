@@ -79,7 +79,8 @@ void AMulvoPrimeraEscenaGameMode::PonerDia(int32 DiaNuevo)
 
 void AMulvoPrimeraEscenaGameMode::AnunciarElDia(const FString& Texto)
 {
-	if (Texto.IsEmpty()) return;
+	// The news of a day gone back to were told when the game first passed it.
+	if (Texto.IsEmpty() || !SeCuentaHoy()) return;
 	if (EdadDelAvisoDelPueblo < 1.f && !AvisoDelPueblo.IsEmpty())
 		AvisoDelPueblo = FString::Printf("%s; %s", *AvisoDelPueblo, *Texto);
 	else
