@@ -237,8 +237,14 @@ public:
 
 	// The game clock and the sky of the hour.
 	double VelocidadDelDia() const;
+	// Whether the player rides or flies a live flight: an aeroplane aboard, in its cockpit or at its controls, or a helicopter.
+	bool JugadorEnVueloVivo() const;
 	double PonerHora(double Horas);
 	double AvanzarHoras(double Horas);
+	// A journey's wait for its timetable: the clock runs on to the game minute Minuto (day x 1440 + minute
+	// of the day), with the day steps of the midnights it passes, and never goes back (a minute already
+	// passed is not waited for). Returns the stored hour.
+	double EsperarHastaElMinuto(double Minuto);
 	void AvanzarReloj(float Delta);
 	void NuevoDia();
 	// Sets the clock's day and brings the record of booked days to it: every change of day goes through here.
