@@ -87,8 +87,8 @@ void AMulvoPlayerController::ActualizarCasa()
 		const int32 Dias = T - C[DiaDelButano];
 		C[DiaDelButano] = T, bCambiada = true;
 		if (Subidas > 0)
-			Avisar(FString::Printf("En estos %d dias el butanero te ha subido %d bombona(s) de 12,5 kg: %lld pts", Dias, Subidas,
-			                       (long long)(PrecioDeBombona * Subidas)));
+			Avisar(FString::Printf("En estos %d dias el butanero te ha subido %d bombona(s) de 12,5 kg: %s", Dias, Subidas,
+			                       *DineroDeHoy(PrecioDeBombona * Subidas, false)));
 		if (SinDinero > 0) Avisar(FString::Printf("El butanero paso %d vez(es) sin que te llegara para la bombona", SinDinero));
 		if (Sin > 0)
 			Avisar(FString::Printf("Te has quedado sin butano %d dia(s): ni cocina ni agua caliente hasta que pase el butanero (martes y viernes)", Sin));
@@ -101,8 +101,8 @@ void AMulvoPlayerController::ActualizarCasa()
 		if (hace_falta_bombona(C[EnUso], C[Repuesto]))
 		{
 			if (subir_bombona())
-				Avisar(FString::Printf("El butanero te sube una bombona de 12,5 kg y se lleva el casco vacio: %lld pts (precio maximo del Gobierno)",
-				                       (long long)PrecioDeBombona));
+				Avisar(FString::Printf("El butanero te sube una bombona de 12,5 kg y se lleva el casco vacio: %s (precio maximo del Gobierno)",
+				                       *DineroDeHoy(PrecioDeBombona, false)));
 			else Avisar("Ha pasado el butanero, pero no te llega para la bombona");
 		}
 	}
@@ -133,11 +133,11 @@ void AMulvoPlayerController::ActualizarCasa()
 		C[LuzPendiente] = int32(Tuya - Pagada);
 		const char* Pendiente = Tuya - Pagada >= 1 ? ": devuelta en parte, queda pendiente" : "";
 		if (Facturas == 1)
-			Avisar(FString::Printf("Factura de la luz (dias %d a %d): %lld kWh, %lld pts con IVA%s", Desde + 1, C[InicioDeLaFactura], (long long)(Wh / 1000),
-			                       (long long)(Casa + Tuya), Pendiente));
+			Avisar(FString::Printf("Factura de la luz (dias %d a %d): %lld kWh, %s con IVA%s", Desde + 1, C[InicioDeLaFactura], (long long)(Wh / 1000),
+			                       *DineroDeHoy(Casa + Tuya, false), Pendiente));
 		else
-			Avisar(FString::Printf("%d facturas de la luz (dias %d a %d): %lld kWh, %lld pts con IVA%s", Facturas, Desde + 1, C[InicioDeLaFactura],
-			                       (long long)(Wh / 1000), (long long)(Casa + Tuya), Pendiente));
+			Avisar(FString::Printf("%d facturas de la luz (dias %d a %d): %lld kWh, %s con IVA%s", Facturas, Desde + 1, C[InicioDeLaFactura],
+			                       (long long)(Wh / 1000), *DineroDeHoy(Casa + Tuya, false), Pendiente));
 		bCambiada = true;
 	}
 

@@ -161,6 +161,6 @@ void AMulvoPlayerController::DarDinero(int64 Cantidad)
 {
 	// Saturated at the int32 limits: the pocket money never wraps round.
 	Vida.Dinero = mulvo::escena::dinero_sumado(Vida.Dinero, Cantidad);
-	Avisar(FString::Printf("Ahora tienes %s", *texto_pts(Vida.Dinero)));
+	Avisar(FString::Printf("Ahora tienes %s", *DineroDeHoy(Vida.Dinero)));
 	GuardarPartidaLocal();
 }
