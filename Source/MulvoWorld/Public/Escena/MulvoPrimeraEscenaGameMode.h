@@ -887,6 +887,8 @@ public:
 	void ActualizarFincas();
 	// The scene frame of every farm position (scene mm x 0.1, then this); false without a course.
 	bool MarcoDeFincas(FTransform& Salida) const;
+	// Whether the point of plot P has been worked by today's labour at this hour (true for a plot without one).
+	bool PuntoHechoHoy(const mulvo::escena::Parcela& P, const FVector& Punto);
 	void RecargarVegetacion();
 	// Every plot is built again in the coming frames (the world around them changed).
 	void OlvidarIndicesDeLabores();
