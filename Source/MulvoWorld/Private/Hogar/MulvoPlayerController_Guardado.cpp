@@ -194,6 +194,8 @@ FString AMulvoPlayerController::TextoDePartida()
 	anadir_linea(T, "llave_casa=%d", V.LlaveCasa ? 1 : 0);
 	anadir_linea(T, "llaves_vecinas=%u", V.LlavesVecinas);
 	anadir_linea(T, "dia=%d", Dia);
+	// The furthest day booked, beside the day: a game gone back to keeps its books.
+	if (const AMulvoPrimeraEscenaGameMode* Modo = ModoDe(this)) anadir_linea(T, "dias_contados=%d", Modo->Contados.Frente);
 	LineaDeTexto(T, "retirados", Retirados);
 	anadir_linea(T, "campamento=%d", bCampamento ? 1 : 0);
 	anadir_linea(T, "x_mm=%lld", (long long)Posicion.XMm);
@@ -248,7 +250,6 @@ FString AMulvoPlayerController::TextoDePartida()
 	anadir_linea(Resto, "energia=%d,%d,%d,%d,%d", V.CargaDeBateria, V.GlpDelVehiculo, V.DiaDelGlp, V.MinutoDeLaUltimaCarga, V.EnergiaCargadaEnCasa);
 	const int32* Ca = V.Casa;
 	anadir_linea(Resto, "casa=%d,%d,%d,%d,%d,%d", Ca[0], Ca[1], Ca[2], Ca[3], Ca[4], Ca[5]);
-	if (const AMulvoPrimeraEscenaGameMode* Modo = ModoDe(this)) anadir_linea(Resto, "dias_contados=%d", Modo->Contados.Frente);
 	for (const Repostaje& R : V.ListaDeRepostajes) anadir_linea(Resto, "repostaje=%d,%d,%d,%d", R.Dia, R.Minuto, R.Energia, R.Litros);
 	anadir_linea(Resto, "cinturon=%d,%d,%d,%d", V.Cinturon[0], V.Cinturon[1], V.Cinturon[2], V.Cinturon[3]);
 	for (int I = 0; I < 4; ++I)
