@@ -95,11 +95,20 @@ void AMulvoHudPrimeraEscena::DibujarPaneles(float W, float H, AMulvoPlayerContro
 	if (PC.bGuiaAbierta && PC.Curso())
 	{
 		TArray<FString> G;
-		G.Add("Guia — tu primer dia");
-		G.Add("");
-		G.Add("Naces en tu casa, junto a la carretera. Todo lo de hoy esta a menos de");
-		G.Add("150 m salvo el mirador. Los objetivos de ir se cumplen llegando; los");
-		G.Add("demas, con la E delante del objeto (telefono, buzon, lena, pozo, familia).");
+		// The first day's guide while its list lasts; afterwards the guide of the day's objectives.
+		if (PC.HayObjetivosDelDia())
+		{
+			G.Add("Guia — los objetivos de hoy");
+			G.Add("");
+		}
+		else
+		{
+			G.Add("Guia — tu primer dia");
+			G.Add("");
+			G.Add("Naces en tu casa, junto a la carretera. Todo lo de hoy esta a menos de");
+			G.Add("150 m salvo el mirador. Los objetivos de ir se cumplen llegando; los");
+			G.Add("demas, con la E delante del objeto (telefono, buzon, lena, pozo, familia).");
+		}
 		G.Add("Lo que coges va a tus manos y pesa; Q lo guarda en la mochila. Los vecinos");
 		G.Add("te hacen encargos: llevaselo y dale con E, te lo pagan.");
 		G.Add("El pueblo crece solo con los dias: mira los avisos de arriba.");

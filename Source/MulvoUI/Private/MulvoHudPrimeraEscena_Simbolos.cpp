@@ -205,8 +205,8 @@ void AMulvoHudPrimeraEscena::DibujarRutaDeCarta(float W, float H, AMulvoPlayerCo
 		TextoCentrado(Lienzo, float(P.X), float(P.Y - 8), FString::Printf("%d", int32(J) + 1), Blanco, 0.7f);
 	}
 
-	// The objective, only near the sheet.
-	if (const mulvo::escena::PasoDeGuia* O = PC.ObjetivoActual())
+	// The first day's objective, only near the sheet; once the day's objectives rule, the guide's is not today's.
+	if (const mulvo::escena::PasoDeGuia* O = PC.HayObjetivosDelDia() ? nullptr : PC.ObjetivoActual())
 	{
 		const PuntoCarta P = Proyectar(double(O->X), double(O->Y));
 		if (P.X > -20 && P.X < W + 20 && P.Y > -20 && P.Y < H + 20)

@@ -1,5 +1,6 @@
 #include "Calendario/reloj.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mulvo::escena
@@ -25,6 +26,12 @@ namespace mulvo::escena
 		if (Ritmo >= 1) return 1.0;
 		if (Ritmo < 0) return 60.0;
 		return Variable;
+	}
+
+	double horas_hasta_el_minuto(int32_t Dia, double Hora, double Minuto)
+	{
+		const double Ahora = double(Dia) * 1440.0 + hora_del_dia(Hora) * 60.0;
+		return std::isfinite(Minuto) ? std::max((Minuto - Ahora) / 60.0, 0.0) : 0.0;
 	}
 
 	PasoDelReloj avanzar_hora(double Hora, double Segundos, double Velocidad)

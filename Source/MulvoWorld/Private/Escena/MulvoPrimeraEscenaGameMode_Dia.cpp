@@ -60,7 +60,7 @@ namespace
 void AMulvoPrimeraEscenaGameMode::NuevoDia()
 {
 	// The counter stops at its last day instead of overflowing.
-	if (Dia < std::numeric_limits<int32>::max()) ++Dia;
+	if (Dia < std::numeric_limits<int32>::max()) PonerDia(Dia + 1);
 	RebrotarObjetos(Dia);
 	LevantarObrasDelPueblo(Dia, true);
 	MontarServiciosDelPueblo();
@@ -71,9 +71,16 @@ void AMulvoPrimeraEscenaGameMode::NuevoDia()
 	AnunciarElDia(!Mudanzas.IsEmpty() && !Concesionario.IsEmpty() ? FString::Printf("%s; %s", *Mudanzas, *Concesionario) : Mudanzas + Concesionario);
 }
 
+void AMulvoPrimeraEscenaGameMode::PonerDia(int32 DiaNuevo)
+{
+	Dia = DiaNuevo;
+	Contados.Alcanzar(Dia);
+}
+
 void AMulvoPrimeraEscenaGameMode::AnunciarElDia(const FString& Texto)
 {
-	if (Texto.IsEmpty()) return;
+	// The news of a day gone back to were told when the game first passed it.
+	if (Texto.IsEmpty() || !SeCuentaHoy()) return;
 	if (EdadDelAvisoDelPueblo < 1.f && !AvisoDelPueblo.IsEmpty())
 		AvisoDelPueblo = FString::Printf("%s; %s", *AvisoDelPueblo, *Texto);
 	else
@@ -225,7 +232,7 @@ void AMulvoPrimeraEscenaGameMode::PrepararElDia(uint64 SemillaDelDia, int32 DiaP
 	if (&Quitados != &ObjetosQuitados) ObjetosQuitados = Quitados;
 	LimpiarElDia();
 	if (UWorld* W = GetWorld()) W->RecogerDestruidos();
-	Dia = DiaPedido;
+	PonerDia(DiaPedido);
 	Semilla = SemillaDelDia;
 	ObjetosDelDia = objetos_del_entorno(*Escena, SemillaDelDia);
 

@@ -83,12 +83,14 @@ void AMulvoPrimeraEscenaGameMode::MontarEnsanche(const std::vector<SitioDelPuebl
 	const int32 N = int32(Plan->Edificios.size());
 	EdificiosCiudad.assign(size_t(N), nullptr);
 	OcupacionDeEdificios.assign(size_t(N), -1);
+	// A day set-up tells nothing that happened before it: what has begun or ended by now was told on its day.
 	EstadoDeEdificios.assign(size_t(N), uint8(0));
-	// Works already under way are not told again.
+	const double Ahora = HoraDelDia * 60.0;
 	for (int32 K = 0; K < N; ++K)
 	{
 		const EdificioDelEnsanche& B = Plan->Edificios[size_t(K)];
-		EstadoDeEdificios[K] = Dia >= B.DiaDeFin ? 2 : B.DiaDeInicio < Dia ? 1 : 0;
+		const int32 P = int32(std::lround(1000.0 * avance_de_obra(PlazoDeObra{B.DiaDeInicio, int32(B.DiasDeObra)}, Dia, Ahora)));
+		EstadoDeEdificios[K] = P > 999 ? 2 : P > 0 || B.DiaDeInicio < Dia ? 1 : 0;
 	}
 }
 
@@ -101,6 +103,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarEnsanche()
 	if (!Ensanche || !W || EdificiosCiudad.IsEmpty()) return;
 	const double M = HoraDelDia * 60.0;
 	const int32 N = std::min<int32>(EdificiosCiudad.Num(), int32(Ensanche->Edificios.size()));
+	TArray<FString> Avisos;
 	for (int32 K = 0; K < N; ++K)
 	{
 		const EdificioDelEnsanche& B = Ensanche->Edificios[size_t(K)];
@@ -141,19 +144,28 @@ void AMulvoPrimeraEscenaGameMode::ActualizarEnsanche()
 			PedirMallaDeEdificio(*E, std::move(Montaje));
 			E->ClaseDeEdificio = B.Tipo;
 		}
-		if (EstadoDeEdificios[K] == 0 && P > 0)
-		{
-			EstadoDeEdificios[K] = 1;
-			AvisoDelPueblo = FString(aviso_del_ensanche(B.Tipo, int32(B.Viviendas), false));
-			EdadDelAvisoDelPueblo = 0.f;
-		}
+		// Works begun and ended within one jump are told as ended.
 		if (EstadoDeEdificios[K] < 2 && P > 999)
 		{
 			EstadoDeEdificios[K] = 2;
-			AvisoDelPueblo = FString(aviso_del_ensanche(B.Tipo, int32(B.Viviendas), true));
-			EdadDelAvisoDelPueblo = 0.f;
+			Avisos.Add(FString(aviso_del_ensanche(B.Tipo, int32(B.Viviendas), true)));
+		}
+		else if (EstadoDeEdificios[K] == 0 && P > 0)
+		{
+			EstadoDeEdificios[K] = 1;
+			Avisos.Add(FString(aviso_del_ensanche(B.Tipo, int32(B.Viviendas), false)));
 		}
 	}
+	// On a day gone back to, what happens was told when the game first passed it.
+	if (Avisos.IsEmpty() || !SeCuentaHoy()) return;
+	// A jump that passes several works tells them in one notice, joined to the village's news of this second.
+	constexpr int32 AvisosQueSeNombran = 3;
+	TArray<FString> Nombrados;
+	for (int32 I = 0; I < Avisos.Num() && I < AvisosQueSeNombran; ++I) Nombrados.Add(Avisos[I]);
+	FString Texto = FString::Join(Nombrados, "; ");
+	if (const int32 Mas = Avisos.Num() - AvisosQueSeNombran; Mas > 0) Texto += FString::Printf("; y %d %s mas del ensanche", Mas, Mas == 1 ? "obra" : "obras");
+	AvisoDelPueblo = EdadDelAvisoDelPueblo < 1.f && !AvisoDelPueblo.IsEmpty() ? FString::Printf("%s; %s", *AvisoDelPueblo, *Texto) : Texto;
+	EdadDelAvisoDelPueblo = 0.f;
 }
 
 void AMulvoPrimeraEscenaGameMode::AvanzarEnsanche() { ActualizarEnsanche(); }

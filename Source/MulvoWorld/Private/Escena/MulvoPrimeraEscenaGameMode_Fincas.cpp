@@ -6,6 +6,7 @@
 #include "Calendario/texto_de_dinero.h"
 #include "Campo/calendario_agrario.h"
 #include "Campo/labores.h"
+#include "Campo/pasadas.h"
 #include "Campo/marco_de_parcelas.h"
 #include "Campo/paso_de_fincas.h"
 #include "Campo/superficie_de_finca.h"
@@ -813,6 +814,37 @@ bool AMulvoPrimeraEscenaGameMode::IrALabor(const FString& Texto, int32 Dias, FSt
 	return decir(FString::Printf(TEXT("ninguna finca de alrededor hace %s en los proximos %d dias"), *mulvo::consola::Citado(Texto), Dias));
 }
 
+bool AMulvoPrimeraEscenaGameMode::PuntoHechoHoy(const Parcela& P, const FVector& Punto)
+{
+	EstadoDeLabores& E = EstadoDeLasLabores();
+	const FincaDeLabor* F = E.FincaConLabor(P.Id);
+	if (!F || !F->ConLabor || !F->EstadosListos) return true; // no labour today: the day's state all over
+	FTransform Marco;
+	if (!MarcoDeFincas(Marco)) return true;
+	const FVector Local = Marco.InverseTransformPosition(Punto);
+	const double X = (Local.X - double(F->Parcela.X0) * 0.1) * 0.01, Y = (Local.Y - double(F->Parcela.Y0) * 0.1) * 0.01;
+	const LaborDelDia& L = F->Labor;
+	// A labour someone acts on has its grid of worked cells.
+	if (const auto It = E.Labores.find(P.Id); It != E.Labores.end() && It->second.Dia == Dia && It->second.RejillaLista)
+	{
+		const MaquinaDeLabor& M = It->second;
+		if (M.Acabada) return true;
+		const RejillaDeLabor& R = M.Rejilla;
+		const int32 Columna = int32(std::floor(X / R.Celda)), Fila = int32(std::floor(Y / R.Celda));
+		if (Columna < 0 || Fila < 0 || Columna >= R.Nx || Fila >= R.Ny) return false;
+		const size_t K = size_t(Fila) * size_t(R.Nx) + size_t(Columna);
+		return K < R.Hecha.size() && R.Hecha[K] != 0;
+	}
+	// One by the clock: the finished passes, then the current pass up to the machine.
+	const double D = L.AvanceALaHora(HoraDelDia);
+	if (D >= 1.0) return true;
+	if (D <= 0.0) return false;
+	const PosturaEnPasadas Pose = postura_en_pasadas(L, D);
+	if (Y < Pose.AnchoHecho) return true;
+	if (Y >= Pose.AnchoHecho + L.Separacion) return false;
+	return Pose.HaciaDelante ? X < Pose.LargoHecho : X >= Pose.LargoHecho;
+}
+
 FString AMulvoPrimeraEscenaGameMode::LineaDeCultivo()
 {
 	UWorld* W = GetWorld();
@@ -836,7 +868,10 @@ FString AMulvoPrimeraEscenaGameMode::LineaDeCultivo()
 	}
 	auto It = E.EstadosDelDia.find(P.Id);
 	if (It == E.EstadosDelDia.end()) It = E.EstadosDelDia.emplace(P.Id, cultivos_del_dia(P.Id, ZonaAgrariaEn(Punto), Semilla ^ 0xa6a0u, DiaDelCalendario())).first;
-	const CultivoDeFinca& C = It->second.Hoy;
+	// The plot as it stands at this hour where the point is: worked today, its state at the day's end; not
+	// yet reached by the day's labour, its state when the day began (the standing crop ahead of the combine).
+	const bool bHecho = PuntoHechoHoy(P, Punto);
+	const CultivoDeFinca& C = bHecho ? It->second.Hoy : It->second.Ayer;
 	const FichaDeCultivo* F = C.Cultivo.Ficha();
 	return FString::Printf(TEXT("Cultivo: %s: %s, %s, %s, %s, agua %.0f mm"), P.Referencia.c_str(), std::string(texto_de_clase_de_finca(C.Perfil.Clase)).c_str(),
 	                       F ? std::string(F->Clave).c_str() : "barbecho", std::string(texto_de_etapa(C.Cultivo.Etapa)).c_str(),

@@ -144,6 +144,12 @@ void AMulvoPrimeraEscenaGameMode::AvanzarLabores(const FTransform& Marco, double
 		if (!IsValid(MaquinasDeLabor[K])) MaquinasDeLabor.RemoveAt(K);
 }
 
+namespace
+{
+	// The most slices the live labour cuts a frame's game time into.
+	constexpr double PasosDeLaborPorFotograma = 120.0;
+}
+
 void AMulvoPrimeraEscenaGameMode::AvanzarLabor(uint64 Id, const FTransform& Marco, double Dt)
 {
 	EstadoDeLabores& E = EstadoDeLasLabores();
@@ -152,7 +158,11 @@ void AMulvoPrimeraEscenaGameMode::AvanzarLabor(uint64 Id, const FTransform& Marc
 	if (!F) return;
 	const double H = HoraDelDia;
 	const LaborDelDia& L = F->Labor;
+	// The frame's real seconds (the keys' hold) and the game seconds they stand for on the clock: the
+	// live labour runs on game time, so it takes its plan's hours at every pace of the clock.
 	const double T = std::min(Dt, TramoMaximoDeLabor);
+	const double TJuego = T * VelocidadDelDia();
+	double TDeLosCuerpos = T;
 	const bool DelJugador = Id == E.FincaDelJugador;
 	if (DelJugador)
 	{
@@ -192,9 +202,20 @@ void AMulvoPrimeraEscenaGameMode::AvanzarLabor(uint64 Id, const FTransform& Marc
 	PosesDeLabor Poses;
 	if (M.EnVivo)
 	{
-		const MandoDeMaquina Mando = MandoDeLabor(Id, T);
-		if (!M.EnVivo) return;
-		paso_de_labor_en_vivo(M, Mando, T);
+		// The frame's game time in slices as long as the frame itself (at most PasosDeLaborPorFotograma): the
+		// driver's input, the hitching steps and the implement's sweep each see a step of the size they
+		// were made for, however fast the clock runs.
+		const double Tramo = T > 0.0 ? std::max(T, TJuego / PasosDeLaborPorFotograma) : 0.0;
+		double Queda = TJuego;
+		do
+		{
+			const double Paso = std::min(Queda, Tramo);
+			const MandoDeMaquina Mando = MandoDeLabor(Id, Paso);
+			if (!M.EnVivo) return;
+			paso_de_labor_en_vivo(M, Mando, Paso);
+			Queda -= Paso;
+		} while (Tramo > 0.0 && Queda > 1e-9);
+		TDeLosCuerpos = TJuego;
 		const MovimientoDeMaquina& V = M.Movimiento;
 		const PosturaDelEnganche W = V.PosturaDeTrabajo();
 		Poses.Maquina = {V.X, V.Y, V.Rumbo};
@@ -207,7 +228,7 @@ void AMulvoPrimeraEscenaGameMode::AvanzarLabor(uint64 Id, const FTransform& Marc
 			AvisarAlJugador(FString(M.UltimoAviso));
 		}
 		// The harvest: the trailer called, its trip, and the grain out of the hopper.
-		CosechaEnVivo(Id, T);
+		CosechaEnVivo(Id, TJuego);
 		// The owner (or the trailer's assistant) has stopped for the player who asked to get off.
 		const double Parado = E.LlevaRemolque ? M.MovimientoRemolque.VelocidadSuelo : V.VelocidadSuelo;
 		if (DelJugador && M.BajadaPedida && std::fabs(Parado) * 3.6 <= 2.0) BajarDeLaMaquina(0);
@@ -276,7 +297,7 @@ void AMulvoPrimeraEscenaGameMode::AvanzarLabor(uint64 Id, const FTransform& Marc
 		for (const std::string& A : Avisos) AvisarAlJugador(FString(A));
 	}
 
-	mostrar_cuerpos_de_labor(*this, Id, Marco, Poses, T);
+	mostrar_cuerpos_de_labor(*this, Id, Marco, Poses, TDeLosCuerpos);
 	superficie_en_vivo(*this, Id, Marco);
 	if (M.Acabada && !ConElJugador && H > M.HoraDeFin + HorasHastaRecoger) ocultar_cuerpos_de_labor(*this, Id);
 }

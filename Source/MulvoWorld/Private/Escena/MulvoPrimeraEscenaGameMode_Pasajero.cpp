@@ -261,9 +261,13 @@ void AMulvoPrimeraEscenaGameMode::SaltarAlDescenso()
 	}
 	const Aerodromo Destino = *Encontrado;
 
-	// The arrival is launched first: when it cannot be, the clock goes back and the player stays aboard.
+	// The arrival is launched first, at the hour of waking: when it cannot be, the hour is put back and the
+	// player stays aboard. Once it is launched, the clock runs on to that hour with the day steps of the
+	// midnights slept through; it never goes back.
 	const double Antes = HoraDelDia;
-	PonerHora(std::fmod(std::fmod((B.vuelo.Llegada - 5.0) / 60.0, 24.0) + 24.0, 24.0));
+	// The arrival of the ticket's day, of the next when it comes after midnight.
+	const double Despertar = double(B.dia) * 1440.0 + B.vuelo.Llegada + (B.vuelo.Llegada < B.vuelo.Salida ? 1440.0 : 0.0) - 5.0;
+	PonerHora(Despertar / 60.0);
 	VueloPrevisto Plan;
 	Plan.Categoria = 2;
 	Plan.ClaveDeAvion = B.vuelo.ClaveDeAvion;
@@ -283,6 +287,8 @@ void AMulvoPrimeraEscenaGameMode::SaltarAlDescenso()
 	}
 	VuelosLanzados.insert(Plan.Semilla);
 	FVueloVivo& Nuevo = *Vuelos.back();
+	PonerHora(Antes);
+	EsperarHastaElMinuto(Despertar);
 
 	const int32 Plaza = Viejo->plaza_en_cabina;
 	if (Plaza != 0) BajarDelAvion(*Viejo);

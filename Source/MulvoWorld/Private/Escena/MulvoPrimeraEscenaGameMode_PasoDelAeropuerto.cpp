@@ -4,6 +4,7 @@
 
 #include "Aviacion/paso_del_aeropuerto.h"
 #include "Aviacion/plano_de_aerodromo.h"
+#include "Calendario/reloj.h"
 
 #include <cmath>
 #include <string>
@@ -40,9 +41,13 @@ void AMulvoPrimeraEscenaGameMode::PasoDelAeropuerto(int32 Paso)
 	const double Ahora = HoraDelDia * 60.0;
 	std::string Mensaje;
 	bool bEmbarca = false;
+	// The clock waits for boarding or departure on the ticket's day; when that time is already past it
+	// stays where it is.
 	const auto poner_reloj = [&](double Minuto) {
-		PonerHora(std::fmod(std::fmod(Minuto / 60.0, 24.0) + 24.0, 24.0));
-		Mensaje = "Son las " + hora_hhmm(Minuto);
+		const double Hasta = double(B.dia) * 1440.0 + Minuto;
+		const bool bEspera = horas_hasta_el_minuto(Dia, HoraDelDia, Hasta) > 0.0;
+		EsperarHastaElMinuto(Hasta);
+		Mensaje = "Son las " + hora_hhmm(bEspera ? Minuto : HoraDelDia * 60.0);
 	};
 	switch (Paso)
 	{

@@ -6,6 +6,8 @@
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Calendario/reloj.h"
+#include "Escena/helicoptero_vivo.h"
+#include "Escena/vuelo_vivo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,13 +15,24 @@
 
 using namespace mulvo::escena;
 
+bool AMulvoPrimeraEscenaGameMode::JugadorEnVueloVivo() const
+{
+	for (const auto& V : Vuelos)
+		if (V && (V->pasajero || V->plaza_en_cabina != 0 || V->a_los_mandos)) return true;
+	for (const auto& H : Helicopteros)
+		if (H && H->a_bordo) return true;
+	return false;
+}
+
 double AMulvoPrimeraEscenaGameMode::VelocidadDelDia() const
 {
-	// The player's pace setting; a live flight joins here when it is in.
+	// A live flight the player rides or flies runs at the real rate; then the player's pace setting.
 	const UWorld* W = GetWorld();
 	const AMulvoPlayerController* PC = W ? Cast<AMulvoPlayerController>(W->GetFirstPlayerController()) : nullptr;
-	return velocidad_del_dia(double(*mulvo::consola::CVarVelocidadDelDia), false, PC ? std::clamp(PC->Ajustes.RitmoDelDia, 0, 1) : 0);
+	return velocidad_del_dia(double(*mulvo::consola::CVarVelocidadDelDia), JugadorEnVueloVivo(), PC ? std::clamp(PC->Ajustes.RitmoDelDia, 0, 1) : 0);
 }
+
+double AMulvoPrimeraEscenaGameMode::EsperarHastaElMinuto(double Minuto) { return AvanzarHoras(horas_hasta_el_minuto(Dia, HoraDelDia, Minuto)); }
 
 double AMulvoPrimeraEscenaGameMode::PonerHora(double Horas)
 {

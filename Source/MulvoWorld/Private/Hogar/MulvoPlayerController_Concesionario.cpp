@@ -284,7 +284,8 @@ TArray<FString> AMulvoPlayerController::TextoDelConcesionario() const
 void AMulvoPlayerController::CobrarCuotasDelVehiculo()
 {
 	const AMulvoPrimeraEscenaGameMode* G = modo_de(this);
-	if (!G || G->Dia == UltimoDiaDeCuotas) return;
+	// A day gone back to was booked when the game passed it.
+	if (!G || G->Dia == UltimoDiaDeCuotas || !G->SeCuentaHoy()) return;
 	UltimoDiaDeCuotas = G->Dia;
 	const std::vector<MovimientoDelPrestamo> Movimientos = cuotas_del_vehiculo(Vida, G->Dia);
 	for (const MovimientoDelPrestamo& M : Movimientos)

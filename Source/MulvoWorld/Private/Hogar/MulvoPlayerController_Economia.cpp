@@ -5,6 +5,7 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Calendario/reloj.h"
 #include "Hogar/precios_de_la_tienda.h"
 #include "Vida/curso.h"
 
@@ -27,6 +28,13 @@ namespace
 		const Curso* C = PC.Curso();
 		return C ? &C->Familia : nullptr;
 	}
+}
+
+FString AMulvoPlayerController::DineroDeHoy(int64 Pesetas, bool bConPuntos) const
+{
+	const int32 Ano = ano_de_la_partida(DiaDeJuego());
+	if (Ano >= 2002) return dinero_para_pantalla(Ano, Pesetas);
+	return bConPuntos ? texto_pts(Pesetas) : FString::Printf("%lld pts", (long long)Pesetas);
 }
 
 EconomiaDeCasa AMulvoPlayerController::EconomiaDeLaCasa() const
@@ -61,6 +69,8 @@ bool AMulvoPlayerController::LlevarLasCuentasSinAviso(int32 Dia, CuentasLlevadas
 	Suma.Paga += R.Paga;
 	Suma.Semanas += R.Semanas;
 	Suma.Apuros = Suma.Apuros || R.Apuros;
+	Suma.Dias += R.Dias;
+	Suma.DiasDeApuros += R.DiasDeApuros;
 	Suma.Cambiadas = Suma.Cambiadas || R.Cambiadas;
 	return R.Cambiadas;
 }
@@ -70,10 +80,13 @@ void AMulvoPlayerController::AvisarDeLasCuentas(const CuentasLlevadas& Suma)
 	// A jump of days pays every week in one go: the notice says how many it sums.
 	if (Suma.Paga > 0)
 	{
-		if (Suma.Semanas > 1) Avisar(FString::Printf("Tu paga de %d semanas: %lld pts", Suma.Semanas, (long long)Suma.Paga));
-		else Avisar(FString::Printf("Tu paga de la semana: %lld pts", (long long)Suma.Paga));
+		if (Suma.Semanas > 1) Avisar(FString::Printf("Tu paga de %d semanas: %s", Suma.Semanas, *DineroDeHoy(Suma.Paga, false)));
+		else Avisar(FString::Printf("Tu paga de la semana: %s", *DineroDeHoy(Suma.Paga, false)));
 	}
-	if (Suma.Apuros) Avisar("En casa no llega para todo: la familia pasa apuros este mes");
+	// Days caught up at once are told as the days they were, not as this month.
+	if (Suma.Apuros && Suma.Dias > 1)
+		Avisar(FString::Printf("En casa no llega para todo: la familia ha pasado apuros %d de estos %d dias", Suma.DiasDeApuros, Suma.Dias));
+	else if (Suma.Apuros) Avisar("En casa no llega para todo: la familia pasa apuros este mes");
 }
 
 int64 AMulvoPlayerController::Pagar(uint8 Tipo, int64 Importe)

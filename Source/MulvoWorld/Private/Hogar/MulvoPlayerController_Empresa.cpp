@@ -33,6 +33,8 @@ void AMulvoPlayerController::AvanzarEmpresa()
 	Empresa& E = Vida.Empresa;
 	const int32 Hoy = DiaDeJuego();
 	if (!E.Existe || E.Liquidada || Hoy <= E.UltimoDiaProcesado) return;
+	// A day gone back to was booked when the game passed it.
+	if (const AMulvoPrimeraEscenaGameMode* Modo = ModoDeLaEmpresa(this); Modo && !Modo->SeCuentaHoy()) return;
 	const EntornoDeEmpresa Entorno = EntornoDeLaEmpresa();
 	const int32 Desde = E.UltimoDiaProcesado + 1;
 	const int32 Hasta = int32(std::min<int64>(Hoy, int64(Desde) + DiasPorLlamada - 1));

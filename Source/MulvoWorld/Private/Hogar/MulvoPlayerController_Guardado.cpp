@@ -194,6 +194,8 @@ FString AMulvoPlayerController::TextoDePartida()
 	anadir_linea(T, "llave_casa=%d", V.LlaveCasa ? 1 : 0);
 	anadir_linea(T, "llaves_vecinas=%u", V.LlavesVecinas);
 	anadir_linea(T, "dia=%d", Dia);
+	// The furthest day booked, beside the day: a game gone back to keeps its books.
+	if (const AMulvoPrimeraEscenaGameMode* Modo = ModoDe(this)) anadir_linea(T, "dias_contados=%d", Modo->Contados.Frente);
 	LineaDeTexto(T, "retirados", Retirados);
 	anadir_linea(T, "campamento=%d", bCampamento ? 1 : 0);
 	anadir_linea(T, "x_mm=%lld", (long long)Posicion.XMm);
@@ -336,6 +338,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 	double Jugado = 0, Desde = 3600;
 	bool bAlguna = false, bCamp = bCampamento;
 	int32 Dia = DiaGuardado;
+	int32 Frente = -1; // the furthest day the game had booked; an older file without it booked up to its own day
 	std::optional<double> Hora; // the game mode's hour changes only when the file gives one
 	TMap<uint32, int32> Retirados = RetiradosCargados;
 	FMulvoGlobalCoord Pos = PosicionGuardada;
@@ -584,6 +587,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 			V.CargaDeBateria = F[0], V.GlpDelVehiculo = F[1], V.DiaDelGlp = F[2], V.MinutoDeLaUltimaCarga = F[3], V.EnergiaCargadaEnCasa = F[4];
 		}
 		else if (Es("casa")) LeerExactos(Va, V.Casa, leer_campo_int32);
+		else if (Es("dias_contados")) Frente = Acotar(leer_campo_int32(Va), -1, DiaMaximoDeLaPartida, "dias_contados");
 		else if (Es("repostaje"))
 		{
 			int32 F[4];
@@ -684,6 +688,8 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 	bPartidaEmpezada = false; // entered again only through ReanudarPartida
 	MenuAbierto = false;
 	bTarjetaDeInicio = false;
+	// The loaded game's books, not the running one's: the day set-up brings the front to the loaded day.
+	if (AMulvoPrimeraEscenaGameMode* GM = ModoDe(this)) GM->Contados.Frente = Frente;
 	PrepararElMundo();
 	if (AMulvoPrimeraEscenaGameMode* GM = ModoDe(this); GM && Hora) GM->PonerHora(*Hora);
 	PosicionGuardada = Pos;

@@ -60,10 +60,11 @@ std::vector<mulvo::escena::ObjetivoDelDia> AMulvoPlayerController::ObjetivosDelD
 	return mulvo::escena::objetivos_del_dia(P, Vida.Semilla);
 }
 
-void AMulvoPlayerController::AvanzarObjetivoDelDia(uint8 Tipo, int32 Cuenta)
+void AMulvoPlayerController::AvanzarObjetivoDelDia(uint8 Tipo, int32 Cuenta, int32 DiaDelHecho)
 {
 	if (!ModoDe(this) || Tipo >= 11) return;
 	const int32 Hoy = DiaDeJuego();
+	if (DiaDelHecho >= 0 && DiaDelHecho != Hoy) return;
 	if (Cuenta < 1)
 	{
 		if (DiaDeObjetivos == Hoy && CuentaDelDia[Tipo] > 0) return;

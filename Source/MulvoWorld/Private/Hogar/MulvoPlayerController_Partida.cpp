@@ -67,6 +67,8 @@ void AMulvoPlayerController::NuevaPartida(uint8 Modo, int32 Familia)
 	bTarjetaDeInicio = true;
 	TiempoDeTarjeta = 0.f;
 	PaginaDeInternet = 0;
+	// A new game has booked no day yet.
+	if (AMulvoPrimeraEscenaGameMode* M = ModoDe(this)) M->Contados = mulvo::escena::DiasContados();
 	PrepararElMundo();
 	AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);
 	if (const mulvo::escena::Curso* C = Curso())
@@ -159,6 +161,6 @@ void AMulvoPlayerController::DarDinero(int64 Cantidad)
 {
 	// Saturated at the int32 limits: the pocket money never wraps round.
 	Vida.Dinero = mulvo::escena::dinero_sumado(Vida.Dinero, Cantidad);
-	Avisar(FString::Printf("Ahora tienes %s", *texto_pts(Vida.Dinero)));
+	Avisar(FString::Printf("Ahora tienes %s", *DineroDeHoy(Vida.Dinero)));
 	GuardarPartidaLocal();
 }

@@ -43,7 +43,8 @@ namespace
 void AMulvoPlayerController::ActualizarPiso()
 {
 	const AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);
-	if (!GM || GM->Dia == DiaDelPiso) return;
+	// A day gone back to was booked when the game passed it.
+	if (!GM || GM->Dia == DiaDelPiso || !GM->SeCuentaHoy()) return;
 	DiaDelPiso = GM->Dia;
 	if (Vida.Piso.PisoReservado < 0) return;
 	const std::vector<SucesoDelPiso> Sucesos = sucesos_del_piso(Vida.Piso, ficha_del_modo(*GM), GM->Dia, GM->DiaDeEntregaDeLaObra(), Vida.Dinero);

@@ -143,10 +143,11 @@ void AMulvoPlayerController::PagarNomina(int32 Dia)
 	const Nomina N = nomina_del_dia(Empleo, Dia, Dia == DiaDeJornada ? MinutosTrabajados : 0);
 	if (N.MinutosDeJornada <= 0) return;
 	Dinero += N.Neto;
-	AvanzarObjetivoDelDia(9, 1);
+	// Going to work is today's objective when today's day was worked, not when a day gone by is paid.
+	if (N.MinutosTrabajados > 0) AvanzarObjetivoDelDia(9, 1, Dia);
 	AnotarHecho(5, uint64(std::max(N.MinutosTrabajados, 0)));
 	Avisar(FString::Printf("Nomina del dia %d: %d h %02d min de %d h. Bruto %s, Seguridad Social %s, IRPF %s: cobras %s.", Dia + 1,
-	                       N.MinutosTrabajados / 60, N.MinutosTrabajados % 60, N.MinutosDeJornada / 60, *texto_pts(N.Bruto),
-	                       *texto_pts(N.SeguridadSocial), *texto_pts(N.Irpf), *texto_pts(N.Neto)));
+	                       N.MinutosTrabajados / 60, N.MinutosTrabajados % 60, N.MinutosDeJornada / 60, *DineroDeHoy(N.Bruto),
+	                       *DineroDeHoy(N.SeguridadSocial), *DineroDeHoy(N.Irpf), *DineroDeHoy(N.Neto)));
 	GuardarPartidaLocal();
 }

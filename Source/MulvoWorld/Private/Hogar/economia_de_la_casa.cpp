@@ -147,6 +147,7 @@ namespace mulvo::escena
 		const std::int64_t SinPagarAntes = Saldos[4];
 		for (std::int64_t D = std::int64_t(DiaDeCuentas) + 1; D <= Hoy; ++D)
 		{
+			const std::int64_t SinPagarDelDia = Saldos[4];
 			const std::int32_t DiaDelAno = dia_del_ano_de_la_partida(D);
 			if (primero_de_mes(DiaDelAno))
 				for (std::size_t I = 0; I < E.Miembros.size(); ++I)
@@ -162,6 +163,8 @@ namespace mulvo::escena
 				R.Semanas += Paga > 0 ? 1 : 0;
 			}
 			if (DiaDelAno == 243) E.PagarDeLasCuentas(Saldos, 25000);
+			++R.Dias;
+			if (Saldos[4] > SinPagarDelDia) ++R.DiasDeApuros;
 		}
 		DiaDeCuentas = Hoy;
 		R.Cambiadas = true;

@@ -1,5 +1,7 @@
 #include "Municipios/ocio_del_lugar.h"
 
+#include "Calendario/reloj.h"
+
 #include <array>
 
 namespace mulvo::escena
@@ -59,10 +61,16 @@ namespace mulvo::escena
 		}
 	}
 
+	bool actividad_del_dia(const ActividadDeOcio& A, const CondicionesDeOcio& C)
+	{
+		if (!en_su_temporada(A.temporada, C)) return false;
+		return A.nombre.find("domingo") == std::string_view::npos || dia_de_la_semana(C.Dia) == 6;
+	}
+
 	bool actividad_posible_ahora(const ActividadDeOcio& A, const CondicionesDeOcio& C)
 	{
 		if (!en_su_horario(A.franja, C.Hora)) return false;
-		if (!en_su_temporada(A.temporada, C)) return false;
+		if (!actividad_del_dia(A, C)) return false;
 		if (C.Edad < int32_t(A.edad_minima)) return false;
 		const FichaDeLugarDeOcio* F = ficha_de_lugar_de_ocio(A.lugar);
 		if (F && F->clase == GestionDeFeria && C.Fiestas == 0) return false;

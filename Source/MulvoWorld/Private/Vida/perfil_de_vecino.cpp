@@ -1,7 +1,13 @@
 #include "Vida/perfil_de_vecino.h"
 
+#include "Calendario/reloj.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Municipios/ocio_del_lugar.h"
+#include "Terreno/tiempo_del_dia.h"
 #include "Vida/MulvoVida.h"
+#include "Vida/curso.h"
+
+#include <algorithm>
 
 namespace mulvo::escena
 {
@@ -24,6 +30,17 @@ namespace mulvo::escena
 		H.pueblo = Modo->OcioDelPueblo();
 		H.dia = Modo->Dia;
 		H.lista = actividades_disponibles(H.pueblo, H.dia, {}, &Modo->RegistroDelCurso);
+		// Only what belongs to today by the catalogue: its season (snow when the day's weather has it lying
+		// or falling; no festivities are known here, so their activities wait for the town's own list) and its day.
+		CondicionesDeOcio Hoy;
+		Hoy.Dia = H.dia;
+		Hoy.DiaDelAno = dia_del_ano_de_la_partida(H.dia);
+		if (const Curso* C = Modo->CursoDeLaPartida.get())
+		{
+			const TiempoDelDia T = tiempo_del_dia(C->Semilla, H.dia, Hoy.DiaDelAno);
+			Hoy.Nieve = T.nieve > 0 || T.situacion == 4 ? 1 : 0;
+		}
+		std::erase_if(H.lista, [&Hoy](const ActividadDisponible& A) { return !A.actividad || !actividad_del_dia(*A.actividad, Hoy); });
 		return H;
 	}
 

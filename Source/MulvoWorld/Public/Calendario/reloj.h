@@ -22,6 +22,9 @@ namespace mulvo::escena
 		bool NuevoDia = false;
 	};
 	PasoDelReloj avanzar_hora(double Hora, double Segundos, double Velocidad);
+	// The hours from day Dia at Hora until the game minute Minuto (day x 1440 + minute of the day):
+	// 0 when that minute has passed, so a wait never sets the clock back.
+	double horas_hasta_el_minuto(int32_t Dia, double Hora, double Minuto);
 
 	// The game month of a day counter: month 0 is July 1996, Dia x 12 / 365 (0 while Dia <= 0).
 	// Town simulations and saved requests count in these months.

@@ -10,6 +10,7 @@
 #include "Aviacion/datos_de_vuelo.h"
 #include "Aviacion/rutas_de_aerolinea.h"
 #include "Aviacion/vuelo_previsto.h"
+#include "Calendario/dias_contados.h"
 #include "Escena/carta_del_modo.h"
 #include "Escena/cielo_a_la_hora.h"
 #include "Escena/construccion_de_celda.h"
@@ -236,10 +237,18 @@ public:
 
 	// The game clock and the sky of the hour.
 	double VelocidadDelDia() const;
+	// Whether the player rides or flies a live flight: an aeroplane aboard, in its cockpit or at its controls, or a helicopter.
+	bool JugadorEnVueloVivo() const;
 	double PonerHora(double Horas);
 	double AvanzarHoras(double Horas);
+	// A journey's wait for its timetable: the clock runs on to the game minute Minuto (day x 1440 + minute
+	// of the day), with the day steps of the midnights it passes, and never goes back (a minute already
+	// passed is not waited for). Returns the stored hour.
+	double EsperarHastaElMinuto(double Minuto);
 	void AvanzarReloj(float Delta);
 	void NuevoDia();
+	// Sets the clock's day and brings the record of booked days to it: every change of day goes through here.
+	void PonerDia(int32 DiaNuevo);
 	void PrepararElDia(uint64 SemillaDelDia, int32 DiaPedido, const TMap<uint32, int32>& Quitados);
 	// The day's set-up and its steps: the environment objects of the day, those the player took away
 	// (back after three days), and the village works and services brought to the day.
@@ -883,6 +892,8 @@ public:
 	void ActualizarFincas();
 	// The scene frame of every farm position (scene mm x 0.1, then this); false without a course.
 	bool MarcoDeFincas(FTransform& Salida) const;
+	// Whether the point of plot P has been worked by today's labour at this hour (true for a plot without one).
+	bool PuntoHechoHoy(const mulvo::escena::Parcela& P, const FVector& Punto);
 	void RecargarVegetacion();
 	// Every plot is built again in the coming frames (the world around them changed).
 	void OlvidarIndicesDeLabores();
@@ -2145,6 +2156,10 @@ public:
 	uint64 SemillaDelCurso = 0;
 	mulvo::escena::RegistroDelCurso RegistroDelCurso; // copy of the player controller's course record
 	int32 Dia = 0;
+	// The record of booked days: the furthest day reached, on which alone the bookkeepers book (saved with the game).
+	mulvo::escena::DiasContados Contados;
+	// Whether today is a day the bookkeepers book: the front, not a day gone back to.
+	bool SeCuentaHoy() const { return Contados.SeCuenta(Dia); }
 	int32 ObrasConstruidas = 0;
 	FString AvisoDelPueblo;
 	float EdadDelAvisoDelPueblo = 1000.f;

@@ -505,7 +505,11 @@ public:
 	bool HayObjetivosDelDia() const;
 	std::vector<mulvo::escena::ObjetivoDelDia> ObjetivosDelDia() const;
 	// Counts towards today's objectives of a kind; a count below 1 counts once a day.
-	void AvanzarObjetivoDelDia(uint8 Tipo, int32 Cuenta);
+	// Counts a deed towards today's objectives; a deed of another day (a payslip of a day gone by) counts for none.
+	void AvanzarObjetivoDelDia(uint8 Tipo, int32 Cuenta, int32 DiaDelHecho = -1);
+	// An amount as today's money: pesetas up to 2001 (with dots between thousands, or the plain digits of
+	// the household's notices), euros from 2002.
+	FString DineroDeHoy(int64 Pesetas, bool bConPuntos = true) const;
 	int32 CuentaDeHoy(uint8 Tipo) const;
 	FString TextoDeObjetivosDelDia() const;
 	FString TextoDeGuia() const;

@@ -55,6 +55,8 @@ namespace mulvo::escena
 		std::int64_t Paga = 0;  // pocket money paid out this run
 		std::int32_t Semanas = 0; // the Sundays that paid it
 		bool Apuros = false;    // the unpaid total grew
+		std::int32_t Dias = 0;        // the days booked
+		std::int32_t DiasDeApuros = 0; // the days the unpaid total grew on
 	};
 	// Books the family's days after DiaDeCuentas up to Hoy, each at CosteDelDia: monthly incomes on the first of
 	// the month, the day's cost, Sunday's pay and the school costs of 1 September. A marker never set, or later than

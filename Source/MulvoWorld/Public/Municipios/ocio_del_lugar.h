@@ -32,6 +32,10 @@ namespace mulvo::escena
 	                                                           const CondicionesDeOcio& Ahora);
 	// Whether one activity can be done at that moment.
 	bool actividad_posible_ahora(const ActividadDeOcio& Actividad, const CondicionesDeOcio& Ahora);
+	// Whether the activity belongs to that day by the catalogue, whatever the hour: its season (the
+	// festivities and snow as the conditions give them) and, for the activities the catalogue names for
+	// Sundays ("Paseo del domingo en familia"), a Sunday.
+	bool actividad_del_dia(const ActividadDeOcio& Actividad, const CondicionesDeOcio& Dia);
 
 	// The natural features a kind of town brings (coast, mountain, woodland, river, reservoir, vineyards).
 	void marcar_requisito(OcioDelMunicipio& Ocio, uint8_t TipoDeMunicipio);

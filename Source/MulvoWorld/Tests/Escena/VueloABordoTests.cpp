@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace mulvo::escena;
 using namespace mulvo::escena::aviacion;
 
@@ -141,4 +143,42 @@ TEST(VueloABordo, WhileThePlayerFliesThePilotNeverStarts)
 	const FVector A = V->actor.Get()->GetActorLocation();
 	EXPECT_GT(M.Peon()->GetActorLocation().Z + Cast<ACharacter>(M.Peon())->BaseEyeHeight, A.Z + 400);
 	EXPECT_NEAR((M.Peon()->GetActorLocation() - A).Size2D(), 3500, 1);
+}
+
+// The player's live flight runs the clock at the real rate, whatever the day's pace; off it, the pace again.
+TEST(VueloABordo, ALiveFlightRunsTheClockAtTheRealRate)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	const double Ritmo = G.VelocidadDelDia();
+	ASSERT_GT(Ritmo, 1.0);
+	FVueloVivo* V = vuelo_a_bordo(G, M.PosicionDelPeon());
+	ASSERT_NE(V, nullptr);
+	for (const auto& [Plaza, Mandos, Pasajero] : {std::tuple{1, 0, 0}, std::tuple{0, 1, 0}, std::tuple{0, 0, 1}})
+	{
+		V->plaza_en_cabina = Plaza, V->a_los_mandos = uint8(Mandos), V->pasajero = uint8(Pasajero);
+		EXPECT_TRUE(G.JugadorEnVueloVivo());
+		EXPECT_EQ(G.VelocidadDelDia(), 1.0);
+		G.PonerHora(9.0);
+		G.AvanzarReloj(90.f); // 90 s in the air are 90 s of the clock
+		EXPECT_NEAR(G.HoraDelDia, 9.025, 1e-6);
+	}
+	V->plaza_en_cabina = 0, V->a_los_mandos = 0, V->pasajero = 0;
+	EXPECT_FALSE(G.JugadorEnVueloVivo());
+	EXPECT_EQ(G.VelocidadDelDia(), Ritmo);
+}
+
+// The journey's waits run the clock on to the minute they wait for, never back.
+TEST(VueloABordo, AJourneysWaitNeverSetsTheClockBack)
+{
+	MundoDePrueba M;
+	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
+	const int32 Dia = G.Dia;
+	const int64 Hoy = int64(Dia) * 1440;
+	G.PonerHora(13.5);
+	EXPECT_EQ(G.EsperarHastaElMinuto(Hoy + 11 * 60 + 15), 13.5); // passed: not waited for again
+	EXPECT_EQ(G.Dia, Dia);
+	EXPECT_NEAR(G.EsperarHastaElMinuto(Hoy + 16 * 60), 16.0, 1e-9);
+	EXPECT_NEAR(G.EsperarHastaElMinuto(Hoy + 1440 + 60), 1.0, 1e-9); // an arrival after midnight, with its day step
+	EXPECT_EQ(G.Dia, Dia + 1);
 }

@@ -88,6 +88,12 @@ TEST(EconomiaDeLaCasa, BookingTheDaysPaysIncomesCostsThePayAndSeptember)
 	int32_t D2 = 41;
 	EXPECT_TRUE(llevar_las_cuentas(E, Vacias, D2, 42, 1000).Apuros);
 	EXPECT_EQ(Vacias[4], 1000);
+	// Some money for two of five days: the notice can say how many of the days jumped were short.
+	SaldosDeLaFamilia Poco = {2000};
+	int32_t D4 = 35;
+	const CuentasLlevadas Cinco = llevar_las_cuentas(E, Poco, D4, 40, 1000);
+	EXPECT_EQ(Cinco.Dias, 5);
+	EXPECT_EQ(Cinco.DiasDeApuros, 3);
 	EXPECT_TRUE(llevar_las_cuentas(E, Vacias, D2, 10, 1000).Cambiadas);
 	EXPECT_EQ(Vacias[0], 300000);
 	EXPECT_EQ(Vacias[4], 0);
