@@ -207,7 +207,7 @@ TEST(CartaDeMunicipios, AGrownHomeVillageIsOnTheSheetWithItsStreetsPlacesAndName
 		for (const auto& C : S.Esquinas) X += C.X / 4, Y += C.Y / 4;
 		EXPECT_TRUE(X > -200 && X < 1480 && Y > -200 && Y < 920) << X << " " << Y;
 	}
-	EXPECT_FALSE(D.NombresDeVia.empty());
+	EXPECT_FALSE(D.NombresDeVia().empty());
 	// Farther out the places give way to the plan's plots, as the works' streets do.
 	const mulvo::escena::EstadoCarta Lejos{double(P.XMm), double(P.YMm), 4};
 	EXPECT_TRUE(G.PrepararCarta(Lejos, 1280, 720, {}, 0, nullptr).SitiosDelPueblo.empty());
