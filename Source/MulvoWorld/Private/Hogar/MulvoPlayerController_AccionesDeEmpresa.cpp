@@ -10,6 +10,8 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Manos/puesto_de_trabajo.h"
+#include "Edificios/locales.h"
 
 #include <algorithm>
 #include <climits>
@@ -93,13 +95,14 @@ void AMulvoPlayerController::AccionDeResumen(int32 Tecla)
 
 void AMulvoPlayerController::AccionDeNegocios(int32 Tecla)
 {
-	if (Tecla != 3 && Tecla != 4) return;
+	if (Tecla < 3 || Tecla > 5) return;
 	Empresa& E = Vida.Empresa;
 	int32 Fila = 0;
 	for (NegocioDeEmpresa& N : E.Negocios)
 	{
 		if (!vivo(N)) continue;
 		if (Fila++ != FilaDeEmpresa) continue;
+		if (Tecla == 5) return AtenderNegocio(N);
 		const EntornoDeEmpresa Entorno = EntornoDeLaEmpresa();
 		std::vector<SucesoDeEmpresa> Sucesos;
 		E.CerrarNegocio(N, Entorno, DiaDeJuego(), Tecla == 3, Sucesos);
@@ -345,4 +348,23 @@ TArray<FString> AMulvoPlayerController::ResumenDeEmpresa()
 	else L.Add("Sin empresa");
 	L.Add(F("Tu bolsillo " + texto_de_dinero(Y, Vida.Dinero)));
 	return L;
+}
+
+void AMulvoPlayerController::AtenderNegocio(const NegocioDeEmpresa& N)
+{
+	Empresa& E = Vida.Empresa;
+	const std::string Nombre = "el negocio de " + std::string(ficha_de_tipo_de_local(N.Tipo).clave);
+	if (E.NegocioDelTitular == N.Id)
+	{
+		E.NegocioDelTitular = 0;
+		Avisar(F("Dejas de atender " + Nombre + ": lo lleva su plantilla"));
+		return;
+	}
+	if (N.Estado != 2) return Avisar(F("No puedes atender " + Nombre + ": aun no ha abierto"));
+	// He works in one place at a time: a job elsewhere keeps him from the counter.
+	if (const OfertaDeTrabajo* O = Empleo >= 0 ? oferta_de_trabajo(Empleo) : nullptr)
+		return Avisar(F("No puedes atender " + Nombre + ": trabajas de " + std::string(O->Puesto) + " en " + std::string(O->Negocio) +
+		                " (dejalo en las ofertas de trabajo)"));
+	E.NegocioDelTitular = N.Id;
+	Avisar(F("Atiendes tu mismo " + Nombre + ": cuentas en su plantilla"));
 }

@@ -216,7 +216,7 @@ void AMulvoPlayerController::PestanaDeNegocios(TArray<FString>& L)
 	}
 	if (Fila == 0) L.Add("  Aun no tienes ninguno: busca un bajo vacio o mira la pestana Abrir.");
 	L.Add("");
-	L.Add("1 anterior · 2 siguiente · 3 traspasarlo · 4 cerrarlo · Tab pestana · Esc cerrar");
+	L.Add("1 anterior · 2 siguiente · 3 traspasarlo · 4 cerrarlo · 5 atenderlo tu o dejarlo · Tab pestana · Esc cerrar");
 }
 
 void AMulvoPlayerController::PropuestasDeApertura(std::vector<EstudioDeNegocio>& Salida)
@@ -631,8 +631,8 @@ void AMulvoPlayerController::AccionDeAbrir(int32 Tecla)
 		Avisar(F("A la empresa le faltan " + texto_de_dinero(Y, std::max<int64>(S.Inversion - E.Caja, 0)) + ": pide un prestamo en el banco"));
 		return;
 	}
-	// The first business is the owner's own: he stands behind its counter.
-	if (E.NegocioDelTitular == 0) E.NegocioDelTitular = Id;
+	// The first business is the owner's own when he works nowhere else: he stands behind its counter.
+	if (E.NegocioDelTitular == 0 && Empleo < 0) E.NegocioDelTitular = Id;
 	BajoElegido = 0;
 	SucesosDelPanel(Sucesos);
 }

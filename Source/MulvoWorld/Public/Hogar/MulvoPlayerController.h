@@ -842,6 +842,8 @@ public:
 	// The action handlers of the tabs (the keys their legends name).
 	void AccionDeResumen(int32 Tecla);
 	void AccionDeNegocios(int32 Tecla);
+	// Key 5 of the businesses tab: the player stands behind the counter of that business, or stops; never while he holds a job.
+	void AtenderNegocio(const mulvo::escena::NegocioDeEmpresa& N);
 	void AccionDeAbrir(int32 Tecla);
 	void AccionDePlantilla(int32 Tecla);
 	void AccionDeEmpleo(int32 Tecla);
