@@ -550,15 +550,21 @@ void AMulvoPlayerController::MunicipiosDeEmpresa(TArray<EntradaDeMapaDeEmpresa>&
 	EntornoDeEmpresa Entorno;
 	EntornoActual(Entorno);
 	std::vector<std::pair<double, double>> Puntos;
+	int32 Aldea = 0;
 	if (UWorld* W = GetWorld())
-		if (AMulvoPrimeraEscenaGameMode* Modo = W->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>()) Puntos = puntos_de_municipios(*Modo);
+		if (AMulvoPrimeraEscenaGameMode* Modo = W->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>())
+		{
+			Puntos = puntos_de_municipios(*Modo);
+			Aldea = Modo->HabitantesDeLaAldea();
+		}
 	Salida.Reset();
 	for (uint32_t I = 0; I < Entorno.Plazas.size(); ++I)
 	{
 		const PlazaDeEmpresa& P = Entorno.Plazas[I];
 		EntradaDeMapaDeEmpresa M;
 		M.Nombre = F(P.Nombre);
-		M.Habitantes = float(P.Poblacion);
+		// The company reckons a market of at least 300 people; the map names the village's own figure.
+		M.Habitantes = float(I == 0 && Aldea > 0 ? double(Aldea) : P.Poblacion);
 		M.DistanciaKm = float(P.DistanciaKm);
 		if (I < Puntos.size()) M.X = Puntos[I].first, M.Y = Puntos[I].second;
 		for (const NegocioDeEmpresa& N : E.Negocios)
