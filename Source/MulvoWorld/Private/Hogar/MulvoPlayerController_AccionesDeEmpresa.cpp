@@ -6,6 +6,7 @@
 #include "Empresas/junta_de_empresa.h"
 #include "Empresas/personal_de_empresa.h"
 #include "Empresas/precios_y_salarios.h"
+#include "Calendario/numeros_y_palabras.h"
 #include "Calendario/texto_de_dinero.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
@@ -343,7 +344,8 @@ TArray<FString> AMulvoPlayerController::ResumenDeEmpresa()
 		L.Add(F("Caja " + texto_de_dinero(Y, R.Caja)));
 		L.Add(F("Deuda " + texto_de_dinero(Y, R.Deuda)));
 		L.Add(F("Patrimonio " + texto_de_dinero(Y, R.Patrimonio)));
-		L.Add(FString::Printf("%d negocios · %d municipios · %d personas", R.Abiertos, R.Plazas, R.Empleados));
+		L.Add(F(cuenta_de(R.Abiertos, "negocio", "negocios") + " · " + cuenta_de(R.Plazas, "municipio", "municipios") + " · " +
+		        cuenta_de(R.Empleados, "persona", "personas")));
 	}
 	else L.Add("Sin empresa");
 	L.Add(F("Tu bolsillo " + texto_de_dinero(Y, Vida.Dinero)));

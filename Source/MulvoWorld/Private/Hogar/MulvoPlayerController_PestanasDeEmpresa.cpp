@@ -5,6 +5,7 @@
 #include "Empresas/negocios_de_empresa.h"
 #include "Empresas/personal_de_empresa.h"
 #include "Empresas/precios_y_salarios.h"
+#include "Calendario/numeros_y_palabras.h"
 #include "Calendario/texto_de_dinero.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
@@ -135,9 +136,10 @@ void AMulvoPlayerController::PestanaDeResumen(TArray<FString>& L)
 	EntornoDeEmpresa Entorno;
 	EntornoActual(Entorno);
 	const mulvo::escena::ResumenDeEmpresa R = E.Resumen(Entorno, Hoy);
-	L.Add(F(E.Nombre + sufijo_de_forma(E.FormaJuridica) + " — " + forma_en_palabras(E.FormaJuridica) + " desde el " + texto_de_fecha_completa(E.DiaDeAlta)));
-	L.Add(FString::Printf("%d negocios abiertos y %d en licencia u obras, en %d municipios; %d personas en plantilla", R.Abiertos, R.NegociosEnMarcha, R.Plazas,
-	                      R.Empleados));
+	L.Add(F(E.Nombre + sufijo_de_forma(E.FormaJuridica) + " — " + forma_en_palabras(E.FormaJuridica) + " desde el " +
+	        texto_de_fecha_completa(E.FormaJuridica != 0 ? E.DiaDeConstitucion : E.DiaDeAlta)));
+	L.Add(F(cuenta_de(R.Abiertos, "negocio abierto", "negocios abiertos") + " y " + std::to_string(R.NegociosEnMarcha) + " en licencia u obras, en " +
+	        cuenta_de(R.Plazas, "municipio", "municipios") + "; " + cuenta_de(R.Empleados, "persona", "personas") + " en plantilla"));
 	L.Add(F("El mes pasado: ventas " + D(R.VentasMesAnterior) + ", beneficio " + D(R.ResultadoMesAnterior)));
 	L.Add(FString::Printf("Caja %s · deuda %s · patrimonio %s · vale %s · tuyo el %d %%", D(R.Caja).c_str(), D(R.Deuda).c_str(), D(R.Patrimonio).c_str(),
 	                      D(R.Valor).c_str(), R.ParteDelTitular / 10));

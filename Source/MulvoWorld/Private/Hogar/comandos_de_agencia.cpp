@@ -85,10 +85,27 @@ namespace mulvo::consola
 					if (!RealOUso(Args, I, 0.0, Uso)) return;
 			if (Orden.Equals("jugar", ESearchCase::IgnoreCase))
 			{
-				++PC->PartidasPagadas;
 				const APawn* Peon = PC->GetPawn();
 				const int32 Pista = Peon ? Modo->PistaLibreMasCercana(Peon->GetActorLocation(), 1e9) : -1;
-				if (Pista >= 0) PC->EmpezarBolos(Pista);
+				if (PC->JugandoBolos) return RehusarOrden("ya estas jugando una partida", Uso);
+				if (Pista < 0) return RehusarOrden("no estas en una bolera con una pista libre", Uso);
+				if (!PC->ManosLibresPara("jugar a los bolos")) return;
+				// A game is played with a paid game; without one it is paid here at the alley's price.
+				if (PC->PartidasPagadas < 1)
+				{
+					const int32 Ano = PC->AnioDeJuego();
+					const std::vector<mulvo::escena::OfertaDelMostrador> Ofertas = mulvo::escena::ofertas_del_mostrador(40, Ano);
+					if (Ofertas.empty() || !Ofertas[0].Ficha) return RehusarOrden("la bolera no vende partidas", Uso);
+					const mulvo::escena::OfertaDelMostrador& O = Ofertas[0];
+					const std::string Nombre(O.Ficha->nombre), Precio = mulvo::escena::texto_de_dinero(Ano, O.Precio);
+					if (PC->Dinero < O.Precio)
+						return PC->Avisar(FString::Printf("No te llega: %s cuesta %s y llevas %s", Nombre.c_str(), Precio.c_str(),
+						                                  mulvo::escena::texto_de_dinero(Ano, PC->Dinero).c_str()));
+					PC->Dinero -= O.Precio;
+					++PC->PartidasPagadas;
+					PC->Avisar(FString::Printf("Pagas %s: %s", Precio.c_str(), Nombre.c_str()));
+				}
+				PC->EmpezarBolos(Pista);
 			}
 			else if (Orden.Equals("tirar", ESearchCase::IgnoreCase) && Args.Num() >= 5)
 			{

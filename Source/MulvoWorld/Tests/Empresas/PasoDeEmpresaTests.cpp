@@ -354,7 +354,7 @@ TEST(PasoDeEmpresaTest, MonthEnd)
 		{
 			EXPECT_EQ(T, 150000);
 			EXPECT_EQ(S[0].Tipo, 9);
-			EXPECT_EQ(S[0].Texto, "Pagadas las nominas de 1 trabajadores: 901,52 € con la Seguridad Social.");
+			EXPECT_EQ(S[0].Texto, "Pagadas las nominas de 1 trabajador: 901,52 € con la Seguridad Social.");
 			EXPECT_EQ(E.Caja, -50000);
 		}
 		else
