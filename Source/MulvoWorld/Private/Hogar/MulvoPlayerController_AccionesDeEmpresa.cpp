@@ -69,6 +69,8 @@ void AMulvoPlayerController::AccionDeResumen(int32 Tecla)
 		// Today has been run already (the company did not exist yet): its first day is tomorrow.
 		E.UltimoDiaProcesado = std::max(E.UltimoDiaProcesado, Hoy);
 		SucesosDelPanel(Sucesos);
+		// What leaves the pocket is told, as any later contribution is.
+		Avisar(F("Aportas a la empresa " + texto_de_dinero(Y, Aportacion)));
 		return;
 	}
 	if (Tecla == 3)
