@@ -74,10 +74,8 @@ std::string AMulvoPrimeraEscenaGameMode::NombreDeLaAldea() const
 
 int32 AMulvoPrimeraEscenaGameMode::HabitantesDeLaAldea() const
 {
-	// The recorded population, or the municipality's own while nothing is recorded; never fewer than the
-	// villagers who live there.
-	double Registrada = 0.0;
-	if (AldeaDelJugador) Registrada = EstadoDeLaAldea.Poblacion > 0.0 ? EstadoDeLaAldea.Poblacion : AldeaDelJugador->Municipio.Poblacion();
+	// The recorded population, never fewer than the villagers who live there.
+	const double Registrada = AldeaDelJugador ? EstadoDeLaAldea.Poblacion : 0.0;
 	return std::max(Registrada >= 1.0 && Registrada < 2e9 ? int32(Registrada) : 0, HabitantesDelPueblo());
 }
 

@@ -565,7 +565,8 @@ void AMulvoPlayerController::MunicipiosDeEmpresa(TArray<EntradaDeMapaDeEmpresa>&
 		const PlazaDeEmpresa& P = Entorno.Plazas[I];
 		EntradaDeMapaDeEmpresa M;
 		M.Nombre = F(P.Nombre);
-		// The company reckons a market of at least 300 people; the map names the village's own figure.
+		// The company reckons its market by the municipality (at least 300 people); the map shows the
+		// village's own figure, the one the map sheet and the leisure report give.
 		M.Habitantes = float(I == 0 && Aldea > 0 ? double(Aldea) : P.Poblacion);
 		M.DistanciaKm = float(P.DistanciaKm);
 		if (I < Puntos.size()) M.X = Puntos[I].first, M.Y = Puntos[I].second;

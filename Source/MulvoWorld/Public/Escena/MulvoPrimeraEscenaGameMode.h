@@ -486,7 +486,8 @@ public:
 	int32 HabitantesDelPueblo() const;
 	// The home village as every page names it: the name its stop and station carry (the district's
 	// before the railway is up, "el pueblo" without either), and its people, the larger of its
-	// recorded population (the municipality's while none is recorded) and its villagers, at least 1.
+	// recorded population and its villagers, at least 1, the figure every page shows (the company still
+	// reckons its market with the municipality's own while the village records none).
 	std::string NombreDeLaAldea() const;
 	int32 HabitantesDeLaAldea() const;
 	// Village queries (points in engine units relative to Origen): inside an open business of that kind
