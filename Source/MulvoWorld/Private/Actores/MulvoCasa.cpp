@@ -90,6 +90,24 @@ void AMulvoCasa::Tick(float DeltaSeconds)
 	if (std::abs(AnguloDePuerta - AnguloObjetivo) <= 1e-8f) SetActorTickEnabled(false);
 }
 
+bool AMulvoCasa::HojaEntre(const FVector& A, const FVector& B) const
+{
+	if (!MallaPuerta || MallaPuerta->GetCollisionEnabled() != ECollisionEnabled::NoCollision) return false;
+	// The leaf as ActualizarPuerta builds it: from its hinge, turned by the door's angle, up to the lintel.
+	const FTransform T = MallaPuerta->GetComponentTransform();
+	const FVector Bisagra(Ancho / 2, AnchoDePuerta / 2 - 2, 0);
+	const FVector Punta = Bisagra + FRotator(0, AnguloDePuerta, 0).Quaternion().RotateVector(FVector(0, -(AnchoDePuerta - 4), 0));
+	const FVector P = T.InverseTransformPosition(A), Q = T.InverseTransformPosition(B);
+	const double Rx = Q.X - P.X, Ry = Q.Y - P.Y, Sx = Punta.X - Bisagra.X, Sy = Punta.Y - Bisagra.Y;
+	const double Den = Rx * Sy - Ry * Sx;
+	if (std::abs(Den) < 1e-9) return false;
+	const double Wx = Bisagra.X - P.X, Wy = Bisagra.Y - P.Y;
+	const double U = (Wx * Sy - Wy * Sx) / Den, V = (Wx * Ry - Wy * Rx) / Den;
+	if (U <= 0.0 || U >= 1.0 || V < 0.0 || V > 1.0) return false;
+	const double Z = P.Z + (Q.Z - P.Z) * U;
+	return Z >= NivelDelSuelo && Z <= NivelDelSuelo + AltoDePuerta;
+}
+
 void AMulvoCasa::ActualizarPuerta()
 {
 	if (!MallaPuerta) return;

@@ -34,6 +34,11 @@ namespace mulvo::escena
 		}
 	}
 
+	std::string cuenta_de(int64_t Cuantos, std::string_view Singular, std::string_view Plural)
+	{
+		return std::to_string(Cuantos) + " " + std::string(Cuantos == 1 ? Singular : Plural);
+	}
+
 	std::string_view clase_de_municipio(uint64_t Clase)
 	{
 		switch (Clase)

@@ -10,7 +10,11 @@ namespace mulvo::escena
 		{
 			if (A.maximo < 2 || A.modo == ModoDeActividad::Visita || A.modo == ModoDeActividad::Evento || A.lugar == 42) return false;
 			if (Edad < int32_t(A.edad_minima)) return false;
-			if (Edad <= 13) return A.categoria == 0 || A.categoria == 6 || A.categoria == 7 || A.categoria == 10 || A.categoria == 14;
+			// A small child goes nowhere on a plan of his own, and a child is home by night: no plan of the
+			// night hours (21-4 h), the match at the bar at eleven among them.
+			if (Edad < EdadDelPrimerPlan) return false;
+			if (Edad <= 13)
+				return A.franja != 3 && (A.categoria == 0 || A.categoria == 6 || A.categoria == 7 || A.categoria == 10 || A.categoria == 14);
 			if (Edad <= 64) return !(A.esfuerzo == 3 && Edad >= 45);
 			return A.esfuerzo <= 1 && A.riesgo <= 1 && A.categoria != 6;
 		}

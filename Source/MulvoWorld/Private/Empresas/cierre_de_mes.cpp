@@ -1,5 +1,6 @@
 // The company's month end: rents and utilities, payroll and social security, the
 // businesses' monthly figures, the staff who leave, overdraft interest, and quality.
+#include "Calendario/numeros_y_palabras.h"
 #include "Empresas/empresa.h"
 #include "Empresas/precios_y_salarios.h"
 #include "Calendario/texto_de_dinero.h"
@@ -86,7 +87,7 @@ namespace mulvo::escena
 			Apuntar(Dia, -T, "Nominas y Seguridad Social");
 			for (EmpleadoDeEmpresa& P : Empleados) P.MesesSinCobrar = 0;
 			S.push_back({Dia, 9,
-			             "Pagadas las nominas de " + std::to_string(Empleados.size()) + " trabajadores: " + texto_de_dinero(Anio, T) +
+			             "Pagadas las nominas de " + cuenta_de(int64_t(Empleados.size()), "trabajador", "trabajadores") + ": " + texto_de_dinero(Anio, T) +
 			                 " con la Seguridad Social.",
 			             -T});
 		}

@@ -1,5 +1,7 @@
 // The company's year: the close with its tax, the tax instalments, dividends, the
 // player's share, the net worth and what the company is worth.
+#include "Calendario/fecha_civil.h"
+#include "Calendario/numeros_y_palabras.h"
 #include "Empresas/empresa.h"
 #include "Empresas/precios_y_salarios.h"
 #include "Calendario/texto_de_dinero.h"
@@ -38,7 +40,7 @@ namespace mulvo::escena
 		Ejercicios.push_back({Y, V, R, T, 0, A, int32_t(Empleados.size()), PatrimonioNeto(Entorno, Dia)});
 		S.push_back({Dia, 19,
 		             "Cierre del ejercicio " + std::to_string(Y) + ": ventas " + texto_de_dinero(Y, V) + ", beneficio " + texto_de_dinero(Y, R) +
-		                 ", " + std::to_string(A) + " negocios y " + std::to_string(Empleados.size()) + " trabajadores.",
+		                 ", " + cuenta_de(A, "negocio", "negocios") + " y " + cuenta_de(int64_t(Empleados.size()), "trabajador", "trabajadores") + ".",
 		             R});
 		VentasDelEjercicio = 0;
 		ResultadoDelEjercicio = 0;
@@ -50,7 +52,11 @@ namespace mulvo::escena
 		if (ImpuestoPendiente < 1) return;
 		int64_t Plazo = Ejercicios.empty() ? ImpuestoPendiente : sumar_pesetas(Ejercicios.back().Impuesto, 3) / 4;
 		Plazo = std::clamp<int64_t>(Plazo, 1, ImpuestoPendiente);
-		Apuntar(Dia, -Plazo, FormaJuridica != 0 ? "Impuesto de sociedades" : "IRPF de la actividad");
+		// The tax is the closed year's: a sole trader's year pays the IRPF of the activity, though the
+		// company has been incorporated since.
+		const bool bSociedad =
+		    FormaJuridica != 0 && (Ejercicios.empty() || fecha_de_dia(DiaDeConstitucion).Anio <= Ejercicios.back().Anio);
+		Apuntar(Dia, -Plazo, bSociedad ? "Impuesto de sociedades" : "IRPF de la actividad");
 		ImpuestoPendiente -= Plazo;
 		S.push_back({Dia, 12, "Pagado a Hacienda un plazo del impuesto: " + texto_de_dinero(Anio, Plazo) + ".", -Plazo});
 	}

@@ -92,8 +92,13 @@ namespace mulvo::escena
 		const int64_t Coste = truncar_pesetas(indice_de_precios(Anio) * double(F.CosteDeObra));
 		if (Caja < Coste)
 		{
-			// Without the money the licence waits another month.
+			// Without the money the licence waits another month, and the company is told what is missing.
 			N.DiaPrevisto = Dia + 30;
+			S.push_back({Dia, 2,
+			             "Licencia lista para " + Nombre + ", pero la obra y el equipamiento cuestan " + texto_de_dinero(Anio, Coste) + " y en caja hay " +
+			                 texto_de_dinero(Anio, Caja) + ": faltan " + texto_de_dinero(Anio, sumar_pesetas(Coste, -Caja)) +
+			                 ". La obra espera un mes (aporta dinero o pide un prestamo).",
+			             0});
 			return;
 		}
 		Apuntar(Dia, -Coste, "Obra y equipamiento: " + Nombre);

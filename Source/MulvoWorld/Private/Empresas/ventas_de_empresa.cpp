@@ -103,14 +103,16 @@ namespace mulvo::escena
 		for (const NegocioDeEmpresa& N : Negocios)
 			if (N.Estado == 2 && N.Municipio < Tabla.size() && N.Tipo < 43)
 				Tabla[N.Municipio][N.Tipo] += (N.Calidad + 0.5) * (EquipoDeNegocio(N).Aptitud * 0.4 + 0.6);
+		int64_t Dinero = 0;
 		for (NegocioDeEmpresa& N : Negocios)
-			if (N.Estado == 2) VentasDelDiaDeNegocio(N, Entorno, C, Dia, Tabla);
+			if (N.Estado == 2) Dinero = sumar_pesetas(Dinero, VentasDelDiaDeNegocio(N, Entorno, C, Dia, Tabla));
+		Apuntar(Dia, Dinero, "Ventas del dia");
 	}
 
-	void Empresa::VentasDelDiaDeNegocio(NegocioDeEmpresa& N, const EntornoDeEmpresa& Entorno, const ::mulvo::escena::CapacidadDeGestion& C,
+	int64_t Empresa::VentasDelDiaDeNegocio(NegocioDeEmpresa& N, const EntornoDeEmpresa& Entorno, const ::mulvo::escena::CapacidadDeGestion& C,
 	                                    int32_t Dia, const TablaDeCompetencia& Tabla)
 	{
-		if (N.Municipio >= Entorno.Plazas.size()) return;
+		if (N.Municipio >= Entorno.Plazas.size()) return 0;
 		// The technology years stay at the table's defaults here, not this game's own.
 		static const FechasDeTecnologia Fechas{};
 		const FichaDeNegocio& F = ficha_de_negocio(N.Tipo);
@@ -136,8 +138,7 @@ namespace mulvo::escena
 		N.GastosDelMes = sumar_pesetas(N.GastosDelMes, sumar_pesetas(B, Perdidas));
 		VentasDelEjercicio = sumar_pesetas(VentasDelEjercicio, A);
 		ResultadoDelEjercicio = sumar_pesetas(ResultadoDelEjercicio, Neto);
-		// Straight into the balance, without a movement of its own.
-		Caja = sumar_pesetas(Caja, Neto);
+		return Neto;
 	}
 
 	ResumenDeEmpresa Empresa::Resumen(const EntornoDeEmpresa& Entorno, int32_t Dia) const

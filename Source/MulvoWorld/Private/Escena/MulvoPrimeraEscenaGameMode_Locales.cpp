@@ -228,6 +228,8 @@ bool AMulvoPrimeraEscenaGameMode::UsarLocal(AMulvoPlayerController* C)
 		C->Avisar(FString::Printf("%s esta cerrado a las %02d:%02d: abre %s", L.nombre.c_str(), Minuto / 60, Minuto % 60, texto_de_horario(L.tipo).c_str()));
 		return true;
 	}
+	// A load in the hands stays outside: no one walks into the bank or the bar with an armful of logs.
+	if (!C->ManosLibresPara(FString::Printf("entrar en %s", L.nombre.c_str()))) return true;
 	return EntrarEnElLocal(C, Peon, Puerta);
 }
 

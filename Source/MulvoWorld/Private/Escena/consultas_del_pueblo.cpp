@@ -64,6 +64,21 @@ int32 AMulvoPrimeraEscenaGameMode::HabitantesDelPueblo() const
 	return std::max(N, 1);
 }
 
+std::string AMulvoPrimeraEscenaGameMode::NombreDeLaAldea() const
+{
+	if (!NombreDelPueblo.IsEmpty()) return NombreDelPueblo.Utf8();
+	// Before the railway names its halt, the district's own name, which the halt takes.
+	if (!NombreDelLugar.IsEmpty()) return NombreDelLugar.Utf8();
+	return AldeaDelJugador && !AldeaDelJugador->Municipio.Nombre.empty() ? AldeaDelJugador->Municipio.Nombre : std::string("el pueblo");
+}
+
+int32 AMulvoPrimeraEscenaGameMode::HabitantesDeLaAldea() const
+{
+	// The recorded population, never fewer than the villagers who live there.
+	const double Registrada = AldeaDelJugador ? EstadoDeLaAldea.Poblacion : 0.0;
+	return std::max(Registrada >= 1.0 && Registrada < 2e9 ? int32(Registrada) : 0, HabitantesDelPueblo());
+}
+
 int32 AMulvoPrimeraEscenaGameMode::DiaDeEntregaDeLaObra() const { return Obra && Obra->DiaDeTerminacion >= 0 ? Obra->DiaDeTerminacion + 7 : -1; }
 
 int32 AMulvoPrimeraEscenaGameMode::EntregaPrevistaDeLaObra() const { return Obra ? Obra->DiaDeTerminacionDesde(Dia) + 7 : -1; }
@@ -84,7 +99,7 @@ OcioDelMunicipio AMulvoPrimeraEscenaGameMode::OcioDelPueblo() const
 {
 	OcioDelMunicipio Ocio;
 	Ocio.id = SemillaDelCurso ? SemillaDelCurso : Semilla;
-	Ocio.habitantes = std::max(AldeaDelJugador ? int32(EstadoDeLaAldea.Poblacion) : 0, HabitantesDelPueblo());
+	Ocio.habitantes = HabitantesDeLaAldea();
 	Ocio.miembros = EstadoDeLaAldea.Servicios;
 	Ocio.poblacion = EstadoDeLaAldea.PoblacionPorAno;
 	Ocio.monte = Ocio.rio = true;
@@ -106,7 +121,7 @@ OcioDelMunicipio AMulvoPrimeraEscenaGameMode::OcioDe(const Municipio& T)
 std::vector<PuebloConOcio> AMulvoPrimeraEscenaGameMode::PueblosDelJugador()
 {
 	std::vector<PuebloConOcio> R;
-	R.push_back({AldeaDelJugador ? AldeaDelJugador->Municipio.Nombre : std::string("el pueblo"), OcioDelPueblo()});
+	R.push_back({NombreDeLaAldea(), OcioDelPueblo()});
 	if (const AMulvoPlayerController* C = ControladorDelJugador())
 		for (const AMulvoPlayerController::FMunicipioVisitado& V : C->MunicipiosVisitados)
 			if (const Municipio* M = MunicipioEn(V.ZonaX, V.ZonaY)) R.push_back({M->Nombre, OcioDe(*M)});
@@ -120,7 +135,7 @@ TArray<FString> AMulvoPrimeraEscenaGameMode::ActividadesDe(int32 N, bool bAhora)
 	std::string Nombre;
 	if (N < 0)
 	{
-		Nombre = "el pueblo";
+		Nombre = NombreDeLaAldea();
 		Ocio = OcioDelPueblo();
 	}
 	else

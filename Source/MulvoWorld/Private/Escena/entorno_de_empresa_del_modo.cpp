@@ -10,7 +10,7 @@ void AMulvoPrimeraEscenaGameMode::PrepararEntornoDeEmpresa(mulvo::escena::Entorn
 	using namespace mulvo::escena;
 	std::optional<AldeaDeEmpresa> Aldea;
 	if (AldeaDelJugador)
-		Aldea = AldeaDeEmpresa{AldeaDelJugador->Municipio.Nombre, EstadoDeLaAldea.Poblacion, EstadoDeLaAldea.Paro, &AldeaDelJugador->Municipio,
+		Aldea = AldeaDeEmpresa{NombreDeLaAldea(), EstadoDeLaAldea.Poblacion, EstadoDeLaAldea.Paro, &AldeaDelJugador->Municipio,
 		                       AldeaDelJugador->X, AldeaDelJugador->Y};
 	std::vector<VisitaDeEmpresa> Visitas;
 	if (const AMulvoPlayerController* C = ControladorDelJugador())

@@ -50,13 +50,27 @@ bool AMulvoPrimeraEscenaGameMode::Votar(int32 Partido_)
 {
 	AMulvoPlayerController* C = nullptr;
 	const Municipio* T = MunicipioDondeVotas(C);
-	if (!T) return false;
+	if (!T)
+	{
+		if (C) C->Avisar("No puedes votar aqui: se vota en el municipio donde estas empadronado, estando en el");
+		return false;
+	}
 	const Municipio M = *T;
 	const int32 Mes = MesDeLaPartida();
 	const SimulacionMunicipal& S = EstadoDe(M);
-	if (S.Estado.Paso != Mes || S.Estado.Politica.ProximasElecciones != Mes) return false;
+	if (S.Estado.Paso != Mes || S.Estado.Politica.ProximasElecciones != Mes)
+	{
+		const int32 Faltan = S.Estado.Politica.ProximasElecciones - Mes;
+		C->Avisar(Faltan > 0 ? FString::Printf("Este mes no hay elecciones en %s: las proximas son dentro de %d %s", M.Nombre.c_str(), Faltan, Faltan == 1 ? "mes" : "meses")
+		                     : FString::Printf("Este mes no hay elecciones en %s", M.Nombre.c_str()));
+		return false;
+	}
 	// One vote per election.
-	if (TieneSuceso(S, Mes, TipoDeSuceso::Voto)) return false;
+	if (TieneSuceso(S, Mes, TipoDeSuceso::Voto))
+	{
+		C->Avisar(FString::Printf("Ya has votado en estas elecciones de %s", M.Nombre.c_str()));
+		return false;
+	}
 	AnotarActo(M, uint8(TipoDeSuceso::Voto), Partido_, 0);
 	C->Avisar(FString::Printf("Votas a %s en %s", Partido(Partido_), M.Nombre.c_str()));
 	return true;

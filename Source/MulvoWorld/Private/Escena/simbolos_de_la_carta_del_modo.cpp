@@ -56,8 +56,8 @@ void AMulvoPrimeraEscenaGameMode::PrepararMunicipiosDeLaCarta(const VistaDeCarta
 		// The home village by the name its stop and station carry, and with the people who live in it.
 		if (bAldea)
 		{
-			if (!NombreDelPueblo.IsEmpty()) F.Nombre = NombreDelPueblo.Utf8();
-			F.Poblacion = std::max<int64_t>(F.Poblacion, HabitantesDelPueblo());
+			F.Nombre = NombreDeLaAldea();
+			F.Poblacion = HabitantesDeLaAldea();
 		}
 		F.RadioConstruido = double(radio_construido(*Plan, *Estado));
 		// The bypass arc, from its start angle round towards its end.

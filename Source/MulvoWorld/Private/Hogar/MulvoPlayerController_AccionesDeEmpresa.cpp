@@ -6,10 +6,13 @@
 #include "Empresas/junta_de_empresa.h"
 #include "Empresas/personal_de_empresa.h"
 #include "Empresas/precios_y_salarios.h"
+#include "Calendario/numeros_y_palabras.h"
 #include "Calendario/texto_de_dinero.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Manos/puesto_de_trabajo.h"
+#include "Edificios/locales.h"
 
 #include <algorithm>
 #include <climits>
@@ -66,6 +69,8 @@ void AMulvoPlayerController::AccionDeResumen(int32 Tecla)
 		// Today has been run already (the company did not exist yet): its first day is tomorrow.
 		E.UltimoDiaProcesado = std::max(E.UltimoDiaProcesado, Hoy);
 		SucesosDelPanel(Sucesos);
+		// What leaves the pocket is told, as any later contribution is.
+		Avisar(F("Aportas a la empresa " + texto_de_dinero(Y, Aportacion)));
 		return;
 	}
 	if (Tecla == 3)
@@ -93,13 +98,14 @@ void AMulvoPlayerController::AccionDeResumen(int32 Tecla)
 
 void AMulvoPlayerController::AccionDeNegocios(int32 Tecla)
 {
-	if (Tecla != 3 && Tecla != 4) return;
+	if (Tecla < 3 || Tecla > 5) return;
 	Empresa& E = Vida.Empresa;
 	int32 Fila = 0;
 	for (NegocioDeEmpresa& N : E.Negocios)
 	{
 		if (!vivo(N)) continue;
 		if (Fila++ != FilaDeEmpresa) continue;
+		if (Tecla == 5) return AtenderNegocio(N);
 		const EntornoDeEmpresa Entorno = EntornoDeLaEmpresa();
 		std::vector<SucesoDeEmpresa> Sucesos;
 		E.CerrarNegocio(N, Entorno, DiaDeJuego(), Tecla == 3, Sucesos);
@@ -340,9 +346,29 @@ TArray<FString> AMulvoPlayerController::ResumenDeEmpresa()
 		L.Add(F("Caja " + texto_de_dinero(Y, R.Caja)));
 		L.Add(F("Deuda " + texto_de_dinero(Y, R.Deuda)));
 		L.Add(F("Patrimonio " + texto_de_dinero(Y, R.Patrimonio)));
-		L.Add(FString::Printf("%d negocios · %d municipios · %d personas", R.Abiertos, R.Plazas, R.Empleados));
+		L.Add(F(cuenta_de(R.Abiertos, "negocio", "negocios") + " · " + cuenta_de(R.Plazas, "municipio", "municipios") + " · " +
+		        cuenta_de(R.Empleados, "persona", "personas")));
 	}
 	else L.Add("Sin empresa");
 	L.Add(F("Tu bolsillo " + texto_de_dinero(Y, Vida.Dinero)));
 	return L;
+}
+
+void AMulvoPlayerController::AtenderNegocio(const NegocioDeEmpresa& N)
+{
+	Empresa& E = Vida.Empresa;
+	const std::string Nombre = "el negocio de " + std::string(ficha_de_tipo_de_local(N.Tipo).clave);
+	if (E.NegocioDelTitular == N.Id)
+	{
+		E.NegocioDelTitular = 0;
+		Avisar(F("Dejas de atender " + Nombre + ": lo lleva su plantilla"));
+		return;
+	}
+	if (N.Estado != 2) return Avisar(F("No puedes atender " + Nombre + ": aun no ha abierto"));
+	// He works in one place at a time: a job elsewhere keeps him from the counter.
+	if (const OfertaDeTrabajo* O = Empleo >= 0 ? oferta_de_trabajo(Empleo) : nullptr)
+		return Avisar(F("No puedes atender " + Nombre + ": trabajas de " + std::string(O->Puesto) + " en " + std::string(O->Negocio) +
+		                " (dejalo en las ofertas de trabajo)"));
+	E.NegocioDelTitular = N.Id;
+	Avisar(F("Atiendes tu mismo " + Nombre + ": cuentas en su plantilla"));
 }

@@ -54,6 +54,14 @@ void AMulvoPlayerController::EntregarPiezasPedidas()
 		R.CopiarLlave(TitularJugador, Llave);
 		R.Transferir(TitularJugador, R.CopiarLlave(TitularJugador, Llave).Id, TitularFamilia, 0);
 	}
+	// The flat is the player's from the deeds: it enters the register with its lock and two keys, and
+	// the mortgage weighs on it while any of it is owed.
+	if (V.Piso.Escriturado && V.Piso.PisoReservado >= 0 && !R.PrimeroDe(TitularJugador, BienPiso))
+	{
+		const uint64 Piso = R.Crear(TitularJugador, BienPiso, uint32(V.Piso.PisoReservado), V.Piso.Pagado).Id;
+		R.CopiarLlave(TitularJugador, R.InstalarCerradura(TitularJugador, Piso).Id);
+	}
+	if (const Bien* P = R.PrimeroDe(TitularJugador, BienPiso)) R.Buscar(P->Id)->Gravamen = V.Piso.DeudaHipotecaria > 0;
 	const Bien* Coche = R.PrimeroDe(TitularJugador, BienVehiculo);
 	if (V.Vehiculo >= 0 && !Coche && ComprobarPedidoDeCoche())
 	{
@@ -95,7 +103,7 @@ void AMulvoPlayerController::EntregarPiezasPedidas()
 std::vector<uint64> AMulvoPlayerController::BienesDelPanel() const
 {
 	std::vector<uint64> Filas;
-	for (uint8 Tipo : {BienCasa, BienVehiculo})
+	for (uint8 Tipo : {BienCasa, BienPiso, BienVehiculo})
 		if (const uint64 Id = PrimerBienDelJugador(Tipo)) Filas.push_back(Id);
 	for (const Bien& B : Vida.Registro.Bienes)
 		if (!B.Borrado && B.Propietario == TitularJugador && (B.Tipo == BienPieza || B.Tipo == BienLlave)) Filas.push_back(B.Id);
@@ -121,7 +129,8 @@ FString AMulvoPlayerController::NombreDeBien(uint64 Id) const
 	{
 		const Bien* Abre = R.Buscar(B->Cerradura);
 		const bool bVieja = !R.ComprobarLlave(TitularJugador, B->Cerradura, B->Id).Aceptada();
-		return FString::Printf("Llave %s%s", Abre && Abre->Tipo == BienCasa ? "de casa" : "del coche", bVieja ? " (vieja: ya no abre)" : "");
+		const char* De = !Abre ? "del coche" : Abre->Tipo == BienCasa ? "de casa" : Abre->Tipo == BienPiso ? "del piso" : "del coche";
+		return FString::Printf("Llave %s%s", De, bVieja ? " (vieja: ya no abre)" : "");
 	}
 	default: return FString();
 	}
@@ -173,6 +182,14 @@ TArray<FString> AMulvoPlayerController::LineasDeBienes() const
 		L.Add(FString::Printf("Bombin n.%u. Tienes %d llave(s) que abren; tu familia %s.", B.Bombin, Abren,
 		                      R.LlaveValida(TitularFamilia, B.Id) != 0 ? "tiene una" : "no tiene"));
 		L.Add("3 copiar una llave en la tienda (1.500 pts) · 4 cambiar el bombin (cerrajero, 6.000 pts) · 5 dar una llave a tu familia");
+	}
+	else if (B.Tipo == BienPiso)
+	{
+		int32 Abren = 0;
+		for (const Bien* K : R.LlavesDe(TitularJugador, B.Id)) Abren += R.ComprobarLlave(TitularJugador, B.Id, K->Id).Aceptada() ? 1 : 0;
+		L.Add(FString::Printf("Bombin n.%u. Tienes %d llave(s) que abren · %s", B.Bombin, Abren,
+		                      Vida.Piso.DeudaHipotecaria > 0 ? *(FString("hipoteca: debes ") + texto_pts(Vida.Piso.DeudaHipotecaria)) : "pagado del todo"));
+		L.Add("La hipoteca y sus cuotas se llevan en la caseta de la promocion");
 	}
 	else if (B.Tipo == BienVehiculo)
 	{
@@ -296,6 +313,7 @@ void AMulvoPlayerController::AccionDeBien(int32 Accion)
 		else if (Accion == 5 && PagarSiLlega(PrecioDeBombin))
 			pagado(PrecioDeBombin, R.CambiarBombin(TitularJugador, Id), "Cambias el bombin del coche (6.000 pts): solo abre la llave nueva");
 	}
+	else if (B.Tipo == BienPiso && Accion >= 3 && Accion <= 5) Avisar("Del piso y su hipoteca se ocupa la caseta de la promocion, junto a la obra");
 	else if (B.Tipo == BienPieza && Accion == 3)
 	{
 		const uint64 Coche = PrimerBienDelJugador(BienVehiculo);

@@ -31,10 +31,20 @@ bool AMulvoPlayerController::EnLaSucursal() const
 	return M && M->EnElLocal && M->Visita.Datos.estado == 0 && M->Visita.Datos.tipo == 18;
 }
 
+bool AMulvoPlayerController::ManosLibresPara(const FString& Que)
+{
+	const CosaYCantidad L = Vida.CosaEnLaMano();
+	if (L.Cosa == 0 || L.Cantidad <= 0) return true;
+	Avisar(FString::Printf("Para %s hacen falta las manos libres: suelta lo que llevas (mantener %s) o guardalo (%s)", *Que, *TeclaDeAccion("soltar"),
+	                       *TeclaDeAccion("cambiar_mano")));
+	return false;
+}
+
 bool AMulvoPlayerController::EmpezarBolos(int32 Pista)
 {
 	AMulvoPrimeraEscenaGameMode* M = ModoDe(*this);
 	if (!GetWorld() || !Cast<AMulvoExplorador>(GetPawn()) || !M || JugandoBolos || PartidasPagadas <= 0) return false;
+	if (!ManosLibresPara("jugar a los bolos")) return false;
 	if (!M->OcuparPista(Pista)) return false;
 	DejarSoloPanel(nullptr);
 	JugandoBolos = true;
@@ -264,8 +274,9 @@ void AMulvoPlayerController::CerrarPartidaDeBolos(bool Resumida)
 	const int32 Sube = Puntos < 60 ? 1 : Puntos < 120 ? 2 : Puntos < 180 ? 3 : 4;
 	Actividades.habilidad[6] = uint8(std::min(int32(Actividades.habilidad[6]) + Sube, 100));
 	PartidasPagadas = std::max(PartidasPagadas - 1, 0);
-	MostrarDialogo("Partida de bolos", FString::Printf("%s\n\n%d%s. Te quedan %d partidas pagadas.", Hoja.c_str(), Puntos, Resumida ? " (resumida)" : "",
-	                                                   PartidasPagadas));
+	MostrarDialogo("Partida de bolos", FString::Printf("%s\n\n%d%s. %s", Hoja.c_str(), Puntos, Resumida ? " (resumida)" : "",
+	                                                   PartidasPagadas == 1 ? "Te queda 1 partida pagada." :
+	                                                                          *FString::Printf("Te quedan %d partidas pagadas.", PartidasPagadas)));
 	TerminarBolos();
 	GuardarPartidaLocal();
 }

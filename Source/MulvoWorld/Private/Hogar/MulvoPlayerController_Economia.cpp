@@ -143,8 +143,9 @@ void AMulvoPlayerController::Tienda(int32 N)
 	}
 	Vida.Dinero = int32(int64(Vida.Dinero) - Precio);
 	Vida.Existencias[3] += A.Raciones;
+	const std::array<int64, 4> P = partes_en_pesetas(D);
 	Avisar(FString::Printf("Compras %s: %lld pts (quien lo hace %lld, transporte %lld, tienda %lld, IVA %lld)%s", std::string(A.Nombre).c_str(),
-	                       (long long)Precio, (long long)(D.Productor / 100), (long long)(D.Transporte / 100), (long long)(D.MargenDeTienda / 100),
-	                       (long long)(D.Iva / 100), D.Local ? "" : ": viene de fuera, no queda en la comarca"));
+	                       (long long)Precio, (long long)P[0], (long long)P[1], (long long)P[2], (long long)P[3],
+	                       D.Local ? "" : ": viene de fuera, no queda en la comarca"));
 	GuardarPartidaLocal();
 }

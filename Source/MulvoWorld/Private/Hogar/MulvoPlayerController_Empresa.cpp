@@ -111,7 +111,7 @@ namespace
 	{
 		switch (Pestana)
 		{
-		case 1:
+		case 1: return Tecla >= 3 && Tecla <= 5;
 		case 3: return Tecla == 3 || Tecla == 4;
 		case 2: return Tecla == 3 || (Tecla == 4 && Seleccion != 1);
 		case 4: return Tecla >= 3 && Tecla <= 5;

@@ -236,24 +236,25 @@ bool AMulvoPlayerController::Encarar(const FString& Palabra, double Distancia)
 	const FString Clave = Palabra.ToLower();
 	bool bHay = false, bConDireccion = false;
 	FVector Centro, Direccion, Raiz;
+	const AActor* Objetivo = nullptr;
 	double Mejor = 1e300;
-	const auto Ver = [&](const FVector& C, const FVector& R, const FVector* D) {
+	const auto Ver = [&](const FVector& C, const FVector& R, const FVector* D, const AActor* A) {
 		const double D2 = (C - P).SizeSquared();
 		if (D2 >= Mejor) return;
-		Mejor = D2, Centro = C, Raiz = R, bHay = true, bConDireccion = D != nullptr;
+		Mejor = D2, Centro = C, Raiz = R, bHay = true, bConDireccion = D != nullptr, Objetivo = A;
 		if (D) Direccion = *D;
 	};
 	const auto VerActor = [&](const AActor* A) {
 		if (!A || A->IsPendingKill()) return;
 		const FBox B = A->GetComponentsBoundingBox(true);
-		Ver(B.IsValid ? B.GetCenter() : A->GetActorLocation(), A->GetActorLocation(), nullptr);
+		Ver(B.IsValid ? B.GetCenter() : A->GetActorLocation(), A->GetActorLocation(), nullptr, A);
 	};
 	if (Clave == "asiento" || Clave == "banco")
 	{
 		TArray<PuntoDeUsoCercano> Puntos;
 		PuntosCercanos(FVector2D(P.X, P.Y), 1e7, Puntos);
 		for (const PuntoDeUsoCercano& U : Puntos)
-			if (Clave == "asiento" || !U.bLibre) Ver(FVector(U.Base.X, U.Base.Y, U.Base.Z + U.Altura), U.Base, &U.Direccion);
+			if (Clave == "asiento" || !U.bLibre) Ver(FVector(U.Base.X, U.Base.Y, U.Base.Z + U.Altura), U.Base, &U.Direccion, nullptr);
 	}
 	else if (Clave == "persona")
 	{
@@ -281,14 +282,44 @@ bool AMulvoPlayerController::Encarar(const FString& Palabra, double Distancia)
 		Direccion = D.SizeSquared() > 1e-8 ? D.GetSafeNormal() : FVector(1, 0, 0);
 	}
 	Direccion = FVector(Direccion.X, Direccion.Y, 0.0).GetSafeNormal();
-	FVector Sitio = Centro + Direccion * Distancia;
-	FHitResult Golpe;
+	const bool bCamara = GetPawn<AMulvoExplorador>() != nullptr;
 	FCollisionQueryParams Q(FName("MulvoEncarar"), true, Peon);
-	const bool bSuelo = W->LineTraceSingleByChannel(Golpe, FVector(Sitio.X, Sitio.Y, Centro.Z + 60.0), FVector(Sitio.X, Sitio.Y, Centro.Z - 1000.0),
-	                                                ECollisionChannel::Visibility, Q);
-	Sitio.Z = (bSuelo ? Golpe.ImpactPoint.Z : Raiz.Z) + 92.0;
-	Peon->SetActorLocation(Sitio);
-	const FVector Ojo = Sitio + FVector(0, 0, GetPawn<AMulvoExplorador>() ? 64.0 : 0.0);
+	const auto Sitio = [&](const FVector& Dir) {
+		FVector S = Centro + Dir * Distancia;
+		FHitResult Golpe;
+		const bool bSuelo = W->LineTraceSingleByChannel(Golpe, FVector(S.X, S.Y, Centro.Z + 60.0), FVector(S.X, S.Y, Centro.Z - 1000.0),
+		                                                ECollisionChannel::Visibility, Q);
+		S.Z = (bSuelo ? Golpe.ImpactPoint.Z : Raiz.Z) + 92.0;
+		return S;
+	};
+	// A thing with no facing of its own is faced from the side the pawn comes from, unless something
+	// stands between there and it (a wall, a post, another body): then from the first side round it
+	// with a clear view, so that whatever is named can be reached and is the thing looked at.
+	// An open door lets one through but hides what stands behind its leaf.
+	std::vector<const AMulvoCasa*> Casas{G->Casa};
+	for (const AMulvoCasa* C : G->CasasVecinas) Casas.push_back(C);
+	const auto SeVe = [&](const FVector& S) {
+		if (!Objetivo) return true;
+		const FVector Ojo = S + FVector(0, 0, bCamara ? 64.0 : 0.0);
+		const double Largo = (Centro - Ojo).Size();
+		for (const AMulvoCasa* C : Casas)
+			if (C && !C->IsPendingKill() && C->HojaEntre(Ojo, Centro)) return false;
+		FHitResult Golpe;
+		if (!W->LineTraceSingleByChannel(Golpe, Ojo, Centro, ECollisionChannel::Visibility, Q)) return true;
+		return Golpe.GetActor() == Objetivo || Golpe.Distance >= Largo - 30.0;
+	};
+	FVector Donde = Sitio(Direccion);
+	if (!bConDireccion && !SeVe(Donde))
+		for (const double Giro : {45.0, -45.0, 90.0, -90.0, 135.0, -135.0, 180.0})
+		{
+			const FVector Dir = Direccion.RotateAngleAxis(Giro, FVector(0, 0, 1));
+			const FVector S = Sitio(Dir);
+			if (!SeVe(S)) continue;
+			Donde = S;
+			break;
+		}
+	Peon->SetActorLocation(Donde);
+	const FVector Ojo = Donde + FVector(0, 0, bCamara ? 64.0 : 0.0);
 	SetControlRotation(Hacia(Centro - Ojo));
 	return true;
 }

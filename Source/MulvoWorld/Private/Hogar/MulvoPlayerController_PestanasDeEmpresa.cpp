@@ -5,6 +5,7 @@
 #include "Empresas/negocios_de_empresa.h"
 #include "Empresas/personal_de_empresa.h"
 #include "Empresas/precios_y_salarios.h"
+#include "Calendario/numeros_y_palabras.h"
 #include "Calendario/texto_de_dinero.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
@@ -135,9 +136,10 @@ void AMulvoPlayerController::PestanaDeResumen(TArray<FString>& L)
 	EntornoDeEmpresa Entorno;
 	EntornoActual(Entorno);
 	const mulvo::escena::ResumenDeEmpresa R = E.Resumen(Entorno, Hoy);
-	L.Add(F(E.Nombre + sufijo_de_forma(E.FormaJuridica) + " — " + forma_en_palabras(E.FormaJuridica) + " desde el " + texto_de_fecha_completa(E.DiaDeAlta)));
-	L.Add(FString::Printf("%d negocios abiertos y %d en licencia u obras, en %d municipios; %d personas en plantilla", R.Abiertos, R.NegociosEnMarcha, R.Plazas,
-	                      R.Empleados));
+	L.Add(F(E.Nombre + sufijo_de_forma(E.FormaJuridica) + " — " + forma_en_palabras(E.FormaJuridica) + " desde el " +
+	        texto_de_fecha_completa(E.FormaJuridica != 0 ? E.DiaDeConstitucion : E.DiaDeAlta)));
+	L.Add(F(cuenta_de(R.Abiertos, "negocio abierto", "negocios abiertos") + " y " + std::to_string(R.NegociosEnMarcha) + " en licencia u obras, en " +
+	        cuenta_de(R.Plazas, "municipio", "municipios") + "; " + cuenta_de(R.Empleados, "persona", "personas") + " en plantilla"));
 	L.Add(F("El mes pasado: ventas " + D(R.VentasMesAnterior) + ", beneficio " + D(R.ResultadoMesAnterior)));
 	L.Add(FString::Printf("Caja %s · deuda %s · patrimonio %s · vale %s · tuyo el %d %%", D(R.Caja).c_str(), D(R.Deuda).c_str(), D(R.Patrimonio).c_str(),
 	                      D(R.Valor).c_str(), R.ParteDelTitular / 10));
@@ -216,7 +218,7 @@ void AMulvoPlayerController::PestanaDeNegocios(TArray<FString>& L)
 	}
 	if (Fila == 0) L.Add("  Aun no tienes ninguno: busca un bajo vacio o mira la pestana Abrir.");
 	L.Add("");
-	L.Add("1 anterior · 2 siguiente · 3 traspasarlo · 4 cerrarlo · Tab pestana · Esc cerrar");
+	L.Add("1 anterior · 2 siguiente · 3 traspasarlo · 4 cerrarlo · 5 atenderlo tu o dejarlo · Tab pestana · Esc cerrar");
 }
 
 void AMulvoPlayerController::PropuestasDeApertura(std::vector<EstudioDeNegocio>& Salida)
@@ -550,15 +552,22 @@ void AMulvoPlayerController::MunicipiosDeEmpresa(TArray<EntradaDeMapaDeEmpresa>&
 	EntornoDeEmpresa Entorno;
 	EntornoActual(Entorno);
 	std::vector<std::pair<double, double>> Puntos;
+	int32 Aldea = 0;
 	if (UWorld* W = GetWorld())
-		if (AMulvoPrimeraEscenaGameMode* Modo = W->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>()) Puntos = puntos_de_municipios(*Modo);
+		if (AMulvoPrimeraEscenaGameMode* Modo = W->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>())
+		{
+			Puntos = puntos_de_municipios(*Modo);
+			Aldea = Modo->HabitantesDeLaAldea();
+		}
 	Salida.Reset();
 	for (uint32_t I = 0; I < Entorno.Plazas.size(); ++I)
 	{
 		const PlazaDeEmpresa& P = Entorno.Plazas[I];
 		EntradaDeMapaDeEmpresa M;
 		M.Nombre = F(P.Nombre);
-		M.Habitantes = float(P.Poblacion);
+		// The company reckons its market by the municipality (at least 300 people); the map shows the
+		// village's own figure, the one the map sheet and the leisure report give.
+		M.Habitantes = float(I == 0 && Aldea > 0 ? double(Aldea) : P.Poblacion);
 		M.DistanciaKm = float(P.DistanciaKm);
 		if (I < Puntos.size()) M.X = Puntos[I].first, M.Y = Puntos[I].second;
 		for (const NegocioDeEmpresa& N : E.Negocios)
@@ -631,8 +640,8 @@ void AMulvoPlayerController::AccionDeAbrir(int32 Tecla)
 		Avisar(F("A la empresa le faltan " + texto_de_dinero(Y, std::max<int64>(S.Inversion - E.Caja, 0)) + ": pide un prestamo en el banco"));
 		return;
 	}
-	// The first business is the owner's own: he stands behind its counter.
-	if (E.NegocioDelTitular == 0) E.NegocioDelTitular = Id;
+	// The first business is the owner's own when he works nowhere else: he stands behind its counter.
+	if (E.NegocioDelTitular == 0 && Empleo < 0) E.NegocioDelTitular = Id;
 	BajoElegido = 0;
 	SucesosDelPanel(Sucesos);
 }

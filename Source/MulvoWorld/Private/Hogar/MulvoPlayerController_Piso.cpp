@@ -1,5 +1,6 @@
 // The flat in the village's block: the sales panel and its keys, and the
 // daily contract step with its payments, deeds and mortgage instalments.
+#include "Calendario/reloj.h"
 #include "Empresas/texto_pts.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
@@ -28,6 +29,15 @@ namespace
 	}
 
 	std::string texto(std::string_view V) { return std::string(V); }
+
+	// The sales booth's hours, as its panel gives them: weekdays 10-14 and 17-19:30, Saturdays 10-14.
+	bool caseta_abierta(int32 Dia, double Hora)
+	{
+		const int32 Semana = dia_de_la_semana(Dia);
+		const bool bManana = Hora >= 10.0 && Hora < 14.0;
+		if (Semana <= 4) return bManana || (Hora >= 17.0 && Hora < 19.5);
+		return Semana == 5 && bManana;
+	}
 
 	FString texto_del_suceso(const SucesoDelPiso& S)
 	{
@@ -64,6 +74,12 @@ void AMulvoPlayerController::Ventas(int32 N)
 	if (!GM) return;
 	const FichaDeLaPromocion Ficha = ficha_del_modo(*GM);
 	ContratoDePiso& C = Vida.Piso;
+	// What is done at the booth is done in its hours: L-V 10-14 and 17-19:30, S 10-14.
+	if (N >= 1 && N <= 5 && !caseta_abierta(GM->Dia, GM->HoraDelDia))
+	{
+		Avisar(FString::Printf("La caseta de ventas esta cerrada: %s te atiende L-V 10-14 y 17-19:30, S 10-14", texto(Ficha.Vendedora).c_str()));
+		return;
+	}
 	if (N >= 1 && N <= 4)
 	{
 		const ResultadoDeReserva R = reservar_piso(C, Ficha, otros_del_modo(*GM), N - 1, GM->Dia, GM->DiaDeEntregaDeLaObra(), Vida.Dinero);
@@ -156,7 +172,9 @@ TArray<FString> AMulvoPlayerController::TextoDeVentasDePisos() const
 			L.Add(FString::Printf("No te llega para ninguna senal: la mas barata es de %s (te faltan %s).", *texto_pts(MasBarata),
 			                      *texto_pts(MasBarata - Vida.Dinero)));
 	}
+	// After the deeds the mortgage is signed: nothing is left to switch.
 	L.Add(C.PisoReservado < 0 ? "1-4 reservar ese piso (pagas la senal) \xC2\xB7 Esc cerrar"
+	      : C.Escriturado     ? "Esc cerrar"
 	      : C.ConHipoteca     ? "5 anular la hipoteca \xC2\xB7 Esc cerrar"
 	                          : "5 pedir hipoteca para el pago final \xC2\xB7 Esc cerrar");
 	return L;

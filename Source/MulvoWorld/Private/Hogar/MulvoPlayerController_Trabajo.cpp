@@ -93,6 +93,12 @@ void AMulvoPlayerController::TeclaDeOfertasDeTrabajo(int32 Tecla)
 		MinutosTrabajados = 0;
 		Avisar(FString::Printf("Contratado: %s en %s. Entras a las %02d:%02d.", *utf8_a_fstring(O.Puesto), *utf8_a_fstring(O.Negocio), O.Horario.MananaDesde / 60,
 		                       O.Horario.MananaDesde % 60));
+		// A job elsewhere takes him from the counter of his own business.
+		if (Vida.Empresa.NegocioDelTitular != 0)
+		{
+			Vida.Empresa.NegocioDelTitular = 0;
+			Avisar("Dejas de atender tu negocio: lo lleva su plantilla");
+		}
 		GuardarPartidaLocal();
 	}
 	else if (Tecla == 4)

@@ -3,11 +3,14 @@
 #include "Console/ConsoleManager.h"
 #include "Consola/argumentos.h"
 #include "Consola/lecturas_estrictas.h"
+#include "Jugador/articulos.h"
 #include "Jugador/mostrador.h"
+#include "Calendario/texto_de_dinero.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
 
+#include <algorithm>
 #include <string>
 
 // Console commands of the player's leisure: the travel agency's trips, the home equipment, bowling.
@@ -19,13 +22,28 @@ namespace mulvo::consola
 		{
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC) return;
-			// The price recorded is the agency's own for that trip, as its counter sells it.
-			const std::vector<mulvo::escena::OfertaDelMostrador> Ofertas = mulvo::escena::ofertas_del_mostrador(38, 2010);
+			// The four trips in the agency's order; the one asked for is sold, and charged, at this year's
+			// price, as its counter sells it.
+			const std::vector<mulvo::escena::OfertaDelMostrador> Viajes = mulvo::escena::ofertas_del_mostrador(38, 2010);
 			const char* const Uso = UsoDe("mulvo.ContratarViaje");
-			if (SobranArgumentos(Args, 1, Uso) || Ofertas.empty()) return;
-			const std::optional<int32> Tipo = EnteroOpcionalOUso(Args, 0, 0, 0, int32(Ofertas.size()) - 1, Uso);
+			if (SobranArgumentos(Args, 1, Uso) || Viajes.empty()) return;
+			const std::optional<int32> Tipo = EnteroOpcionalOUso(Args, 0, 0, 0, int32(Viajes.size()) - 1, Uso);
 			if (!Tipo) return;
-			PC->ContratarViajeDeAgencia(*Tipo, Ofertas[size_t(*Tipo)].Precio);
+			const int32 Ano = PC->AnioDeJuego();
+			const std::vector<mulvo::escena::OfertaDelMostrador> DelAno = mulvo::escena::ofertas_del_mostrador(38, Ano);
+			const mulvo::escena::OfertaDelMostrador& Pedido = Viajes[size_t(*Tipo)];
+			const auto Es = std::find_if(DelAno.begin(), DelAno.end(), [&](const auto& O) { return O.Id == Pedido.Id; });
+			const std::string Nombre = Pedido.Ficha ? std::string(Pedido.Ficha->nombre) : std::string("ese viaje");
+			if (Es == DelAno.end())
+				return RehusarOrden(FString::Printf("la agencia no vende %s en %d", Nombre.c_str(), Ano), Uso);
+			if (PC->Dinero < Es->Precio)
+			{
+				PC->Avisar(FString::Printf("No te llega: %s cuesta %s y llevas %s", Nombre.c_str(), mulvo::escena::texto_de_dinero(Ano, Es->Precio).c_str(),
+				                           mulvo::escena::texto_de_dinero(Ano, PC->Dinero).c_str()));
+				return;
+			}
+			PC->Dinero -= Es->Precio;
+			PC->ContratarViajeDeAgencia(*Tipo, Es->Precio);
 		}
 
 		void SalirDeViaje(const TArray<FString>&, UWorld* Mundo)
@@ -67,10 +85,27 @@ namespace mulvo::consola
 					if (!RealOUso(Args, I, 0.0, Uso)) return;
 			if (Orden.Equals("jugar", ESearchCase::IgnoreCase))
 			{
-				++PC->PartidasPagadas;
 				const APawn* Peon = PC->GetPawn();
 				const int32 Pista = Peon ? Modo->PistaLibreMasCercana(Peon->GetActorLocation(), 1e9) : -1;
-				if (Pista >= 0) PC->EmpezarBolos(Pista);
+				if (PC->JugandoBolos) return RehusarOrden("ya estas jugando una partida", Uso);
+				if (Pista < 0) return RehusarOrden("no estas en una bolera con una pista libre", Uso);
+				if (!PC->ManosLibresPara("jugar a los bolos")) return;
+				// A game is played with a paid game; without one it is paid here at the alley's price.
+				if (PC->PartidasPagadas < 1)
+				{
+					const int32 Ano = PC->AnioDeJuego();
+					const std::vector<mulvo::escena::OfertaDelMostrador> Ofertas = mulvo::escena::ofertas_del_mostrador(40, Ano);
+					if (Ofertas.empty() || !Ofertas[0].Ficha) return RehusarOrden("la bolera no vende partidas", Uso);
+					const mulvo::escena::OfertaDelMostrador& O = Ofertas[0];
+					const std::string Nombre(O.Ficha->nombre), Precio = mulvo::escena::texto_de_dinero(Ano, O.Precio);
+					if (PC->Dinero < O.Precio)
+						return PC->Avisar(FString::Printf("No te llega: %s cuesta %s y llevas %s", Nombre.c_str(), Precio.c_str(),
+						                                  mulvo::escena::texto_de_dinero(Ano, PC->Dinero).c_str()));
+					PC->Dinero -= O.Precio;
+					++PC->PartidasPagadas;
+					PC->Avisar(FString::Printf("Pagas %s: %s", Precio.c_str(), Nombre.c_str()));
+				}
+				PC->EmpezarBolos(Pista);
 			}
 			else if (Orden.Equals("tirar", ESearchCase::IgnoreCase) && Args.Num() >= 5)
 			{

@@ -103,7 +103,8 @@ namespace mulvo::consola
 		void Encarar(const TArray<FString>& Args, UWorld* Mundo)
 		{
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
-			if (PC && HayArgumento(Args, 0)) PC->Encarar(Args[0], ArgReal(Args, 1, 200.0));
+			if (PC && HayArgumento(Args, 0) && !PC->Encarar(Args[0], ArgReal(Args, 1, 200.0)))
+				RehusarOrden(FString::Printf("no hay nada que se llame %s", *Citado(Args[0])), UsoDe("mulvo.Encarar"));
 		}
 
 		void Rueda(const TArray<FString>& Args, UWorld* Mundo)

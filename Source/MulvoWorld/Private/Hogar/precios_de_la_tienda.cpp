@@ -1,5 +1,7 @@
 #include "Hogar/precios_de_la_tienda.h"
 
+#include <algorithm>
+
 namespace mulvo::escena
 {
 	namespace
@@ -48,6 +50,20 @@ namespace mulvo::escena
 		Salida.Producto = A.Producto;
 		Salida.Gramos = A.Contenido;
 		return Salida;
+	}
+
+	std::array<std::int64_t, 4> partes_en_pesetas(const DesgloseDeArticulo& D)
+	{
+		const std::array<std::int64_t, 4> Centimos{D.Productor, D.Transporte, D.MargenDeTienda, D.Iva};
+		std::array<std::int64_t, 4> Partes{};
+		std::array<int, 4> Orden{0, 1, 2, 3};
+		std::int64_t Suma = 0;
+		for (int I = 0; I < 4; ++I) Suma += Partes[size_t(I)] = std::max<std::int64_t>(Centimos[size_t(I)], 0) / 100;
+		std::stable_sort(Orden.begin(), Orden.end(), [&](int A, int B) {
+			return std::max<std::int64_t>(Centimos[size_t(A)], 0) % 100 > std::max<std::int64_t>(Centimos[size_t(B)], 0) % 100;
+		});
+		for (std::int64_t Falta = pesetas_redondeadas(D.Total) - Suma, K = 0; Falta > 0; --Falta, ++K) ++Partes[size_t(Orden[size_t(K % 4)])];
+		return Partes;
 	}
 
 	DesgloseDeArticulo precio_de_articulo(const FichaDeArticulo& A, const CadenaDelDia& Cadena)

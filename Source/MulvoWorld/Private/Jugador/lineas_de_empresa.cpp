@@ -70,6 +70,13 @@ namespace mulvo::escena
 		for (const EjercicioDeEmpresa& J : E.Ejercicios)
 			anadir_linea(T, "emp_ejercicio=%d,%" PRId64 ",%" PRId64 ",%" PRId64 ",%" PRId64 ",%d,%d,%" PRId64, J.Anio, J.Ventas, J.Resultado,
 			             J.Impuesto, J.Dividendo, J.Negocios, J.Trabajadores, J.Patrimonio);
+		// The bank statement, its concept last and on one line.
+		for (const MovimientoDeCaja& M : E.Movimientos)
+		{
+			std::string Concepto = M.Concepto;
+			std::replace_if(Concepto.begin(), Concepto.end(), [](char C) { return C == '\n' || C == '\r'; }, ' ');
+			anadir_linea(T, "emp_movimiento=%d,%" PRId64 ",%s", M.Dia, M.Importe, Concepto.c_str());
+		}
 		return T;
 	}
 
@@ -146,6 +153,17 @@ namespace mulvo::escena
 			if (C.size() < 9) return false;
 			E.TieneSede = true;
 			E.Sede = {u64(0), u32(1), i32(2), b(3), b(4), i64(5), i64(6), u8(7), i32(8)};
+			return true;
+		}
+		if (misma_clave(Clave, "emp_movimiento"))
+		{
+			// Day, amount, then the concept to the end of the line (it may hold commas).
+			const size_t A = Valor.find(','), B = A == std::string_view::npos ? A : Valor.find(',', A + 1);
+			if (B == std::string_view::npos) return false;
+			const std::vector<std::string_view> N = campos_de_valor(Valor.substr(0, B));
+			if (N.size() < 2) return false;
+			E.Movimientos.push_back({leer_campo_int32(N[0]), leer_campo_int64(N[1]), texto_imprimible(Valor.substr(B + 1, 200))});
+			if (E.Movimientos.size() > MovimientosGuardados) E.Movimientos.erase(E.Movimientos.begin());
 			return true;
 		}
 		if (misma_clave(Clave, "emp_ejercicio"))

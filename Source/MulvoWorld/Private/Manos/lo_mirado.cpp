@@ -11,13 +11,15 @@ namespace mulvo::escena
 		const double A = Wx * Ojo.DX + Wy * Ojo.DY + Wz * Ojo.DZ;
 		const double D = std::sqrt(Wx * Wx + Wy * Wy + Wz * Wz);
 		if (A <= 0.0 || D - P.Radio > Alcance) return false;
-		const double Hueco = std::sqrt(std::max(0.0, D * D - A * A)) - P.Radio;
+		const double Lado = std::sqrt(std::max(0.0, D * D - A * A));
+		const double Hueco = Lado - P.Radio;
 		const bool Dentro = Hueco <= 0.0;
 		const double Angulo = Dentro ? 0.0 : std::atan2(Hueco, A) * 57.29577951308232;
 		if (Angulo > AnguloMaximo) return false;
 		E.Angulo = Angulo;
 		E.Distancia = D;
 		E.Dentro = Dentro ? 1 : 0;
+		E.AlCentro = std::atan2(Lado, A) * 57.29577951308232;
 		return true;
 	}
 
@@ -33,6 +35,7 @@ namespace mulvo::escena
 			if (!Gana)
 			{
 				if (C.Dentro != E.Dentro) Gana = C.Dentro;
+				else if (C.Dentro && std::abs(C.AlCentro - E.AlCentro) > 1.5) Gana = C.AlCentro < E.AlCentro;
 				else if (std::abs(C.Angulo - E.Angulo) > 1.5) Gana = C.Angulo < E.Angulo;
 				else
 				{

@@ -6,6 +6,7 @@
 
 #include "Consola/argumentos.h"
 #include "Consola/lecturas_de_comandos.h"
+#include "Consola/lecturas_estrictas.h"
 #include "Console/ConsoleManager.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Vida/MulvoVida.h"
@@ -44,7 +45,11 @@ namespace mulvo::consola
 		{
 			AMulvoPrimeraEscenaGameMode* M = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);
 			const std::optional<LecturaDeIrAlPlan> L = LeerIrAlPlan(Args);
-			if (M && L) M->IrAlPlan(L->Vecino, L->bEntrar);
+			if (!M || !L) return;
+			FVector Destino;
+			if (M->Vida && !M->Vida->DestinoDelPlan(L->Vecino, Destino))
+				return RehusarOrden(FString::Printf("el vecino %d no va hoy a ningun plan (mulvo.PlanesDelPueblo los dice)", L->Vecino), UsoDe("mulvo.IrAlPlan"));
+			M->IrAlPlan(L->Vecino, L->bEntrar);
 		}
 
 		const FFilaDeComando GVida[] = {

@@ -30,6 +30,8 @@ public:
 	UProceduralMeshComponent* GetMallaMuebles() const { return MallaMuebles; }
 	UBoxComponent* GetRampa() const { return Rampa; }
 	UPointLightComponent* GetLuzInterior() const { return LuzInterior; }
+	// Whether the leaf of the open door (which lets one through) stands across the line of sight from A to B.
+	bool HojaEntre(const FVector& A, const FVector& B) const;
 
 	// Rebuilds the whole house from its record over the ground (local x, y cm -> height cm; empty is flat at 0).
 	void Construir(const mulvo::escena::FichaDeCasa& Ficha, int32 Indice, bool bPuertaAbierta, const std::function<float(float, float)>& Suelo);

@@ -28,6 +28,9 @@ namespace mulvo::escena
 	// "HH:MM  first  second": the hour of the day (a minute past midnight of the next day reads 00:..).
 	std::string linea_de_salidas(int32_t Minuto, const std::string& Primero, const std::string& Segundo);
 
+	// "%d %s": the count and the singular for exactly one, the plural otherwise ("1 negocio", "0 negocios").
+	std::string cuenta_de(int64_t Cuantos, std::string_view Singular, std::string_view Plural);
+
 	// "de la huerta" ... "del comercio y los servicios" for kinds 0 to 5, else empty.
 	std::string_view de_que_vive(uint8_t Tipo);
 	// "aldea", "villa", "ciudad", and "gran ciudad" from 3 on.

@@ -29,7 +29,9 @@ namespace mulvo::escena
 		friend bool operator==(const PlanDeOcioDelDia&, const PlanDeOcioDelDia&) = default;
 	};
 
-	// A villager's plan for the day among the activities the village offers.
+	// The youngest age that plans leisure of his own; below it a child goes where his family goes.
+	inline constexpr int32_t EdadDelPrimerPlan = 6;
+	// A villager's plan for the day among the activities the village offers, fit for his age.
 	PlanDeVecino plan_de_ocio_de_vecino(int32_t Edad, uint64_t Semilla, int32_t Dia, const std::vector<ActividadDisponible>& Actividades);
 	// "esta mañana" before 14 h, "esta tarde" to 21 h, "esta noche" after.
 	std::string_view momento_del_plan(double Hora);

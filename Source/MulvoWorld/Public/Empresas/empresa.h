@@ -239,7 +239,7 @@ namespace mulvo::escena
 		int64_t CapitalSocial = 0;
 		uint8_t Banco = 0;
 		int64_t Caja = 0;                    // negative: overdraft
-		std::vector<MovimientoDeCaja> Movimientos;  // the last 40, oldest first; not saved
+		std::vector<MovimientoDeCaja> Movimientos;  // the last 40, oldest first (the bank statement), saved
 		int32_t DiasEnDescubierto = 0;
 		std::vector<PrestamoDeEmpresa> Prestamos;
 		std::vector<NegocioDeEmpresa> Negocios;
@@ -298,8 +298,11 @@ namespace mulvo::escena
 		// ---- Sales and management (ventas_de_empresa.cpp)
 		::mulvo::escena::CapacidadDeGestion CapacidadDeGestion() const;
 		::mulvo::escena::EquipoDeNegocio EquipoDeNegocio(const NegocioDeEmpresa& N) const;
+		// The day's takings of every open business, net of goods and losses, go into the account as one
+		// movement, "Ventas del dia", so the statement adds up to the balance.
 		void VentasDelDia(const EntornoDeEmpresa& Entorno, int32_t Dia, const ::mulvo::escena::CapacidadDeGestion& Capacidad);
-		void VentasDelDiaDeNegocio(NegocioDeEmpresa& N, const EntornoDeEmpresa& Entorno, const ::mulvo::escena::CapacidadDeGestion& Capacidad,
+		// One business's day: its figures of the month and the year; returns what it brings to the account.
+		int64_t VentasDelDiaDeNegocio(NegocioDeEmpresa& N, const EntornoDeEmpresa& Entorno, const ::mulvo::escena::CapacidadDeGestion& Capacidad,
 		                           int32_t Dia, const TablaDeCompetencia& Competencia);
 		ResumenDeEmpresa Resumen(const EntornoDeEmpresa& Entorno, int32_t Dia) const;
 

@@ -493,6 +493,12 @@ public:
 	int32 EntregaPrevistaDeLaObra() const;
 	// The villagers of the home village, at least 1.
 	int32 HabitantesDelPueblo() const;
+	// The home village as every page names it: the name its stop and station carry (the district's
+	// before the railway is up, "el pueblo" without either), and its people, the larger of its
+	// recorded population and its villagers, at least 1, the figure every page shows (the company still
+	// reckons its market with the municipality's own while the village records none).
+	std::string NombreDeLaAldea() const;
+	int32 HabitantesDeLaAldea() const;
 	// Village queries (points in engine units relative to Origen): inside an open business of that kind
 	// grown by the margin; within the distance of the bus stop's boarding point; the footpath from the
 	// house to the bus stop; the first building site; the end of the first village line with a route.

@@ -850,6 +850,8 @@ public:
 	// The action handlers of the tabs (the keys their legends name).
 	void AccionDeResumen(int32 Tecla);
 	void AccionDeNegocios(int32 Tecla);
+	// Key 5 of the businesses tab: the player stands behind the counter of that business, or stops; never while he holds a job.
+	void AtenderNegocio(const mulvo::escena::NegocioDeEmpresa& N);
 	void AccionDeAbrir(int32 Tecla);
 	void AccionDePlantilla(int32 Tecla);
 	void AccionDeEmpleo(int32 Tecla);
@@ -991,6 +993,9 @@ public:
 	mulvo::escena::ResultadoDeTiro TiroDeBolosEnCurso; // the ball rolling, worked out at the release
 	// Takes a free lane of the alley the player is in and starts a game there; false when it cannot.
 	bool EmpezarBolos(int32 Pista);
+	// Whether the hands are free for what is named ("entrar en el banco", "jugar a los bolos"); with a
+	// load in them the notice says how to free them and the answer is false.
+	bool ManosLibresPara(const FString& Que);
 	// Stands the pawn at the lane's start, moved by the placement and by the run-up (0-1).
 	void ColocarVistaDeBolos(float Carrera);
 	// The same placing under the name the bowling step uses.

@@ -4,6 +4,7 @@
 // the comarca. The same prices make the household's daily basket.
 #include "Campo/cadena_de_precios.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -43,6 +44,10 @@ namespace mulvo::escena
 	VentaDeCosecha& venta_de_cosecha(VentaDeCosecha& Salida, const FichaDeArticulo& Articulo, const CadenaDelDia& Cadena);
 	// Whole pesetas for an amount in hundredths, rounded up.
 	constexpr std::int64_t pesetas_redondeadas(std::int64_t Centimos) { return (Centimos + 99) / 100; }
+	// The four parts of a price (who makes it, transport, the shop, VAT) in whole pesetas that add up to
+	// the price paid: each part rounded down, and the pesetas the rounding up of the total leaves over
+	// given to the parts with the largest remainders.
+	std::array<std::int64_t, 4> partes_en_pesetas(const DesgloseDeArticulo& D);
 	// The household's food of one day for that many persons, in pesetas.
 	std::int64_t gasto_diario_de_la_casa(const CadenaDelDia& Cadena, std::int32_t Personas);
 }

@@ -20,6 +20,7 @@ namespace mulvo::escena
 		double Angulo = 0.0;         // degrees off the view axis to the sphere's edge; 0 inside
 		double Distancia = 0.0;      // eye to centre
 		uint8_t Dentro = 0;          // the view axis passes through the sphere
+		double AlCentro = 0.0;       // degrees off the view axis to the sphere's centre
 	};
 
 	// The eye and its unit view direction, in the candidates' units.
@@ -29,7 +30,9 @@ namespace mulvo::escena
 		double DX = 1.0, DY = 0.0, DZ = 0.0;
 	};
 
-	// A sphere the view axis pierces beats any beside it; otherwise the smaller angle wins
+	// A sphere the view axis pierces beats any beside it; of two pierced spheres the one whose centre
+	// lies nearer the axis wins when nearer by more than 1.5 degrees (what the crosshair is on, not
+	// the nearer of two bodies side by side); otherwise the smaller angle wins
 	// when it is smaller by more than 1.5 degrees, and within that the lower priority, then the
 	// nearer centre; on a full tie the earlier candidate stays. Spheres behind the eye, beyond
 	// the reach (measured to their surface) or outside the cone are left out.

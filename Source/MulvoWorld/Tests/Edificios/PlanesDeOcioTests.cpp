@@ -42,6 +42,20 @@ TEST(PlanesDeOcioTest, PlansByAgeAndDay)
 			EXPECT_EQ(V.texto.substr(V.texto.size() - 15), ". ¿Te apuntas?");
 		}
 	}
+	// Children by age: below six no plan of their own; up to thirteen never one of the night hours (the
+	// match at the bar at eleven), though they do get plans by day.
+	int32_t DeNinos = 0;
+	for (int32_t Dia = 0; Dia < 1000; ++Dia)
+		for (const int32_t Edad : {3, 5, 6, 9, 13})
+		{
+			const PlanDeVecino V = plan_de_ocio_de_vecino(Edad, uint64_t(Dia) * 7 + uint64_t(Edad), Dia, L);
+			if (Edad < EdadDelPrimerPlan) { EXPECT_FALSE(V.hay) << Edad; }
+			if (!V.hay) continue;
+			++DeNinos;
+			EXPECT_NE(actividad_de_ocio(V.actividad)->franja, 3) << Edad << " " << actividad_de_ocio(V.actividad)->nombre;
+			EXPECT_LT(V.hora, 21.0) << Edad;
+		}
+	EXPECT_GT(DeNinos, 500);
 	EXPECT_GT(ConPlan, 340);
 	EXPECT_LT(ConPlan, 460);
 	EXPECT_FALSE(plan_de_ocio_de_vecino(35, 77, 0, {}).hay);

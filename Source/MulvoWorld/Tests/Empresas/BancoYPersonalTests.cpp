@@ -500,7 +500,6 @@ TEST(OperacionesDeEmpresaTest, EveryOperationsRecordTravelsInTheSaveLines)
 	VidaDelJugador V;
 	Releer(lineas_de_empresa(E), [&V](std::string_view K, std::string_view Va) { return leer_linea_de_empresa(K, Va, V); });
 	Empresa Esperada = E;
-	Esperada.Movimientos.clear();
 	// Quality travels in per mille.
 	for (NegocioDeEmpresa& N : Esperada.Negocios) N.Calidad = std::floor(N.Calidad * 1000 + 0.5) / 1000;
 	EXPECT_EQ(V.Empresa, Esperada);

@@ -18,7 +18,7 @@ namespace
 		E.CapitalSocial = 3000000, E.Banco = 3, E.Caja = -1234567890123ll, E.DiasEnDescubierto = 4, E.SiguienteId = 4000000000u;
 		E.UltimoDiaProcesado = 800, E.VentasDelEjercicio = 1ll << 40, E.ResultadoDelEjercicio = -(1ll << 41), E.AnioDelEjercicio = 1998;
 		E.ImpuestoPendiente = 77, E.AniosEnPerdidas = 2, E.DirigeElTitular = false, E.NegocioDelTitular = 3, E.HacerFijos = false;
-		E.Movimientos = {{1, 2, "no se guarda"}};
+		E.Movimientos = {{1, 2, "se guarda"}};
 		E.Negocios = {{1, 8, ~0ull, 4, 2, 10, 20, 30, true, true, 50000, 6000000, 7000000, 160, 0.25, 1, 2, 3, -4, 5, -6, 7},
 		              {2, 42, 5, 0, 4, -1, -2, -1, false, false, 0, 0, 0, 0, 1.0, 0, 0, 0, 0, 0, 0, 0}};
 		E.Empleados = {{(1ull << 63) + 1, 10, 7, 780000, 12, -1, 90, 30, 100, 2, true}};
@@ -45,7 +45,7 @@ TEST(LineasDeEmpresa, NoCompanyNoLineAndTheDefaultsStay)
 	EXPECT_EQ(V.Empresa, Empresa{});
 }
 
-TEST(LineasDeEmpresa, EveryFieldButTheMovementsRoundTrips)
+TEST(LineasDeEmpresa, EveryFieldAndTheStatementRoundTrips)
 {
 	const Empresa E = Completa();
 	const std::string T = lineas_de_empresa(E);
@@ -53,9 +53,28 @@ TEST(LineasDeEmpresa, EveryFieldButTheMovementsRoundTrips)
 	EXPECT_NE(T.find("\nemp_negocio=1,8,18446744073709551615,4,2,10,20,30,1,1,50000,6000000,7000000,160,250,"), std::string::npos);
 	VidaDelJugador V;
 	Releer(T, [&V](std::string_view K, std::string_view Va) { return Leer(V, K, Va); });
-	Empresa Esperada = E;
-	Esperada.Movimientos.clear();
-	EXPECT_EQ(V.Empresa, Esperada);
+	EXPECT_EQ(V.Empresa, E);
+}
+
+// The bank statement travels: a concept with commas keeps them, a line break becomes a space, a line
+// without its three fields is declined, and no more than 40 movements are read back.
+TEST(LineasDeEmpresa, TheStatementTravelsWithItsConcepts)
+{
+	Empresa E = Completa();
+	E.Movimientos.clear();
+	E.Apuntar(3, 1500, "Ventas del dia");
+	E.Apuntar(4, -200, "Alquiler del local, fruteria, mayo");
+	E.Apuntar(5, -7, "Dos\nlineas");
+	VidaDelJugador V;
+	Releer(lineas_de_empresa(E), [&V](std::string_view K, std::string_view Va) { return Leer(V, K, Va); });
+	ASSERT_EQ(V.Empresa.Movimientos.size(), 3u);
+	EXPECT_EQ(V.Empresa.Movimientos[1].Concepto, "Alquiler del local, fruteria, mayo");
+	EXPECT_EQ(V.Empresa.Movimientos[1].Importe, -200);
+	EXPECT_EQ(V.Empresa.Movimientos[2].Concepto, "Dos lineas");
+	EXPECT_FALSE(Leer(V, "emp_movimiento", "3,1500"));
+	for (int32_t I = 0; I < 50; ++I) EXPECT_TRUE(Leer(V, "emp_movimiento", std::to_string(I) + ",1,x"));
+	ASSERT_EQ(V.Empresa.Movimientos.size(), MovimientosGuardados);
+	EXPECT_EQ(V.Empresa.Movimientos.front().Dia, 10);
 }
 
 TEST(LineasDeEmpresa, NamesQualityCaseAndShortLines)

@@ -1,6 +1,7 @@
 // The company's day: the order of its steps and their dates, the year close and tax,
 // the partners' votes, the month end, the day's sales and the same game every time.
 #include "Calendario/fecha_civil.h"
+#include "Calendario/texto_de_dinero.h"
 #include "Empresas/empresa.h"
 #include "Empresas/entorno_de_empresa.h"
 #include "Empresas/junta_de_empresa.h"
@@ -165,14 +166,23 @@ TEST(PasoDeEmpresaTest, DatesAndOrderOfTheDay)
 		EXPECT_EQ(E.Negocios[0].DiaDeApertura, D + 45);
 		EXPECT_EQ(S[0].Texto, "Inauguracion de bar Lozano (Villanueva del Campo).");
 	}
-	// Without the money the licence waits thirty days, with no event.
+	// Without the money the licence waits thirty days, and says what is missing.
 	{
 		Empresa E = empresa(2000);
+		E.Caja = 1000000;
 		NegocioDeEmpresa N = negocio(1, 6, 0);
 		N.DiaPrevisto = 2000;
 		E.Negocios.push_back(N);
-		EXPECT_TRUE(E.AvanzarDia(Entorno, 2000).empty());
+		const std::vector<SucesoDeEmpresa> S = E.AvanzarDia(Entorno, 2000);
+		ASSERT_EQ(S.size(), 1u);
+		EXPECT_EQ(S[0].Tipo, 2);
+		EXPECT_EQ(S[0].Importe, 0);
+		const int32_t Y = anio_de_empresa(2000);
+		const int64_t Coste = int64_t(indice_de_precios(Y) * 3500000);
+		EXPECT_NE(S[0].Texto.find(": faltan " + texto_de_dinero(Y, Coste - 1000000) + "."), std::string::npos) << S[0].Texto;
 		EXPECT_EQ(E.Negocios[0].DiaPrevisto, 2030);
+		EXPECT_EQ(E.Negocios[0].Estado, 0);
+		EXPECT_EQ(E.Caja, 1000000);
 	}
 }
 
@@ -354,7 +364,7 @@ TEST(PasoDeEmpresaTest, MonthEnd)
 		{
 			EXPECT_EQ(T, 150000);
 			EXPECT_EQ(S[0].Tipo, 9);
-			EXPECT_EQ(S[0].Texto, "Pagadas las nominas de 1 trabajadores: 901,52 € con la Seguridad Social.");
+			EXPECT_EQ(S[0].Texto, "Pagadas las nominas de 1 trabajador: 901,52 € con la Seguridad Social.");
 			EXPECT_EQ(E.Caja, -50000);
 		}
 		else

@@ -75,7 +75,7 @@ TEST(LocalesDelJugador, TheCompanysTownsAreThePlayersList)
 	EXPECT_EQ(E.Plazas[2].Nombre, P.Dos.Nombre);
 	for (const mulvo::escena::PlazaDeEmpresa& Plaza : E.Plazas) EXPECT_GE(Plaza.Poblacion, 300);
 	EXPECT_EQ(E.Semilla, W.Modo->SemillaDelCurso != 0 ? W.Modo->SemillaDelCurso : W.Modo->Semilla);
-	if (W.Modo->AldeaDelJugador) { EXPECT_EQ(E.Plazas[0].Nombre, W.Modo->AldeaDelJugador->Municipio.Nombre); }
+	if (W.Modo->AldeaDelJugador) { EXPECT_EQ(E.Plazas[0].Nombre, W.Modo->NombreDeLaAldea()); }
 }
 
 TEST(LocalesDelJugador, TheNearestOfThePlayersPlaces)

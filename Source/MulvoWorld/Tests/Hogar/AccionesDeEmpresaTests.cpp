@@ -229,7 +229,7 @@ TEST(AccionesDeEmpresa, SummaryLinesOfTheHud)
 	EXPECT_EQ(L[1], "Caja 250.000 pts");
 	EXPECT_EQ(L[2], "Deuda 0 pts");
 	EXPECT_TRUE(L[3].starts_with("Patrimonio ")) << L[3];
-	EXPECT_EQ(L[4], "1 negocios · 1 municipios · 0 personas");
+	EXPECT_EQ(L[4], "1 negocio · 1 municipio · 0 personas");
 	EXPECT_EQ(L[5], "Tu bolsillo 1.500.000 pts");
 
 	// From 2002 every amount is in euros.

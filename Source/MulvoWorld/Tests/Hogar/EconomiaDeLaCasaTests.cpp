@@ -136,3 +136,22 @@ TEST(PreciosDeLaTienda, ThePriceChainOfAnArticle)
 	EXPECT_EQ(gasto_diario_de_la_casa(Vacia, 3), 3 * gasto_diario_de_la_casa(Vacia, 1));
 	EXPECT_GT(gasto_diario_de_la_casa(Vacia, 1), 250);
 }
+
+// The parts of a price told to the buyer add up to what he pays: each rounded down, the pesetas left
+// by rounding the total up go to the largest remainders.
+TEST(PreciosDeLaTienda, ThePartsOfAPriceAddUpToIt)
+{
+	struct Caso { DesgloseDeArticulo D; std::array<std::int64_t, 4> Partes; };
+	const Caso Casos[] = {
+		{{false, 23560, 17590, 40, 4370, 1560}, {176, 0, 44, 16}},  // 175.90 + 0.40 + 43.70 + 15.60 = 235.60 -> 236
+		{{true, 6000, 4500, 0, 1200, 300}, {45, 0, 12, 3}},         // whole pesetas stay as they are
+		{{true, 1, 1, 0, 0, 0}, {1, 0, 0, 0}},                       // a hundredth is a peseta
+		{{true, 0, 0, 0, 0, 0}, {0, 0, 0, 0}},
+	};
+	for (const Caso& C : Casos)
+	{
+		const std::array<std::int64_t, 4> P = partes_en_pesetas(C.D);
+		EXPECT_EQ(P, C.Partes) << C.D.Total;
+		EXPECT_EQ(P[0] + P[1] + P[2] + P[3], pesetas_redondeadas(C.D.Total)) << C.D.Total;
+	}
+}

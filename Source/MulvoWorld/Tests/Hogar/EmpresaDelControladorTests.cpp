@@ -27,7 +27,7 @@ TEST(EmpresaDelControlador, OperationsOfTheRunningGameAreLoggedPostedAndSaved)
 		const EntornoDeEmpresa Entorno = PC->EntornoDeLaEmpresa();
 		ASSERT_FALSE(Entorno.Plazas.empty());
 		ASSERT_TRUE(M.Modo->AldeaDelJugador.has_value());
-		EXPECT_EQ(Entorno.Plazas[0].Nombre, M.Modo->AldeaDelJugador->Municipio.Nombre);
+		EXPECT_EQ(Entorno.Plazas[0].Nombre, M.Modo->NombreDeLaAldea());
 		const int32 Dia = PC->DiaDeJuego();
 		Empresa& E = PC->Vida.Empresa;
 		std::vector<SucesoDeEmpresa> S;
@@ -58,6 +58,5 @@ TEST(EmpresaDelControlador, OperationsOfTheRunningGameAreLoggedPostedAndSaved)
 	MundoDePrueba M;
 	AMulvoPlayerController* PC = ControladorDe(M);
 	ASSERT_NE(PC, nullptr);
-	Hecha.Movimientos.clear();
 	EXPECT_EQ(PC->Vida.Empresa, Hecha);
 }

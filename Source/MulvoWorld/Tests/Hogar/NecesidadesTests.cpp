@@ -229,4 +229,26 @@ TEST(Necesidades, TheSalesCommandReservesAndTheShopSells)
 	PC->Tienda(0);
 	EXPECT_TRUE(PC->AvisoActual.Utf8().starts_with("Compras barra de pan: "));
 	EXPECT_EQ(PC->Vida.Existencias[3], Comida + 1);
+	// The booth keeps its hours: on a Sunday at six nothing is done there.
+	Poner(M, 6, 6.0);
+	Consola("mulvo.Ventas 5");
+	EXPECT_TRUE(PC->Vida.Piso.ConHipoteca);
+	EXPECT_TRUE(PC->AvisoActual.Utf8().starts_with("La caseta de ventas esta cerrada: ")) << PC->AvisoActual.Utf8();
+	// After the deeds nothing is left to switch, and the flat is a possession with its two keys.
+	PC->Vida.Piso.Escriturado = true;
+	PC->Vida.Piso.DeudaHipotecaria = 5000000;
+	EXPECT_TRUE(PC->TextoDeVentasDePisos().Last() == "Esc cerrar");
+	PC->EntregarPiezasPedidas();
+	const uint64 Piso = PC->PrimerBienDelJugador(BienPiso);
+	ASSERT_NE(Piso, 0u);
+	EXPECT_TRUE(PC->Vida.Registro.Buscar(Piso)->Gravamen);
+	const uint64 Llave = PC->Vida.Registro.LlaveValida(TitularJugador, Piso);
+	ASSERT_NE(Llave, 0u);
+	EXPECT_EQ(PC->NombreDeBien(Llave), "Llave del piso");
+	EXPECT_EQ(PC->Vida.Registro.LlavesDe(TitularJugador, Piso).size(), 2u);
+	const std::vector<uint64> Filas = PC->BienesDelPanel();
+	ASSERT_GE(Filas.size(), 2u);
+	EXPECT_EQ(Filas[1], Piso);
+	PC->EntregarPiezasPedidas(); // once only
+	EXPECT_EQ(PC->Vida.Registro.LlavesDe(TitularJugador, Piso).size(), 2u);
 }

@@ -272,7 +272,7 @@ TEST(PanelDeEmpresa, BusinessesTabStatesStaffAndTowns)
 	    "  bar en Alcazares · ventas 0 pts, beneficio 0 pts · fama 46 % · 2 de 2 personas · sin nadie al frente",
 	    "  bar en ? (local propio) · ventas 0 pts, beneficio 0 pts · fama 30 % · 1 de 2 personas",
 	    "",
-	    "1 anterior · 2 siguiente · 3 traspasarlo · 4 cerrarlo · Tab pestana · Esc cerrar",
+	    "1 anterior · 2 siguiente · 3 traspasarlo · 4 cerrarlo · 5 atenderlo tu o dejarlo · Tab pestana · Esc cerrar",
 	};
 	EXPECT_EQ(L, Esperadas);
 	// The owner behind the counter counts and leads.
@@ -365,10 +365,17 @@ TEST(PanelDeEmpresa, OpeningKeysSwitchViewsAndOpenBuying)
 	EXPECT_EQ(N.Municipio, P[0].Municipio);
 	EXPECT_EQ(PC->Vida.Empresa.NegocioDelTitular, N.Id);
 	EXPECT_FALSE(PC->UltimoDeLaEmpresa.IsEmpty());
+	// With a job elsewhere the next one opened is not his counter.
+	PC->Vida.Empresa.NegocioDelTitular = 0;
+	PC->Empleo = 1;
+	PC->AccionDeEmpresa(3);
+	ASSERT_EQ(PC->Vida.Empresa.Negocios.size(), 2u);
+	EXPECT_EQ(PC->Vida.Empresa.NegocioDelTitular, 0u);
+	PC->Empleo = -1;
 	// No money: the refusal says what is missing.
 	PC->Vida.Empresa.Caja = 0;
 	PC->AccionDeEmpresa(3);
-	EXPECT_EQ(PC->Vida.Empresa.Negocios.size(), 1u);
+	EXPECT_EQ(PC->Vida.Empresa.Negocios.size(), 2u);
 	EXPECT_TRUE(PC->AvisoActual.StartsWith("A la empresa le faltan "));
 	PC->Vida.Empresa = Empresa();
 	PC->AccionDeEmpresa(3);

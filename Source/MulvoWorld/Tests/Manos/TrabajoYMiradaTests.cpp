@@ -105,6 +105,10 @@ TEST(LoMiradoTest, WhatTheLookPicks)
 		{"equal angle and priority: the nearer", {a_grados(3, 200, 0, 1), a_grados(3, 100, 0, 1)}, 1},
 		{"a full tie: the earlier stays", {a_grados(3, 200, 0, 1), a_grados(3, 200, 0, 1)}, 0},
 		{"both inside: closeness of angle is 0, the priority decides", {a_grados(0, 200, 10, 2), a_grados(1, 200, 10, 1)}, 1},
+		// Two family members side by side, the nearer one's wide sphere also pierced: the one the
+		// crosshair is on wins, whichever is nearer.
+		{"both inside: the centre on the axis beats the nearer one beside it", {a_grados(25, 90, 97, 3), a_grados(0, 100, 97, 3)}, 1},
+		{"both inside, the nearer on the axis", {a_grados(0, 90, 97, 3), a_grados(20, 100, 97, 3)}, 0},
 	};
 	for (const Caso& C : Casos) EXPECT_EQ(elegir(C.Puntos).Indice, C.Indice) << C.Nombre;
 
