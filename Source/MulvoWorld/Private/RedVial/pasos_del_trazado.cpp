@@ -304,7 +304,7 @@ namespace mulvo::escena
 		return G;
 	}
 
-	void contorno_de_glorieta(const CruceDeEjes& Cruce, const GlorietaDeCruce& Glorieta, CruceDeCalzadas& Contorno)
+	void contorno_de_glorieta(const CruceDeEjes& Cruce, const GlorietaDeCruce& Glorieta, ContornoDeCruce& Contorno)
 	{
 		const double R = Glorieta.RadioExterior;
 		const PuntoPlano Nudo{Cruce.X, Cruce.Y};

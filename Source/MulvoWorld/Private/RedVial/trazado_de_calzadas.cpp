@@ -86,7 +86,7 @@ namespace mulvo::escena
 				E.Extremo.EntraEnGlorieta = E.Extremo.Cede;
 				E.Extremo.GlorietaConPaso = ConPaso;
 			}
-			CruceDeCalzadas C;
+			ContornoDeCruce C;
 			C.Centro = {Nudo.X, Nudo.Y};
 			C.Brazos = Nudo.Brazos.size();
 			contorno_de_glorieta(Nudo, G, C);

@@ -163,9 +163,9 @@ namespace mulvo::escena
 		Panel.Contorno = contorno_de_bandas({{0, Panel.Ancho, 0, Panel.Alto}}, M.RadioDeBorde + S, Panel.Ancho, Panel.Alto);
 	}
 
-	EsquemaDeCruce preparar_panel(const DescripcionDeCartel& D)
+	CroquisDeCartel preparar_panel(const DescripcionDeCartel& D)
 	{
-		EsquemaDeCruce E;
+		CroquisDeCartel E;
 		E.AlturaDeLetra = D.Tamano;
 		E.Unidad = 0.6 * D.Tamano;
 		E.Metrica = metrica_de_cartel(D);
@@ -181,8 +181,8 @@ namespace mulvo::escena
 			}
 		}
 		E.DibujarCroquis();
-		for (const SalidaDelEsquema& S : E.Salidas) E.ColocarGrupo(S);
-		E.Terminar();
+		for (const SalidaDelEsquema& S : E.Salidas) E.ColocarGrupo(GrupoDeDestinos{S});
+		E.Cerrar();
 		return E;
 	}
 }

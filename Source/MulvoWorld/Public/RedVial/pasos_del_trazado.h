@@ -67,8 +67,13 @@ namespace mulvo::escena
 	std::pair<std::size_t, std::size_t> paso_central_de_glorieta(const CruceDeEjes& Cruce, const std::vector<EjeVia>& Tramos,
 		uint64_t Semilla);
 	uint64_t semilla_de_cruce(const CruceDeEjes& Cruce, const std::vector<EjeVia>& Tramos);
+	// The outline of a junction while the layout fills it.
+	struct ContornoDeCruce : CruceDeCalzadas
+	{
+	};
+
 	// Arms sorted by angle.
-	void contorno_de_glorieta(const CruceDeEjes& Cruce, const GlorietaDeCruce& Glorieta, CruceDeCalzadas& Contorno);
+	void contorno_de_glorieta(const CruceDeEjes& Cruce, const GlorietaDeCruce& Glorieta, ContornoDeCruce& Contorno);
 
 	// The signed angle from -A to B.
 	double angulo_desde_opuesto(PuntoPlano A, PuntoPlano B);
