@@ -171,7 +171,7 @@ namespace mulvo::escena
 		E.Metrica = metrica_de_cartel(D);
 		if (!D.Filas.empty())
 		{
-			E.Forma = D.Filas[0].Glorieta;
+			E.Forma = D.Filas[0].EstiloDeCroquis();
 			for (const LineaDeCartel& L : D.Filas[0].Lineas)
 			{
 				const int32_t R = rumbo_de_grupo(L.Rumbo);
