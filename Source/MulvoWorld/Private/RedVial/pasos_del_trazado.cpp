@@ -201,7 +201,7 @@ namespace mulvo::escena
 			{
 				ExtremoDeTramo& E = extremo_del_brazo(Extremos, B).Extremo;
 				E.DistintoNivel = true;
-				E.PuntoDeCruce = {Paso.X, Paso.Y};
+				E.PuntoDelCruce() = {Paso.X, Paso.Y};
 				E.Galibo = Galibo;
 			}
 			std::vector<BrazoDeCruce> Resto;
@@ -241,7 +241,7 @@ namespace mulvo::escena
 			ExtremoDeTramo& E = extremo_del_brazo(Extremos, Brazos[I]).Extremo;
 			E.EnCruce = N >= 3;
 			E.Cede = N >= 3 && I != M && I != Sigue;
-			E.CedeAViaMayor = E.Cede && Fuerte;
+			E.CedeAViaPrincipal() = E.Cede && Fuerte;
 		}
 	}
 

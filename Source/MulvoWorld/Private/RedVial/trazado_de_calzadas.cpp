@@ -83,7 +83,7 @@ namespace mulvo::escena
 				E.Recorte = std::min(0.9 * B.Longitud, G.RadioExterior + 3000.0);
 				E.Extremo.EnCruce = true;
 				E.Extremo.Cede = !ConPaso || (J != PA && J != PB);
-				E.Extremo.EntraEnGlorieta = E.Extremo.Cede;
+				E.Extremo.EnGlorieta() = E.Extremo.Cede;
 				E.Extremo.GlorietaConPaso = ConPaso;
 			}
 			ContornoDeCruce C;
