@@ -23,6 +23,11 @@ namespace mulvo::escena
 		return Tabla;
 	}
 
+	void disposicion_del_area_de_servicio(DisposicionDelArea& Salida, const AreaDeServicio& Area, int32_t Anio)
+	{
+		static_cast<DisposicionDeArea&>(Salida) = disposicion_del_area_de_servicio(Area, Anio);
+	}
+
 	DisposicionDeArea disposicion_del_area_de_servicio(const AreaDeServicio& Area, int32_t Anio)
 	{
 		const double B = Area.SemiAncho;

@@ -10,7 +10,7 @@
 
 namespace mulvo::consola
 {
-	int32 ElegirSenalVial(const TArray<FSenalColocada>& Senales, const TArray<FString>& Args, const FVector& Peon)
+	int32 ElegirSenalVial(const TArray<SenalColocada>& Senales, const TArray<FString>& Args, const FVector& Peon)
 	{
 		const int32 N = Senales.Num();
 		if (N == 0) return -1;
@@ -29,7 +29,7 @@ namespace mulvo::consola
 		return Indice;
 	}
 
-	FVector CamaraFrenteASenal(const FSenalColocada& S, double D, double L)
+	FVector CamaraFrenteASenal(const SenalColocada& S, double D, double L)
 	{
 		const FVector& P = S.Posicion;
 		const FVector& F = S.Frente;
@@ -47,10 +47,10 @@ namespace mulvo::consola
 			for (AActor* A : Mundo->GetActors())
 				if ((Red = Cast<AMulvoRedVial>(A))) break;
 			if (!Red) return RehusarComando("mulvo.MirarSenalVial", "no hay red de carreteras montada");
-			const TArray<FSenalColocada>& Senales = Red->SenalesColocadasEnCeldas();
+			const TArray<SenalColocada>& Senales = Red->SenalesColocadasEnCeldas();
 			const int32 I = ElegirSenalVial(Senales, Args, Peon->GetActorLocation());
 			if (I < 0) return RehusarComando("mulvo.MirarSenalVial", "no hay ninguna senal de carretera montada cerca");
-			const FSenalColocada& S = Senales[I];
+			const SenalColocada& S = Senales[I];
 			const FVector Camara = CamaraFrenteASenal(S, ArgReal(Args, 1, 1500.0), ArgReal(Args, 2, 300.0));
 			Peon->TeleportTo(Camara, Peon->GetActorRotation());
 			PC->SetControlRotation(RotadorDesdeDireccion(FVector(S.Posicion.X, S.Posicion.Y, S.Posicion.Z + ArgReal(Args, 3, 180.0)) - Camara));

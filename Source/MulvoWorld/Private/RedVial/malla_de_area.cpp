@@ -80,13 +80,13 @@ namespace mulvo::escena
 			rectangulo_del_area(M.Marcas, Area, S + 4500.0, Sep + 25750.0, 400, 100, 0.6);
 			rectangulo_del_area(M.Marcas, Area, S + 4500.0, Sep + 26250.0, 400, 100, -0.6);
 		}
-		for (const PlazaDeArea& P : D.PlazasDeCoche) lineas_de_plaza(M.Marcas, Area, P, 2500, 5000);
-		for (const PlazaDeArea& P : D.PuestosDeRecarga) lineas_de_plaza(M.Marcas, Area, P, 2800, 5000);
+		for (const PlazaDeArea& P : D.PlazasDeTurismo()) lineas_de_plaza(M.Marcas, Area, P, 2500, 5000);
+		for (const PlazaDeArea& P : D.PlazasDeRecarga()) lineas_de_plaza(M.Marcas, Area, P, 2800, 5000);
 		for (const PlazaDeArea& P : D.PlazasDeCamion) lineas_de_plaza(M.Marcas, Area, P, 4500, 17000);
 		for (double C : D.LateralesDeIslas)
 		{
-			rectangulo_del_area(M.Marcas, Area, D.XDeSurtidores - 6000.0, C - 2600.0, 200, 1300, 0);
-			rectangulo_del_area(M.Marcas, Area, D.XDeSurtidores - 6000.0, C + 2600.0, 200, 1300, 0);
+			rectangulo_del_area(M.Marcas, Area, D.PosicionDeIslas() - 6000.0, C - 2600.0, 200, 1300, 0);
+			rectangulo_del_area(M.Marcas, Area, D.PosicionDeIslas() - 6000.0, C + 2600.0, 200, 1300, 0);
 		}
 	}
 

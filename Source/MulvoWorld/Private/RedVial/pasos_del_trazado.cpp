@@ -114,6 +114,26 @@ namespace mulvo::escena
 		return M;
 	}
 
+	std::vector<NudoDeEjes> nudos_de_ejes(const std::vector<EjeVia>& Ejes, double Tolerancia)
+	{
+		std::vector<CruceDeEjes> Cruces = cruces_de_ejes(Ejes, Tolerancia);
+		std::vector<NudoDeEjes> Nudos;
+		Nudos.reserve(Cruces.size());
+		for (CruceDeEjes& C : Cruces) Nudos.emplace_back(std::move(C));
+		return Nudos;
+	}
+
+	void separar_pasos_a_distinto_nivel(std::vector<NudoDeEjes>& Nudos, const std::vector<EjeVia>& Tramos,
+		ExtremosDeTramos& Extremos, const MarcasDePartido& Marcas)
+	{
+		std::vector<CruceDeEjes> Cruces;
+		Cruces.reserve(Nudos.size());
+		for (NudoDeEjes& N : Nudos) Cruces.push_back(std::move(static_cast<CruceDeEjes&>(N)));
+		separar_pasos_a_distinto_nivel(Cruces, Tramos, Extremos, Marcas);
+		Nudos.clear();
+		for (CruceDeEjes& C : Cruces) Nudos.emplace_back(std::move(C));
+	}
+
 	void separar_pasos_a_distinto_nivel(std::vector<CruceDeEjes>& Cruces, const std::vector<EjeVia>& Tramos,
 		ExtremosDeTramos& Extremos, const MarcasDePartido& Marcas)
 	{
@@ -181,7 +201,7 @@ namespace mulvo::escena
 			{
 				ExtremoDeTramo& E = extremo_del_brazo(Extremos, B).Extremo;
 				E.DistintoNivel = true;
-				E.PuntoDeCruce = {Paso.X, Paso.Y};
+				E.PuntoDelCruce() = {Paso.X, Paso.Y};
 				E.Galibo = Galibo;
 			}
 			std::vector<BrazoDeCruce> Resto;
@@ -221,7 +241,7 @@ namespace mulvo::escena
 			ExtremoDeTramo& E = extremo_del_brazo(Extremos, Brazos[I]).Extremo;
 			E.EnCruce = N >= 3;
 			E.Cede = N >= 3 && I != M && I != Sigue;
-			E.CedeAViaMayor = E.Cede && Fuerte;
+			E.CedeAViaPrincipal() = E.Cede && Fuerte;
 		}
 	}
 
@@ -284,7 +304,7 @@ namespace mulvo::escena
 		return G;
 	}
 
-	void contorno_de_glorieta(const CruceDeEjes& Cruce, const GlorietaDeCruce& Glorieta, CruceDeCalzadas& Contorno)
+	void contorno_de_glorieta(const CruceDeEjes& Cruce, const GlorietaDeCruce& Glorieta, ContornoDeCruce& Contorno)
 	{
 		const double R = Glorieta.RadioExterior;
 		const PuntoPlano Nudo{Cruce.X, Cruce.Y};

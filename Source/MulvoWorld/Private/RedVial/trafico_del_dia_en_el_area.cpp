@@ -68,7 +68,7 @@ namespace mulvo::escena
 		return EsperarEnLaCola(Cola, Libre, {-28000.0, borde(Area) + 52000.0});
 	}
 
-	std::vector<Punto2> trazar_acceso_al_surtidor(const AreaDeServicio& Area, const DisposicionDeArea& D, double Y)
+	std::vector<Punto2> trazar_acceso_al_surtidor(const AreaDeServicio& Area, const DisposicionDelArea& D, double Y)
 	{
 		const double Columna = D.XDeSurtidores, B = borde(Area);
 		std::vector<Punto2> L{entrada(Area), {Columna - 60000.0, B + 26000.0}};
@@ -76,7 +76,7 @@ namespace mulvo::escena
 		return L;
 	}
 
-	void ir_al_surtidor(PlanDeMarcha& P, VehiculoDelArea& V, const AreaDeServicio& Area, const DisposicionDeArea& D, OcupacionDelArea& O, size_t M)
+	void ir_al_surtidor(PlanDeMarcha& P, VehiculoDelArea& V, const AreaDeServicio& Area, const DisposicionDelArea& D, OcupacionDelArea& O, size_t M)
 	{
 		const ParadaDeSurtidor& S = D.ParadasDeSurtidor[M];
 		const Punto2 Surtidor{S.X, S.Y};
@@ -129,7 +129,7 @@ namespace mulvo::escena
 		return {B.X - 6000.0, Y2};
 	}
 
-	void VehiculoDelArea::PlanearAparcamiento(PlanDeMarcha& P, const AreaDeServicio& Area, const DisposicionDeArea& D, OcupacionDelArea& O,
+	void VehiculoDelArea::PlanearAparcamiento(PlanDeMarcha& P, const AreaDeServicio& Area, const DisposicionDelArea& D, OcupacionDelArea& O,
 		const Punto2& Desde, double Vi, double Minutos)
 	{
 		const size_t N = D.PlazasDeCoche.size() - std::min<size_t>(D.PlazasDePersonal, D.PlazasDeCoche.size());
@@ -153,7 +153,7 @@ namespace mulvo::escena
 		anadir_salida_del_area(P, Area, Lento);
 	}
 
-	void VehiculoDelArea::PlanearRepostaje(PlanDeMarcha& P, const AreaDeServicio& Area, const DisposicionDeArea& D, OcupacionDelArea& O, int32_t Anio)
+	void VehiculoDelArea::PlanearRepostaje(PlanDeMarcha& P, const AreaDeServicio& Area, const DisposicionDelArea& D, OcupacionDelArea& O, int32_t Anio)
 	{
 		anadir_entrada_al_area(P, Area);
 		const double T = P.Reloj;
@@ -209,7 +209,7 @@ namespace mulvo::escena
 		anadir_salida_del_area(P, Area, Lento);
 	}
 
-	void VehiculoDelArea::PlanearRecarga(PlanDeMarcha& P, const AreaDeServicio& Area, const DisposicionDeArea& D, OcupacionDelArea& O, int32_t Anio)
+	void VehiculoDelArea::PlanearRecarga(PlanDeMarcha& P, const AreaDeServicio& Area, const DisposicionDelArea& D, OcupacionDelArea& O, int32_t Anio)
 	{
 		anadir_entrada_al_area(P, Area);
 		const double T = P.Reloj;
@@ -254,7 +254,7 @@ namespace mulvo::escena
 		anadir_salida_del_area(P, Area, Lento);
 	}
 
-	void VehiculoDelArea::PlanearCamion(PlanDeMarcha& P, const AreaDeServicio& Area, const DisposicionDeArea& D, OcupacionDelArea& O, double Hora)
+	void VehiculoDelArea::PlanearCamion(PlanDeMarcha& P, const AreaDeServicio& Area, const DisposicionDelArea& D, OcupacionDelArea& O, double Hora)
 	{
 		anadir_entrada_al_area(P, Area);
 		const double T = P.Reloj, Borde = borde(Area);
@@ -307,7 +307,8 @@ namespace mulvo::escena
 	void trafico_del_dia_en_el_area(std::vector<VehiculoDelArea>& Salida, const AreaDeServicio& Area, int32_t Dia, int32_t Anio)
 	{
 		Salida.clear();
-		const DisposicionDeArea D = disposicion_del_area_de_servicio(Area, Anio);
+		DisposicionDelArea D;
+		disposicion_del_area_de_servicio(D, Area, Anio);
 		OcupacionDelArea O;
 		O.Surtidores.assign(D.ParadasDeSurtidor.size(), Nunca);
 		O.Colas.assign(D.ParadasDeSurtidor.size(), {});

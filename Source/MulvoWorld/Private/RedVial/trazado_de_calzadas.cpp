@@ -19,11 +19,11 @@ namespace mulvo::escena
 
 		// Rounds a two-arm bend with a corner arc; false when the bend must be
 		// laid out as a junction instead.
-		bool Redondear(const CruceDeEjes& Nudo, const std::vector<EjeVia>& Tramos, ExtremosDeTramos& Extremos, double RadioUrbano,
+		bool Redondear(const NudoDeEjes& Nudo, const std::vector<EjeVia>& Tramos, ExtremosDeTramos& Extremos, double RadioUrbano,
 			double Tope, bool& SinNada)
 		{
-			const BrazoDeCruce& A = Nudo.Brazos[0];
-			const BrazoDeCruce& B = Nudo.Brazos[1];
+			const BrazoDeNudo A = Nudo.Brazo(0);
+			const BrazoDeNudo B = Nudo.Brazo(1);
 			const PuntoPlano DA = direccion_del_brazo(A), DB = direccion_del_brazo(B);
 			const double Theta = std::acos(acotar(punto_escalar(DA, DB), -1.0, 1.0));
 			const double M = std::numbers::pi - Theta;
@@ -72,7 +72,7 @@ namespace mulvo::escena
 			return true;
 		}
 
-		CruceDeCalzadas Glorieta(const CruceDeEjes& Nudo, const GlorietaDeCruce& G, ExtremosDeTramos& Extremos)
+		CruceDeCalzadas Glorieta(const NudoDeEjes& Nudo, const GlorietaDeNudo& G, ExtremosDeTramos& Extremos)
 		{
 			const auto [PA, PB] = G.PasoCentral;
 			const bool ConPaso = PA != PB;
@@ -83,10 +83,10 @@ namespace mulvo::escena
 				E.Recorte = std::min(0.9 * B.Longitud, G.RadioExterior + 3000.0);
 				E.Extremo.EnCruce = true;
 				E.Extremo.Cede = !ConPaso || (J != PA && J != PB);
-				E.Extremo.EntraEnGlorieta = E.Extremo.Cede;
+				E.Extremo.EnGlorieta() = E.Extremo.Cede;
 				E.Extremo.GlorietaConPaso = ConPaso;
 			}
-			CruceDeCalzadas C;
+			ContornoDeCruce C;
 			C.Centro = {Nudo.X, Nudo.Y};
 			C.Brazos = Nudo.Brazos.size();
 			contorno_de_glorieta(Nudo, G, C);
@@ -99,7 +99,7 @@ namespace mulvo::escena
 			return C;
 		}
 
-		CruceDeCalzadas CruceOrdinario(const CruceDeEjes& Nudo, const std::vector<EjeVia>& Tramos, ExtremosDeTramos& Extremos, double Tope)
+		CruceDeCalzadas CruceOrdinario(const NudoDeEjes& Nudo, const std::vector<EjeVia>& Tramos, ExtremosDeTramos& Extremos, double Tope)
 		{
 			const std::vector<BrazoDeCruce>& Brazos = Nudo.Brazos;
 			const std::size_t N = Brazos.size();
@@ -179,12 +179,12 @@ namespace mulvo::escena
 	{
 		const EjesPartidos Partidos = partir_ejes_en_cruces(Ejes, Tolerancia);
 		const std::vector<EjeVia>& Tramos = Partidos.Tramos;
-		std::vector<CruceDeEjes> Nudos = nudos_de_ejes(Tramos, Tolerancia);
+		std::vector<NudoDeEjes> Nudos = nudos_de_ejes(Tramos, Tolerancia);
 		ExtremosDeTramos Extremos(Tramos.size());
 		separar_pasos_a_distinto_nivel(Nudos, Tramos, Extremos, marcas_de_partido(Partidos));
 
 		TrazadoDeCalzadas Trazado;
-		for (const CruceDeEjes& Nudo : Nudos)
+		for (const NudoDeEjes& Nudo : Nudos)
 		{
 			if (Nudo.Brazos.size() < 2) continue;
 			if (Nudo.Brazos.size() == 2)
@@ -192,10 +192,10 @@ namespace mulvo::escena
 				bool SinNada = false;
 				if (Redondear(Nudo, Tramos, Extremos, RadioUrbano, Tope, SinNada)) continue;
 			}
-			CruceDeEjes Ordenado = Nudo;
+			NudoDeEjes Ordenado = Nudo;
 			std::stable_sort(Ordenado.Brazos.begin(), Ordenado.Brazos.end(),
 				[](const BrazoDeCruce& A, const BrazoDeCruce& B) { return A.Angulo < B.Angulo; });
-			const GlorietaDeCruce G = glorieta_del_nudo(Ordenado, Tramos);
+			const GlorietaDeNudo G = glorieta_del_nudo(Ordenado, Tramos);
 			Trazado.Cruces.push_back(G.EsGlorieta ? Glorieta(Ordenado, G, Extremos) : CruceOrdinario(Ordenado, Tramos, Extremos, Tope));
 		}
 

@@ -330,7 +330,7 @@ namespace mulvo::escena
 		LimiteDerecho = D.Punta == 1 ? Panel.Ancho - LargoDePunta : Panel.Ancho;
 	}
 
-	ComposicionDeCartel medir_panel(const DescripcionDeCartel& D) { return ComposicionDeCartel(D); }
+	PanelMedido medir_panel(const DescripcionDeCartel& D) { return PanelMedido(D); }
 
 	void ComposicionDeCartel::Fondo(double XA, double XB, double YA, double YB, const ColorDeCartel& Color, const ColorDeCartel& Tinta)
 	{
@@ -569,7 +569,7 @@ namespace mulvo::escena
 	{
 		PanelDeCartel P;
 		if (!D.Filas.empty() && D.Filas[0].Tipo == 2) P = std::move(preparar_panel(D).Panel);
-		else P = ComposicionDeCartel(D).Componer();
+		else P = medir_panel(D).Componer();
 		// A panel with nothing to stand on (no rows and no title, or a broken letter height) has
 		// no plate: its outline would divide by a zero or meaningless size.
 		const bool Real = std::isfinite(P.Ancho) && std::isfinite(P.Alto) && P.Ancho > 0 && P.Alto > 0;

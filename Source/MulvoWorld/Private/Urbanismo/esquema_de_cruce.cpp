@@ -163,15 +163,15 @@ namespace mulvo::escena
 		Panel.Contorno = contorno_de_bandas({{0, Panel.Ancho, 0, Panel.Alto}}, M.RadioDeBorde + S, Panel.Ancho, Panel.Alto);
 	}
 
-	EsquemaDeCruce preparar_panel(const DescripcionDeCartel& D)
+	CroquisDeCartel preparar_panel(const DescripcionDeCartel& D)
 	{
-		EsquemaDeCruce E;
+		CroquisDeCartel E;
 		E.AlturaDeLetra = D.Tamano;
 		E.Unidad = 0.6 * D.Tamano;
 		E.Metrica = metrica_de_cartel(D);
 		if (!D.Filas.empty())
 		{
-			E.Forma = D.Filas[0].Glorieta;
+			E.Forma = D.Filas[0].EstiloDeCroquis();
 			for (const LineaDeCartel& L : D.Filas[0].Lineas)
 			{
 				const int32_t R = rumbo_de_grupo(L.Rumbo);
@@ -181,8 +181,8 @@ namespace mulvo::escena
 			}
 		}
 		E.DibujarCroquis();
-		for (const SalidaDelEsquema& S : E.Salidas) E.ColocarGrupo(S);
-		E.Terminar();
+		for (const SalidaDelEsquema& S : E.Salidas) E.ColocarGrupo(GrupoDeDestinos{S});
+		E.Cerrar();
 		return E;
 	}
 }

@@ -139,7 +139,7 @@ namespace mulvo::escena
 
 		double altura_del_plano(const AreaDeServicio& A, double X, double Y)
 		{
-			return ((X - A.X) * A.AvanceX + (Y - A.Y) * A.AvanceY) * A.Pendiente + A.Z;
+			return ((X - A.X) * A.AvanceX + (Y - A.Y) * A.AvanceY) * A.PendienteLongitudinal() + A.Z;
 		}
 
 		// The ground where it stands above the area's plane, else the plane.
@@ -303,7 +303,7 @@ namespace mulvo::escena
 	{
 		for (const AreaDeServicio& A : C.Red.Areas)
 		{
-			const auto en_area = [&](double S, double T) { return PuntoPlano{A.X + S * A.AvanceX + T * A.CostadoX, A.Y + S * A.AvanceY + T * A.CostadoY}; };
+			const auto en_area = [&](double S, double T) { return PuntoPlano{A.X + S * A.AvanceX + T * A.NormalX(), A.Y + S * A.AvanceY + T * A.NormalY()}; };
 			const PuntoPlano Centro = en_area(0, A.SemiAncho + 54000.0);
 			if (en_la_celda(C, Centro.X, Centro.Y)) Salida.Areas.push_back(A);
 			// The platform (340 m by 64 m) reaches no further than 180 m from its centre.
@@ -323,7 +323,7 @@ namespace mulvo::escena
 						Baldosa.Contorno.push_back(en_el_area(C, A, en_area(U, V)));
 					Salida.Cruces.push_back(std::move(Baldosa));
 				}
-			MallasDeArea Dibujo;
+			ModeloDeAreaDeServicio Dibujo;
 			modelo_de_area_de_servicio(Dibujo, A, disposicion_del_area_de_servicio(A, C.Anio));
 			for (const CuadroDeMarca& Q : Dibujo.Marcas)
 			{

@@ -37,13 +37,12 @@ namespace mulvo::escena
 }
 
 // One road sign placed in a loaded cell.
-struct FSenalColocada
+struct SenalColocada
 {
 	FVector Posicion; // foot, world
 	FVector Frente;   // horizontal, unit
 	FString Nombre;   // "kind text text2", line breaks as " / "
 };
-using SenalColocada = FSenalColocada;
 
 // A road cell's component sections made on a worker from its built meshes: what MontarCelda
 // would otherwise copy out of them on the game thread.
@@ -83,7 +82,7 @@ public:
 	// Everything loaded goes, as when the origin moves.
 	void VaciarTodo();
 
-	const TArray<FSenalColocada>& SenalesColocadasEnCeldas() const { return SenalesColocadas; }
+	const TArray<SenalColocada>& SenalesColocadasEnCeldas() const { return SenalesColocadas; }
 	const TMap<uint64, TObjectPtr<UProceduralMeshComponent>>& CeldasCargadas() const { return Celdas; }
 	const TMap<uint64, int32>& MetrosDeCadaCelda() const { return MetrosPorCelda; }
 	const TMap<uint64, int32>& SenalesDeCadaCelda() const { return SenalesPorCelda; }
@@ -116,7 +115,7 @@ private:
 	TObjectPtr<UMaterialInstanceDynamic> Asfalto = nullptr;
 	int32 MetrosCargados = 0;
 	int32 SenalesCargadas = 0;
-	TArray<FSenalColocada> SenalesColocadas;
+	TArray<SenalColocada> SenalesColocadas;
 	// Which cell listed each sign, so a dropped cell's signs leave the list with it.
 	TArray<uint64> ClaveDeSenal;
 	std::vector<mulvo::escena::geo::Vector3f> Lamparas;

@@ -33,6 +33,11 @@ namespace mulvo::escena
 		double Pendiente = 0.0; // height per mm along Avance
 		uint8_t Pareada = 0; // the other side's area stands at the same kilometre
 
+		// The frame as the street dressing reads it: across towards the area, and the slope along.
+		double NormalX() const { return CostadoX; }
+		double NormalY() const { return CostadoY; }
+		double PendienteLongitudinal() const { return Pendiente; }
+
 		friend bool operator==(const AreaDeServicio&, const AreaDeServicio&) = default;
 	};
 
@@ -68,6 +73,11 @@ namespace mulvo::escena
 		uint32_t PlazasDePersonal = 0; // the last car bays, kept for the staff
 		std::vector<PlazaDeArea> PlazasDeCamion;
 		double LateralSalidaCamiones = 0.0;
+
+		// The platform's markings read the islands' along position and the car and charging bays so.
+		double PosicionDeIslas() const { return XDeSurtidores; }
+		const std::vector<PlazaDeArea>& PlazasDeTurismo() const { return PlazasDeCoche; }
+		const std::vector<PlazaDeArea>& PlazasDeRecarga() const { return PuestosDeRecarga; }
 	};
 
 	struct MarcaDeCarburante
@@ -81,6 +91,12 @@ namespace mulvo::escena
 	};
 
 	DisposicionDeArea disposicion_del_area_de_servicio(const AreaDeServicio& Area, int32_t Anio);
+
+	// The layout as the area's daily traffic plans over it.
+	struct DisposicionDelArea : DisposicionDeArea
+	{
+	};
+	void disposicion_del_area_de_servicio(DisposicionDelArea& Salida, const AreaDeServicio& Area, int32_t Anio);
 
 	// The Seed-th pick among the rows of that kind sold in that year (row 0 when none).
 	const MarcaDeCarburante& marca_de_carburante(uint64_t Semilla, int32_t Anio, uint8_t Tipo, uint64_t Sal);

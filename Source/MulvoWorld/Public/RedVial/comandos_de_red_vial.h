@@ -11,7 +11,7 @@ namespace mulvo::consola
 	// The first argument as an index clamped to the list, or, for a word beginning with t, the
 	// sign nearest to Peon on the ground whose name begins with the rest and a blank (no match:
 	// sign 0). -1 for an empty list.
-	int32 ElegirSenalVial(const TArray<FSenalColocada>& Senales, const TArray<FString>& Args, const FVector& Peon);
+	int32 ElegirSenalVial(const TArray<SenalColocada>& Senales, const TArray<FString>& Args, const FVector& Peon);
 	// Where the camera stands: D in front of the sign, S to its side, 170 above its foot.
-	FVector CamaraFrenteASenal(const FSenalColocada& Senal, double D, double S);
+	FVector CamaraFrenteASenal(const SenalColocada& Senal, double D, double S);
 }

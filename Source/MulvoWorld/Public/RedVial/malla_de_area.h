@@ -45,6 +45,15 @@ namespace mulvo::escena
 	// One area's drawing on an emptied record: its platform (suelo_del_area), which the road
 	// cell's meshes build on and whose markings the street dressing paints.
 	MallasDeArea& modelo_de_area_de_servicio(MallasDeArea& Salida, const AreaDeServicio& Area, const DisposicionDeArea& Disposicion);
+	// The same drawing as the street dressing holds it, for its platform's outline and markings.
+	struct ModeloDeAreaDeServicio : MallasDeArea
+	{
+	};
+	inline ModeloDeAreaDeServicio& modelo_de_area_de_servicio(ModeloDeAreaDeServicio& Salida, const AreaDeServicio& Area, const DisposicionDeArea& Disposicion)
+	{
+		modelo_de_area_de_servicio(static_cast<MallasDeArea&>(Salida), Area, Disposicion);
+		return Salida;
+	}
 
 	// The rectangle at (along S, across T) of half sizes L and W, its own axes turned by Giro
 	// from the area's, appended as its four corners (-l,-w), (l,-w), (l,w), (-l,w) in the mesh frame.

@@ -67,8 +67,13 @@ namespace mulvo::escena
 	std::pair<std::size_t, std::size_t> paso_central_de_glorieta(const CruceDeEjes& Cruce, const std::vector<EjeVia>& Tramos,
 		uint64_t Semilla);
 	uint64_t semilla_de_cruce(const CruceDeEjes& Cruce, const std::vector<EjeVia>& Tramos);
+	// The outline of a junction while the layout fills it.
+	struct ContornoDeCruce : CruceDeCalzadas
+	{
+	};
+
 	// Arms sorted by angle.
-	void contorno_de_glorieta(const CruceDeEjes& Cruce, const GlorietaDeCruce& Glorieta, CruceDeCalzadas& Contorno);
+	void contorno_de_glorieta(const CruceDeEjes& Cruce, const GlorietaDeCruce& Glorieta, ContornoDeCruce& Contorno);
 
 	// The signed angle from -A to B.
 	double angulo_desde_opuesto(PuntoPlano A, PuntoPlano B);
@@ -77,10 +82,28 @@ namespace mulvo::escena
 	// The steps of the layout as the layout names them: the nodes of the split axes with one arm
 	// per axis end, the bend radius of a class (the urban one for class 3), the signed turn between
 	// two directions and the roundabout of a node.
-	inline std::vector<CruceDeEjes> nudos_de_ejes(const std::vector<EjeVia>& Ejes, double Tolerancia) { return cruces_de_ejes(Ejes, Tolerancia); }
+	struct BrazoDeNudo : BrazoDeCruce
+	{
+	};
+
+	struct NudoDeEjes : CruceDeEjes
+	{
+		NudoDeEjes() = default;
+		explicit NudoDeEjes(CruceDeEjes&& Cruce) : CruceDeEjes(std::move(Cruce)) {}
+		BrazoDeNudo Brazo(std::size_t I) const { return {Brazos[I]}; }
+	};
+
+	struct GlorietaDeNudo : GlorietaDeCruce
+	{
+	};
+
+	std::vector<NudoDeEjes> nudos_de_ejes(const std::vector<EjeVia>& Ejes, double Tolerancia);
+	// The separation above on the layout's nodes; the nodes it adds come at the end.
+	void separar_pasos_a_distinto_nivel(std::vector<NudoDeEjes>& Nudos, const std::vector<EjeVia>& Tramos,
+		ExtremosDeTramos& Extremos, const MarcasDePartido& Marcas);
 	inline double radio_de_curva(uint64_t Clase, double radio_urbano) { return radio_minimo_de_clase(Clase, radio_urbano); }
 	inline double giro_entre(PuntoPlano A, PuntoPlano B) { return angulo_desde_opuesto(A, B); }
-	inline GlorietaDeCruce glorieta_del_nudo(const CruceDeEjes& Nudo, const std::vector<EjeVia>& Tramos) { return glorieta_del_cruce(Nudo, Tramos); }
+	inline GlorietaDeNudo glorieta_del_nudo(const NudoDeEjes& Nudo, const std::vector<EjeVia>& Tramos) { return {glorieta_del_cruce(Nudo, Tramos)}; }
 
 	template <class T>
 	const T& acotar(const T& Valor, const T& Bajo, const T& Alto)

@@ -11,7 +11,7 @@
 namespace mulvo::escena
 {
 	struct AreaDeServicio;
-	struct DisposicionDeArea;
+	struct DisposicionDelArea;
 
 	// The area as the day's plans leave it while they are written: from when each pump, customer
 	// bay, charger and lorry bay is free, the cars queued at each pump and at the chargers.
@@ -44,14 +44,14 @@ namespace mulvo::escena
 		// The planners of each kind, writing into Plan from its clock; each leaves the occupancy as
 		// its vehicle leaves the area, for the arrivals after it.
 		// Kinds 0 and 1: in, the pump with the shortest wait (a park when every queue holds three), out.
-		void PlanearRepostaje(PlanDeMarcha& Plan, const AreaDeServicio& Area, const DisposicionDeArea& D, OcupacionDelArea& O, int32_t Anio);
+		void PlanearRepostaje(PlanDeMarcha& Plan, const AreaDeServicio& Area, const DisposicionDelArea& D, OcupacionDelArea& O, int32_t Anio);
 		// Kind 3: a free charger, else its queue (a park of 10 minutes when the wait is too long).
-		void PlanearRecarga(PlanDeMarcha& Plan, const AreaDeServicio& Area, const DisposicionDeArea& D, OcupacionDelArea& O, int32_t Anio);
+		void PlanearRecarga(PlanDeMarcha& Plan, const AreaDeServicio& Area, const DisposicionDelArea& D, OcupacionDelArea& O, int32_t Anio);
 		// A customer bay for that many minutes from Desde at that speed, else straight through; then out.
-		void PlanearAparcamiento(PlanDeMarcha& Plan, const AreaDeServicio& Area, const DisposicionDeArea& D, OcupacionDelArea& O, const Punto2& Desde,
+		void PlanearAparcamiento(PlanDeMarcha& Plan, const AreaDeServicio& Area, const DisposicionDelArea& D, OcupacionDelArea& O, const Punto2& Desde,
 			double Velocidad, double Minutos);
 		// Kind 4: a lorry bay and its rest by the hour of arrival, else through at 0.8 m/s².
-		void PlanearCamion(PlanDeMarcha& Plan, const AreaDeServicio& Area, const DisposicionDeArea& D, OcupacionDelArea& O, double Hora);
+		void PlanearCamion(PlanDeMarcha& Plan, const AreaDeServicio& Area, const DisposicionDelArea& D, OcupacionDelArea& O, double Hora);
 	};
 
 	// From the motorway to the area's entrance E = (-170 m, edge + 26 m), arriving at 8.3 m/s.
@@ -61,9 +61,9 @@ namespace mulvo::escena
 	// The curve from the area's road at lateral Y to the exit point, appended to L.
 	void trazar_salida_del_area(std::vector<Punto2>& L, const AreaDeServicio& Area, double Y);
 	// From the entrance to the lane of the pump at lateral Y.
-	std::vector<Punto2> trazar_acceso_al_surtidor(const AreaDeServicio& Area, const DisposicionDeArea& D, double Y);
+	std::vector<Punto2> trazar_acceso_al_surtidor(const AreaDeServicio& Area, const DisposicionDelArea& D, double Y);
 	// To the pump, straight when it is free on arrival, else through its queue (the wait in espera_en_cola).
-	void ir_al_surtidor(PlanDeMarcha& Plan, VehiculoDelArea& V, const AreaDeServicio& Area, const DisposicionDeArea& D, OcupacionDelArea& O,
+	void ir_al_surtidor(PlanDeMarcha& Plan, VehiculoDelArea& V, const AreaDeServicio& Area, const DisposicionDelArea& D, OcupacionDelArea& O,
 		size_t Surtidor);
 	// From the entrance to slot Hueco of the charger queue.
 	void ir_a_la_cola_de_cargadores(PlanDeMarcha& Plan, const AreaDeServicio& Area, size_t Hueco);

@@ -27,6 +27,11 @@ namespace mulvo::escena
 		bool EntraEnGlorieta = false;
 		bool GlorietaConPaso = false;
 
+		// The same fields by the names the junction priorities and the roundabout layout write them.
+		bool& CedeAViaPrincipal() { return CedeAViaMayor; }
+		PuntoPlano& PuntoDelCruce() { return PuntoDeCruce; }
+		bool& EnGlorieta() { return EntraEnGlorieta; }
+
 		friend bool operator==(const ExtremoDeTramo&, const ExtremoDeTramo&) = default;
 	};
 

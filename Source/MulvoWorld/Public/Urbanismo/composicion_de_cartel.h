@@ -104,8 +104,14 @@ namespace mulvo::escena
 		std::vector<PuntoDeCartel> ContornoEnPunta() const;
 	};
 
+	// A row-laid panel measured for the panel layout, ready to be drawn.
+	struct PanelMedido : ComposicionDeCartel
+	{
+		using ComposicionDeCartel::ComposicionDeCartel;
+	};
+
 	// The set-up of a row-laid panel, before drawing.
-	ComposicionDeCartel medir_panel(const DescripcionDeCartel& Descripcion);
+	PanelMedido medir_panel(const DescripcionDeCartel& Descripcion);
 	// The panel of a description. A panel of zero (or no real) width or height comes back
 	// with zero size, no elements and an empty outline.
 	PanelDeCartel componer_cartel(const DescripcionDeCartel& Descripcion);

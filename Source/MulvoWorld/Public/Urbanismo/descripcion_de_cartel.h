@@ -49,6 +49,8 @@ namespace mulvo::escena
 		std::string TextoDerecho;
 		int32_t Escudo = 0;   // flag shield number plus one, 0 for none
 		int32_t Glorieta = 0; // junction rows: the form of the ring
+		// The ring's form as the diagram panel reads it for its style.
+		int32_t EstiloDeCroquis() const { return Glorieta; }
 		friend bool operator==(const FilaDeCartel&, const FilaDeCartel&) = default;
 	};
 

@@ -35,8 +35,20 @@ namespace mulvo::escena
 		void LineaDeDestino(const LineaDeCartel& Linea, double X, double YB);
 	};
 
+	// The destinations of a diagram that leave by one bearing.
+	struct GrupoDeDestinos : SalidaDelEsquema
+	{
+	};
+
+	// A diagram panel as the panel layout builds it, group by group, then closed.
+	struct CroquisDeCartel : EsquemaDeCruce
+	{
+		void ColocarGrupo(const GrupoDeDestinos& Grupo) { EsquemaDeCruce::ColocarGrupo(Grupo); }
+		void Cerrar() { Terminar(); }
+	};
+
 	// Groups the first row's lines by bearing (nearest 45 degrees, in order of first
 	// appearance) and draws the finished diagram.
-	EsquemaDeCruce preparar_panel(const DescripcionDeCartel& Descripcion);
+	CroquisDeCartel preparar_panel(const DescripcionDeCartel& Descripcion);
 	double ancho_de_linea_de_destino(double AlturaDeLetra, const LineaDeCartel& Linea);
 }

@@ -142,7 +142,8 @@ TEST(TraficoDelDiaEnElArea, QueuesWaitForEachCarAheadThenForTheHead)
 TEST(TraficoDelDiaEnElArea, WithEveryBayTakenACarDrivesStraightThrough)
 {
 	const AreaDeServicio A = area(5);
-	const DisposicionDeArea D = disposicion_del_area_de_servicio(A, 1996);
+	DisposicionDelArea D;
+	disposicion_del_area_de_servicio(D, A, 1996);
 	ASSERT_GT(D.PlazasDeCoche.size(), D.PlazasDePersonal);
 	OcupacionDelArea O;
 	O.Plazas.assign(D.PlazasDeCoche.size(), 1.0e9); // none free today

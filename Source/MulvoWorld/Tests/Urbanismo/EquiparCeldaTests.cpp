@@ -251,7 +251,7 @@ TEST(TramosJuntoALaViaTest, WindowsOfTheRoadsideRuns)
 
 TEST(MirarTest, TheSignAndPieceTheCommandsChoose)
 {
-	TArray<FSenalColocada> Senales;
+	TArray<SenalColocada> Senales;
 	for (int32 I = 0; I < 12; ++I)
 		Senales.Add({FVector(1000.0 * I, 0, 0), FVector(0, 1, 0), FString(I < 6 ? "1 A B" : I < 11 ? "12 C D" : "6 E F")});
 	auto elegir = [&](std::initializer_list<const char*> Args, FVector Peon = FVector(0, 0, 0)) {
