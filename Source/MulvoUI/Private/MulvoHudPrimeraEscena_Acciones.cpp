@@ -37,7 +37,7 @@ namespace
 
 void AMulvoHudPrimeraEscena::DibujarMenuDeAcciones(float W, float H, AMulvoPlayerController& PC)
 {
-	if (!PC.bMenuDeAccionesAbierto || !Canvas) return;
+	if (!PC.MenuDeAccionesAbierto || !Canvas) return;
 	const float Ancho = std::min(W - 60.f, 640.f), X = (W - Ancho) * 0.5f, Y = std::max(80.f, (H - 254.f) * 0.28f);
 	Rectangulo(Canvas, X, Y, Ancho, 254, FLinearColor(0.02f, 0.05f, 0.08f, 0.78f * OpacidadDelHud));
 	TextoConSombra(X + 22, Y + 14, "Acciones  ·  1–5", FLinearColor(0.75f, 1.f, 0.85f, 1.f), 1.1f);

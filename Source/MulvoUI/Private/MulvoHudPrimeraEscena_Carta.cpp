@@ -219,7 +219,7 @@ void AMulvoHudPrimeraEscena::DibujarLeyenda(AMulvoPlayerController& PC, const in
 		const float Y = float(102 + 25 * J), X0 = F.bDeCategoria ? 48.f : 30.f;
 		const FString Caja = FString::Printf("leyenda_%d", J);
 		AddHitBox({16, Y}, {290, 25}, FName(Caja), true, 2);
-		if (J == PC.FilaDeLeyenda) Rectangulo(Lienzo, 19, Y, 287, 25, FLinearColor(ColorAmbar.R, ColorAmbar.G, ColorAmbar.B, 0.16f));
+		if (J == PC.FilaElegida) Rectangulo(Lienzo, 19, Y, 287, 25, FLinearColor(ColorAmbar.R, ColorAmbar.G, ColorAmbar.B, 0.16f));
 		else if (Encima(Caja)) Rectangulo(Lienzo, 19, Y, 287, 25, FLinearColor(ColorAmbar.R, ColorAmbar.G, ColorAmbar.B, 0.08f));
 		Lienzo->DrawTile(X0, Y + 7, 12, 12, FLinearColor(0, 0, 0, 0.9f * OpacidadDelHud));
 		Lienzo->DrawTile(X0 + 1, Y + 8, 10, 10, FLinearColor(F.R, F.G, F.B, (F.bEncendida ? 1.f : 0.25f) * OpacidadDelHud));

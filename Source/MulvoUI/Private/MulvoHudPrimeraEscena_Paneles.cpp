@@ -65,26 +65,26 @@ void AMulvoHudPrimeraEscena::DibujarPaneles(float W, float H, AMulvoPlayerContro
 		const float Alto = float(C.Num()) * 22.f + 28.f;
 		AddHitBox(FVector2D((W - Ancho) * 0.5f, std::max(90.f, (H - Alto) * 0.5f)), FVector2D(Ancho, Alto), FName("cerrar"), true, 0);
 	}
-	if (PC.bInternetAbierto && Curso) DibujarTelefono(W, H, PC, *Curso);
+	if (PC.InternetAbierto && Curso) DibujarTelefono(W, H, PC, *Curso);
 	TArray<FString> Lineas;
-	if (PC.bVentasDePisosAbierto) DibujarVentasDePisos(W, H, PC);
-	else if (PC.bConcesionarioAbierto) DibujarConcesionario(W, H, PC);
-	else if (PC.bFerreteriaAbierta)
+	if (PC.VentasDePisosAbierto) DibujarVentasDePisos(W, H, PC);
+	else if (PC.ConcesionarioAbierto) DibujarConcesionario(W, H, PC);
+	else if (PC.FerreteriaAbierta)
 	{
 		PC.TextoDeFerreteria(Lineas);
 		Panel(Lineas, 1040, 0.3f, FLinearColor(0.93f, 1.f, 0.93f, 1.f));
 	}
 	else if (PC.JugandoBolos) DibujarBolos(W, H, PC);
-	else if (PC.bMostradorAbierto) Panel(PC.LineasDeMostrador(), 900, 0.3f, FLinearColor(1.f, 0.97f, 0.9f, 1.f));
-	else if (PC.bCatastroAbierto) Panel(PC.LineasDeCatastro(), 1000, 0.3f, FLinearColor(1.f, 0.98f, 0.92f, 1.f));
-	else if (PC.bContenedoresAbierto) Panel(PC.LineasDeContenedor(), 760, 0.3f, FLinearColor(1.f, 0.97f, 0.9f, 1.f));
-	else if (PC.bCobertizoAbierto)
+	else if (PC.MostradorAbierto) Panel(PC.LineasDeMostrador(), 900, 0.3f, FLinearColor(1.f, 0.97f, 0.9f, 1.f));
+	else if (PC.CatastroAbierto) Panel(PC.LineasDeCatastro(), 1000, 0.3f, FLinearColor(1.f, 0.98f, 0.92f, 1.f));
+	else if (PC.ContenedoresAbierto) Panel(PC.LineasDeContenedor(), 760, 0.3f, FLinearColor(1.f, 0.97f, 0.9f, 1.f));
+	else if (PC.CobertizoAbierto)
 	{
 		PC.TextoDelCobertizo(Lineas);
 		Panel(Lineas, 760, 0.3f, FLinearColor(1.f, 0.97f, 0.9f, 1.f));
 	}
-	else if (PC.bBienesAbierto) Panel(PC.LineasDeBienes(), 1000, 0.3f, FLinearColor(0.95f, 1.f, 0.95f, 1.f));
-	else if (PC.bAyuntamientoAbierto || PC.PanelDelAyuntamiento)
+	else if (PC.BienesAbierto) Panel(PC.LineasDeBienes(), 1000, 0.3f, FLinearColor(0.95f, 1.f, 0.95f, 1.f));
+	else if (PC.AyuntamientoAbierto || PC.PanelDelAyuntamiento)
 	{
 		UWorld* Mundo = GetWorld();
 		if (AMulvoPrimeraEscenaGameMode* Modo = Mundo ? Mundo->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>() : nullptr)
@@ -159,7 +159,7 @@ void AMulvoHudPrimeraEscena::DibujarTelefono(float W, float H, AMulvoPlayerContr
 void AMulvoHudPrimeraEscena::DibujarPanelDeMochila(float W, float H, AMulvoPlayerController& PC)
 {
 	DibujarCinturonYRueda(W, H, PC);
-	if (!PC.bMochilaAbierta) return;
+	if (!PC.MochilaAbierta) return;
 	const TArray<FString> Lineas = PC.LineasDeMochila();
 	DibujarPanelDeLineas(Canvas, W, H, Lineas, 760, 0.3f, FLinearColor(0.95f, 0.95f, 1.f, 1.f));
 }

@@ -25,7 +25,7 @@ TEST(PanelesDelHudTest, QuickActionsAndTheCompanyPanelFollowTheCanvas)
 	for (const Caso C : {Caso{600, 500, 44, 120, 512}, Caso{1920, 1080, 654, 271.28f, 612}})
 	{
 		P.Lienzo->Init(C.W, C.H);
-		P.PC->bMenuDeAccionesAbierto = true;
+		P.PC->MenuDeAccionesAbierto = true;
 		P.PC->EntradaDelMenuDeAcciones = 2;
 		P.Fotograma();
 		const FHUDHitBox* A = Caja(*P.Hud, "accion_1");
@@ -37,7 +37,7 @@ TEST(PanelesDelHudTest, QuickActionsAndTheCompanyPanelFollowTheCanvas)
 		EXPECT_NEAR(Caja(*P.Hud, "accion_5")->Posicion.Y, C.Y + 4 * 34, 1e-3);
 		EXPECT_EQ(P.Textos("2  Usar"), 2);
 	}
-	P.PC->bMenuDeAccionesAbierto = false;
+	P.PC->MenuDeAccionesAbierto = false;
 	// The company panel on 1920 x 1080: 1640 x 900 at (140, 90), tabs 48 apart from y0 + 122.
 	P.PC->AbrirPanelDeEmpresa(0);
 	P.Fotograma();
@@ -96,7 +96,7 @@ TEST(PanelesDelHudTest, ThePhoneBookListsFiveContactsAPageWithAButtonEach)
 	static const char* const Nombres[7] = {"Casa", "Medico", "Taxi", "Tio Julian", "Ayuntamiento", "Veterinario", "Farmacia"};
 	for (int32 I = 0; I < 7; ++I) Curso->Agenda.Entradas[size_t(I)] = {Nombres[I], 0, 964, 100000 + I, ""};
 	P.Modo->CursoDeLaPartida = Curso;
-	P.PC->bInternetAbierto = true;
+	P.PC->InternetAbierto = true;
 	const auto Botones = [&] {
 		int32 N = 0;
 		for (const FHUDHitBox& C : P.Hud->CajasDeClic()) N += C.Nombre.ToString().StartsWith("agenda_");
@@ -140,7 +140,7 @@ TEST(PanelesDelHudTest, APhoneBookRowCallsItsContactAndTheLetterCoversItsPanel)
 	P.Fotograma();
 	ASSERT_TRUE(Caja(*P.Hud, "agenda_2"));
 	P.PC->Boton("agenda_2");
-	EXPECT_FALSE(P.PC->bInternetAbierto);
+	EXPECT_FALSE(P.PC->InternetAbierto);
 	ASSERT_TRUE(P.PC->bDialogoAbierto);
 
 	// The letter: title, blank, the body's two lines, blank, the hint; 720 wide on 1280 x 720, its

@@ -40,9 +40,9 @@ void AMulvoPrimeraEscenaGameMode::GaleriaDeTrenes(int32 Ano, int32 Servicio, int
 	}
 
 	const FMulvoGlobalCoord Jugador = FMulvoGlobalCoord::DesdeVectorLocal(Peon->GetActorLocation(), Origen);
-	if (!GaleriaDeTrenesColocada)
+	if (!GaleriaColocada)
 	{
-		GaleriaDeTrenesColocada = true;
+		GaleriaColocada = true;
 		double Mejor = 199999.0;
 		SitioDeLaGaleriaDeTrenes = Jugador;
 		for (int32 I = 1; I <= 8; ++I)

@@ -41,7 +41,7 @@ bool AMulvoPrimeraEscenaGameMode::TaxiACasa(AMulvoPlayerController* C, bool bLla
 {
 	APawn* Peon = C ? C->GetPawn() : nullptr;
 	if (!Peon || !Casa) return false;
-	if (TaxiActivo || C->bEnTaxi)
+	if (TaxiActivo || C->EnTaxi)
 	{
 		C->Avisar("El taxi ya viene de camino");
 		return true;
@@ -158,13 +158,13 @@ void AMulvoPrimeraEscenaGameMode::ActualizarTaxi(float Delta)
 	{
 		TaxiRecogido = true;
 		PrepararJugadorParaViajar(Cast<ACharacter>(Peon));
-		C->bEnTaxi = true;
+		C->EnTaxi = true;
 		if (R.KmHastaRecogida > 0.0) C->Avisar("Llega el taxi y subes");
 	}
 	if (TaxiRecogido)
 	{
-		C->KmQuedan = R.KmTotales() - P.Km;
-		C->Taximetro = P.Importe;
+		C->KmQuedanEnTaxi = R.KmTotales() - P.Km;
+		C->ImporteDelTaxi = P.Importe;
 		if (Taxi)
 		{
 			// Behind the taxi's rear and above its roof, from the box of its body.
@@ -198,9 +198,9 @@ void AMulvoPrimeraEscenaGameMode::ActualizarTaxi(float Delta)
 	Peon->TeleportTo(Puerta, Peon->GetActorRotation());
 	DevolverAlJugadorAPie(Cast<ACharacter>(Peon));
 	C->SetControlRotation(FRotator(-5.0, RumboDeLlegadaDelTaxi, 0.0));
-	C->bEnTaxi = false;
-	C->Taximetro = 0;
-	C->KmQuedan = 0.0;
+	C->EnTaxi = false;
+	C->ImporteDelTaxi = 0;
+	C->KmQuedanEnTaxi = 0.0;
 	const double Km = R.KmTotal - R.KmHastaRecogida;
 	// The fare paid is told: the charge never takes more than the player holds.
 	C->Avisar(FString::Printf("El taxi te deja en la puerta de casa: %.1f km, %.0f min, %d pts.", Km, Km * MinutosDeTaxiPorKm, int32(Pagado)));

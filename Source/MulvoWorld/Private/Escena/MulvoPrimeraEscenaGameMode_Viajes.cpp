@@ -95,7 +95,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarLineas(float Delta)
 		const double Media = velocidad_media_de_linea(L);
 		for (const VehiculoDeLinea& V : Vehiculos)
 		{
-			const bool bEste = bViaja && LineaDelViaje == J && SentidoDelViaje == (V.sentido == 1) && MinutoDeSalidaDelViaje == V.salida;
+			const bool bEste = bViaja && LineaDelViaje == J && SentidoDelViaje == (V.sentido == 1) && SalidaDelViaje == V.salida;
 			// A train driven from its cab is carried by the cab's own step.
 			if (bEste && TrenConducido)
 			{
@@ -335,13 +335,13 @@ void AMulvoPrimeraEscenaGameMode::TerminarViaje(AMulvoPlayerController* C, APawn
 	C->bEnCocheDeLinea = false;
 	C->EnLaCabinaDelTren = false;
 	LineaDelViaje = -1;
-	MinutoDeSalidaDelViaje = -1;
+	SalidaDelViaje = -1;
 }
 
 bool AMulvoPrimeraEscenaGameMode::CogerLinea(AMulvoPlayerController* C, bool bAutomatico)
 {
 	APawn* Peon = C ? C->GetPawn() : nullptr;
-	if (!Peon || C->bEnTaxi || TaxiActivo) return false;
+	if (!Peon || C->EnTaxi || TaxiActivo) return false;
 	const double Minuto = HoraDelDia * 60.0;
 	const bool bDomingo = mulvo::escena::dia_de_la_semana(Dia) == 6;
 
@@ -351,7 +351,7 @@ bool AMulvoPrimeraEscenaGameMode::CogerLinea(AMulvoPlayerController* C, bool bAu
 		if (LineaDelViaje < 0 || LineaDelViaje >= int32(LineasDeTransporte.size())) return false;
 		for (const VehiculoDeLinea& V : vehiculos_de_linea_en(LineasDeTransporte[size_t(LineaDelViaje)], Minuto, bDomingo))
 		{
-			if (SentidoDelViaje != (V.sentido == 1) || MinutoDeSalidaDelViaje != V.salida) continue;
+			if (SentidoDelViaje != (V.sentido == 1) || SalidaDelViaje != V.salida) continue;
 			if (!V.parado) return false;
 			const FMulvoGlobalCoord G{int64(std::llround(V.x + 5000.0)), int64(std::llround(V.y)), Origen.ZMm};
 			FVector Donde = G.AVectorLocal(Origen);
@@ -430,7 +430,7 @@ bool AMulvoPrimeraEscenaGameMode::CogerLinea(AMulvoPlayerController* C, bool bAu
 			LineaDelViaje = J;
 			SentidoDelViaje = bIda;
 			Puesto.fin_del_servicio = false; // a new ride may be driven
-			MinutoDeSalidaDelViaje = V.salida;
+			SalidaDelViaje = V.salida;
 			C->bEnCocheDeLinea = true;
 			ViajandoEnTren = false;
 			PrepararJugadorParaViajar(Cast<ACharacter>(Peon));

@@ -95,7 +95,7 @@ void AMulvoExplorador::SetupPlayerInputComponent(UInputComponent* Entrada)
 	Al(AccionMarchaAtras, E::Started, [](PCRef PC) { PC.MeterMarcha(-1); });
 	Al(AccionCambio, E::Started, [](PCRef PC) { PC.CambiarTipoDeCambio(); });
 	// A second press of the possessions or work key closes what is open.
-	Al(AccionPropiedades, E::Triggered, [](PCRef PC) { PC.bBienesAbierto ? PC.PulsarEscape() : PC.AbrirPropiedades(); });
+	Al(AccionPropiedades, E::Triggered, [](PCRef PC) { PC.BienesAbierto ? PC.PulsarEscape() : PC.AbrirPropiedades(); });
 	Al(AccionFinca, E::Triggered, [](PCRef PC) { PC.AlternarFinca(); });
 	Al(AccionTrabajo, E::Triggered, [](PCRef PC) { PC.TrabajoAbierto ? PC.PulsarEscape() : PC.AbrirTrabajo(); });
 	Al(AccionCarta, E::Started, [](PCRef PC) { PC.AlternarCarta(); });

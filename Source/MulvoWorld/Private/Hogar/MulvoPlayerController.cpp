@@ -85,16 +85,16 @@ uint8 AMulvoPlayerController::EstiloDeMando() const
 
 bool AMulvoPlayerController::HayPanelAbierto() const
 {
-	return MenuAbierto || bMenuDeAccionesAbierto || bInternetAbierto || bAyuntamientoAbierto || PanelDelAyuntamiento || bVentasDePisosAbierto || bConcesionarioAbierto ||
-	       bBienesAbierto || bTrabajoAbierto || bFerreteriaAbierta || bMostradorAbierto || bMochilaAbierta || bCobertizoAbierto || bCatastroAbierto ||
-	       bContenedoresAbierto;
+	return MenuAbierto || MenuDeAccionesAbierto || InternetAbierto || AyuntamientoAbierto || PanelDelAyuntamiento || VentasDePisosAbierto || ConcesionarioAbierto ||
+	       BienesAbierto || bTrabajoAbierto || FerreteriaAbierta || MostradorAbierto || MochilaAbierta || CobertizoAbierto || CatastroAbierto ||
+	       ContenedoresAbierto;
 }
 
 void AMulvoPlayerController::ActualizarCursor()
 {
-	const bool bQuiere = MenuAbierto || bAyudaAbierta || bSensibilidadAbierta || bMenuDeAccionesAbierto || bGuiaAbierta || bInternetAbierto ||
-	                     bDialogoAbierto || CartaAbierta || bVentasDePisosAbierto || bConcesionarioAbierto || bBienesAbierto || bTrabajoAbierto ||
-	                     PanelDeEmpresaAbierto || bFerreteriaAbierta || bMostradorAbierto || bMochilaAbierta || bCobertizoAbierto || bCatastroAbierto;
+	const bool bQuiere = MenuAbierto || bAyudaAbierta || bSensibilidadAbierta || MenuDeAccionesAbierto || bGuiaAbierta || InternetAbierto ||
+	                     bDialogoAbierto || CartaAbierta || VentasDePisosAbierto || ConcesionarioAbierto || BienesAbierto || bTrabajoAbierto ||
+	                     PanelDeEmpresaAbierto || FerreteriaAbierta || MostradorAbierto || MochilaAbierta || CobertizoAbierto || CatastroAbierto;
 	if (bQuiere == bShowMouseCursor) return;
 	bShowMouseCursor = bQuiere;
 	if (bQuiere) SetInputModeGameAndUI();
@@ -223,9 +223,9 @@ void AMulvoPlayerController::MostrarDialogo(const FString& Titulo, const FString
 
 void AMulvoPlayerController::DejarSoloPanel(const bool* Abierto)
 {
-	for (bool* F : {&bAyudaAbierta, &bSensibilidadAbierta, &bMenuDeAccionesAbierto, &bGuiaAbierta, &bInternetAbierto, &bVentasDePisosAbierto,
-	                &bConcesionarioAbierto, &bBienesAbierto, &bTrabajoAbierto, &PanelDeEmpresaAbierto, &bFerreteriaAbierta, &bMostradorAbierto,
-	                &bMochilaAbierta, &bCobertizoAbierto, &bContenedoresAbierto, &bCatastroAbierto, &bDialogoAbierto})
+	for (bool* F : {&bAyudaAbierta, &bSensibilidadAbierta, &MenuDeAccionesAbierto, &bGuiaAbierta, &InternetAbierto, &VentasDePisosAbierto,
+	                &ConcesionarioAbierto, &BienesAbierto, &bTrabajoAbierto, &PanelDeEmpresaAbierto, &FerreteriaAbierta, &MostradorAbierto,
+	                &MochilaAbierta, &CobertizoAbierto, &ContenedoresAbierto, &CatastroAbierto, &bDialogoAbierto})
 		if (F != Abierto) *F = false;
 	bTarjetaDeInicio = false;
 }

@@ -218,8 +218,8 @@ void AMulvoPlayerController::AvisarResultado(const ResultadoDeMutacion& Resultad
 void AMulvoPlayerController::AbrirPropiedades()
 {
 	EntregarPiezasPedidas();
-	DejarSoloPanel(&bBienesAbierto);
-	bBienesAbierto = true;
+	DejarSoloPanel(&BienesAbierto);
+	BienesAbierto = true;
 	ActualizarCursor();
 }
 

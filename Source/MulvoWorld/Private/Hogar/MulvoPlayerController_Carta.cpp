@@ -228,7 +228,7 @@ void AMulvoPlayerController::MapaLeyenda(int32 Fila)
 {
 	int32 Cuentas[15] = {};
 	CuentasDeOcio(ModoDe(this), Cuentas);
-	mulvo::escena::pulsar_fila_de_leyenda(CapasDeCarta, CategoriasOcultas, FilaDeLeyenda, Fila, Cuentas);
+	mulvo::escena::pulsar_fila_de_leyenda(CapasDeCarta, CategoriasOcultas, FilaElegida, Fila, Cuentas);
 }
 
 void AMulvoPlayerController::AlternarPestanaDeCarta()

@@ -175,6 +175,6 @@ void AMulvoPlayerController::TeclaDeLaMochila(int32 Tecla)
 
 void AMulvoPlayerController::AbrirMochila()
 {
-	DejarSoloPanel(&bMochilaAbierta);
-	bMochilaAbierta = true;
+	DejarSoloPanel(&MochilaAbierta);
+	MochilaAbierta = true;
 }

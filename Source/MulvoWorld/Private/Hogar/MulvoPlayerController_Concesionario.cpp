@@ -81,8 +81,8 @@ bool AMulvoPlayerController::ComprobarPedidoDeCoche() const
 
 void AMulvoPlayerController::AbrirConcesionario()
 {
-	bConcesionarioAbierto = true;
-	DejarSoloPanel(&bConcesionarioAbierto);
+	ConcesionarioAbierto = true;
+	DejarSoloPanel(&ConcesionarioAbierto);
 }
 
 FString AMulvoPlayerController::texto_de_matricula(int32 Ano, uint64 SemillaDelCoche)
@@ -202,7 +202,7 @@ void AMulvoPlayerController::AccionDelConcesionario(int32 Accion)
 	const FString Cuotas = Meses > 0 ? FString::Printf(" y %d cuotas de %s", Meses, *texto_pts(C.Cuota)) : FString();
 	Avisar(FString::Printf("Tuyo: %s, matricula %s. Pagas %s%s. %s", *texto(V.Nombre), *texto_de_matricula(O.Ano, O.Semilla), *texto_pts(Pagado),
 		*Cuotas, *TextoDeEntrega()));
-	bConcesionarioAbierto = false;
+	ConcesionarioAbierto = false;
 	GuardarPartidaLocal();
 }
 

@@ -34,7 +34,7 @@ void AMulvoPlayerController::Anotar(const FString& Orden)
 
 void AMulvoPlayerController::AlternarFinca()
 {
-	if (bCatastroAbierto) bCatastroAbierto = false;
+	if (CatastroAbierto) CatastroAbierto = false;
 	else AbrirFinca();
 }
 void AMulvoPlayerController::BorrarRutaDeLaCarta() { BorrarRutaDelMapa(); }
@@ -109,16 +109,16 @@ void AMulvoPlayerController::PulsarEscape()
 	if (bCapturaPendiente) return;
 	const bool bCartaDelMenu = CartaAbierta && bCartaDesdeElMenu;
 	bCartaDesdeElMenu = false;
-	const bool bAlgoAbierto = bAyudaAbierta || bSensibilidadAbierta || bMenuDeAccionesAbierto || bGuiaAbierta || bInternetAbierto ||
-	                          bVentasDePisosAbierto || bConcesionarioAbierto || bBienesAbierto || bTrabajoAbierto || PanelDeEmpresaAbierto ||
-	                          bFerreteriaAbierta || bMostradorAbierto || bMochilaAbierta || bCobertizoAbierto || bContenedoresAbierto ||
-	                          bCatastroAbierto || bDialogoAbierto || bTarjetaDeInicio || CartaAbierta || bAyuntamientoAbierto || PanelDelAyuntamiento;
+	const bool bAlgoAbierto = bAyudaAbierta || bSensibilidadAbierta || MenuDeAccionesAbierto || bGuiaAbierta || InternetAbierto ||
+	                          VentasDePisosAbierto || ConcesionarioAbierto || BienesAbierto || bTrabajoAbierto || PanelDeEmpresaAbierto ||
+	                          FerreteriaAbierta || MostradorAbierto || MochilaAbierta || CobertizoAbierto || ContenedoresAbierto ||
+	                          CatastroAbierto || bDialogoAbierto || bTarjetaDeInicio || CartaAbierta || AyuntamientoAbierto || PanelDelAyuntamiento;
 	if (bAlgoAbierto)
 	{
 		if (bTarjetaDeInicio) bTarjetaCerrada = true;
 		DejarSoloPanel(nullptr);
 		CartaAbierta = false;
-		bAyuntamientoAbierto = PanelDelAyuntamiento = false;
+		AyuntamientoAbierto = PanelDelAyuntamiento = false;
 		ActualizarCursor();
 		ActualizarModoDeEntrada();
 		if (!bCartaDelMenu) return;
@@ -183,33 +183,33 @@ void AMulvoPlayerController::PulsarNumero(int32 Digito)
 {
 	if (MenuAbierto) return PulsarNumeroEnMenu(Digito);
 	if (CartaAbierta) return AlternarCapaDeLaCarta(Digito - 1);
-	if (bInternetAbierto && !CartaAbierta) return LlamarPorTelefono(Digito);
+	if (InternetAbierto && !CartaAbierta) return LlamarPorTelefono(Digito);
 	// The flat sales come after the map's layers and the telephone.
-	if (bVentasDePisosAbierto && !CartaAbierta && !bInternetAbierto) return Ventas(Digito);
-	if (PanelDeEmpresaAbierto && !CartaAbierta && !bInternetAbierto) return AccionDeEmpresa(Digito);
-	if (bConcesionarioAbierto && !CartaAbierta && !bInternetAbierto) return AccionDelConcesionario(Digito);
+	if (VentasDePisosAbierto && !CartaAbierta && !InternetAbierto) return Ventas(Digito);
+	if (PanelDeEmpresaAbierto && !CartaAbierta && !InternetAbierto) return AccionDeEmpresa(Digito);
+	if (ConcesionarioAbierto && !CartaAbierta && !InternetAbierto) return AccionDelConcesionario(Digito);
 	if (TeclaDeHerramientas(Digito)) return;
-	if (bMochilaAbierta && !CartaAbierta && !bInternetAbierto) return TeclaDeLaMochila(Digito);
-	if (bTrabajoAbierto && !CartaAbierta && !bInternetAbierto) return TeclaDeOfertasDeTrabajo(Digito);
-	if (bContenedoresAbierto && !CartaAbierta && !bInternetAbierto) return TeclaDelContenedor(Digito);
-	if (bMostradorAbierto && !CartaAbierta && !bInternetAbierto) return TeclaDelMostrador(Digito);
-	if (bBienesAbierto && !CartaAbierta && !bInternetAbierto) return AccionDeBien(Digito);
-	if (bCatastroAbierto && !CartaAbierta && !bInternetAbierto) return AccionDeFinca(Digito);
+	if (MochilaAbierta && !CartaAbierta && !InternetAbierto) return TeclaDeLaMochila(Digito);
+	if (bTrabajoAbierto && !CartaAbierta && !InternetAbierto) return TeclaDeOfertasDeTrabajo(Digito);
+	if (ContenedoresAbierto && !CartaAbierta && !InternetAbierto) return TeclaDelContenedor(Digito);
+	if (MostradorAbierto && !CartaAbierta && !InternetAbierto) return TeclaDelMostrador(Digito);
+	if (BienesAbierto && !CartaAbierta && !InternetAbierto) return AccionDeBien(Digito);
+	if (CatastroAbierto && !CartaAbierta && !InternetAbierto) return AccionDeFinca(Digito);
 	// The map's layers, the telephone and the shop, dealership, possessions, company, jobs,
 	// hardware, backpack, containers, shed and land-registry panels take their digits once each lands.
-	if (CartaAbierta || bInternetAbierto || bVentasDePisosAbierto || bConcesionarioAbierto || bBienesAbierto || PanelDeEmpresaAbierto || bTrabajoAbierto ||
-	    bFerreteriaAbierta || bMostradorAbierto || bMochilaAbierta || bContenedoresAbierto || bCobertizoAbierto || bCatastroAbierto)
+	if (CartaAbierta || InternetAbierto || VentasDePisosAbierto || ConcesionarioAbierto || BienesAbierto || PanelDeEmpresaAbierto || bTrabajoAbierto ||
+	    FerreteriaAbierta || MostradorAbierto || MochilaAbierta || ContenedoresAbierto || CobertizoAbierto || CatastroAbierto)
 		return;
-	if (bAyuntamientoAbierto || PanelDelAyuntamiento)
+	if (AyuntamientoAbierto || PanelDelAyuntamiento)
 	{
 		if (AMulvoPrimeraEscenaGameMode* GM = ModoDe(this)) GM->AccionAyuntamiento(uint32(Digito));
 		return;
 	}
 	if (Conduciendo) return MeterMarcha(Digito);
 	// The quick actions: with their menu closed only 1 and 2 act; open, all five act and close it.
-	if (Digito < 1 || Digito > 5 || (!bMenuDeAccionesAbierto && Digito > 2)) return;
+	if (Digito < 1 || Digito > 5 || (!MenuDeAccionesAbierto && Digito > 2)) return;
 	EntradaDelMenuDeAcciones = Digito;
-	bMenuDeAccionesAbierto = false;
+	MenuDeAccionesAbierto = false;
 	switch (Digito)
 	{
 	case 1:
@@ -228,16 +228,16 @@ void AMulvoPlayerController::SiguientePagina()
 	if (MenuAbierto) return;
 	if (CartaAbierta) return AlternarPestanaDeCarta();
 	if (PanelDeEmpresaAbierto) return CambiarPestanaDeEmpresa(+1);
-	if (bInternetAbierto)
+	if (InternetAbierto)
 	{
 		// The internet's pages follow the list's (none without a connection).
 		PaginaDeInternet = (PaginaDeInternet + 1) % std::max(1, PaginasDeCinco() + PaginasDeInternet());
 		return;
 	}
-	bMenuDeAccionesAbierto = !bMenuDeAccionesAbierto;
-	if (bMenuDeAccionesAbierto)
+	MenuDeAccionesAbierto = !MenuDeAccionesAbierto;
+	if (MenuDeAccionesAbierto)
 	{
-		DejarSoloPanel(&bMenuDeAccionesAbierto);
+		DejarSoloPanel(&MenuDeAccionesAbierto);
 		EntradaDelMenuDeAcciones = 1;
 	}
 }

@@ -75,8 +75,8 @@ void AMulvoPlayerController::AbrirFinca()
 	LugarDelCatastro = Peon ? Peon->GetActorLocation() : FVector();
 	Parcela P;
 	FincaDelCatastro = ParcelaBajo(LugarDelCatastro, P) ? P.Id : 0;
-	DejarSoloPanel(&bCatastroAbierto);
-	bCatastroAbierto = true;
+	DejarSoloPanel(&CatastroAbierto);
+	CatastroAbierto = true;
 	ActualizarCursor();
 }
 

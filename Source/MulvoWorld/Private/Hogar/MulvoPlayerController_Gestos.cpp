@@ -160,7 +160,7 @@ void AMulvoPlayerController::SentarseOLevantarse()
 
 void AMulvoPlayerController::FijarVistaSentado(bool bActiva)
 {
-	bVistaSentado = bActiva;
+	VistaSentado = bActiva;
 	VecinoSeguido = -1;
 	AnguloDeSeguimiento = -1000.f;
 	ActualizarModoDeEntrada();

@@ -81,8 +81,8 @@ void AMulvoPlayerController::AbrirInternet()
 		return;
 	}
 	bDesdeLaCabina = false;
-	bInternetAbierto = true;
-	DejarSoloPanel(&bInternetAbierto);
+	InternetAbierto = true;
+	DejarSoloPanel(&InternetAbierto);
 	ActualizarOfertasDeInternet();
 	PaginaDeInternet = PaginasDeCinco();
 	ActualizarCursor();
@@ -91,7 +91,7 @@ void AMulvoPlayerController::AbrirInternet()
 bool AMulvoPlayerController::Reservar(int32 K)
 {
 	const int32 Primera = PaginasDeCinco();
-	if (!bInternetAbierto || PaginaDeInternet < Primera || K < 1 || K > 5) return false;
+	if (!InternetAbierto || PaginaDeInternet < Primera || K < 1 || K > 5) return false;
 	const int64 I = int64(PaginaDeInternet - Primera) * 5 + K - 1;
 	if (I < 0 || I >= int64(OfertasDeInternet.size())) return false;
 	const int16 Id = OfertasDeInternet[size_t(I)].id;

@@ -78,7 +78,7 @@ void AMulvoPlayerController::ActualizarLugar(float Segundos)
 	// A passenger of a scheduled flight rides a line as one of a coach or a train does.
 	const AMulvoPrimeraEscenaGameMode::FVueloDelJugador Vuelo = Modo->VueloDelJugador();
 	const bool bEnLinea = bEnCocheDeLinea || Modo->LineaDelViaje >= 0 || (Vuelo.Vuelo && Vuelo.Vuelo->pasajero);
-	const bool bEnMarcha = Conduciendo || bEnLinea || bEnTaxi;
+	const bool bEnMarcha = Conduciendo || bEnLinea || EnTaxi;
 	TiempoDeLugar -= Segundos;
 	if (TiempoDeLugar > 0.f)
 	{
@@ -125,7 +125,7 @@ void AMulvoPlayerController::ActualizarLugar(float Segundos)
 	}
 
 	mulvo::escena::LecturaDelLugar L;
-	L.bTaxi = bEnTaxi;
+	L.bTaxi = EnTaxi;
 	L.bLinea = bEnLinea;
 	L.bConduciendo = Conduciendo;
 	L.bVistaAlVolante = VistaAlVolanteActiva;

@@ -225,12 +225,12 @@ void AMulvoPlayerController::Boton(const FString& Id)
 		if (Es("mapa")) return;
 		if (Numerado("agenda"))
 		{
-			if (bInternetAbierto) LlamarPorTelefono(B.N);
+			if (InternetAbierto) LlamarPorTelefono(B.N);
 			return;
 		}
 		if (Numerado("accion"))
 		{
-			if (bMenuDeAccionesAbierto) PulsarNumero(B.N);
+			if (MenuDeAccionesAbierto) PulsarNumero(B.N);
 			return;
 		}
 		if (Es("cerrar")) bDialogoAbierto = false;

@@ -313,12 +313,12 @@ bool AMulvoPlayerController::LeerCartelCercano(double Distancia)
 
 void AMulvoPlayerController::AlternarPanelDeMochila()
 {
-	if (bMochilaAbierta)
+	if (MochilaAbierta)
 	{
-		bMochilaAbierta = false;
+		MochilaAbierta = false;
 		return;
 	}
-	DejarSoloPanel(&bMochilaAbierta);
+	DejarSoloPanel(&MochilaAbierta);
 	bDialogoAbierto = false;
-	bMochilaAbierta = true;
+	MochilaAbierta = true;
 }

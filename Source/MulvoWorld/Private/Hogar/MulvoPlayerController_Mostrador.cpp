@@ -67,8 +67,8 @@ FString AMulvoPlayerController::TextoDeArticulos() const { return FString(lineas
 
 void AMulvoPlayerController::AbrirMostrador()
 {
-	DejarSoloPanel(&bMostradorAbierto);
-	bMostradorAbierto = true;
+	DejarSoloPanel(&MostradorAbierto);
+	MostradorAbierto = true;
 }
 
 bool AMulvoPlayerController::MostradorAlAlcance(FMostradorAlAlcance& M) const

@@ -374,8 +374,8 @@ int32 AMulvoPlayerController::PaginasDeCinco() const
 
 void AMulvoPlayerController::AbrirTelefono(bool bCabina)
 {
-	DejarSoloPanel(&bInternetAbierto);
-	bInternetAbierto = true;
+	DejarSoloPanel(&InternetAbierto);
+	InternetAbierto = true;
 	bDesdeLaCabina = bCabina;
 	PaginaDeInternet = 0;
 	ActualizarOfertasDeInternet();
@@ -399,7 +399,7 @@ void AMulvoPlayerController::LlamarPorTelefono(int32 Tecla)
 	}
 	if (E.Nombre == "Taxi")
 	{
-		bInternetAbierto = false;
+		InternetAbierto = false;
 		Vida.Hechos |= 8u;
 		G->TaxiACasa(this, true);
 		return GuardarPartidaLocal();
@@ -416,7 +416,7 @@ void AMulvoPlayerController::LlamarPorTelefono(int32 Tecla)
 		else Cuerpo += FString::Printf("  Te faltan %d pesetas.", 35000 - Vida.Dinero);
 	}
 	Vida.Hechos |= 8u;
-	bInternetAbierto = false;
+	InternetAbierto = false;
 	MostrarDialogo(FString::Printf("%s  (%d %06d)", std::string(E.Nombre).c_str(), E.Prefijo, E.Numero), Cuerpo);
 	GuardarPartidaLocal();
 }

@@ -39,15 +39,15 @@ void AMulvoPlayerController::TextoDelCobertizo(TArray<FString>& Lineas) const
 
 void AMulvoPlayerController::AbrirFerreteria()
 {
-	DejarSoloPanel(&bFerreteriaAbierta);
-	bFerreteriaAbierta = true;
+	DejarSoloPanel(&FerreteriaAbierta);
+	FerreteriaAbierta = true;
 	ActualizarCursor();
 }
 
 void AMulvoPlayerController::AbrirCobertizo()
 {
-	DejarSoloPanel(&bCobertizoAbierto);
-	bCobertizoAbierto = true;
+	DejarSoloPanel(&CobertizoAbierto);
+	CobertizoAbierto = true;
 	ActualizarCursor();
 }
 
@@ -57,14 +57,14 @@ void AMulvoPlayerController::LineasDelViaje(TArray<FString>& Lineas) const
 	const AMulvoPrimeraEscenaGameMode* GM = Cast<AMulvoPrimeraEscenaGameMode>(GetWorld() ? GetWorld()->GetAuthGameMode() : nullptr);
 	if (!GM) return;
 	mulvo::escena::EstadoDeViaje V;
-	V.bTaxi = bEnTaxi;
-	V.Taximetro = Taximetro;
-	V.KmQuedan = KmQuedan;
+	V.bTaxi = EnTaxi;
+	V.Taximetro = ImporteDelTaxi;
+	V.KmQuedan = KmQuedanEnTaxi;
 	V.bCocheDeLinea = bEnCocheDeLinea;
 	V.bConduceTren = GM->TrenConducido != nullptr;
 	V.Linea = GM->LineaDelViaje;
 	V.bHaciaDelante = GM->SentidoDelViaje;
-	V.MinutoDeSalida = GM->MinutoDeSalidaDelViaje;
+	V.MinutoDeSalida = GM->SalidaDelViaje;
 	V.HoraDelDia = GM->HoraDelDia;
 	std::vector<std::string> Puesto;
 	for (const FString& L : GM->TextoDelPuestoDeConduccion()) Puesto.push_back(L.Utf8());
@@ -74,7 +74,7 @@ void AMulvoPlayerController::LineasDelViaje(TArray<FString>& Lineas) const
 void AMulvoPlayerController::NavegarCarta(int32 Direccion)
 {
 	const int32 Paso = Direccion == 0 ? -1 : Direccion == 2 ? 1 : 0;
-	if (Paso != 0) FilaDeLeyenda = Ciclico(FilaDeLeyenda + Paso, int32(FilasDeLeyenda().size()));
+	if (Paso != 0) FilaElegida = Ciclico(FilaElegida + Paso, int32(FilasDeLeyenda().size()));
 	if (Direccion == 1) MapaLeyenda(-1);
 	// The stop goes where the sheet's cross stands, its centre.
 	if (Direccion == 3 && PestanaDeCarta == 0) AnadirParada(CentroDeLaCarta[0], CentroDeLaCarta[1]);
@@ -112,8 +112,8 @@ void AMulvoPlayerController::PonerParadaEnCursor()
 
 bool AMulvoPlayerController::TeclaDeHerramientas(int32 Numero)
 {
-	if (bFerreteriaAbierta) AccionDeFerreteria(Numero);
-	else if (bCobertizoAbierto) AccionDeCobertizo(Numero);
+	if (FerreteriaAbierta) AccionDeFerreteria(Numero);
+	else if (CobertizoAbierto) AccionDeCobertizo(Numero);
 	else return false;
 	return true;
 }

@@ -64,8 +64,8 @@ void AMulvoPlayerController::ActualizarPiso()
 
 void AMulvoPlayerController::AbrirVentasDePisos()
 {
-	bVentasDePisosAbierto = true;
-	DejarSoloPanel(&bVentasDePisosAbierto);
+	VentasDePisosAbierto = true;
+	DejarSoloPanel(&VentasDePisosAbierto);
 }
 
 void AMulvoPlayerController::Ventas(int32 N)

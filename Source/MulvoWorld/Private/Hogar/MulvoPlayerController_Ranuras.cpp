@@ -187,7 +187,7 @@ void AMulvoPlayerController::AbrirMenu()
 	NivelDelMenu = EMulvoMenuNivel::Principal;
 	EntradaPrincipal = uint8(EMulvoMenuInicio::Continuar);
 	bTarjetaDeInicio = false;
-	bAyudaAbierta = bSensibilidadAbierta = bMenuDeAccionesAbierto = bGuiaAbierta = bInternetAbierto = bDialogoAbierto = false;
+	bAyudaAbierta = bSensibilidadAbierta = MenuDeAccionesAbierto = bGuiaAbierta = InternetAbierto = bDialogoAbierto = false;
 	ActualizarCursor();
 	SetIgnoreMoveInput(true);
 	ActualizarPartidas();

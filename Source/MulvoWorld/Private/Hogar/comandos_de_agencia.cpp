@@ -125,7 +125,7 @@ namespace mulvo::consola
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC) return;
 			PC->AbrirInternet();
-			if (!PC->bInternetAbierto) return;
+			if (!PC->InternetAbierto) return;
 			for (const FString& L : PC->LineasDeInternet()) ImprimirEnConsola(L);
 		}
 
@@ -137,9 +137,9 @@ namespace mulvo::consola
 			if (SobranArgumentos(Args, 1, Uso)) return;
 			const std::optional<int32> K = EnteroOpcionalOUso(Args, 0, 1, 1, 5, Uso);
 			if (!K) return;
-			if (!PC->bInternetAbierto) return ImprimirEnConsola("Internet no esta abierto (mulvo.Internet)");
+			if (!PC->InternetAbierto) return ImprimirEnConsola("Internet no esta abierto (mulvo.Internet)");
 			PC->Reservar(*K);
-			if (!PC->bInternetAbierto) return;
+			if (!PC->InternetAbierto) return;
 			for (const FString& L : PC->LineasDeInternet()) ImprimirEnConsola(L);
 		}
 

@@ -169,7 +169,7 @@ namespace mulvo::consola
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC || !HayArgumento(Args, 0)) return;
 			PC->AbrirContenedor(PalabraEs(Args, 0, "maletero") ? EMulvoContenedor::Maletero : EMulvoContenedor::Cobertizo);
-			if (PC->bContenedoresAbierto)
+			if (PC->ContenedoresAbierto)
 				for (const FString& L : PC->LineasDeContenedor()) ImprimirEnConsola(L);
 		}
 

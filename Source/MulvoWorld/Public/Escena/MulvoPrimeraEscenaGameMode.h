@@ -1521,7 +1521,7 @@ public:
 	bool TaxiPedido = false;
 	bool SentidoDelViaje = true;
 	int32 ParadaDelViaje = -1;
-	int32 MinutoDeSalidaDelViaje = -1; // departure minute of day of the coach journey, -1 none
+	int32 SalidaDelViaje = -1; // departure minute of day of the coach journey, -1 none
 	TMap<uint64, TWeakObjectPtr<AActor>> ParadasDeTaxi;
 
 	// ---- Taxi home (Escena/MulvoPrimeraEscenaGameMode_Taxi.cpp)
@@ -1651,7 +1651,7 @@ public:
 	TArray<AMulvoCuerpo*> TrenesDeGaleria;
 	// The train gallery's spot, chosen once per game (global mm); the farm gallery keeps its own.
 	FMulvoGlobalCoord SitioDeLaGaleriaDeTrenes{0, 0, 0};
-	bool GaleriaDeTrenesColocada = false;
+	bool GaleriaColocada = false;
 	// Lines up a year's trains in a field near the player: a mixed set (Servicio < 0) or Cuantos of one kind.
 	void GaleriaDeTrenes(int32 Ano, int32 Servicio, int32 Cuantos);
 	// Flies the player to look at the gallery's first train, else a shunting locomotive, else the nearest running train.

@@ -121,7 +121,7 @@ public:
 	void ActualizarModoDeEntrada();
 	void ActualizarCapasDeEntrada() { ActualizarModoDeEntrada(); }
 	uint8 BitsDeEntrada = 3;
-	bool bEnLaMaquina = false, bVistaSentado = false;
+	bool bEnLaMaquina = false, VistaSentado = false;
 	uint8 ModoDeActividad = 0;
 	bool HayPanelAbierto() const;
 	// The running game's bookkeeping.
@@ -550,10 +550,10 @@ public:
 	bool bDialogoAbierto = false;
 	bool bTarjetaDeInicio = false, bTarjetaCerrada = false;
 	float TiempoDeTarjeta = 0.f;
-	bool bAyudaAbierta = false, bSensibilidadAbierta = false, bMenuDeAccionesAbierto = false, bVerTodoElHud = false, bGuiaAbierta = false,
-	     bInternetAbierto = false, bAyuntamientoAbierto = false, bVentasDePisosAbierto = false, bConcesionarioAbierto = false,
-	     bBienesAbierto = false, bTrabajoAbierto = false, PanelDeEmpresaAbierto = false, bFerreteriaAbierta = false, bMostradorAbierto = false,
-	     bMochilaAbierta = false, bCobertizoAbierto = false, bCatastroAbierto = false, bContenedoresAbierto = false;
+	bool bAyudaAbierta = false, bSensibilidadAbierta = false, MenuDeAccionesAbierto = false, bVerTodoElHud = false, bGuiaAbierta = false,
+	     InternetAbierto = false, AyuntamientoAbierto = false, VentasDePisosAbierto = false, ConcesionarioAbierto = false,
+	     BienesAbierto = false, bTrabajoAbierto = false, PanelDeEmpresaAbierto = false, FerreteriaAbierta = false, MostradorAbierto = false,
+	     MochilaAbierta = false, CobertizoAbierto = false, CatastroAbierto = false, ContenedoresAbierto = false;
 	bool bCartaDesdeElMenu = false;
 	// Tells the player: the current notice, its timer and the notice feed.
 	void Avisar(const FString& Texto);
@@ -1026,7 +1026,7 @@ public:
 	bool MenuAbierto = true;    // the pause menu: the game starts in it
 	bool AccionEnCurso = false; // a timed action under way: walking waits for it
 	bool VerTodoElHud = false;
-	// ---- Possessions and keys (MulvoPlayerController_Bienes.cpp); the panel's flag is bBienesAbierto
+	// ---- Possessions and keys (MulvoPlayerController_Bienes.cpp); the panel's flag is BienesAbierto
 	int32 FilaDeBienes = 0;
 	bool RefrescarCoche = false; // the car body is rebuilt with its mounted parts at the next car refresh
 	// The register kept in step with the household: the house and its keys, the vehicle and its keys and
@@ -1045,7 +1045,7 @@ public:
 	uint64 PrimerBienDelJugador(uint8 Tipo) const;
 	uint64 BienDelCoche(uint8 Tipo) const { return PrimerBienDelJugador(Tipo); }
 
-	// ---- Land records and permissions (MulvoPlayerController_Fincas.cpp); the panel's flag is bCatastroAbierto
+	// ---- Land records and permissions (MulvoPlayerController_Fincas.cpp); the panel's flag is CatastroAbierto
 	FVector LugarDelCatastro;
 	uint64 FincaDelCatastro = 0;
 	uint64 FincaAvisada = 0;
@@ -1345,14 +1345,14 @@ public:
 	// Keys 1-4 while the store or the shed is open; false when neither is.
 	bool TeclaDeHerramientas(int32 Numero);
 	// The taxi ride home (the game mode's taxi step keeps these) and the coach ride.
-	bool bEnTaxi = false, bEnCocheDeLinea = false;
-	int32 Taximetro = 0; // pts
-	double KmQuedan = 0.0;
+	bool EnTaxi = false, bEnCocheDeLinea = false;
+	int32 ImporteDelTaxi = 0; // pts
+	double KmQuedanEnTaxi = 0.0;
 	void LineasDelViaje(TArray<FString>& Lineas) const;
 	void LineasDeViaje(TArray<FString>& Lineas) const { LineasDelViaje(Lineas); }
 	// The map sheet's cursor (global mm) and tab 0-1; the legend row chosen.
 	double CursorDeCartaX = 0.0, CursorDeCartaY = 0.0;
-	int32 PestanaDeCarta = 0, FilaDeLeyenda = 0;
+	int32 PestanaDeCarta = 0, FilaElegida = 0;
 	uint32 CapasDeCarta = 0xFF;    // bit n: layer n of the sheet shown (roads, transport, towns, nature, fog, leisure, airfields, road names)
 	uint32 CategoriasOcultas = 0;  // bit n: leisure category n hidden
 	// A click on the map: removes the stop within 20 map pixels, else moves the destination there.

@@ -216,20 +216,20 @@ TEST(TaxiDelModo, CalledTaxiComesBoardsAndPutsThePlayerDownPayingWhatHeHas)
 
 	G.ActualizarTaxi(0.f);
 	EXPECT_FALSE(G.TaxiRecogido);
-	EXPECT_FALSE(C->bEnTaxi);
+	EXPECT_FALSE(C->EnTaxi);
 	G.HoraDelDia += 2.4 / 60.0 + 1e-9;
 	G.ActualizarTaxi(0.f);
 	EXPECT_TRUE(G.TaxiRecogido);
-	EXPECT_TRUE(C->bEnTaxi);
-	EXPECT_EQ(C->Taximetro, 200);
+	EXPECT_TRUE(C->EnTaxi);
+	EXPECT_EQ(C->ImporteDelTaxi, 200);
 	G.HoraDelDia += 1.0 / 60.0;
 	G.ActualizarTaxi(0.f);
-	EXPECT_GT(C->Taximetro, 200);
+	EXPECT_GT(C->ImporteDelTaxi, 200);
 	// The clock passes the end: 455 pts due, 300 held: 300 paid and told.
 	G.HoraDelDia += 10.0 / 60.0;
 	G.ActualizarTaxi(0.f);
 	EXPECT_FALSE(G.TaxiActivo);
-	EXPECT_FALSE(C->bEnTaxi);
+	EXPECT_FALSE(C->EnTaxi);
 	EXPECT_EQ(C->Dinero, 0);
 	const FMulvoGlobalCoord Puerta = M.PosicionDelPeon();
 	EXPECT_NEAR(double(Puerta.YMm), double(P.YMm + 3400000), 2.0);

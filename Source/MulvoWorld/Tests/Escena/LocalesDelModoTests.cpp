@@ -187,7 +187,7 @@ TEST(LocalesDelModo, ShopBuildingsServeFromTheStreetAndTheFirstAnswers)
 	EXPECT_EQ(V.M.IndicacionDeLocal(V.Peon()->GetActorLocation()), FString("E  comprar al tendero"));
 	ASSERT_TRUE(V.M.UsarLocal(V.C));
 	EXPECT_EQ(V.M.Visita.Datos.nombre, "Primera");
-	EXPECT_TRUE(V.C->bMostradorAbierto);
+	EXPECT_TRUE(V.C->MostradorAbierto);
 	EXPECT_TRUE(V.M.JugadorCercaDelSitio());
 	// Once the shop has closed, the counter no longer counts the player as at it.
 	V.Hora(AperturaYCierre(0).second);

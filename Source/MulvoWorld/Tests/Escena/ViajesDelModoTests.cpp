@@ -71,7 +71,7 @@ TEST(ViajesDelModo, BoardingByDistanceFareAndArrivalTime)
 		if (!K.Sube) continue;
 		EXPECT_EQ(V.C->Dinero, 0) << "exactly the fare leaves nothing";
 		EXPECT_EQ(V.GM.LineaDelViaje, 0);
-		EXPECT_EQ(V.GM.MinutoDeSalidaDelViaje, 465);
+		EXPECT_EQ(V.GM.SalidaDelViaje, 465);
 		EXPECT_EQ(V.C->AvisoActual, FString::Printf("Subes al coche de linea a Destino (%d pts): llegada hacia las 07:59. Raton para mirar alrededor.", Tarifa));
 		EXPECT_TRUE(V.W.Peon()->IsHidden());
 	}

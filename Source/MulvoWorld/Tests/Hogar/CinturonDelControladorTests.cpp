@@ -93,7 +93,7 @@ TEST(CinturonDelControlador, WheelChangeHandAndBackpack)
 	EXPECT_EQ(T.PC->AvisoActual, "No llevas nada. Coge lena, agua, piedra o verduras con E.");
 	// The panel: nothing carried, then the home food, eaten with key 3.
 	T.PC->AbrirMochila();
-	EXPECT_TRUE(T.PC->bMochilaAbierta);
+	EXPECT_TRUE(T.PC->MochilaAbierta);
 	TArray<FString> L = T.PC->LineasDeMochila();
 	ASSERT_EQ(L.Num(), 5);
 	EXPECT_EQ(L[0], "Mochila \xE2\x80\x94 llevas 0 de 40 cosas");
@@ -104,5 +104,5 @@ TEST(CinturonDelControlador, WheelChangeHandAndBackpack)
 	T.PC->PulsarNumero(3);
 	EXPECT_EQ(T.PC->Vida.ExistenciasDe(4), 2);
 	T.PC->AlternarMochila();
-	EXPECT_FALSE(T.PC->bMochilaAbierta);
+	EXPECT_FALSE(T.PC->MochilaAbierta);
 }

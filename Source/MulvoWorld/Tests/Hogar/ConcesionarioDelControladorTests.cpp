@@ -26,7 +26,7 @@ TEST(ConcesionarioDelControlador, RefusalsPurchaseAndPanel)
 	G.Dia = 11;
 	G.PonerHora(10.0 + 29.0 / 60.0);
 	PC->AbrirConcesionario();
-	EXPECT_TRUE(PC->bConcesionarioAbierto);
+	EXPECT_TRUE(PC->ConcesionarioAbierto);
 	EXPECT_TRUE(tiene(PC->TextoDelConcesionario(), "En obras: abre el dia 12."));
 	PC->SeleccionDelConcesionario = 4;
 	PC->AccionDelConcesionario(3);
@@ -68,7 +68,7 @@ TEST(ConcesionarioDelControlador, RefusalsPurchaseAndPanel)
 	EXPECT_EQ(PC->Vida.DeudaDelVehiculo, 1947720);
 	EXPECT_EQ(PC->Vida.DiaDeLaCuota, 44);
 	EXPECT_TRUE(PC->Vida.PedidoEnExposicion);
-	EXPECT_FALSE(PC->bConcesionarioAbierto);
+	EXPECT_FALSE(PC->ConcesionarioAbierto);
 	EXPECT_FALSE(PC->ComprobarPedidoDeCoche());
 	PC->AccionDelConcesionario(3);
 	EXPECT_EQ(ultimo(*PC), "ya tienes un vehiculo");
@@ -96,6 +96,6 @@ TEST(ConcesionarioDelControlador, PanelStaysOpenAcrossFrames)
 	for (int32 I = 0; I < 30; ++I)
 	{
 		M.Mundo->Tick(1.f / 60.f);
-		ASSERT_TRUE(PC->bConcesionarioAbierto) << I;
+		ASSERT_TRUE(PC->ConcesionarioAbierto) << I;
 	}
 }

@@ -56,9 +56,9 @@ TEST(ContenedoresDelControlador, ThePanelAndItsKeys)
 	for (int32& E : PC->Vida.Existencias) E = 0;
 	// No own car: no boot opens.
 	PC->AbrirContenedor(EMulvoContenedor::Maletero);
-	EXPECT_FALSE(PC->bContenedoresAbierto);
+	EXPECT_FALSE(PC->ContenedoresAbierto);
 	PC->AbrirContenedor(EMulvoContenedor::Comoda);
-	ASSERT_TRUE(PC->bContenedoresAbierto);
+	ASSERT_TRUE(PC->ContenedoresAbierto);
 	PC->FilaDelContenedor = 1;
 	PC->PulsarNumero(1);
 	EXPECT_EQ(PC->FilaDelContenedor, 5);
@@ -89,12 +89,12 @@ TEST(ContenedoresDelControlador, TheBootOfTheOwnCar)
 	// A bicycle has no boot; the compact car's holds 300 kg and 350 L.
 	PC->Vida.Vehiculo = 0;
 	PC->AbrirContenedor(EMulvoContenedor::Maletero);
-	EXPECT_FALSE(PC->bContenedoresAbierto);
+	EXPECT_FALSE(PC->ContenedoresAbierto);
 	EXPECT_EQ(PC->AvisoActual, FString("El Bicicleta de paseo no tiene maletero"));
 	PC->Vida.Vehiculo = 4;
 	PC->CosasEnContenedores[0][1] = 3;
 	PC->AbrirContenedor(EMulvoContenedor::Maletero);
-	ASSERT_TRUE(PC->bContenedoresAbierto);
+	ASSERT_TRUE(PC->ContenedoresAbierto);
 	EXPECT_EQ(PC->LineasDeContenedor()[0], FString("Maletero \xE2\x80\x94 7.5 / 300 kg \xC2\xB7 19 / 350 L")) << *PC->LineasDeContenedor()[0];
 	PC->FilaDelContenedor = 1;
 	PC->PulsarNumero(4);

@@ -126,21 +126,21 @@ TEST(Controlador, PanelsNoticesAndTools)
 	// One panel at a time, but the map sheet stays under it.
 	PC->CartaAbierta = true;
 	PC->bAyudaAbierta = true;
-	PC->bMochilaAbierta = true;
+	PC->MochilaAbierta = true;
 	PC->MostrarDialogo("Titulo", "Texto");
 	EXPECT_TRUE(PC->bDialogoAbierto);
 	EXPECT_TRUE(PC->CartaAbierta);
 	EXPECT_FALSE(PC->bAyudaAbierta);
-	EXPECT_FALSE(PC->bMochilaAbierta);
+	EXPECT_FALSE(PC->MochilaAbierta);
 	EXPECT_FALSE(PC->bTarjetaDeInicio);
 	// The walker's input bits: a panel open (8) and the map sheet (16) over the walking base 3.
 	PC->ActualizarModoDeEntrada();
 	EXPECT_EQ(PC->BitsDeEntrada, 3 + 16);
-	PC->bMochilaAbierta = true;
+	PC->MochilaAbierta = true;
 	PC->Conduciendo = true;
 	PC->ActualizarModoDeEntrada();
 	EXPECT_EQ(PC->BitsDeEntrada, 7 + 8 + 16);
-	PC->bMochilaAbierta = PC->Conduciendo = false;
+	PC->MochilaAbierta = PC->Conduciendo = false;
 	// A notice is the current one, restarts its timer and reaches the feed; a blank one only the first two.
 	PC->Avisar("Objetivo cumplido: sal de casa");
 	EXPECT_EQ(PC->AvisoActual, "Objetivo cumplido: sal de casa");

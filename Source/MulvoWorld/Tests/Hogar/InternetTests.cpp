@@ -94,7 +94,7 @@ TEST(Internet, ConnectingAndBooking)
 	EXPECT_EQ(PC->PaginasDeInternet(), 0);
 	PC->AbrirInternet();
 	EXPECT_EQ(PC->TituloDelDialogo.Utf8(), "Internet");
-	EXPECT_FALSE(PC->bInternetAbierto);
+	EXPECT_FALSE(PC->InternetAbierto);
 
 	// The line before the computer is refused and paid back, whatever the year.
 	PC->Vida.Dinero = 100;
@@ -125,7 +125,7 @@ TEST(Internet, ConnectingAndBooking)
 
 	// The screen opens on the first page after the telephone list's; with no offer it is still one page.
 	PC->AbrirInternet();
-	ASSERT_TRUE(PC->bInternetAbierto);
+	ASSERT_TRUE(PC->InternetAbierto);
 	EXPECT_EQ(PC->PaginaDeInternet, PC->PaginasDeCinco());
 	PC->OfertasDeInternet.clear();
 	EXPECT_EQ(PC->PaginasDeInternet(), 1);

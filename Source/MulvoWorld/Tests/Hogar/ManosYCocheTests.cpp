@@ -78,7 +78,7 @@ TEST(MantenerSobreElCoche, OpensTheBootOrShowsTheCard)
 	for (const Caso& C : Casos)
 	{
 		T.PC->Vida.Vehiculo = C.Vehiculo;
-		T.PC->bContenedoresAbierto = false;
+		T.PC->ContenedoresAbierto = false;
 		T.PC->bDialogoAbierto = false;
 		T.PC->Foco = FocoDeMirada();
 		T.PC->Foco.HayFoco = true;
@@ -86,7 +86,7 @@ TEST(MantenerSobreElCoche, OpensTheBootOrShowsTheCard)
 		T.PC->TituloDelDialogo = "";
 		T.PC->TextoDelDialogo = "";
 		T.PC->MantenerUsar();
-		EXPECT_EQ(T.PC->bContenedoresAbierto, C.bMaletero) << C.Vehiculo;
+		EXPECT_EQ(T.PC->ContenedoresAbierto, C.bMaletero) << C.Vehiculo;
 		EXPECT_EQ(T.PC->TituloDelDialogo, C.Titulo) << C.Vehiculo;
 		EXPECT_EQ(T.PC->TextoDelDialogo, C.Texto) << C.Vehiculo;
 		if (C.bMaletero)

@@ -238,10 +238,10 @@ TEST(MenuDelControlador, DigitsAndTheQuickActions)
 	PC->PulsarNumero(3);
 	EXPECT_FALSE(PC->bGuiaAbierta);
 	PC->SiguientePagina();
-	EXPECT_TRUE(PC->bMenuDeAccionesAbierto);
+	EXPECT_TRUE(PC->MenuDeAccionesAbierto);
 	PC->PulsarNumero(3);
 	EXPECT_TRUE(PC->bGuiaAbierta);
-	EXPECT_FALSE(PC->bMenuDeAccionesAbierto);
+	EXPECT_FALSE(PC->MenuDeAccionesAbierto);
 	EXPECT_EQ(PC->EntradaDelMenuDeAcciones, 3);
 	// The help toggle closes only itself; the HUD indicator does nothing with the menu open.
 	PC->Ayuda();

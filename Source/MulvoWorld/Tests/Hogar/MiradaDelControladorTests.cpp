@@ -231,7 +231,7 @@ TEST(MiradaDelControlador, TheHouseTelephoneIsOfferedWithinReachOfItsPoint)
 	T.PC->Foco.HayFoco = true;
 	EXPECT_EQ(T.PC->TextoDeUsoCercano(), "E  llamar desde Telefono fijo");
 	T.PC->PulsarUsar();
-	EXPECT_TRUE(T.PC->bInternetAbierto);
+	EXPECT_TRUE(T.PC->InternetAbierto);
 	EXPECT_FALSE(T.PC->bDesdeLaCabina);
 
 	// A house without a line has no telephone to offer.

@@ -194,7 +194,7 @@ TEST(Necesidades, TheSalesCommandReservesAndTheShopSells)
 	Poner(M, 0, 12.0);
 	PC->Vida.Dinero = 20000000;
 	PC->AbrirVentasDePisos();
-	EXPECT_TRUE(PC->bVentasDePisosAbierto);
+	EXPECT_TRUE(PC->VentasDePisosAbierto);
 	PC->Ventas(9); // nothing
 	EXPECT_EQ(PC->Vida.Piso.PisoReservado, -1);
 	PC->PulsarNumero(1); // the panel's digits reserve

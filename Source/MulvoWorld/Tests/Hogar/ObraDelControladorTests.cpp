@@ -82,7 +82,7 @@ TEST(ObraDelControlador, GatheringFromWorldObjects)
 	T.Usar(T.Objeto(EMulvoObjetoTipo::Mojon, "Mojon"));
 	EXPECT_EQ(T.PC->TextoDelDialogo, "Es duro: no se mueve ni se coge. Rodealo.");
 	T.Usar(T.Objeto(EMulvoObjetoTipo::Cobertizo, "cobertizo"));
-	EXPECT_TRUE(T.PC->bCobertizoAbierto);
+	EXPECT_TRUE(T.PC->CobertizoAbierto);
 }
 
 TEST(ObraDelControlador, DoorsOfHouseThirtyThreeAlwaysRing)
@@ -153,7 +153,7 @@ TEST(ObraDelControlador, TheBoothTheCampAndTheBackpackKey)
 	T.PC->LlamarPorTelefono(Taxi % 5 + 1);
 	EXPECT_EQ(T.PC->Vida.Dinero, 975);
 	EXPECT_TRUE(T.PC->Vida.Hechos & 8u);
-	EXPECT_FALSE(T.PC->bInternetAbierto);
+	EXPECT_FALSE(T.PC->InternetAbierto);
 
 	// A new game has its camp; a loaded one without it camps at the first empty press, once.
 	T.PC->bDialogoAbierto = false;

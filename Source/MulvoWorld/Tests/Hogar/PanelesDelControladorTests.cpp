@@ -80,7 +80,7 @@ TEST(PanelesDelControladorTest, TheCrossMovesThroughTheMainMenuAndThePanels)
 	PC->Vida.Herramientas[3] = {1, 500, -1};
 	PC->Vida.Herramientas[7] = {2, 500, -1};
 	PC->AbrirCobertizo();
-	EXPECT_FALSE(PC->bFerreteriaAbierta);
+	EXPECT_FALSE(PC->FerreteriaAbierta);
 	PC->SeleccionDelCobertizo = 3;
 	PC->PulsarNumero(2);
 	EXPECT_EQ(PC->SeleccionDelCobertizo, 7);
