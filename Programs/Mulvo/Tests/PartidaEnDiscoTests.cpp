@@ -193,7 +193,7 @@ TEST(PartidaEnDisco, TheCompanyLivesTheDaysOfTheResumedGame)
 		EXPECT_EQ(Despues.Salida.find(std::string("[MulvoAviso] ") + T), std::string::npos) << T;
 }
 
-TEST(PartidaEnDisco, AnEnrolmentAndALessonFlightAreInTheNextStart)
+TEST(PartidaEnDisco, AnEnrolmentAndAClubFlightAreInTheNextStart)
 {
 	FCarpetas C;
 	const std::string S = C.Nueva();
@@ -201,9 +201,10 @@ TEST(PartidaEnDisco, AnEnrolmentAndALessonFlightAreInTheNextStart)
 	ASSERT_EQ(Correr(S, {"mulvo.Dinero 200000"}).Estado, 0);
 	const int64_t Antes = std::stoll(Valor(LeerFichero(Local), "dinero"));
 
-	// Enrolled, then the first lesson: a slow taxi of over a minute along the runway, stopped, and out.
+	// Enrolled, then a flight of the club's trainer (the first lesson is the instructor's own flight, which
+	// ends in the air): a slow taxi of over a minute along the runway, stopped, and out.
 	const FCorrida Leccion = Correr(S,
-	                                {"mulvo.Matricularse ppl", "mulvo.Leccion", "mulvo.Despues 2 mulvo.Avion aparcamiento", "mulvo.Despues 2 mulvo.Avion gases 0.12",
+	                                {"mulvo.Matricularse ppl", "mulvo.Pilotar", "mulvo.Despues 2 mulvo.Avion aparcamiento", "mulvo.Despues 2 mulvo.Avion gases 0.12",
 	                                 "mulvo.Despues 72 mulvo.Avion gases 0", "mulvo.Despues 72 mulvo.Avion frenos 1", "mulvo.Despues 100 mulvo.Avion bajar"},
 	                                6300);
 	ASSERT_EQ(Leccion.Estado, 0);
@@ -221,5 +222,5 @@ TEST(PartidaEnDisco, AnEnrolmentAndALessonFlightAreInTheNextStart)
 	const std::string Estado = Valor(Despues, "vuelo.estado");
 	EXPECT_EQ(Estado.substr(Estado.rfind(',') + 1), "1") << Estado; // enrolled on the PPL course
 	const std::string Asiento = Valor(Despues, "vuelo.asiento");
-	EXPECT_EQ(Asiento.substr(Asiento.rfind(',') + 1), "1") << Asiento; // lesson 1
+	EXPECT_EQ(Asiento.substr(Asiento.rfind(',') + 1), "0") << Asiento; // no lesson
 }

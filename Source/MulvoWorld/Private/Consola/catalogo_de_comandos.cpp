@@ -203,7 +203,7 @@ namespace mulvo::consola
 		{"mulvo.ExamenTeorico", "Examen de una materia (0-8): sin respuestas, las preguntas; con ellas, la nota", EFormaDeComando::MundoYArgumentos},
 		{"mulvo.Heli", "Ordenes al helicoptero (QA): subir <m/s>, morro <grados>, alabeo <grados>, girar <grados/s>, ayuda si|no, pa estacionario <m> | ruta <rumbo> <km> <m> <kt> | aterrizar | auto, motor, vista, bajar, estado", EFormaDeComando::MundoYArgumentos},
 		{"mulvo.Helicopteros", "Los helicopteros en el aire y su mision; 'seguir n' pone la camara detras del n", EFormaDeComando::MundoYArgumentos},
-		{"mulvo.IrAAerodromo", "Lleva sobre el aerodromo n (0: el mas cercano), a h metros, mirando por la pista; con plataforma, a la plataforma; con terminal, a la puerta de la terminal", EFormaDeComando::MundoYArgumentos},
+		{"mulvo.IrAAerodromo", "Lleva sobre el aerodromo n (0: el mas cercano), a h metros, mirando por la pista", EFormaDeComando::MundoYArgumentos},
 		{"mulvo.IrAlAreaDeServicio", "Lleva al area de servicio n (0: la mas cercana) de las autovias: mulvo.IrAlAreaDeServicio n [vista: 0 surtidores, 1 tienda, 2 desde la autovia, 3 camiones, 4 puntos de carga, 5 desde lo alto]", EFormaDeComando::MundoYArgumentos},
 		{"mulvo.IrDeCopiloto", "Vuela de copiloto (o 'observador') una vuelta al circuito: mulvo.IrDeCopiloto [tipo]", EFormaDeComando::MundoYArgumentos},
 		{"mulvo.LanzarHelicoptero", "QA: una salida de servicio ya desde el helipuerto mas cercano: sanitario, rescate, trabajos o particular", EFormaDeComando::MundoYArgumentos},

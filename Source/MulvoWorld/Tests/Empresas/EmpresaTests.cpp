@@ -112,9 +112,10 @@ TEST(PreciosYSalariosTest, PricesWagesAndTheCycle)
 TEST(PreciosYSalariosTest, CalendarAndNames)
 {
 	struct Caso { int32_t Dia; FechaCivil Fecha; };
-	for (const Caso& K : {Caso{0, {27, 7, 1996}}, Caso{-5, {27, 7, 1996}}, Caso{157, {31, 12, 1996}}, Caso{158, {1, 1, 1997}},
-	                      Caso{1312, {29, 2, 2000}}, Caso{INT32_MIN, {27, 7, 1996}}})
+	for (const Caso& K : {Caso{0, {27, 7, 1996}}, Caso{-5, {22, 7, 1996}}, Caso{157, {31, 12, 1996}}, Caso{158, {1, 1, 1997}},
+	                      Caso{1312, {29, 2, 2000}}})
 		EXPECT_EQ(fecha_de_dia(K.Dia), K.Fecha) << K.Dia;
+	EXPECT_LT(fecha_de_dia(INT32_MIN).Anio, -5000000); // days before the first count back, as far as they go
 	EXPECT_EQ(texto_de_fecha_completa(1312), "29 de febrero de 2000");
 	EXPECT_EQ(texto_de_fecha_completa(0), "27 de julio de 1996");
 	EXPECT_EQ(texto_de_fecha(0), "lunes 27 de julio"); // the boards' date names the same day

@@ -302,16 +302,16 @@ TEST(SendasPavimentadas, OnTheSheetEachRunBetweenGapsIsOneSegment)
 		Senda({{0, false}, {20000, false}, {40000, true}, {60000, false}, {90000, false}}, 0), // gap in the middle: two runs
 		Senda({{0, false}, {4000, false}, {5000, true}}, 10000),                                // a 4 m run: shorter than 6 px
 		Senda({{0, false}, {20000, true}, {40000, false}}, 20000),                               // no run of two samples
-		Senda({{0, false}, {20000, false}}, 900000),                                             // 900 m north: off the sheet
+		Senda({{0, false}, {20000, false}}, 900000),                                             // 900 m south: off the sheet
 	};
 	const auto T = sendas_en_la_carta(Sendas, V, 990000, 2000000, 400, 300, 6.0);
 	ASSERT_EQ(T.size(), 2u);
-	// x grows to the left on the sheet: village x 0 is 10 px right of the centre.
-	EXPECT_NEAR(T[0].first.X, 210, 1e-9);
-	EXPECT_NEAR(T[0].second.X, 190, 1e-9);
+	// East is to the right on the sheet: village x 0 is 10 px left of the centre.
+	EXPECT_NEAR(T[0].first.X, 190, 1e-9);
+	EXPECT_NEAR(T[0].second.X, 210, 1e-9);
 	EXPECT_NEAR(T[0].first.Y, 150, 1e-9);
-	EXPECT_NEAR(T[1].first.X, 150, 1e-9);
-	EXPECT_NEAR(T[1].second.X, 120, 1e-9);
+	EXPECT_NEAR(T[1].first.X, 250, 1e-9);
+	EXPECT_NEAR(T[1].second.X, 280, 1e-9);
 }
 
 TEST(PuebloDelDia, OnlyObreroIsAWorker)
