@@ -348,6 +348,7 @@ namespace mulvo::consola
 	{
 		// A whole number of days, or "+n" from today; below day 0 it is day 0, and a jump goes no further
 		// than the 34 years the town plans are replayed over (the clock still runs on past that day).
+		// Nothing may follow the day.
 		const char* const Uso = UsoDe("mulvo.Dia");
 		if (!HayArgumento(Args, 0))
 		{
@@ -360,9 +361,16 @@ namespace mulvo::consola
 			RehusarOrden(FString::Printf("%s no es un numero entero", *Citado(Args[0])), Uso);
 			return std::nullopt;
 		}
-		// In 64 bits: today plus a large step must not wrap.
+		if (SobranArgumentos(Args, 1, Uso)) return std::nullopt;
+		// In 64 bits: today plus a large step must not wrap. A day past the last one the jump reaches is
+		// refused, not taken as that last day.
 		const int64 D = Args[0][0] == '+' ? int64(Hoy) + *N : *N;
-		return int32(std::clamp<int64>(D, 0, DiaMaximoDeUnSalto));
+		if (D > DiaMaximoDeUnSalto)
+		{
+			RehusarOrden(FString::Printf("el dia %lld pasa del ultimo al que se salta (%d)", (long long)D, DiaMaximoDeUnSalto), Uso);
+			return std::nullopt;
+		}
+		return int32(std::max<int64>(D, 0));
 	}
 
 	TArray<FString> LineasDeCronica(const mulvo::escena::RegistroDelCurso& Curso, int32 Hoy)

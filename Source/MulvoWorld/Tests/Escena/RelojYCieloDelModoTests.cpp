@@ -247,9 +247,11 @@ TEST(ComandosDelModo, HourDayCaptureAndRescue)
 	EXPECT_EQ(G.HoraDelDia, 6.5);
 
 	struct CasoDia { int32 Hoy; const char* Arg; int32 Dia; };
-	// A jump goes no further than the 34 years the town plans are replayed over; a word is refused and today stays.
-	for (const CasoDia C : {CasoDia{10, "+3", 13}, CasoDia{10, "-4", 0}, CasoDia{10, "7", 7}, CasoDia{10, "12410", 12410}, CasoDia{10, "12411", 12410},
-	                        CasoDia{10, "2147483647", 12410}, CasoDia{12000, "+411", 12410}, CasoDia{2147483000, "+2000", 12410},
+	// A jump goes no further than the 34 years the town plans are replayed over: one past them is refused, as a
+	// word is, and today stays.
+	for (const CasoDia C : {CasoDia{10, "+3", 13}, CasoDia{10, "-4", 0}, CasoDia{10, "7", 7}, CasoDia{10, "12410", 12410}, CasoDia{10, "12411", 10},
+	                        CasoDia{10, "2147483647", 10}, CasoDia{12000, "+410", 12410}, CasoDia{12000, "+411", 12000}, CasoDia{2147483000, "+2000", 2147483000},
+	                        CasoDia{10, "+99999999999", 10}, CasoDia{10, "-99999999999", 0},
 	                        CasoDia{10, "99999999999999999999", 10}, CasoDia{10, "abc", 10}, CasoDia{10, "7x", 10}})
 	{
 		G.Dia = C.Hoy;
