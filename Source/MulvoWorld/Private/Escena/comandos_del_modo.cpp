@@ -13,11 +13,14 @@
 #include "Escena/comandos_de_municipios.h"
 #include "Escena/rondas_del_pueblo.h"
 #include "Framework/CharacterMovementComponent.h"
+#include "Platform/Paths.h"
+#include "Platform/Png.h"
 #include "Vida/calles_del_pueblo.h"
 #include "Vida/dias_del_curso.h"
 #include "Vida/sucesos_del_curso.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 
 namespace mulvo::consola
@@ -48,11 +51,45 @@ namespace mulvo::consola
 			ImprimirEnConsola(M->IrALaParada() ? "En la parada del autobus del pueblo" : "El pueblo no tiene parada del autobus");
 		}
 
+		// Where mulvo.Captura writes: a name alone or a relative path goes under the saved folder's
+		// pictures; nothing but a picture is ever replaced. Refused (told) otherwise.
+		std::optional<FString> RutaDeCapturaPedida(const FString& Escrita)
+		{
+			namespace fs = std::filesystem;
+			const char* const Uso = UsoDe("mulvo.Captura");
+			fs::path Ruta(Escrita.Utf8());
+			if (Ruta.is_relative())
+			{
+				const fs::path Carpeta = fs::path(FPaths::ScreenShotDir().Utf8()).lexically_normal();
+				Ruta = (Carpeta / Ruta).lexically_normal();
+				const auto [FinCarpeta, FinRuta] = std::mismatch(Carpeta.begin(), Carpeta.end(), Ruta.begin(), Ruta.end());
+				if (FinCarpeta != Carpeta.end() && !(std::next(FinCarpeta) == Carpeta.end() && FinCarpeta->empty()))
+				{
+					RehusarOrden(FString::Printf("%s sale de la carpeta de capturas %s", *Citado(Escrita), *FPaths::ScreenShotDir()), Uso);
+					return std::nullopt;
+				}
+			}
+			if (Ruta.filename().empty())
+			{
+				RehusarOrden(FString::Printf("%s no nombra ningun fichero", *Citado(Escrita)), Uso);
+				return std::nullopt;
+			}
+			const FString Final(Ruta.string());
+			if (const FString Motivo = FPng::MotivoParaNoEscribir(Final); !Motivo.IsEmpty())
+			{
+				RehusarOrden(FString::Printf("'%s' %s", *Final, *Motivo), Uso);
+				return std::nullopt;
+			}
+			return Final;
+		}
+
 		void Captura(const TArray<FString>& Args, UWorld* Mundo)
 		{
 			if (!Mundo || !HayArgumento(Args, 1)) return;
+			const std::optional<FString> Ruta = RutaDeCapturaPedida(Args[1]);
+			if (!Ruta) return;
 			AModo::MomentoDeCaptura = float(Mundo->GetTimeSeconds() + double(ArgEntero(Args, 0, 0)));
-			AModo::RutaDeCaptura = Args[1];
+			AModo::RutaDeCaptura = *Ruta;
 		}
 
 		void Caer(const TArray<FString>& Args, UWorld* Mundo)

@@ -1,6 +1,7 @@
 #include "mundo_de_prueba.h"
 
 #include "Consola/MulvoVariables.h"
+#include "Platform/Paths.h"
 #include "Consola/lector_de_argumentos.h"
 #include "MulvoWorldModule.h"
 #include "Escena/comandos_del_modo.h"
@@ -15,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <unistd.h>
 #include <limits>
 
 using namespace mulvo::escena;
@@ -272,8 +275,18 @@ TEST(ComandosDelModo, HourDayCaptureAndRescue)
 	EXPECT_EQ(AMulvoPrimeraEscenaGameMode::MomentoDeCaptura, -1.f);
 	Ejecutar("mulvo.Captura", {"60", "x.png"}, M.Mundo);
 	EXPECT_EQ(AMulvoPrimeraEscenaGameMode::MomentoDeCaptura, float(M.Mundo->GetTimeSeconds() + 60.0));
-	EXPECT_EQ(AMulvoPrimeraEscenaGameMode::RutaDeCaptura, FString("x.png"));
+	// A name alone goes under the pictures of the saved folder.
+	EXPECT_EQ(AMulvoPrimeraEscenaGameMode::RutaDeCaptura, FPaths::ScreenShotDir() + "x.png");
 	AMulvoPrimeraEscenaGameMode::MomentoDeCaptura = -1.f;
+	// Out of the pictures folder, or over a file that is no picture: refused, nothing scheduled.
+	const std::string Notas = testing::TempDir() + "captura_notas_" + std::to_string(::getpid()) + ".txt";
+	ASSERT_TRUE(FFileHelper::SaveStringToFile(FString("mis notas"), Notas.c_str()));
+	for (const std::string& Ruta : {Notas, std::string("../SaveGames/mulvo_local.save"), std::string("."), std::string("a/../../x.png")})
+	{
+		Ejecutar("mulvo.Captura", {"0", Ruta.c_str()}, M.Mundo);
+		EXPECT_EQ(AMulvoPrimeraEscenaGameMode::MomentoDeCaptura, -1.f) << Ruta;
+	}
+	std::remove(Notas.c_str());
 
 	struct CasoCaer { std::vector<const char*> Args; float Metros; float Segundos; };
 	for (const CasoCaer& C : {CasoCaer{{}, 150.f, 0.f}, CasoCaer{{"20", "0"}, 60.f, 0.f}, CasoCaer{{"200", "3"}, 200.f, 3.f}, CasoCaer{{"90", "-5"}, 90.f, 0.f},
