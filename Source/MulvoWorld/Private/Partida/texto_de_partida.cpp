@@ -318,6 +318,16 @@ namespace mulvo::escena
 		return R;
 	}
 
+	bool es_caracter_de_control(std::string_view T, size_t I, size_t L)
+	{
+		if (I + L > T.size() || L < 2) return L == 1 && I < T.size() && (static_cast<unsigned char>(T[I]) < 32 || T[I] == 127);
+		const auto B = [&T, I](size_t K) { return static_cast<unsigned char>(T[I + K]); };
+		if (L == 2) return (B(0) == 0xC2 && B(1) < 0xA0) || (B(0) == 0xD8 && B(1) == 0x9C); // C1, U+061C
+		if (L != 3) return false;
+		const uint32_t P = (uint32_t(B(0) & 0x0F) << 12) | (uint32_t(B(1) & 0x3F) << 6) | uint32_t(B(2) & 0x3F);
+		return (P >= 0x200B && P <= 0x200F) || (P >= 0x2028 && P <= 0x202E) || (P >= 0x2060 && P <= 0x206F) || P == 0xFEFF;
+	}
+
 	std::string texto_imprimible(std::string_view T)
 	{
 		std::string R;
@@ -340,7 +350,8 @@ namespace mulvo::escena
 				const unsigned char D = static_cast<unsigned char>(T[I + 1]);
 				bEntero = !(C == 0xE0 && D < 0xA0) && !(C == 0xED && D >= 0xA0) && !(C == 0xF0 && D < 0x90) && !(C == 0xF4 && D >= 0x90);
 			}
-			if (bEntero) R.append(T.substr(I, L)), I += L;
+			if (bEntero && !es_caracter_de_control(T, I, L)) R.append(T.substr(I, L)), I += L;
+			else if (bEntero) I += L;
 			else ++I;
 		}
 		return R;

@@ -81,6 +81,11 @@ namespace mulvo::escena
 	// A name read from a file with printable bytes only: control bytes (below 32, and 127) and
 	// bytes that are not part of a whole UTF-8 character are dropped.
 	std::string texto_imprimible(std::string_view Texto);
+
+	// Whether the whole UTF-8 character at I (L bytes) is a control or an invisible format character:
+	// C1 controls, zero-width and direction marks, embeddings, overrides and isolates, line and paragraph
+	// separators, the byte-order mark. Such a character would turn a name around or hide it.
+	bool es_caracter_de_control(std::string_view Texto, size_t I, size_t L);
 	// The hour of day with four decimals, truncated (23.99995 stays in its day as 23.9999).
 	std::string hora_de_partida(double Hora);
 
