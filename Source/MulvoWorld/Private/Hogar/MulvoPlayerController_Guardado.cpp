@@ -410,7 +410,10 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 			if (++LineasPorClave[Clave] > Tope)
 			{
 				if (LineasPorClave[Clave] == Tope + 1)
+				{
 					UE_LOG(LogMulvo, Warning, "[MulvoPartida] Mas de %d lineas %s en la partida: se leen las primeras", Tope, Clave.c_str());
+					Ajustados.push_back(Clave + " (mas de " + std::to_string(Tope) + " lineas)");
+				}
 				continue;
 			}
 		}

@@ -186,6 +186,13 @@ namespace mulvo::escena
 				return R;
 			}
 		}
+		// The game writes its tag alone on its line: in a checked file anything else there is damage, so the
+		// check answers for the tag too.
+		if (Comprobaciones > 0 && Primera != EtiquetaDePartida)
+		{
+			R.Motivo = MotivoDeRechazo::Danado;
+			return R;
+		}
 		// No check, but the first lines hold what is left of one (a cut or damaged key): not a file written without them.
 		for (size_t I = 1; Comprobaciones == 0 && I < Lineas.size() && I <= 2; ++I)
 			if (resto_de_comprobacion(Lineas[I].Texto))

@@ -186,7 +186,12 @@ TEST(FicherosDanados, AHundredThousandListLinesKeepWhatAGameMakes)
 	std::string Muchas = ConValor(P.Cuerpo, "empresa", EmpresaDePrueba);
 	for (int32 I = 0; I < 100000; ++I) Muchas += "emp_negocio=" + std::to_string(1 + I) + ",6,99,0,2,0,45,46,0,0,60000,0,4000000,70,450,1,2,3,4,5,6,0\n";
 	for (int32 I = 0; I < 100000; ++I) Muchas += "bien=" + std::to_string(2000 + I) + ",240,0,1,0,0,0,1000,1,7,0,0,0\n";
+	for (int32 I = 0; I < 100000; ++I) Muchas += "ciudadano=10," + std::to_string(I) + ",1,4,2,3\n";
+	P.PC->AvisoActual.Empty();
 	ASSERT_TRUE(P.PC->LeerPartida(Muchas));
+	// What was left out is told.
+	for (const char* Clave : {"emp_negocio (mas de 100 lineas)", "bien (mas de 1000 lineas)", "ciudadano (mas de 10000 lineas)"})
+		EXPECT_NE(P.PC->AvisoActual.Utf8().find(Clave), std::string::npos) << Clave << ": " << P.PC->AvisoActual.Utf8().substr(0, 300);
 	EXPECT_EQ(P.PC->Vida.Empresa.Negocios.size(), 100u);
 	EXPECT_LE(P.PC->Vida.Registro.Bienes.size(), 1000u);
 	// And the next save stays small.
