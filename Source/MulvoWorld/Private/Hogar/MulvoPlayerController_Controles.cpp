@@ -120,13 +120,17 @@ bool AMulvoPlayerController::GuardarControles()
 	{
 		EscrituraDeControlesDeFondo() = UE::Tasks::Launch("GuardarControles", [Ruta, Texto] {
 			if (!FEscrituraDurable::Escribir(Ruta, Texto.data(), Texto.size()))
+			{
 				UE_LOG(LogMulvo, Warning, "[MulvoControles] No se pudieron guardar los controles en %s", *Ruta);
+				anotar_controles_sin_guardar();
+			}
 		});
 		return true;
 	}
 	// Written aside and renamed over the old file: a crash leaves the old controls or the new ones.
 	if (FEscrituraDurable::Escribir(Ruta, Texto.data(), Texto.size())) return true;
 	UE_LOG(LogMulvo, Warning, "[MulvoControles] No se pudieron guardar los controles en %s", *Ruta);
+	Avisar(AvisoDeControlesSinGuardar);
 	return false;
 }
 

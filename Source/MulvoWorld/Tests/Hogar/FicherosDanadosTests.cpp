@@ -283,6 +283,33 @@ TEST(FicherosDanados, SettingsKeepWhatCanBeReadAndTheirFourEngineSettingsRoundTr
 	Motor().Restablecer();
 }
 
+TEST(FicherosDanados, SettingsTheGameDoesNotUseAreToldByKey)
+{
+	const std::string Ruta = EnSaveGames("ajustes.txt");
+	fs::remove_all(FPaths::ProjectSavedDir().Utf8() + "SaveGames");
+	// A word, a number out of its range, a boolean that is none; the sensitivity written with one decimal is as it reads.
+	Escribir(Ruta, "mulvo.ajustes.v1\nsensibilidad=1.6\ncampo_de_vision=abc\ninterfaz=7\nvsync=quizas\ncalidad=1\n");
+	Motor().Restablecer();
+	{
+		MundoDePrueba M;
+		AMulvoPlayerController* PC = ControladorDe(M);
+		ASSERT_NE(PC, nullptr);
+		EXPECT_EQ(AvisoQueEmpieza(*PC, "Los ajustes traian valores que el juego no usa"),
+		          "Los ajustes traian valores que el juego no usa y se han cambiado (campo_de_vision, interfaz, vsync)");
+		EXPECT_EQ(PC->Ajustes.CampoDeVision, AjustesDelJuego{}.CampoDeVision);
+		EXPECT_EQ(PC->Ajustes.Interfaz, 2);
+	}
+	// A sound file says nothing.
+	Escribir(Ruta, "mulvo.ajustes.v1\nsensibilidad=1.6\ncalidad=1\n");
+	{
+		MundoDePrueba M;
+		AMulvoPlayerController* PC = ControladorDe(M);
+		ASSERT_NE(PC, nullptr);
+		EXPECT_EQ(AvisoQueEmpieza(*PC, "Los ajustes traian valores"), "");
+	}
+	Motor().Restablecer();
+}
+
 TEST(FicherosDanados, ControlsKeepWhatCanBeReadAndARefusedFileIsNotOverwrittenByAHint)
 {
 	FSlateApplication::Create();
