@@ -123,6 +123,31 @@ namespace mulvo::escena
 		return R;
 	}
 
+	bool texto_comprobado(std::string_view Texto, bool& bConComprobacion)
+	{
+		bConComprobacion = false;
+		if (Texto.substr(0, 3) == "\xEF\xBB\xBF") Texto.remove_prefix(3);
+		size_t Pos = Texto.find('\n');
+		while (Pos != std::string_view::npos && Pos + 1 < Texto.size())
+		{
+			const size_t Inicio = Pos + 1, Fin = Texto.find('\n', Inicio);
+			std::string_view Linea = Texto.substr(Inicio, (Fin == std::string_view::npos ? Texto.size() : Fin) - Inicio);
+			if (!Linea.empty() && Linea.back() == '\r') Linea.remove_suffix(1);
+			std::string_view K, V;
+			if (!partir_linea(Linea, K, V) || !misma_clave(K, ClaveDeComprobacion)) break;
+			bConComprobacion = true;
+			// A check line with nothing after it: the file ends inside its check.
+			if (Fin == std::string_view::npos) return false;
+			const std::string_view Cubierto = Texto.substr(Fin + 1);
+			const size_t Coma = V.find(',');
+			uint64_t Numero = 0, Crc = 0;
+			if (Coma == std::string_view::npos || !LeerNumeroExacto(V.substr(0, Coma), Numero) || !LeerNumeroExacto(V.substr(Coma + 1), Crc)) return false;
+			if (lineas_de(Cubierto) != Numero || (Crc != FCrc::Crc32(Cubierto.data(), Cubierto.size()) && Crc != crc_con_fin_de_linea_lf(Cubierto))) return false;
+			Pos = Fin;
+		}
+		return true;
+	}
+
 	PartidaComprobada comprobar_partida(std::string_view Texto)
 	{
 		PartidaComprobada R;

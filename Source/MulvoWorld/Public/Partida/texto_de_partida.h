@@ -39,6 +39,9 @@ namespace mulvo::escena
 	// "comprobacion=<line feeds after it>,<CRC-32 of every byte after it>", the first covering
 	// the second too. A reader that does not know the key passes over them.
 	std::string con_comprobacion(std::string_view Texto);
+	// Whether the check lines right after a text's first line (as con_comprobacion writes them) match
+	// what follows them; true with none (a file written by hand). bConComprobacion says whether it had any.
+	bool texto_comprobado(std::string_view Texto, bool& bConComprobacion);
 
 	// Checks a whole file's bytes (a leading byte-order mark is skipped). Lines break at
 	// CR LF, CR or LF; empty lines are dropped. The tag is compared over its 13 characters
