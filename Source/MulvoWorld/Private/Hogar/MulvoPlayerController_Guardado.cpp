@@ -429,8 +429,8 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		std::vector<std::string_view> C;
 		if (Es("modo")) V.Modo = leer_campo_uint8(Va); // an unknown mode refuses the file once all is read
 		else if (Es("nombre")) Nombre = FString(limpiar_nombre(texto_imprimible(Va.substr(0, std::min<size_t>(Va.size(), 1024)))));
-		else if (Es("jugado_s")) Jugado = double(std::clamp<int64_t>(leer_campo_int64(Va), 0, MaximoDeSegundos));
-		else if (Es("desde_guardado_s")) Desde = double(std::clamp<int64_t>(leer_campo_int64(Va), 0, MaximoDeSegundos));
+		else if (Es("jugado_s")) Jugado = double(Acotar(leer_campo_int64(Va), 0, MaximoDeSegundos, "jugado_s"));
+		else if (Es("desde_guardado_s")) Desde = double(Acotar(leer_campo_int64(Va), 0, MaximoDeSegundos, "desde_guardado_s"));
 		else if (Es("guardada_alguna")) bAlguna = leer_campo_bool(Va);
 		else if (Es("ranura")) Ranura = Va.empty() ? FString() : FString(nombre_de_fichero(Va)); // always a valid file name
 		else if (Es("semilla")) V.Semilla = leer_campo_uint64(Va);
@@ -441,10 +441,10 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		else if (Es("hechos")) V.Hechos = leer_campo_uint32(Va);
 		else if (Es("movil")) V.Movil = leer_campo_bool(Va);
 		else if (Es("dinero")) V.Dinero = leer_campo_int32(Va);
-		else if (Es("lena")) V.Existencias[0] = std::max(0, leer_campo_int32(Va));
-		else if (Es("piedra")) V.Existencias[1] = std::max(0, leer_campo_int32(Va));
-		else if (Es("agua")) V.Existencias[2] = std::max(0, leer_campo_int32(Va));
-		else if (Es("comida")) V.Existencias[3] = std::max(0, leer_campo_int32(Va));
+		else if (Es("lena")) V.Existencias[0] = Acotar(leer_campo_int32(Va), 0, INT32_MAX, "lena");
+		else if (Es("piedra")) V.Existencias[1] = Acotar(leer_campo_int32(Va), 0, INT32_MAX, "piedra");
+		else if (Es("agua")) V.Existencias[2] = Acotar(leer_campo_int32(Va), 0, INT32_MAX, "agua");
+		else if (Es("comida")) V.Existencias[3] = Acotar(leer_campo_int32(Va), 0, INT32_MAX, "comida");
 		else if (Es("llave_casa")) V.LlaveCasa = leer_campo_bool(Va);
 		else if (Es("llaves_vecinas")) V.LlavesVecinas = leer_campo_uint32(Va);
 		else if (Es("dia")) Dia = Acotar(leer_campo_int32(Va), 0, DiaMaximoDeLaPartida, "dia");
@@ -473,8 +473,8 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 			const double H = leer_campo_real(Va);
 			Hora = H >= 0.0 && H < 24.0 ? H : 12.0;
 		}
-		else if (Es("mano_cosa")) V.ManoCosa = uint8(std::clamp(leer_campo_int32(Va), 0, 5));
-		else if (Es("mano_cantidad")) V.ManoCantidad = std::max(0, leer_campo_int32(Va));
+		else if (Es("mano_cosa")) V.ManoCosa = uint8(Acotar(leer_campo_int32(Va), 0, 5, "mano_cosa"));
+		else if (Es("mano_cantidad")) V.ManoCantidad = Acotar(leer_campo_int32(Va), 0, INT32_MAX, "mano_cantidad");
 		else if (Es("encargos_dia")) V.EncargosDia = leer_campo_int32(Va);
 		else if (Es("encargos_progreso")) V.EncargosProgreso = leer_campo_uint32(Va);
 		else if (Es("piso"))
@@ -493,11 +493,11 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		else if (Es("vehiculo"))
 		{
 			if (!CamposExactos(Va, 5, C)) continue;
-			V.Vehiculo = std::clamp(leer_campo_int32(C[0]), -1, 14);
+			V.Vehiculo = Acotar(leer_campo_int32(C[0]), -1, NumVehiculosDeCatalogo - 1, "vehiculo");
 			V.SemillaDelVehiculo = leer_campo_uint64(C[1]);
 			V.AnoDelVehiculo = leer_campo_int32(C[2]);
-			V.MetrosDelVehiculo = std::max(0, leer_campo_int32(C[3]));
-			V.CombustibleDelVehiculo = std::max(0, leer_campo_int32(C[4]));
+			V.MetrosDelVehiculo = Acotar(leer_campo_int32(C[3]), 0, INT32_MAX, "vehiculo");
+			V.CombustibleDelVehiculo = Acotar(leer_campo_int32(C[4]), 0, INT32_MAX, "vehiculo");
 		}
 		else if (Es("prestamo"))
 		{
@@ -509,21 +509,21 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		else if (Es("pozo"))
 		{
 			if (!CamposExactos(Va, 2, C)) continue;
-			V.PozoUnidades = std::max<int64_t>(0, leer_campo_int64(C[0]));
+			V.PozoUnidades = Acotar(leer_campo_int64(C[0]), 0, INT64_MAX, "pozo");
 			V.PozoDia = leer_campo_int32(C[1]);
 		}
 		else if (Es("trabajo"))
 		{
 			if (!LeerExactos(Va, V.TrabajoDelJugador, leer_campo_int32)) continue;
-			V.TrabajoDelJugador[0] = std::clamp(V.TrabajoDelJugador[0], -1, 5);
+			V.TrabajoDelJugador[0] = Acotar(V.TrabajoDelJugador[0], -1, 5, "trabajo");
 		}
 		else if (Es("cuerpo"))
 		{
 			double F[2];
 			if (!LeerExactos(Va, F, leer_campo_real)) continue;
 			// "nan" would pass through the clamp: it keeps the value as it was.
-			if (!std::isnan(F[0])) Cuerpo.Hambre = std::clamp(F[0], 0.0, 100.0);
-			if (!std::isnan(F[1])) Cuerpo.Energia = std::clamp(F[1], 0.0, 100.0);
+			if (!std::isnan(F[0])) Cuerpo.Hambre = Acotar(F[0], 0.0, 100.0, "cuerpo");
+			if (!std::isnan(F[1])) Cuerpo.Energia = Acotar(F[1], 0.0, 100.0, "cuerpo");
 		}
 		else if (Es("jornada"))
 		{
@@ -532,7 +532,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 			if (C.size() < 2) continue;
 			DiaObj = leer_campo_int32(C[0]);
 			Comida = leer_campo_int32(C[1]);
-			for (size_t I = 2; I < C.size() && I < 13; ++I) Cuentas[I - 2] = uint8(std::clamp(leer_campo_int32(C[I]), 0, 250));
+			for (size_t I = 2; I < C.size() && I < 13; ++I) Cuentas[I - 2] = uint8(Acotar(leer_campo_int32(C[I]), 0, 250, "jornada"));
 		}
 		else if (bool bEmpresa = false; leer_linea_de_empresa(K, Va, V, &bEmpresa))
 		{
@@ -626,7 +626,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		{
 			int32 F[3];
 			if (!LeerExactos(Va, F, leer_campo_int32)) continue;
-			V.LenaEnLaEstufa = std::max(0, F[0]), V.EstufaEncendida = F[1] != 0, V.LuzEncendida = F[2] != 0;
+			V.LenaEnLaEstufa = Acotar(F[0], 0, INT32_MAX, "aparatos"), V.EstufaEncendida = F[1] != 0, V.LuzEncendida = F[2] != 0;
 		}
 		else if (Es("bulto"))
 		{
@@ -642,7 +642,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		{
 			if (!CamposExactos(Va, 2, C)) continue;
 			V.DatosDelCurso.semilla = leer_campo_uint64(C[0]);
-			V.DatosDelCurso.segundo = uint64_t(std::max(0, leer_campo_int32(C[1])));
+			V.DatosDelCurso.segundo = uint64_t(Acotar(leer_campo_int32(C[1]), 0, INT32_MAX, "curso"));
 			bCursoVisto = true;
 		}
 		else if (Es("hito"))
