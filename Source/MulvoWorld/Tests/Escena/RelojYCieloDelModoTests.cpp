@@ -271,6 +271,8 @@ TEST(ComandosDelModo, HourDayCaptureAndRescue)
 	EXPECT_DOUBLE_EQ(G.HoraDelDia, 0.5);
 	G.HoraDelDia = 0.0;
 
+	// None pending from an earlier test of the same run.
+	AMulvoPrimeraEscenaGameMode::MomentoDeCaptura = -1.f;
 	Ejecutar("mulvo.Captura", {"60"}, M.Mundo);
 	EXPECT_EQ(AMulvoPrimeraEscenaGameMode::MomentoDeCaptura, -1.f);
 	Ejecutar("mulvo.Captura", {"60", "x.png"}, M.Mundo);
