@@ -26,8 +26,12 @@ TEST(ConsoleManagerTest, VariablesPrintAndSet)
 	EXPECT_EQ(CM.FindConsoleVariable("prueba.entero")->GetInt(), 151);
 	Ejecutar("prueba.Entero 99999999999");
 	EXPECT_EQ(CM.FindConsoleVariable("prueba.Entero")->GetInt(), INT32_MAX);
-	Ejecutar("prueba.Entero nada");
-	EXPECT_EQ(CM.FindConsoleVariable("prueba.Entero")->GetInt(), 0);
+	// A word, a number with more after it or a second word is refused and the value stays.
+	EXPECT_EQ(Ejecutar("prueba.Entero nada"), FString("No se hace nada: 'nada' no es un numero entero. Uso: Ayuda\n"));
+	EXPECT_EQ(Ejecutar("prueba.Entero 1e30"), FString("No se hace nada: '1e30' no es un numero entero. Uso: Ayuda\n"));
+	EXPECT_EQ(Ejecutar("prueba.Entero 5 6"), FString("No se hace nada: sobra '6'. Uso: Ayuda\n"));
+	EXPECT_EQ(Ejecutar("prueba.Real 6.5x"), FString("No se hace nada: '6.5x' no es un numero. Uso: Ayuda real\n"));
+	EXPECT_EQ(CM.FindConsoleVariable("prueba.Entero")->GetInt(), INT32_MAX);
 	EXPECT_EQ(Ejecutar("prueba.Real"), FString("prueba.Real = 60.0\n"));
 	Ejecutar("prueba.Real 6.5");
 	EXPECT_FLOAT_EQ(CM.FindConsoleVariable("prueba.Real")->GetFloat(), 6.5f);
@@ -105,7 +109,7 @@ TEST(ConsoleManagerTest, DeferredVariableReadsItsDefaultUntilRegistered)
 	EXPECT_EQ(*V, 900);
 }
 
-TEST(ConsoleManagerTest, AVariableWithARangeKeepsToItAndReadsWordsAsZero)
+TEST(ConsoleManagerTest, AVariableWithARangeKeepsToItAndRefusesWords)
 {
 	static TDeferredConsoleVariable<int32> Cobertura("prueba.Cobertura", 150, "en pormil (0-1000)", 0, 1000);
 	static TDeferredConsoleVariable<int32> Camara("prueba.Camara", -1, "0-8; -1 ninguna", -1, 8);
@@ -117,10 +121,10 @@ TEST(ConsoleManagerTest, AVariableWithARangeKeepsToItAndReadsWordsAsZero)
 	const Caso Casos[] = {
 		{"prueba.Cobertura 5000", "prueba.Cobertura = 1000\n"}, {"prueba.Cobertura -3", "prueba.Cobertura = 0\n"},
 		{"prueba.Cobertura 1000", "prueba.Cobertura = 1000\n"}, {"prueba.Cobertura 151", "prueba.Cobertura = 151\n"},
-		{"prueba.Cobertura veinte", "prueba.Cobertura = 0\n"},   {"prueba.Cobertura 99999999999", "prueba.Cobertura = 1000\n"},
+		{"prueba.Cobertura veinte", "No se hace nada: 'veinte' no es un numero entero. Uso: en pormil (0-1000)\n"},   {"prueba.Cobertura 99999999999", "prueba.Cobertura = 1000\n"},
 		{"prueba.Camara 12", "prueba.Camara = 8\n"},             {"prueba.Camara -5", "prueba.Camara = -1\n"},
 		{"prueba.Camara 3", "prueba.Camara = 3\n"},              {"prueba.Ritmo 7.5", "prueba.Ritmo = 2.0\n"},
-		{"prueba.Ritmo nan", "prueba.Ritmo = 0.0\n"},            {"prueba.Ritmo 0.5", "prueba.Ritmo = 0.5\n"},
+		{"prueba.Ritmo nan", "No se hace nada: 'nan' no es un numero. Uso: 0 a 2\n"},            {"prueba.Ritmo 0.5", "prueba.Ritmo = 0.5\n"},
 	};
 	for (const Caso& C : Casos) EXPECT_EQ(Ejecutar(C.Linea), FString(C.Respuesta)) << C.Linea;
 	// Set from code the same way.

@@ -1,3 +1,4 @@
+#include "Platform/Paths.h"
 #include "Platform/Png.h"
 #include "Render/LightComponent.h"
 #include "Render/Material.h"
@@ -5,6 +6,8 @@
 #include "Render/Texture.h"
 
 #include <cmath>
+#include <filesystem>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +54,24 @@ TEST(PngTest, EncodesAndDecodesBgraPixels)
 	EXPECT_FALSE(FPng::Codificar(P.GetData(), 0, H, Bytes));
 	TArray<uint8> Basura = {1, 2, 3, 4, 5};
 	EXPECT_FALSE(FPng::Decodificar(Basura, Img));
+}
+
+TEST(PngTest, APictureReplacesOnlyAPicture)
+{
+	const std::string Carpeta = testing::TempDir() + "png_sustituye_" + std::to_string(::getpid()) + "/";
+	std::filesystem::create_directories(Carpeta + "carpeta.png");
+	struct FLimpieza { std::string Ruta; ~FLimpieza() { std::error_code E; std::filesystem::remove_all(Ruta, E); } } Limpieza{Carpeta};
+	ASSERT_TRUE(FFileHelper::SaveStringToFile(FString("mis notas"), (Carpeta + "notas.txt").c_str()));
+	const uint8 Pixel[4] = {1, 2, 3, 255};
+	EXPECT_TRUE(FPng::Guardar(FString(Carpeta + "nueva.png"), Pixel, 1, 1));
+	EXPECT_TRUE(FPng::Guardar(FString(Carpeta + "nueva.png"), Pixel, 1, 1)); // a picture over a picture
+	EXPECT_FALSE(FPng::Guardar(FString(Carpeta + "notas.txt"), Pixel, 1, 1));
+	EXPECT_FALSE(FPng::Guardar(FString(Carpeta + "carpeta.png"), Pixel, 1, 1));
+	FString Notas;
+	ASSERT_TRUE(FFileHelper::LoadFileToString(Notas, (Carpeta + "notas.txt").c_str()));
+	EXPECT_EQ(Notas, FString("mis notas"));
+	EXPECT_EQ(FPng::MotivoParaNoEscribir(FString(Carpeta + "notas.txt")), FString("ya existe y no es una imagen PNG"));
+	EXPECT_EQ(FPng::MotivoParaNoEscribir(FString(Carpeta + "otra.png")), FString());
 }
 
 TEST(TextureTest, TransientTextureAndRegionUpdates)

@@ -24,5 +24,11 @@ int main(int Argc, char** Argv)
 		for (const FString& L : FRegistroDeArranque::Lineas()) std::printf("  %s\n", *L);
 		return 0;
 	}
+	if (!R.Opciones.Guardado.IsEmpty())
+		if (const std::string Error = ComprobarCarpetaDeGuardado(R.Opciones.Guardado); !Error.empty())
+		{
+			std::fprintf(stderr, "mulvo: %s\n", Error.c_str());
+			return 2;
+		}
 	return Ejecutar(R.Opciones, stdin);
 }

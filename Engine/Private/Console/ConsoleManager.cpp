@@ -1,6 +1,8 @@
 #include "Console/ConsoleManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <unordered_map>
 #include <vector>
 
@@ -43,6 +45,35 @@ void IConsoleVariable::Set(const char* Texto)
 {
 	if (bReal) Valor = EnRango(double(FCString::Atof(Texto)));
 	else Valor = EnRango(double(FCString::Atoi(Texto)));
+}
+
+bool IConsoleVariable::SetTecleado(const FString& Texto, FString& Motivo)
+{
+	const std::string& T = Texto.Utf8();
+	const FString Citado = "'" + (T.size() > 40 ? FString(T.substr(0, 40)) + "..." : Texto) + "'";
+	if (bReal)
+	{
+		char* Fin = nullptr;
+		const double V = T.empty() ? 0.0 : std::strtod(T.c_str(), &Fin);
+		if (T.empty() || Fin != T.c_str() + T.size() || std::isnan(V))
+		{
+			Motivo = Citado + " no es un numero";
+			return false;
+		}
+		Valor = EnRango(V);
+		return true;
+	}
+	// Digits alone: "1e30" or "7x" read by the C conversion would be 1 or 7.
+	size_t I = (!T.empty() && (T[0] == '+' || T[0] == '-')) ? 1 : 0;
+	bool bCifras = I < T.size();
+	for (size_t K = I; K < T.size(); ++K) bCifras = bCifras && T[K] >= '0' && T[K] <= '9';
+	if (!bCifras)
+	{
+		Motivo = Citado + " no es un numero entero";
+		return false;
+	}
+	Set(T.c_str());
+	return true;
 }
 
 void IConsoleVariable::FijarRango(double Min, double Max)
@@ -231,8 +262,10 @@ bool IConsoleManager::ProcessUserConsoleInput(const char* Linea, FOutputDevice& 
 			Salida.Log(V->GetName() + ": " + V->GetHelp());
 		else
 		{
-			if (!Args.IsEmpty()) V->Set(*Args[0]);
-			Salida.Log(V->GetName() + " = " + V->GetString());
+			FString Motivo;
+			if (Args.Num() > 1) Motivo = "sobra '" + Args[1] + "'";
+			if (Motivo.IsEmpty() && (Args.IsEmpty() || V->SetTecleado(Args[0], Motivo))) Salida.Log(V->GetName() + " = " + V->GetString());
+			else Salida.Log("No se hace nada: " + Motivo + ". Uso: " + (V->GetHelp().IsEmpty() ? V->GetName() : V->GetHelp()));
 		}
 	}
 	D.PilaDeSalidas.Pop();

@@ -4,6 +4,8 @@
 #include <png.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 FColor FImagenBGRA::Pixel(int32 X, int32 Y) const
 {
@@ -66,8 +68,28 @@ namespace FPng
 		return true;
 	}
 
+	FString MotivoParaNoEscribir(const FString& Ruta)
+	{
+		namespace fs = std::filesystem;
+		std::error_code E;
+		const fs::file_status Estado = fs::status(fs::path(Ruta.Utf8()), E);
+		if (!fs::exists(Estado)) return {};
+		if (fs::is_directory(Estado)) return "es una carpeta";
+		static constexpr unsigned char Firma[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+		unsigned char Leida[8] = {};
+		std::ifstream F(Ruta.Utf8(), std::ios::binary);
+		if (!fs::is_regular_file(Estado) || !F.read(reinterpret_cast<char*>(Leida), 8) || std::memcmp(Leida, Firma, 8) != 0)
+			return "ya existe y no es una imagen PNG";
+		return {};
+	}
+
 	bool Guardar(const FString& Ruta, const uint8* BGRA, int32 Ancho, int32 Alto)
 	{
+		if (const FString Motivo = MotivoParaNoEscribir(Ruta); !Motivo.IsEmpty())
+		{
+			UE_LOG(LogTemp, Warning, "No se escribe la imagen en %s: %s", *Ruta, *Motivo);
+			return false;
+		}
 		TArray<uint8> Bytes;
 		return Codificar(BGRA, Ancho, Alto, Bytes) && FFileHelper::SaveArrayToFile(Bytes, *Ruta);
 	}

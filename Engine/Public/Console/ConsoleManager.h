@@ -54,8 +54,13 @@ public:
 	bool IsFloat() const { return bReal; }
 	FString GetString() const;
 	// Reads the text as the variable's type: integers as the C conversion does (clamped), floats likewise;
-	// text that is not a number reads 0. A value outside the variable's range is brought to its nearer end.
+	// text that is not a number reads 0 (the console's typed values go through SetTecleado, which refuses
+	// it). A value outside the variable's range is brought to its nearer end.
 	void Set(const char* Texto);
+	// A value typed at the console: a whole number in digits for an integer variable, a number with
+	// nothing after it for a real one (NaN refused); taken as Set takes it. Otherwise nothing changes
+	// and Motivo says why ("'abc' no es un numero entero").
+	bool SetTecleado(const FString& Texto, FString& Motivo);
 	void Set(int32 V) { Valor = EnRango(bReal ? double(float(V)) : double(V)); }
 	void Set(float V) { Valor = EnRango(bReal ? double(V) : double(AEntero(V))); }
 	double ValorPorDefecto() const { return Defecto; }

@@ -15,6 +15,8 @@ struct FPaths
 	static void SetProjectDir(const FString& Dir);
 	static FString ProjectConfigDir() { return ProjectDir() + "Config/"; }
 	static FString ProjectLogDir() { return ProjectSavedDir() + "Logs/"; }
+	// Where pictures asked for by name go.
+	static FString ScreenShotDir() { return ProjectSavedDir() + "Screenshots/"; }
 	// Joins with exactly one '/' between the parts.
 	static FString Combine(const FString& A, const FString& B);
 	template <typename... R> static FString Combine(const FString& A, const FString& B, const R&... Resto) { return Combine(Combine(A, B), Resto...); }

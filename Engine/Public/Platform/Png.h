@@ -15,6 +15,10 @@ namespace FPng
 	// False when the sizes and the buffer disagree.
 	bool Codificar(const uint8* BGRA, int32 Ancho, int32 Alto, TArray<uint8>& Salida);
 	bool Decodificar(const TArray<uint8>& Datos, FImagenBGRA& Imagen);
+	// Refuses (false) a path where a folder or a file that is not a PNG stands: a picture replaces
+	// only a picture.
 	bool Guardar(const FString& Ruta, const uint8* BGRA, int32 Ancho, int32 Alto);
+	// Why a picture may not be written there (a folder, a file that is not a PNG), empty when it may.
+	FString MotivoParaNoEscribir(const FString& Ruta);
 	bool Cargar(const FString& Ruta, FImagenBGRA& Imagen);
 }

@@ -25,17 +25,21 @@
 #include "Slate/Aplicacion.h"
 #include "Slate/MoviePlayer.h"
 #include "arranque.h"
+#include "senales.h"
+#include "Hogar/MulvoPlayerController.h"
 #include "Platform/Ventana.h"
 #include "ventana.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <deque>
 #include <memory>
 #include <fcntl.h>
 #include <mutex>
 #include <optional>
+#include <poll.h>
 #include <thread>
 #include <unistd.h>
 
@@ -80,6 +84,49 @@ namespace mulvo::arranque
 					}
 				}
 		}
+
+		// Lines read one a frame on the fixed step. The wait for the next line also ends when a signal
+		// asks the run to end, which a blocked read of the stream would not see had the signal come
+		// just before it. A stream without a descriptor is read as it is.
+		class FEntradaPorFotogramas
+		{
+		public:
+			explicit FEntradaPorFotogramas(std::FILE* F) : F(F), Fd(F ? fileno(F) : -1) {}
+			// False at the end of the input, or when an ending signal came first (the line read so far is dropped).
+			bool Leer(std::string& Linea)
+			{
+				if (Fd < 0) return LeerLinea(F, Linea) && !SenalDeFin();
+				Linea.clear();
+				bool bAlgo = false;
+				for (;;)
+				{
+					while (Pos < Lleno)
+					{
+						const char C = Bufer[Pos++];
+						bAlgo = true;
+						if (C == '\n') return true;
+						Linea.push_back(C);
+					}
+					if (SenalDeFin()) return false;
+					if (bFin) return bAlgo;
+					pollfd Espera[2] = {{Fd, POLLIN, 0}, {DescriptorDeAvisoDeFin(), POLLIN, 0}};
+					if (poll(Espera, Espera[1].fd >= 0 ? 2 : 1, -1) < 0) continue; // interrupted: the signal is checked above
+					if (Espera[1].fd >= 0 && (Espera[1].revents & POLLIN)) continue;
+					const ssize_t N = read(Fd, Bufer, sizeof Bufer);
+					if (N < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+					Pos = 0;
+					Lleno = N > 0 ? size_t(N) : 0;
+					if (N <= 0) bFin = true;
+				}
+			}
+
+		private:
+			std::FILE* F;
+			int Fd;
+			char Bufer[65536];
+			size_t Pos = 0, Lleno = 0;
+			bool bFin = false;
+		};
 
 		// Lines typed while the world runs in real time: a reader thread fills the queue.
 		// The thread is left blocked in its read when a run with a frame count ends, so the
@@ -169,6 +216,11 @@ namespace mulvo::arranque
 	int Ejecutar(const FOpciones& Opciones, std::FILE* Entrada, FTiemposDeVentana* TiemposDeLaVentana)
 	{
 		AsegurarDescriptoresEstandar();
+		InstalarSenalesDeFin();
+		struct FSenalesDeVuelta
+		{
+			~FSenalesDeVuelta() { QuitarSenalesDeFin(); }
+		} SenalesDeVuelta;
 		RegistrarTodo();
 		FApp::SetSemillaDeEjecucion(Opciones.Semilla);
 		if (!Opciones.Guardado.IsEmpty()) FPaths::SetProjectSavedDir(Opciones.Guardado);
@@ -280,6 +332,7 @@ namespace mulvo::arranque
 		FPoolDeTareas& Pool = FPoolDeTareas::Get();
 		std::unique_ptr<FLectorEnFondo> Lector;
 		if (bTiempoReal) Lector = std::make_unique<FLectorEnFondo>(Entrada);
+		auto EntradaFija = std::make_unique<FEntradaPorFotogramas>(Entrada);
 		FTiemposDeVentana Tiempos;
 		FEtapasDeVentana Etapas;
 		// What the frames' pictures cost, summed: draw calls, instances, triangles, and the sun's map's calls.
@@ -322,6 +375,7 @@ namespace mulvo::arranque
 
 		for (int64 Fotograma = 0; !Opciones.Fotogramas || Fotograma < *Opciones.Fotogramas; ++Fotograma)
 		{
+			if (SenalDeFin()) break;
 			const auto InicioDelFotograma = std::chrono::steady_clock::now();
 			double Delta = PasoFijo;
 			int32 Pasos = 1;
@@ -354,7 +408,8 @@ namespace mulvo::arranque
 				if (!bFinDeEntrada)
 				{
 					std::string L;
-					if (LeerLinea(Entrada, L)) EjecutarLineaDeConsola(L);
+					if (EntradaFija->Leer(L)) EjecutarLineaDeConsola(L);
+					else if (SenalDeFin()) break;
 					else bFinDeEntrada = true;
 				}
 				if (bFinDeEntrada && !Opciones.Fotogramas) break;
@@ -534,6 +589,13 @@ namespace mulvo::arranque
 				Tiempos.Pasos += Pasos;
 			}
 			if (Mundo->SalidaPedida()) break;
+		}
+		// Ended by a signal: saved as the game's own quit saves, every change told so far.
+		if (SenalDeFin())
+		{
+			FLog::FSalidaDeConsola Salida;
+			UE_LOG(LogMulvo, Display, "[MulvoSenal] Fin pedido por la senal %d: se guarda la partida", SenalDeFin());
+			if (AMulvoPlayerController* PC = Cast<AMulvoPlayerController>(Mundo->GetFirstPlayerController())) PC->GuardarPartidaLocal();
 		}
 		// The run's reports are the runner's output.
 		std::optional<FLog::FSalidaDeConsola> Informe;

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
 
 namespace mulvo::arranque
 {
@@ -120,6 +121,8 @@ namespace mulvo::arranque
 				std::string V;
 				if (!Siguiente(V)) return R;
 				if (V.empty()) { R.Error = "--saved espera una carpeta"; return R; }
+				// "--saved --registro" forgot the folder: making one named after the option helps nobody.
+				if (V.rfind("--", 0) == 0) { R.Error = "--saved espera una carpeta, no la opcion " + V; return R; }
 				R.Opciones.Guardado = FString(V);
 			}
 			else if (A == "--captura" || A == "--captura-carga")
@@ -145,6 +148,19 @@ namespace mulvo::arranque
 			}
 		}
 		return R;
+	}
+
+	std::string ComprobarCarpetaDeGuardado(const FString& Carpeta)
+	{
+		namespace fs = std::filesystem;
+		const fs::path Ruta(Carpeta.Utf8());
+		std::error_code E;
+		const fs::file_status Estado = fs::status(Ruta, E);
+		if (fs::exists(Estado) && !fs::is_directory(Estado)) return "--saved: " + Carpeta.Utf8() + " no es una carpeta; la partida no se podria guardar";
+		if (!fs::exists(Estado) && !fs::create_directories(Ruta, E) && E)
+			return "--saved: no se puede crear la carpeta " + Carpeta.Utf8() + " (" + E.message() + ")";
+		if (access(Ruta.c_str(), W_OK | X_OK) != 0) return "--saved: no se puede escribir en la carpeta " + Carpeta.Utf8() + "; la partida no se podria guardar";
+		return {};
 	}
 
 	std::string TextoDeAyuda()

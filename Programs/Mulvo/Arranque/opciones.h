@@ -34,5 +34,9 @@ namespace mulvo::arranque
 	};
 
 	FResultadoDeOpciones LeerOpciones(int Argc, const char* const* Argv);
+
+	// The saved folder given with --saved, made when missing: why a game could not be saved there
+	// (a file, /dev/null, a folder that cannot be made or written to), or empty when it can.
+	std::string ComprobarCarpetaDeGuardado(const FString& Carpeta);
 	std::string TextoDeAyuda();
 }

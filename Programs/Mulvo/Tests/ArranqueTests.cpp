@@ -159,13 +159,32 @@ TEST(OpcionesTest, BadArgumentsAreRefusedWithAMessage)
 		{"mulvo", "--teclas", "9 W apretar"}, {"mulvo", "--teclas", "9 W pulsar ya"}, {"mulvo", "--teclas", "9 Mouse2D 1,"},
 		{"mulvo", "--teclas", "9 Mouse2D nan"}, {"mulvo", "--teclas", "9 Mouse2D 1,2,3"}, {"mulvo", "--teclas", "1 W pulsar; 2.5 W soltar"},
 		{"mulvo", "--teclas", "9 W pulsar 3,4"}, {"mulvo", "--teclas", "9 LeftMouseButton soltar 3,4"}, {"mulvo", "--teclas", "9 LeftMouseButton pulsar 3"},
-		{"mulvo", "--teclas", "9 LeftMouseButton pulsar 3,x"},
+		{"mulvo", "--teclas", "9 LeftMouseButton pulsar 3,x"}, {"mulvo", "--saved", "--registro", "--frames", "3"}, {"mulvo", "--saved=--frames"},
 	};
 	for (const auto& M : Malos)
 	{
 		FResultadoDeOpciones R = LeerOpciones(int(M.size()), M.data());
 		EXPECT_FALSE(R.Error.empty()) << M.back();
 	}
+}
+
+TEST(OpcionesTest, ASavedFolderWhereNoGameCouldBeSavedIsRefused)
+{
+	const std::string Carpeta = testing::TempDir() + "opciones_guardado_" + std::to_string(::getpid()) + "/";
+	struct FLimpieza { std::string Ruta; ~FLimpieza() { std::error_code E; std::filesystem::remove_all(Ruta, E); } } Limpieza{Carpeta};
+	std::filesystem::create_directories(Carpeta);
+	{
+		std::FILE* F = std::fopen((Carpeta + "notas.txt").c_str(), "w");
+		ASSERT_NE(F, nullptr);
+		std::fclose(F);
+	}
+	EXPECT_EQ(ComprobarCarpetaDeGuardado(FString("/dev/null")), "--saved: /dev/null no es una carpeta; la partida no se podria guardar");
+	EXPECT_NE(ComprobarCarpetaDeGuardado(FString(Carpeta + "notas.txt")), "");
+	EXPECT_NE(ComprobarCarpetaDeGuardado(FString(Carpeta + "notas.txt/dentro")), "");
+	// A folder that is missing is made.
+	EXPECT_EQ(ComprobarCarpetaDeGuardado(FString(Carpeta + "nueva/partidas")), "");
+	EXPECT_TRUE(std::filesystem::is_directory(Carpeta + "nueva/partidas"));
+	EXPECT_EQ(ComprobarCarpetaDeGuardado(FString(Carpeta)), "");
 }
 
 TEST(OpcionesTest, InjectedKeysAreReadInFrameOrder)

@@ -70,7 +70,9 @@ TEST(ComandosTest, VariablesKeepToTheRangeTheirHelpGives)
 {
 	mulvo::arranque::RegistrarTodo();
 	struct Caso { const char* Linea; const char* Valor; };
-	const Caso Casos[] = {{"mulvo.Nubes 5000", "mulvo.Nubes = 1000"}, {"mulvo.Nubes -20", "mulvo.Nubes = 0"}, {"mulvo.Nubes veinte", "mulvo.Nubes = 0"},
+	// A word is no value: refused, the value stays (0 from the line before).
+	const Caso Casos[] = {{"mulvo.Nubes 5000", "mulvo.Nubes = 1000"}, {"mulvo.Nubes -20", "mulvo.Nubes = 0"},
+	                      {"mulvo.Nubes veinte", "No se hace nada: 'veinte' no es un numero entero. Uso: Cobertura de nubes, en pormil (0-1000)."},
 	                      {"mulvo.Humedad 1200", "mulvo.Humedad = 1000"}, {"mulvo.CamaraDelViaje 9", "mulvo.CamaraDelViaje = 8"},
 	                      {"mulvo.CamaraDelViaje -4", "mulvo.CamaraDelViaje = -1"}, {"mulvo.MapaRadio 9000", "mulvo.MapaRadio = 1500"},
 	                      {"mulvo.MapaRadio -1", "mulvo.MapaRadio = 0"}, {"mulvo.Visibilidad 90000", "mulvo.Visibilidad = 90000"}};

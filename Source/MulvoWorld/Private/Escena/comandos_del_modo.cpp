@@ -14,11 +14,14 @@
 #include "Escena/comandos_de_municipios.h"
 #include "Escena/rondas_del_pueblo.h"
 #include "Framework/CharacterMovementComponent.h"
+#include "Platform/Paths.h"
+#include "Platform/Png.h"
 #include "Vida/calles_del_pueblo.h"
 #include "Vida/dias_del_curso.h"
 #include "Vida/sucesos_del_curso.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 
 namespace mulvo::consola
@@ -58,11 +61,45 @@ namespace mulvo::consola
 			ImprimirEnConsola(M->IrALaParada() ? "En la parada del autobus del pueblo" : "El pueblo no tiene parada del autobus");
 		}
 
+		// Where mulvo.Captura writes: a name alone or a relative path goes under the saved folder's
+		// pictures; nothing but a picture is ever replaced. Refused (told) otherwise.
+		std::optional<FString> RutaDeCapturaPedida(const FString& Escrita)
+		{
+			namespace fs = std::filesystem;
+			const char* const Uso = UsoDe("mulvo.Captura");
+			fs::path Ruta(Escrita.Utf8());
+			if (Ruta.is_relative())
+			{
+				const fs::path Carpeta = fs::path(FPaths::ScreenShotDir().Utf8()).lexically_normal();
+				Ruta = (Carpeta / Ruta).lexically_normal();
+				const auto [FinCarpeta, FinRuta] = std::mismatch(Carpeta.begin(), Carpeta.end(), Ruta.begin(), Ruta.end());
+				if (FinCarpeta != Carpeta.end() && !(std::next(FinCarpeta) == Carpeta.end() && FinCarpeta->empty()))
+				{
+					RehusarOrden(FString::Printf("%s sale de la carpeta de capturas %s", *Citado(Escrita), *FPaths::ScreenShotDir()), Uso);
+					return std::nullopt;
+				}
+			}
+			if (Ruta.filename().empty())
+			{
+				RehusarOrden(FString::Printf("%s no nombra ningun fichero", *Citado(Escrita)), Uso);
+				return std::nullopt;
+			}
+			const FString Final(Ruta.string());
+			if (const FString Motivo = FPng::MotivoParaNoEscribir(Final); !Motivo.IsEmpty())
+			{
+				RehusarOrden(FString::Printf("'%s' %s", *Final, *Motivo), Uso);
+				return std::nullopt;
+			}
+			return Final;
+		}
+
 		void Captura(const TArray<FString>& Args, UWorld* Mundo)
 		{
 			if (!Mundo || !HayArgumento(Args, 1)) return;
+			const std::optional<FString> Ruta = RutaDeCapturaPedida(Args[1]);
+			if (!Ruta) return;
 			AModo::MomentoDeCaptura = float(Mundo->GetTimeSeconds() + double(ArgEntero(Args, 0, 0)));
-			AModo::RutaDeCaptura = Args[1];
+			AModo::RutaDeCaptura = *Ruta;
 		}
 
 		void Caer(const TArray<FString>& Args, UWorld* Mundo)
@@ -362,6 +399,7 @@ namespace mulvo::consola
 	{
 		// A whole number of days, or "+n" from today; below day 0 it is day 0, and a jump goes no further
 		// than the 34 years the town plans are replayed over (the clock still runs on past that day).
+		// Nothing may follow the day.
 		const char* const Uso = UsoDe("mulvo.Dia");
 		if (!HayArgumento(Args, 0))
 		{
@@ -374,9 +412,16 @@ namespace mulvo::consola
 			RehusarOrden(FString::Printf("%s no es un numero entero", *Citado(Args[0])), Uso);
 			return std::nullopt;
 		}
-		// In 64 bits: today plus a large step must not wrap.
+		if (SobranArgumentos(Args, 1, Uso)) return std::nullopt;
+		// In 64 bits: today plus a large step must not wrap. A day past the last one the jump reaches is
+		// refused, not taken as that last day.
 		const int64 D = Args[0][0] == '+' ? int64(Hoy) + *N : *N;
-		return int32(std::clamp<int64>(D, 0, DiaMaximoDeUnSalto));
+		if (D > DiaMaximoDeUnSalto)
+		{
+			RehusarOrden(FString::Printf("el dia %lld pasa del ultimo al que se salta (%d)", (long long)D, DiaMaximoDeUnSalto), Uso);
+			return std::nullopt;
+		}
+		return int32(std::max<int64>(D, 0));
 	}
 
 	TArray<FString> LineasDeCronica(const mulvo::escena::RegistroDelCurso& Curso, int32 Hoy)

@@ -1,4 +1,5 @@
 #include "Hogar/MulvoPlayerController.h"
+#include "Hogar/ficheros_del_jugador.h"
 #include "Consola/MulvoComandos.h"
 #include "Hogar/fichero_de_partida.h"
 
@@ -171,6 +172,7 @@ void AMulvoPlayerController::PlayerTick(float DeltaTime)
 	// A save written in the background: on disk now, or told as any failed save is.
 	if (const int32 Fondo = mulvo::escena::resultado_de_partida_de_fondo(); Fondo > 0) bHayPartidaLocal = true;
 	else if (Fondo < 0) Avisar(mulvo::escena::AvisoDePartidaSinGuardar);
+	if (mulvo::escena::sacar_controles_sin_guardar()) Avisar(mulvo::escena::AvisoDeControlesSinGuardar);
 	if (MenuAbierto) return;
 	++PasosDelTick;
 	if (HayCurso() && !bCapturaPendiente)

@@ -18,6 +18,8 @@ namespace
 	constexpr size_t BytesMaximosDeAjustes = 64 * 1024;
 	constexpr size_t LineaMaximaDeAjustes = 1024;
 
+	constexpr const char* AvisoDeAjustesCambiados = "Los ajustes traian valores que el juego no usa y se han cambiado";
+
 	FString RutaDeAjustes() { return FPaths::Combine(FPaths::ProjectSavedDir(), "SaveGames", "ajustes.txt"); }
 	UGameUserSettings* AjustesDelMotor() { return GEngine ? GEngine->GetGameUserSettings() : nullptr; }
 }
@@ -36,6 +38,14 @@ void AMulvoPlayerController::LeerAjustes()
 	if (bLeido)
 	{
 		Ajustes = leer_texto_de_ajustes(L.Texto);
+		// A value the game does not use (a word, a number out of range) is told, with the key, as a save's are.
+		if (const std::vector<std::string> Claves = ajustes_no_tomados(L.Texto, Ajustes); !Claves.empty())
+		{
+			std::string Lista;
+			for (const std::string& K : Claves) Lista += (Lista.empty() ? "" : ", ") + K.substr(0, 40);
+			UE_LOG(LogMulvo, Warning, "[MulvoAjustes] %s: %s", AvisoDeAjustesCambiados, Lista.c_str());
+			Avisar(FString::Printf("%s (%s)", AvisoDeAjustesCambiados, Lista.c_str()));
+		}
 		if (L.Danado())
 		{
 			// The lines read are kept; the file as it was is kept aside until a change writes a sound one.
@@ -78,6 +88,7 @@ bool AMulvoPlayerController::GuardarAjustes()
 	// Written aside and renamed over the old file: a crash leaves the old settings or the new ones.
 	if (FEscrituraDurable::Escribir(Ruta, Texto.data(), Texto.size())) return true;
 	UE_LOG(LogMulvo, Warning, "[MulvoAjustes] No se pudieron guardar los ajustes en %s", *Ruta);
+	Avisar(AvisoDeAjustesSinGuardar);
 	return false;
 }
 

@@ -2,6 +2,7 @@
 // prompts give the keys for the device in use.
 #include "Explorador/MulvoExplorador.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Partida/texto_de_partida.h"
 #include "Input/Keys.h"
 #include "Hogar/fichero_de_partida.h"
 #include "Hogar/ficheros_del_jugador.h"
@@ -105,7 +106,9 @@ void AMulvoPlayerController::CargarControles()
 	int32 Rehusadas = 0;
 	const auto Conocida = [](std::string_view T) { return EKeys::TipoDe(FName(FString(std::string(T)))) != ETipoDeTecla::Ninguna; };
 	TablaDeControles = leer_texto_de_controles_con_teclas(L.Texto, Conocida, &Rehusadas);
-	if (!L.Danado() && !Rehusadas) return;
+	bool bConComprobacion = false;
+	const bool bComprobado = texto_comprobado(L.Texto, bConComprobacion);
+	if (!L.Danado() && !Rehusadas && bComprobado) return;
 	// What could be read is kept; the file as it was is kept aside, and only a change of the player's writes over it.
 	controles_rehusados() = true;
 	const std::string Aparte = copiar_aparte_rechazado(Ruta.Utf8());
@@ -114,6 +117,13 @@ void AMulvoPlayerController::CargarControles()
 	       Aparte.empty() ? "(no se pudo copiar)" : Aparte.c_str());
 	// Told once in the game, naming the copy as it is on disk.
 	const int32 Malas = Rehusadas + L.LineasLargas + (L.Cortado ? 1 : 0);
+	if (!bComprobado)
+	{
+		UE_LOG(LogMulvo, Warning, "[MulvoControles] %s no coincide con su comprobacion: cortado o cambiado", *Ruta);
+		Avisar(FString::Printf("Los controles estaban cortados o cambiados: se usa lo que se pudo leer%s%s", Aparte.empty() ? "" : " y el fichero queda aparte como ",
+		                       Aparte.empty() ? "" : std::filesystem::path(Aparte).filename().string().c_str()));
+		return;
+	}
 	const std::string Copia = Aparte.empty() ? std::string() : std::filesystem::path(Aparte).filename().string();
 	Avisar(FString::Printf("Los controles tenian %d %s que no se pueden usar%s: se usa lo demas%s%s", Malas, Malas == 1 ? "linea" : "lineas",
 	                       L.Truncado ? " (y el fichero es demasiado grande)" : "", Copia.empty() ? "" : " y el fichero queda aparte como ", Copia.c_str()));
@@ -125,20 +135,25 @@ bool AMulvoPlayerController::GuardarControles()
 	controles_rehusados() = false;
 	const FString Ruta = RutaDeControles();
 	IFileManager::Get().MakeDirectory(FPaths::Combine(FPaths::ProjectSavedDir(), "SaveGames").Utf8().c_str(), true);
-	const std::string Texto = "\xEF\xBB\xBF" + texto_de_controles(TablaDeControles);
+	// With a check as the save has: a file cut short, even at a line's end, is told when read.
+	const std::string Texto = "\xEF\xBB\xBF" + con_comprobacion(texto_de_controles(TablaDeControles));
 	EscrituraDeControlesDeFondo().Wait();
 	// Asked for in the middle of play: written by a worker, its failure logged alike.
 	if (FGuardadoDeFondo::Pedido())
 	{
 		EscrituraDeControlesDeFondo() = UE::Tasks::Launch("GuardarControles", [Ruta, Texto] {
 			if (!FEscrituraDurable::Escribir(Ruta, Texto.data(), Texto.size()))
+			{
 				UE_LOG(LogMulvo, Warning, "[MulvoControles] No se pudieron guardar los controles en %s", *Ruta);
+				anotar_controles_sin_guardar();
+			}
 		});
 		return true;
 	}
 	// Written aside and renamed over the old file: a crash leaves the old controls or the new ones.
 	if (FEscrituraDurable::Escribir(Ruta, Texto.data(), Texto.size())) return true;
 	UE_LOG(LogMulvo, Warning, "[MulvoControles] No se pudieron guardar los controles en %s", *Ruta);
+	Avisar(AvisoDeControlesSinGuardar);
 	return false;
 }
 

@@ -15,6 +15,7 @@
 #include "Hogar/secciones_de_exploracion.h"
 #include "Hogar/secciones_de_herramientas.h"
 #include "Partida/secciones_de_partida.h"
+#include "Aviacion/progreso_de_licencia.h"
 #include "Hogar/situaciones_del_pueblo.h"
 #include "Hogar/piso_de_la_promocion.h"
 #include "Escena/comandos_del_modo.h"
@@ -32,6 +33,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 
 using namespace mulvo::escena;
 
@@ -69,15 +71,26 @@ namespace
 	// Removed world objects a save keeps, read and written: far more than a course places.
 	constexpr int32 MaximoDeRetirados = 4096;
 
-	// The dearest car of the catalogue: no instalment or car debt goes beyond what buying it gives.
-	int32 PrecioMaximoDeCoche()
-	{
-		int32 M = 0;
-		for (const VehiculoDeCatalogo& V : catalogo_de_vehiculos) M = std::max(M, V.Precio);
-		return M;
-	}
 	// The dearest flat of any promotion: its largest first-floor flat at the highest price a metre.
 	const int32 PrecioMaximoDePiso = precio_del_piso(96, 115, true);
+
+	std::string MinusculasDe(std::string_view K)
+	{
+		std::string R(K.substr(0, std::min<size_t>(K.size(), 64)));
+		for (char& Ch : R) Ch = char(std::tolower((unsigned char)Ch));
+		return R;
+	}
+
+	// Keys whose every line is a record of its own, never two alike in a written game. Logbooks are not
+	// among them: two flights or trips can be alike to the minute.
+	bool EsRegistroUnico(std::string_view K)
+	{
+		static constexpr const char* Claves[] = {"bien", "permiso", "emp_negocio", "emp_empleado", "emp_prestamo", "emp_oferta", "emp_socio", "emp_ejercicio",
+		                                         "pieza_pedida", "ferreteria_compra", "bulto", "talado", "hoyo", "espacio", "municipio", "repostaje"};
+		for (const char* C : Claves)
+			if (misma_clave(K, C)) return true;
+		return false;
+	}
 
 	// Posted after a load that brought values the game never reaches back within its bounds.
 	constexpr const char* AvisoDeValoresAjustados = "La partida traia valores que el juego no alcanza y se han ajustado";
@@ -105,8 +118,9 @@ namespace
 	// Lines whose values are free text, where such a word is a name and not a number.
 	bool EsDeTexto(std::string_view Clave)
 	{
+		// The engine driver's state is numbers like any other line; only his logbook's lines carry names.
 		return misma_clave(Clave, "nombre") || misma_clave(Clave, "ranura") || misma_clave(Clave, "empresa_nombre") ||
-		       (Clave.size() > 11 && misma_clave(Clave.substr(0, 11), "maquinista."));
+		       misma_clave(Clave, "maquinista.asiento");
 	}
 
 	// Read clocks stay whole numbers of seconds a double holds exactly, so they write back as integers.
@@ -356,6 +370,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 	TArray<FApoyoDeEspacio> Apoyos;
 	mulvo::escena::ListaDeActividades Ocio;
 	bool bCursoVisto = false;
+	std::optional<std::array<int32, 5>> Prestamo; // debt, instalment, instalments left, next one's day, missed
 	// The keys whose values lay beyond what the game reaches and were brought back within it: told once the load is applied.
 	std::vector<std::string> Ajustados;
 	auto Acotar = [&Ajustados](auto Valor, auto Minimo, auto Maximo, const char* Clave) {
@@ -383,6 +398,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 	}
 	// The lines of each key counted as they are read; beyond the cap the rest of that key's lines are skipped.
 	std::map<std::string, int32> LineasPorClave;
+	std::set<std::string> RegistrosVistos;
 	for (std::string_view L : Comprobada.Lineas)
 	{
 		std::string_view K, Va;
@@ -397,17 +413,27 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 			if (++LineasPorClave[Clave] > Tope)
 			{
 				if (LineasPorClave[Clave] == Tope + 1)
+				{
 					UE_LOG(LogMulvo, Warning, "[MulvoPartida] Mas de %d lineas %s en la partida: se leen las primeras", Tope, Clave.c_str());
+					Ajustados.push_back(Clave + " (mas de " + std::to_string(Tope) + " lineas)");
+				}
 				continue;
 			}
+		}
+		// A record written twice is read once: possessions, the company's rows, orders and the places and
+		// stops a game makes are each one of a kind, and a copied line would double them.
+		if (EsRegistroUnico(K) && !RegistrosVistos.insert(MinusculasDe(K) + "=" + std::string(Va)).second)
+		{
+			if (std::find(Ajustados.begin(), Ajustados.end(), MinusculasDe(K) + " repetida") == Ajustados.end()) Ajustados.push_back(MinusculasDe(K) + " repetida");
+			continue;
 		}
 		auto Es = [&](const char* N) { return misma_clave(K, N); };
 		auto Empieza = [&](std::string_view P) { return K.size() >= P.size() && misma_clave(K.substr(0, P.size()), P); };
 		std::vector<std::string_view> C;
 		if (Es("modo")) V.Modo = leer_campo_uint8(Va); // an unknown mode refuses the file once all is read
 		else if (Es("nombre")) Nombre = FString(limpiar_nombre(texto_imprimible(Va.substr(0, std::min<size_t>(Va.size(), 1024)))));
-		else if (Es("jugado_s")) Jugado = double(std::clamp<int64_t>(leer_campo_int64(Va), 0, MaximoDeSegundos));
-		else if (Es("desde_guardado_s")) Desde = double(std::clamp<int64_t>(leer_campo_int64(Va), 0, MaximoDeSegundos));
+		else if (Es("jugado_s")) Jugado = double(Acotar(leer_campo_int64(Va), 0, MaximoDeSegundos, "jugado_s"));
+		else if (Es("desde_guardado_s")) Desde = double(Acotar(leer_campo_int64(Va), 0, MaximoDeSegundos, "desde_guardado_s"));
 		else if (Es("guardada_alguna")) bAlguna = leer_campo_bool(Va);
 		else if (Es("ranura")) Ranura = Va.empty() ? FString() : FString(nombre_de_fichero(Va)); // always a valid file name
 		else if (Es("semilla")) V.Semilla = leer_campo_uint64(Va);
@@ -418,13 +444,13 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		else if (Es("hechos")) V.Hechos = leer_campo_uint32(Va);
 		else if (Es("movil")) V.Movil = leer_campo_bool(Va);
 		else if (Es("dinero")) V.Dinero = leer_campo_int32(Va);
-		else if (Es("lena")) V.Existencias[0] = std::max(0, leer_campo_int32(Va));
-		else if (Es("piedra")) V.Existencias[1] = std::max(0, leer_campo_int32(Va));
-		else if (Es("agua")) V.Existencias[2] = std::max(0, leer_campo_int32(Va));
-		else if (Es("comida")) V.Existencias[3] = std::max(0, leer_campo_int32(Va));
+		else if (Es("lena")) V.Existencias[0] = Acotar(leer_campo_int32(Va), 0, INT32_MAX, "lena");
+		else if (Es("piedra")) V.Existencias[1] = Acotar(leer_campo_int32(Va), 0, INT32_MAX, "piedra");
+		else if (Es("agua")) V.Existencias[2] = Acotar(leer_campo_int32(Va), 0, INT32_MAX, "agua");
+		else if (Es("comida")) V.Existencias[3] = Acotar(leer_campo_int32(Va), 0, INT32_MAX, "comida");
 		else if (Es("llave_casa")) V.LlaveCasa = leer_campo_bool(Va);
 		else if (Es("llaves_vecinas")) V.LlavesVecinas = leer_campo_uint32(Va);
-		else if (Es("dia")) Dia = Acotar(std::max(0, leer_campo_int32(Va)), 0, DiaMaximoDeLaPartida, "dia");
+		else if (Es("dia")) Dia = Acotar(leer_campo_int32(Va), 0, DiaMaximoDeLaPartida, "dia");
 		else if (Es("retirados"))
 		{
 			Retirados.clear();
@@ -450,8 +476,8 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 			const double H = leer_campo_real(Va);
 			Hora = H >= 0.0 && H < 24.0 ? H : 12.0;
 		}
-		else if (Es("mano_cosa")) V.ManoCosa = uint8(std::clamp(leer_campo_int32(Va), 0, 5));
-		else if (Es("mano_cantidad")) V.ManoCantidad = std::max(0, leer_campo_int32(Va));
+		else if (Es("mano_cosa")) V.ManoCosa = uint8(Acotar(leer_campo_int32(Va), 0, 5, "mano_cosa"));
+		else if (Es("mano_cantidad")) V.ManoCantidad = Acotar(leer_campo_int32(Va), 0, INT32_MAX, "mano_cantidad");
 		else if (Es("encargos_dia")) V.EncargosDia = leer_campo_int32(Va);
 		else if (Es("encargos_progreso")) V.EncargosProgreso = leer_campo_uint32(Va);
 		else if (Es("piso"))
@@ -470,42 +496,37 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		else if (Es("vehiculo"))
 		{
 			if (!CamposExactos(Va, 5, C)) continue;
-			V.Vehiculo = std::clamp(leer_campo_int32(C[0]), -1, 14);
+			V.Vehiculo = Acotar(leer_campo_int32(C[0]), -1, NumVehiculosDeCatalogo - 1, "vehiculo");
 			V.SemillaDelVehiculo = leer_campo_uint64(C[1]);
 			V.AnoDelVehiculo = leer_campo_int32(C[2]);
-			V.MetrosDelVehiculo = std::max(0, leer_campo_int32(C[3]));
-			V.CombustibleDelVehiculo = std::max(0, leer_campo_int32(C[4]));
+			V.MetrosDelVehiculo = Acotar(leer_campo_int32(C[3]), 0, INT32_MAX, "vehiculo");
+			V.CombustibleDelVehiculo = Acotar(leer_campo_int32(C[4]), 0, INT32_MAX, "vehiculo");
 		}
 		else if (Es("prestamo"))
 		{
 			int32 F[5];
 			if (!LeerExactos(Va, F, leer_campo_int32)) continue;
-			// Within the credit's range: instalments up to the dearest car's price, the longest term, a debt no larger than
-			// the instalments left, the next one due within the game's days plus a month, two missed at most.
-			V.CuotaDelVehiculo = Acotar(F[1], 0, PrecioMaximoDeCoche(), "prestamo");
-			V.CuotasPendientes = Acotar(F[2], 0, plazos_de_la_financiera.back(), "prestamo");
-			V.DeudaDelVehiculo = Acotar(F[0], 0, int32(std::min<int64>(int64(V.CuotaDelVehiculo) * V.CuotasPendientes, INT32_MAX)), "prestamo");
-			V.DiaDeLaCuota = Acotar(F[3], 0, DiaMaximoDeLaPartida + 30, "prestamo");
-			V.ImpagosDelVehiculo = Acotar(F[4], 0, 2, "prestamo");
+			// Held to the car's contract once the car is known (after every line).
+			Prestamo = {F[0], F[1], F[2], F[3], F[4]};
 		}
 		else if (Es("pozo"))
 		{
 			if (!CamposExactos(Va, 2, C)) continue;
-			V.PozoUnidades = std::max<int64_t>(0, leer_campo_int64(C[0]));
+			V.PozoUnidades = Acotar(leer_campo_int64(C[0]), 0, INT64_MAX, "pozo");
 			V.PozoDia = leer_campo_int32(C[1]);
 		}
 		else if (Es("trabajo"))
 		{
 			if (!LeerExactos(Va, V.TrabajoDelJugador, leer_campo_int32)) continue;
-			V.TrabajoDelJugador[0] = std::clamp(V.TrabajoDelJugador[0], -1, 5);
+			V.TrabajoDelJugador[0] = Acotar(V.TrabajoDelJugador[0], -1, 5, "trabajo");
 		}
 		else if (Es("cuerpo"))
 		{
 			double F[2];
 			if (!LeerExactos(Va, F, leer_campo_real)) continue;
 			// "nan" would pass through the clamp: it keeps the value as it was.
-			if (!std::isnan(F[0])) Cuerpo.Hambre = std::clamp(F[0], 0.0, 100.0);
-			if (!std::isnan(F[1])) Cuerpo.Energia = std::clamp(F[1], 0.0, 100.0);
+			if (!std::isnan(F[0])) Cuerpo.Hambre = Acotar(F[0], 0.0, 100.0, "cuerpo");
+			if (!std::isnan(F[1])) Cuerpo.Energia = Acotar(F[1], 0.0, 100.0, "cuerpo");
 		}
 		else if (Es("jornada"))
 		{
@@ -514,10 +535,14 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 			if (C.size() < 2) continue;
 			DiaObj = leer_campo_int32(C[0]);
 			Comida = leer_campo_int32(C[1]);
-			for (size_t I = 2; I < C.size() && I < 13; ++I) Cuentas[I - 2] = uint8(std::clamp(leer_campo_int32(C[I]), 0, 250));
+			for (size_t I = 2; I < C.size() && I < 13; ++I) Cuentas[I - 2] = uint8(Acotar(leer_campo_int32(C[I]), 0, 250, "jornada"));
+		}
+		else if (bool bEmpresa = false; leer_linea_de_empresa(K, Va, V, &bEmpresa))
+		{
+			if (bEmpresa) Acotar(1, 0, 0, std::string(K.substr(0, std::min<size_t>(K.size(), 64))).c_str());
 		}
 		else if (V.LeerLineaDeHerramientas(K, Va) || V.LeerLineaDeArticulos(K, Va) || V.LeerLineaDeSituacion(K, Va) || V.LeerLineaDeTierra(K, Va) ||
-		         V.LeerLineaDeExploracion(K, Va) || V.LeerLineaDeEmpresa(K, Va) || V.LeerLineaDeTierras(K, Va) || leer_linea_de_bienes(K, Va, V.Registro)) {}
+		         V.LeerLineaDeExploracion(K, Va) || V.LeerLineaDeTierras(K, Va) || leer_linea_de_bienes(K, Va, V.Registro)) {}
 		else if (Empieza("actividades."))
 		{
 			std::string Clave(K); // keys are read without regard to case
@@ -605,7 +630,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		{
 			int32 F[3];
 			if (!LeerExactos(Va, F, leer_campo_int32)) continue;
-			V.LenaEnLaEstufa = std::max(0, F[0]), V.EstufaEncendida = F[1] != 0, V.LuzEncendida = F[2] != 0;
+			V.LenaEnLaEstufa = Acotar(F[0], 0, INT32_MAX, "aparatos"), V.EstufaEncendida = F[1] != 0, V.LuzEncendida = F[2] != 0;
 		}
 		else if (Es("bulto"))
 		{
@@ -621,7 +646,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		{
 			if (!CamposExactos(Va, 2, C)) continue;
 			V.DatosDelCurso.semilla = leer_campo_uint64(C[0]);
-			V.DatosDelCurso.segundo = uint64_t(std::max(0, leer_campo_int32(C[1])));
+			V.DatosDelCurso.segundo = uint64_t(Acotar(leer_campo_int32(C[1]), 0, INT32_MAX, "curso"));
 			bCursoVisto = true;
 		}
 		else if (Es("hito"))
@@ -638,6 +663,39 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		MotivoDeLectura() = texto_del_rechazo(MotivoDeRechazo::Antiguo);
 		return false;
 	}
+	// The car's credit is the one the dealership gives for that car: an instalment no larger than its shortest
+	// term's, no more instalments than its longest term, the debt those instalments left, the next one due
+	// within the game's days plus a month and two missed at most. No car, no credit.
+	if (Prestamo)
+	{
+		const auto [Deuda, Cuota, Pendientes, DiaDeCuota, Impagos] = *Prestamo;
+		int32 CuotaMaxima = 0, PlazoMaximo = 0;
+		if (const VehiculoDeCatalogo* Coche = vehiculo_de_catalogo(V.Vehiculo); Coche && Coche->PlazoMaximo() > 0)
+		{
+			OfertaDeCoche Oferta;
+			Oferta.Fila = uint64(V.Vehiculo);
+			Oferta.Precio = Coche->Precio;
+			CuotaMaxima = condiciones_de_credito(Oferta, plazos_de_la_financiera.front()).Cuota;
+			PlazoMaximo = Coche->PlazoMaximo();
+		}
+		V.CuotaDelVehiculo = Acotar(Cuota, 0, CuotaMaxima, "prestamo");
+		V.CuotasPendientes = Acotar(Pendientes, 0, PlazoMaximo, "prestamo");
+		if (V.CuotaDelVehiculo == 0 || V.CuotasPendientes == 0) V.CuotaDelVehiculo = V.CuotasPendientes = 0;
+		const int32 DeudaDelContrato = V.CuotaDelVehiculo * V.CuotasPendientes;
+		V.DeudaDelVehiculo = Acotar(Deuda, DeudaDelContrato, DeudaDelContrato, "prestamo");
+		V.DiaDeLaCuota = Acotar(DiaDeCuota, 0, DiaMaximoDeLaPartida + 30, "prestamo");
+		V.ImpagosDelVehiculo = Acotar(Impagos, 0, V.CuotasPendientes ? 2 : 0, "prestamo");
+	}
+	// A flying licence comes only from its course's exam, which the logbook must be ready for; the theory
+	// has nine subjects and there are five courses.
+	{
+		const EstadoDeVuelo Leido = Vue;
+		Vue.MateriasAprobadas &= (1u << 9) - 1u;
+		Vue.CursoMatriculado = std::clamp(Vue.CursoMatriculado, -1, 4);
+		for (uint8 L = 0; L < 8; ++L)
+			if ((Vue.Licencias >> L & 1u) && (L >= 5 || !aviacion::progreso_de_licencia(Vue, L).Listo)) Vue.Licencias &= uint8(~(1u << L));
+		if (!(Vue == Leido)) Acotar(1, 0, 0, "vuelo.estado");
+	}
 	// The places the sections gave (felled trees, dug holes, the route's stops) lie in the region too.
 	constexpr double LimiteReal = double(LimiteDePosicionMm);
 	for (ArbolTalado& A : V.Talados)
@@ -649,6 +707,8 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 	// Without a course line the course is made from the file's own seed and day.
 	if (!bCursoVisto) V.DatosDelCurso.semilla = V.Semilla, V.DatosDelCurso.segundo = uint64_t(Dia);
 	// A save that carries its tools keeps them; an older one gets the starting tools of its own seed.
+	if (!V.AtributosSembrados && std::any_of(std::begin(V.Herramientas), std::end(V.Herramientas), [](const HerramientaDelJugador& H) { return H.Estado != 0; }))
+		V.AtributosSembrados = Acotar(0, 1, 1, "herramientas_iniciadas") != 0;
 	V.SembrarAtributos();
 
 	// Applied: the record, the controller's own fields, then the world is prepared for the saved day.

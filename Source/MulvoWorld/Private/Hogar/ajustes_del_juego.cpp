@@ -1,4 +1,6 @@
 #include "Hogar/ajustes_del_juego.h"
+#include <cstdlib>
+#include <map>
 #include "Hogar/partidas_guardadas.h"
 
 #include <algorithm>
@@ -80,6 +82,44 @@ namespace mulvo::escena
 			if (Igual != std::string_view::npos) leer_ajuste(A, Linea.substr(0, Igual), Linea.substr(Igual + 1));
 		}
 		return acotar_ajustes(A);
+	}
+
+	std::vector<std::string> ajustes_no_tomados(std::string_view Texto, const AjustesDelJuego& Leidos)
+	{
+		// What the settings read write back, key by key, against what the file says.
+		std::map<std::string, std::string, std::less<>> Escritos;
+		const std::string T = texto_de_ajustes(Leidos);
+		for (size_t I = 0; I < T.size();)
+		{
+			const size_t Fin = T.find('\n', I), Igual = T.find('=', I);
+			if (Igual < Fin) Escritos[T.substr(I, Igual - I)] = T.substr(Igual + 1, Fin - Igual - 1);
+			I = Fin + 1;
+		}
+		if (Texto.substr(0, 3) == "\xEF\xBB\xBF") Texto.remove_prefix(3);
+		std::vector<std::string> R;
+		while (!Texto.empty())
+		{
+			const size_t Fin = Texto.find('\n');
+			std::string_view Linea = Texto.substr(0, Fin);
+			Texto = Fin == std::string_view::npos ? std::string_view() : Texto.substr(Fin + 1);
+			if (!Linea.empty() && Linea.back() == '\r') Linea.remove_suffix(1);
+			const size_t Igual = Linea.find('=');
+			if (Igual == std::string_view::npos) continue;
+			const std::string_view Clave = Linea.substr(0, Igual), Valor = Linea.substr(Igual + 1);
+			const auto It = Escritos.find(Clave);
+			if (It == Escritos.end()) continue;
+			bool bTomado = Valor == It->second;
+			if (!bTomado && Clave == "sensibilidad")
+			{
+				// Written with two decimals: 1.6 is 1.60.
+				const std::string V(Valor);
+				char* FinDelNumero = nullptr;
+				const double D = std::strtod(V.c_str(), &FinDelNumero);
+				bTomado = !V.empty() && *FinDelNumero == '\0' && std::abs(D - double(Leidos.Sensibilidad)) < 0.006;
+			}
+			if (!bTomado && std::find(R.begin(), R.end(), Clave) == R.end()) R.emplace_back(Clave);
+		}
+		return R;
 	}
 
 	std::string texto_de_ajustes(const AjustesDelJuego& A)

@@ -225,6 +225,8 @@ namespace mulvo::consola
 
 		const FFirmas GFirmasDeManos({
 			{"mulvo.Mochila", {Entero("entrada", 0).Ids(&EntradasDeLaMochila)}},
+			// A charge of less than nothing is no throw.
+			{"mulvo.Lanzar", {Real("segundos", 0, 86400)}},
 			{"mulvo.Colocar", {Entero("vista previa").ConPalabras({"aqui"}).Obligatorio()}}, // any number but 0 opens it
 			{"mulvo.Usar", {Palabra("como", {"mantener", "soltar"})}},
 			{"mulvo.Encarar", {Texto("que", 40).Obligatorio(), Real("distancia", 0, 100000)}},

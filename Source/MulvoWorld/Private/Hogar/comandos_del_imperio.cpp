@@ -60,9 +60,10 @@ namespace mulvo::consola
 		};
 
 		const FFirmas GFirmasDelImperio({
-			// The style, or its first letters; more than 40 years are 40.
+			// The style, or its first letters; more than 40 years are 40, and a number past a century is
+			// a slip of the keyboard (1e30), not a wish to play forty years.
 			{"mulvo.Imperio", {},
-			 {{"jugar", {Palabra("estilo", {"prudente", "ambicioso", "temerario"}).PorPrefijo().Obligatorio(), Real("anos", 0).Obligatorio()}},
+			 {{"jugar", {Palabra("estilo", {"prudente", "ambicioso", "temerario"}).PorPrefijo().Obligatorio(), Real("anos", 0, 100).Obligatorio()}},
 			  {"descubrir", {Entero("km", 0, 500)}},
 			  {"ir", {Entero("municipio", 0, 100000).ConPalabras({"sede"})}}}},
 		});

@@ -1,6 +1,7 @@
 #include "Hogar/ficheros_del_jugador.h"
 #include "Platform/EscrituraDurable.h"
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -101,4 +102,17 @@ namespace mulvo::escena
 		static bool bRehusados = false;
 		return bRehusados;
 	}
+
+	namespace
+	{
+		std::atomic<bool>& ControlesSinGuardar()
+		{
+			static std::atomic<bool> B{false};
+			return B;
+		}
+	}
+
+	void anotar_controles_sin_guardar() { ControlesSinGuardar() = true; }
+
+	bool sacar_controles_sin_guardar() { return ControlesSinGuardar().exchange(false); }
 }

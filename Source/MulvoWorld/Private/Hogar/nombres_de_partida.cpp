@@ -1,4 +1,5 @@
 #include "Hogar/nombres_de_partida.h"
+#include "Partida/texto_de_partida.h"
 
 #include <algorithm>
 
@@ -31,7 +32,7 @@ namespace mulvo::escena
 		{
 			const size_t L = largo_del_caracter(T, I);
 			const unsigned char C = static_cast<unsigned char>(T[I]);
-			if (L == 1 && (C <= 32 || C == 127))
+			if ((L == 1 && (C <= 32 || C == 127)) || es_caracter_de_control(T, I, L))
 			{
 				if (!R.empty()) Pendiente = true;
 				I += L;

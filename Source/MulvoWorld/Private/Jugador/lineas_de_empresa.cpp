@@ -24,10 +24,7 @@ namespace mulvo::escena
 			return Clave.size() >= Prefijo.size() && misma_clave(Clave.substr(0, Prefijo.size()), Prefijo);
 		}
 
-		// Table rows read from a file index the company's tables: a row outside them declines the line.
 		constexpr int32_t LetrasDelNombreDeEmpresa = 32;
-
-		bool en_tabla(int32_t Fila, int32_t Filas) { return Fila >= 0 && Fila < Filas; }
 	}
 
 	std::string lineas_de_empresa(const Empresa& E)
@@ -80,7 +77,7 @@ namespace mulvo::escena
 		return T;
 	}
 
-	bool leer_linea_de_empresa(std::string_view Clave, std::string_view Valor, VidaDelJugador& Vida)
+	bool leer_linea_de_empresa(std::string_view Clave, std::string_view Valor, VidaDelJugador& Vida, bool* Ajustado)
 	{
 		if (!empieza_sin_mayusculas(Clave, "emp")) return false;
 		Empresa& E = Vida.Empresa;
@@ -96,7 +93,19 @@ namespace mulvo::escena
 		}
 		const std::vector<std::string_view> C = campos_de_valor(Valor);
 		const auto i32 = [&C](size_t I) { return leer_campo_int32(C[I]); };
-		const auto i64 = [&C](size_t I) { return leer_campo_int64(C[I]); };
+		// A field beyond what play reaches is held within it and the record kept; Ajustado tells the reader.
+		const auto Sostener = [Ajustado](int64_t V, int64_t Lo, int64_t Hi) {
+			const int64_t R = std::clamp(V, Lo, Hi);
+			if (R != V && Ajustado) *Ajustado = true;
+			return R;
+		};
+		// Amounts, the cash among them: far beyond any company's forty years, yet clear of overflow when
+		// summed or multiplied by the months of a year.
+		constexpr int64_t LimiteDeImporte = 1'000'000'000'000'000;
+		const auto i64 = [&C, &Sostener](size_t I) { return Sostener(leer_campo_int64(C[I]), -LimiteDeImporte, LimiteDeImporte); };
+		const auto caja = i64;
+		// A row of a table (bank, trade, channel) held to the table.
+		const auto fila = [&C, &Sostener](size_t I, int32_t N) { return uint8_t(Sostener(leer_campo_int32(C[I]), 0, N - 1)); };
 		const auto u64 = [&C](size_t I) { return leer_campo_uint64(C[I]); };
 		const auto u32 = [&C](size_t I) { return leer_campo_uint32(C[I]); };
 		const auto u8 = [&C](size_t I) { return uint8_t(leer_campo_int32(C[I])); };
@@ -104,9 +113,9 @@ namespace mulvo::escena
 
 		if (misma_clave(Clave, "empresa"))
 		{
-			if (C.size() < 19 || !en_tabla(i32(6), int32_t(fichas_de_banco().size()))) return false;
+			if (C.size() < 19) return false;
 			E.Existe = b(0), E.Liquidada = b(1), E.FormaJuridica = u8(2), E.DiaDeAlta = i32(3), E.DiaDeConstitucion = i32(4);
-			E.CapitalSocial = i64(5), E.Banco = u8(6), E.Caja = i64(7), E.DiasEnDescubierto = i32(8), E.SiguienteId = u32(9);
+			E.CapitalSocial = i64(5), E.Banco = fila(6, int32_t(fichas_de_banco().size())), E.Caja = caja(7), E.DiasEnDescubierto = i32(8), E.SiguienteId = u32(9);
 			E.UltimoDiaProcesado = i32(10), E.VentasDelEjercicio = i64(11), E.ResultadoDelEjercicio = i64(12), E.AnioDelEjercicio = i32(13);
 			E.ImpuestoPendiente = i64(14), E.AniosEnPerdidas = i32(15), E.DirigeElTitular = b(16), E.NegocioDelTitular = u32(17);
 			E.HacerFijos = b(18);
@@ -126,20 +135,20 @@ namespace mulvo::escena
 		}
 		if (misma_clave(Clave, "emp_empleado"))
 		{
-			if (C.size() < 11 || !en_tabla(i32(1), int32_t(oficios_de_empresa().size()))) return false;
-			E.Empleados.push_back({u64(0), u8(1), u32(2), i64(3), i32(4), i32(5), u8(6), u8(7), u8(8), u8(9), b(10)});
+			if (C.size() < 11) return false;
+			E.Empleados.push_back({u64(0), fila(1, int32_t(oficios_de_empresa().size())), u32(2), i64(3), i32(4), i32(5), u8(6), u8(7), u8(8), u8(9), b(10)});
 			return true;
 		}
 		if (misma_clave(Clave, "emp_prestamo"))
 		{
-			if (C.size() < 10 || !en_tabla(i32(1), int32_t(fichas_de_banco().size()))) return false;
-			E.Prestamos.push_back({u32(0), u8(1), i64(2), i64(3), i64(4), i32(5), i32(6), i32(7), i32(8), u8(9)});
+			if (C.size() < 10) return false;
+			E.Prestamos.push_back({u32(0), fila(1, int32_t(fichas_de_banco().size())), i64(2), i64(3), i64(4), i32(5), i32(6), i32(7), i32(8), u8(9)});
 			return true;
 		}
 		if (misma_clave(Clave, "emp_oferta"))
 		{
-			if (C.size() < 10 || !en_tabla(i32(1), int32_t(oficios_de_empresa().size())) || !en_tabla(i32(4), CanalesDeEmpleo)) return false;
-			E.Ofertas.push_back({u32(0), u8(1), u32(2), i64(3), u8(4), i32(5), b(6), b(7), u64(8), u32(9)});
+			if (C.size() < 10) return false;
+			E.Ofertas.push_back({u32(0), fila(1, int32_t(oficios_de_empresa().size())), u32(2), i64(3), fila(4, CanalesDeEmpleo), i32(5), b(6), b(7), u64(8), u32(9)});
 			return true;
 		}
 		if (misma_clave(Clave, "emp_socio"))

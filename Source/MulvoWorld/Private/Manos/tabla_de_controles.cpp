@@ -376,6 +376,8 @@ namespace mulvo::escena
 				F->AlternarTeclado = V[0] == '1';
 				F->AlternarMando = V[1] == '1';
 			}
+			// The file's check lines, matched by its reader against the whole file.
+			else if (K == "comprobacion") {}
 			// A key the file format does not have (an option misspelt, a line of something else).
 			else ++*Rehusadas;
 		}

@@ -123,6 +123,31 @@ namespace mulvo::escena
 		return R;
 	}
 
+	bool texto_comprobado(std::string_view Texto, bool& bConComprobacion)
+	{
+		bConComprobacion = false;
+		if (Texto.substr(0, 3) == "\xEF\xBB\xBF") Texto.remove_prefix(3);
+		size_t Pos = Texto.find('\n');
+		while (Pos != std::string_view::npos && Pos + 1 < Texto.size())
+		{
+			const size_t Inicio = Pos + 1, Fin = Texto.find('\n', Inicio);
+			std::string_view Linea = Texto.substr(Inicio, (Fin == std::string_view::npos ? Texto.size() : Fin) - Inicio);
+			if (!Linea.empty() && Linea.back() == '\r') Linea.remove_suffix(1);
+			std::string_view K, V;
+			if (!partir_linea(Linea, K, V) || !misma_clave(K, ClaveDeComprobacion)) break;
+			bConComprobacion = true;
+			// A check line with nothing after it: the file ends inside its check.
+			if (Fin == std::string_view::npos) return false;
+			const std::string_view Cubierto = Texto.substr(Fin + 1);
+			const size_t Coma = V.find(',');
+			uint64_t Numero = 0, Crc = 0;
+			if (Coma == std::string_view::npos || !LeerNumeroExacto(V.substr(0, Coma), Numero) || !LeerNumeroExacto(V.substr(Coma + 1), Crc)) return false;
+			if (lineas_de(Cubierto) != Numero || (Crc != FCrc::Crc32(Cubierto.data(), Cubierto.size()) && Crc != crc_con_fin_de_linea_lf(Cubierto))) return false;
+			Pos = Fin;
+		}
+		return true;
+	}
+
 	PartidaComprobada comprobar_partida(std::string_view Texto)
 	{
 		PartidaComprobada R;
@@ -185,6 +210,13 @@ namespace mulvo::escena
 				R.Motivo = Tiene < Numero ? MotivoDeRechazo::Cortado : MotivoDeRechazo::Danado;
 				return R;
 			}
+		}
+		// The game writes its tag alone on its line: in a checked file anything else there is damage, so the
+		// check answers for the tag too.
+		if (Comprobaciones > 0 && Primera != EtiquetaDePartida)
+		{
+			R.Motivo = MotivoDeRechazo::Danado;
+			return R;
 		}
 		// No check, but the first lines hold what is left of one (a cut or damaged key): not a file written without them.
 		for (size_t I = 1; Comprobaciones == 0 && I < Lineas.size() && I <= 2; ++I)
@@ -318,6 +350,16 @@ namespace mulvo::escena
 		return R;
 	}
 
+	bool es_caracter_de_control(std::string_view T, size_t I, size_t L)
+	{
+		if (I + L > T.size() || L < 2) return L == 1 && I < T.size() && (static_cast<unsigned char>(T[I]) < 32 || T[I] == 127);
+		const auto B = [&T, I](size_t K) { return static_cast<unsigned char>(T[I + K]); };
+		if (L == 2) return (B(0) == 0xC2 && B(1) < 0xA0) || (B(0) == 0xD8 && B(1) == 0x9C); // C1, U+061C
+		if (L != 3) return false;
+		const uint32_t P = (uint32_t(B(0) & 0x0F) << 12) | (uint32_t(B(1) & 0x3F) << 6) | uint32_t(B(2) & 0x3F);
+		return (P >= 0x200B && P <= 0x200F) || (P >= 0x2028 && P <= 0x202E) || (P >= 0x2060 && P <= 0x206F) || P == 0xFEFF;
+	}
+
 	std::string texto_imprimible(std::string_view T)
 	{
 		std::string R;
@@ -340,7 +382,8 @@ namespace mulvo::escena
 				const unsigned char D = static_cast<unsigned char>(T[I + 1]);
 				bEntero = !(C == 0xE0 && D < 0xA0) && !(C == 0xED && D >= 0xA0) && !(C == 0xF0 && D < 0x90) && !(C == 0xF4 && D >= 0x90);
 			}
-			if (bEntero) R.append(T.substr(I, L)), I += L;
+			if (bEntero && !es_caracter_de_control(T, I, L)) R.append(T.substr(I, L)), I += L;
+			else if (bEntero) I += L;
 			else ++I;
 		}
 		return R;

@@ -3,6 +3,7 @@
 // rules that read, step and write them (the settings file "ajustes.txt").
 #include <cstdint>
 #include <string>
+#include <vector>
 #include <string_view>
 
 struct AjustesDelJuego
@@ -38,6 +39,9 @@ namespace mulvo::escena
 	// The whole file read from the defaults: lines without "=" are skipped, a carriage return at a
 	// line's end and a byte-order mark at the start are dropped.
 	AjustesDelJuego leer_texto_de_ajustes(std::string_view Texto);
+	// The keys of the file whose value the settings read do not hold as written (a word, a number
+	// out of its range), in the file's order, each once: what a load should tell.
+	std::vector<std::string> ajustes_no_tomados(std::string_view Texto, const AjustesDelJuego& Leidos);
 	// The thirteen lines of the file, each ended by a line feed (without the byte-order mark).
 	std::string texto_de_ajustes(const AjustesDelJuego& Ajustes);
 

@@ -30,4 +30,11 @@ namespace mulvo::escena
 	// Whether the controls file read at the start was refused in part: until the player changes
 	// something, nothing else (a hint seen) writes over it.
 	bool& controles_rehusados();
+
+	// Told in the game when a write of the settings or the controls fails, as a failed save is.
+	inline constexpr const char* AvisoDeAjustesSinGuardar = "Ajustes sin guardar: no se pudo escribir el fichero de los ajustes";
+	inline constexpr const char* AvisoDeControlesSinGuardar = "Controles sin guardar: no se pudo escribir el fichero de los controles";
+	// A write made by a worker that failed: noted there, told by the game thread's next frame (true once).
+	void anotar_controles_sin_guardar();
+	bool sacar_controles_sin_guardar();
 }

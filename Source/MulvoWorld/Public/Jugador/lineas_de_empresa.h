@@ -13,5 +13,6 @@ namespace mulvo::escena
 	std::string lineas_de_empresa(const Empresa& E);
 	// Takes one company line (keys compared without ASCII case); false for a line that is not
 	// one: another key, too few fields, or a bank, trade or channel outside its table.
-	bool leer_linea_de_empresa(std::string_view Clave, std::string_view Valor, VidaDelJugador& Vida);
+	// Ajustado (when given) is set when a field lay beyond what play reaches and was held within it.
+	bool leer_linea_de_empresa(std::string_view Clave, std::string_view Valor, VidaDelJugador& Vida, bool* Ajustado = nullptr);
 }

@@ -39,6 +39,9 @@ namespace mulvo::escena
 	// "comprobacion=<line feeds after it>,<CRC-32 of every byte after it>", the first covering
 	// the second too. A reader that does not know the key passes over them.
 	std::string con_comprobacion(std::string_view Texto);
+	// Whether the check lines right after a text's first line (as con_comprobacion writes them) match
+	// what follows them; true with none (a file written by hand). bConComprobacion says whether it had any.
+	bool texto_comprobado(std::string_view Texto, bool& bConComprobacion);
 
 	// Checks a whole file's bytes (a leading byte-order mark is skipped). Lines break at
 	// CR LF, CR or LF; empty lines are dropped. The tag is compared over its 13 characters
@@ -81,6 +84,11 @@ namespace mulvo::escena
 	// A name read from a file with printable bytes only: control bytes (below 32, and 127) and
 	// bytes that are not part of a whole UTF-8 character are dropped.
 	std::string texto_imprimible(std::string_view Texto);
+
+	// Whether the whole UTF-8 character at I (L bytes) is a control or an invisible format character:
+	// C1 controls, zero-width and direction marks, embeddings, overrides and isolates, line and paragraph
+	// separators, the byte-order mark. Such a character would turn a name around or hide it.
+	bool es_caracter_de_control(std::string_view Texto, size_t I, size_t L);
 	// The hour of day with four decimals, truncated (23.99995 stays in its day as 23.9999).
 	std::string hora_de_partida(double Hora);
 

@@ -88,9 +88,13 @@ TEST(ComandosHostiles, EveryObjectActsOrRefusesAndARefusalChangesNothing)
 		IConsoleObject* O = IConsoleManager::Get().FindConsoleObject(Nombre.c_str());
 		if (IConsoleVariable* V = O->AsVariable())
 		{
-			// A variable keeps its own reading: it answers with its value, and is put back after.
-			for (const std::string& Valor : {std::string("abc"), std::string("nan"), Largo})
-				EXPECT_NE(Ejecutar(M.Mundo, Nombre + " " + Valor).find(Nombre + " = "), std::string::npos) << Nombre;
+			// A variable refuses what is no number of its kind and keeps its value; it is put back after.
+			const FString Antes = V->GetString();
+			for (const std::string& Valor : {std::string("abc"), std::string("nan"), std::string("7x"), Largo, std::string("1 2")})
+			{
+				EXPECT_NE(Ejecutar(M.Mundo, Nombre + " " + Valor).find("No se hace nada: "), std::string::npos) << Nombre << " " << Valor;
+				EXPECT_EQ(V->GetString(), Antes) << Nombre << " " << Valor;
+			}
 			V->Set(float(V->ValorPorDefecto()));
 			continue;
 		}
@@ -145,7 +149,11 @@ TEST(ComandosHostiles, TheLinesFoundWrongPrintTheirReason)
 		{"mulvo.Apoyar abc", "'abc' no es un numero natural"},
 		{"mulvo.Apoyar 99", "no hay tecnologia 99"},
 		{"mulvo.Imperio jugar xx -3", "'xx' no es ninguna de: prudente, ambicioso, temerario"},
-		{"mulvo.Imperio jugar prudente -3", "anos '-3' es menor que 0"},
+		{"mulvo.Imperio jugar prudente -3", "anos '-3' no esta entre 0 y 100"},
+		{"mulvo.Imperio jugar prudente 1e30", "anos '1e30' no esta entre 0 y 100"},
+		{"mulvo.Lanzar -3", "segundos '-3' no esta entre 0 y 86400"},
+		{"mulvo.Dia 0 abc", "sobra 'abc'"},
+		{"mulvo.Dia +99999999999", "el dia 99999999999 pasa del ultimo al que se salta (12410)"},
 		{"mulvo.Turnos abc", "'abc' no es un numero"},
 		{"mulvo.IrAEstacion 99", "no hay linea de tren 99"},
 		{"mulvo.IrAEstacion abc", "'abc' no es un numero entero"},

@@ -102,26 +102,36 @@ TEST(LineasDeEmpresa, NamesQualityCaseAndShortLines)
 	EXPECT_EQ(V.Empresa.Ejercicios[1], (EjercicioDeEmpresa{2000, 0, 2, 3, 4, 5, 6, 7}));
 }
 
-TEST(LineasDeEmpresa, RowsOutsideTheTablesAreDeclined)
+TEST(LineasDeEmpresa, RowsOutsideTheTablesAreHeldToThemAndTheRecordKept)
 {
-	struct Caso { const char* Clave; const char* Valor; bool Tomada; };
+	// The row held is the table's nearer end; the record stays, and the reader is told.
+	struct Caso { const char* Clave; const char* Valor; bool bAjustado; };
 	const Caso Casos[] = {
-		{"empresa", "1,0,0,0,0,0,3,0,0,1,-1,0,0,1996,0,0,1,0,1", true},
-		{"empresa", "1,0,0,0,0,0,4,0,0,1,-1,0,0,1996,0,0,1,0,1", false},
-		{"empresa", "1,0,0,0,0,0,-1,0,0,1,-1,0,0,1996,0,0,1,0,1", false},
-		{"empresa", "1,0,0,0,0,0,260,0,0,1,-1,0,0,1996,0,0,1,0,1", false}, // would narrow to row 4
-		{"emp_prestamo", "1,9,1000,1000,10,12,0,0,850,0", false},
-		{"emp_prestamo", "1,3,1000,1000,10,12,0,0,850,0", true},
-		{"emp_empleado", "1,11,1,1000,0,-1,50,50,50,0,0", false},
-		{"emp_empleado", "1,10,1,1000,0,-1,50,50,50,0,0", true},
-		{"emp_oferta", "1,11,1,1000,0,0,0,0,5,3", false},
-		{"emp_oferta", "1,0,1,1000,5,0,0,0,5,3", false},
-		{"emp_oferta", "1,10,1,1000,4,0,0,0,5,3", true},
+		{"empresa", "1,0,0,0,0,0,3,0,0,1,-1,0,0,1996,0,0,1,0,1", false},
+		{"empresa", "1,0,0,0,0,0,4,0,0,1,-1,0,0,1996,0,0,1,0,1", true},
+		{"empresa", "1,0,0,0,0,0,-1,0,0,1,-1,0,0,1996,0,0,1,0,1", true},
+		{"empresa", "1,0,0,0,0,0,260,0,0,1,-1,0,0,1996,0,0,1,0,1", true}, // would narrow to row 4
+		{"empresa", "1,0,0,0,0,0,0,4611686018427387904,0,1,-1,0,0,1996,0,0,1,0,1", true}, // cash of 2^62
+		{"emp_prestamo", "1,9,1000,1000,10,12,0,0,850,0", true},
+		{"emp_prestamo", "1,3,1000,1000,10,12,0,0,850,0", false},
+		{"emp_empleado", "1,11,1,1000,0,-1,50,50,50,0,0", true},
+		{"emp_empleado", "1,10,1,1000,0,-1,50,50,50,0,0", false},
+		{"emp_oferta", "1,11,1,1000,0,0,0,0,5,3", true},
+		{"emp_oferta", "1,0,1,1000,5,0,0,0,5,3", true},
+		{"emp_oferta", "1,10,1,1000,4,0,0,0,5,3", false},
 	};
 	for (const Caso& C : Casos)
 	{
 		VidaDelJugador V;
-		EXPECT_EQ(Leer(V, C.Clave, C.Valor), C.Tomada) << C.Clave << "=" << C.Valor;
-		if (!C.Tomada) { EXPECT_EQ(V.Empresa, Empresa{}) << C.Clave << "=" << C.Valor; }
+		bool bAjustado = false;
+		EXPECT_TRUE(leer_linea_de_empresa(C.Clave, C.Valor, V, &bAjustado)) << C.Clave << "=" << C.Valor;
+		EXPECT_EQ(bAjustado, C.bAjustado) << C.Clave << "=" << C.Valor;
+		const Empresa& E = V.Empresa;
+		EXPECT_LE(E.Banco, 3) << C.Valor;
+		EXPECT_LE(E.Caja, 1'000'000'000'000'000) << C.Valor;
+		for (const auto& P : E.Prestamos) EXPECT_LE(P.Banco, 3) << C.Valor;
+		for (const auto& P : E.Empleados) EXPECT_LE(P.Oficio, 10) << C.Valor;
+		for (const auto& O : E.Ofertas) EXPECT_TRUE(O.Oficio <= 10 && O.Canal <= 4) << C.Valor;
+		EXPECT_EQ(E.Prestamos.size() + E.Empleados.size() + E.Ofertas.size() + (E.Existe ? 1 : 0), 1u) << C.Valor;
 	}
 }

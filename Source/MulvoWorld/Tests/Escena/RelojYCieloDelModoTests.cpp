@@ -1,6 +1,7 @@
 #include "mundo_de_prueba.h"
 
 #include "Consola/MulvoVariables.h"
+#include "Platform/Paths.h"
 #include "Consola/lector_de_argumentos.h"
 #include "MulvoWorldModule.h"
 #include "Escena/comandos_del_modo.h"
@@ -15,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <unistd.h>
 #include <limits>
 
 using namespace mulvo::escena;
@@ -247,9 +250,11 @@ TEST(ComandosDelModo, HourDayCaptureAndRescue)
 	EXPECT_EQ(G.HoraDelDia, 6.5);
 
 	struct CasoDia { int32 Hoy; const char* Arg; int32 Dia; };
-	// A jump goes no further than the 34 years the town plans are replayed over; a word is refused and today stays.
-	for (const CasoDia C : {CasoDia{10, "+3", 13}, CasoDia{10, "-4", 0}, CasoDia{10, "7", 7}, CasoDia{10, "12410", 12410}, CasoDia{10, "12411", 12410},
-	                        CasoDia{10, "2147483647", 12410}, CasoDia{12000, "+411", 12410}, CasoDia{2147483000, "+2000", 12410},
+	// A jump goes no further than the 34 years the town plans are replayed over: one past them is refused, as a
+	// word is, and today stays.
+	for (const CasoDia C : {CasoDia{10, "+3", 13}, CasoDia{10, "-4", 0}, CasoDia{10, "7", 7}, CasoDia{10, "12410", 12410}, CasoDia{10, "12411", 10},
+	                        CasoDia{10, "2147483647", 10}, CasoDia{12000, "+410", 12410}, CasoDia{12000, "+411", 12000}, CasoDia{2147483000, "+2000", 2147483000},
+	                        CasoDia{10, "+99999999999", 10}, CasoDia{10, "-99999999999", 0},
 	                        CasoDia{10, "99999999999999999999", 10}, CasoDia{10, "abc", 10}, CasoDia{10, "7x", 10}})
 	{
 		G.Dia = C.Hoy;
@@ -266,12 +271,24 @@ TEST(ComandosDelModo, HourDayCaptureAndRescue)
 	EXPECT_DOUBLE_EQ(G.HoraDelDia, 0.5);
 	G.HoraDelDia = 0.0;
 
+	// None pending from an earlier test of the same run.
+	AMulvoPrimeraEscenaGameMode::MomentoDeCaptura = -1.f;
 	Ejecutar("mulvo.Captura", {"60"}, M.Mundo);
 	EXPECT_EQ(AMulvoPrimeraEscenaGameMode::MomentoDeCaptura, -1.f);
 	Ejecutar("mulvo.Captura", {"60", "x.png"}, M.Mundo);
 	EXPECT_EQ(AMulvoPrimeraEscenaGameMode::MomentoDeCaptura, float(M.Mundo->GetTimeSeconds() + 60.0));
-	EXPECT_EQ(AMulvoPrimeraEscenaGameMode::RutaDeCaptura, FString("x.png"));
+	// A name alone goes under the pictures of the saved folder.
+	EXPECT_EQ(AMulvoPrimeraEscenaGameMode::RutaDeCaptura, FPaths::ScreenShotDir() + "x.png");
 	AMulvoPrimeraEscenaGameMode::MomentoDeCaptura = -1.f;
+	// Out of the pictures folder, or over a file that is no picture: refused, nothing scheduled.
+	const std::string Notas = testing::TempDir() + "captura_notas_" + std::to_string(::getpid()) + ".txt";
+	ASSERT_TRUE(FFileHelper::SaveStringToFile(FString("mis notas"), Notas.c_str()));
+	for (const std::string& Ruta : {Notas, std::string("../SaveGames/mulvo_local.save"), std::string("."), std::string("a/../../x.png")})
+	{
+		Ejecutar("mulvo.Captura", {"0", Ruta.c_str()}, M.Mundo);
+		EXPECT_EQ(AMulvoPrimeraEscenaGameMode::MomentoDeCaptura, -1.f) << Ruta;
+	}
+	std::remove(Notas.c_str());
 
 	struct CasoCaer { std::vector<const char*> Args; float Metros; float Segundos; };
 	for (const CasoCaer& C : {CasoCaer{{}, 150.f, 0.f}, CasoCaer{{"20", "0"}, 60.f, 0.f}, CasoCaer{{"200", "3"}, 200.f, 3.f}, CasoCaer{{"90", "-5"}, 90.f, 0.f},

@@ -3,6 +3,8 @@
 #include "Consola/MulvoComandos.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Hogar/controlador_de_prueba.h"
+#include "Hogar/partida_de_prueba.h"
+#include "Partida/texto_de_partida.h"
 #include "Platform/Paths.h"
 #include "Slate/Aplicacion.h"
 
@@ -70,7 +72,9 @@ TEST(ControlesDelControlador, TheFileIsReadAtStartAndAnOverlongLineCostsOnlyItse
 		EXPECT_NE(LeerControles().find("zona_muerta=0.9\n"), std::string::npos);
 		F.PC->CambiarOpcionDeControles(7, +1);
 		const std::string T = LeerControles();
-		EXPECT_EQ(T.rfind("\xEF\xBB\xBFmulvo.controles.v1\nzona_muerta=0.40\n", 0), 0u);
+		// Written with its check, as a save is.
+		EXPECT_EQ(T, "\xEF\xBB\xBF" + con_comprobacion(texto_de_controles(F.PC->TablaDeControles)));
+		EXPECT_EQ(SinComprobacion(T).rfind("\xEF\xBB\xBFmulvo.controles.v1\nzona_muerta=0.40\n", 0), 0u);
 		EXPECT_EQ(T.find("orientar"), std::string::npos);
 		EXPECT_NE(T.find("cabeceo=0\n"), std::string::npos);
 		F.PC->CambiarOpcionDeControles(12, +1); // no such option: nothing changes
@@ -92,7 +96,7 @@ TEST(ControlesDelControlador, AHintsControlsWriteLandsBeforeTheNextWriteOrRead)
 	F.PC->MostrarPista(0);
 	F.PC->CambiarOpcionDeControles(7, +1);
 	const std::string T = LeerControles();
-	EXPECT_EQ(T, "\xEF\xBB\xBF" + texto_de_controles(F.PC->TablaDeControles));
+	EXPECT_EQ(T, "\xEF\xBB\xBF" + con_comprobacion(texto_de_controles(F.PC->TablaDeControles)));
 	EXPECT_NE(T.find("pistas_vistas=" + F.PC->TablaDeControles.PistasVistas + "\n"), std::string::npos) << T;
 	F.PC->MostrarPista(2);
 	const std::string Vistas = F.PC->TablaDeControles.PistasVistas;
@@ -100,6 +104,40 @@ TEST(ControlesDelControlador, AHintsControlsWriteLandsBeforeTheNextWriteOrRead)
 	F.PC->CargarControles();
 	EXPECT_EQ(F.PC->TablaDeControles.PistasVistas, Vistas);
 	EXPECT_NE(LeerControles().find("pistas_vistas=" + Vistas + "\n"), std::string::npos);
+}
+
+// The file carries a check: cut at a line's end (its last rebinding lost) it is told, read as far as it goes
+// and kept aside; a file without check lines, written by hand, is read as it is.
+TEST(ControlesDelControlador, AControlsFileCutAtALineEndIsTold)
+{
+	std::string Entero;
+	{
+		FControles F;
+		F.PC->Reasignar("saltar", 1, "LeftControl", false);
+		Entero = LeerControles();
+	}
+	ASSERT_NE(Entero.find("\ncomprobacion="), std::string::npos);
+	const size_t Ultima = Entero.rfind('\n', Entero.size() - 2);
+	const std::string Cortado = Entero.substr(0, Ultima + 1);
+	EscribirControles(Cortado);
+	{
+		FControles F;
+		bool bTold = false;
+		for (const auto& A : F.PC->Avisos.Historial) bTold = bTold || A.Texto.rfind("Los controles estaban cortados o cambiados", 0) == 0;
+		bTold = bTold || F.PC->AvisoActual.Utf8().rfind("Los controles estaban cortados o cambiados", 0) == 0;
+		for (const auto& A : F.PC->Avisos.EnEspera) bTold = bTold || A.Texto.rfind("Los controles estaban cortados o cambiados", 0) == 0;
+		for (const auto& A : F.PC->Avisos.EnPantalla) bTold = bTold || A.Texto.rfind("Los controles estaban cortados o cambiados", 0) == 0;
+		EXPECT_TRUE(bTold);
+		EXPECT_TRUE(fs::exists(RutaDeControles() + ".rechazada"));
+		EXPECT_EQ(LeerControles(), Cortado);
+	}
+	fs::remove(RutaDeControles() + ".rechazada");
+	EscribirControles(SinComprobacion(Entero));
+	{
+		FControles F;
+		EXPECT_EQ(F.PC->TablaDeControles.BuscarAccion("saltar")->Teclas[1], "LeftControl");
+		EXPECT_FALSE(fs::exists(RutaDeControles() + ".rechazada"));
+	}
 }
 
 TEST(ControlesDelControlador, RebindingMessagesAndTheSwap)

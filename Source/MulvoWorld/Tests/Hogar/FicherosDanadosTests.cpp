@@ -14,6 +14,8 @@
 #include "Slate/Aplicacion.h"
 #include "Vida/dias_del_curso.h"
 
+#include "Vehiculos/concesionario.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -98,7 +100,8 @@ TEST(FicherosDanados, HostileValuesOfASaveAreBounded)
 	AMulvoPrimeraEscenaGameMode& GM = *P.M.Modo;
 	using PC_ = const AMulvoPlayerController&;
 	std::string Piezas, Retirados;
-	for (int32 I = 0; I < 40; ++I) Piezas += std::string(I ? "\npieza_pedida=" : "") + std::to_string(I % 4) + ",2";
+	// Forty orders, none the copy of another (a copied line is read once).
+	for (int32 I = 0; I < 40; ++I) Piezas += std::string(I ? "\npieza_pedida=" : "") + std::to_string(I % 4) + "," + std::to_string(2 + I);
 	for (int32 I = 0; I < 5000; ++I) Retirados += std::to_string(100 + I) + ":1,";
 	struct Caso { const char* Clave; std::string Valor; std::function<bool(PC_)> Acotado; };
 	const Caso Casos[] = {
@@ -112,10 +115,21 @@ TEST(FicherosDanados, HostileValuesOfASaveAreBounded)
 		{"parada", "99999999999999,5", [](PC_ C) { return !C.PuntosDeRuta.empty() && C.PuntosDeRuta.back().X == double(mulvo::LimiteDeLaRegionMm); }},
 		// The day: no later than the console's last day.
 		{"dia", "99999", [](PC_ C) { return C.DiaGuardado == 12410; }},
-		// The car loan: a negative debt and instalment, a term beyond the longest, missed payments beyond the seizure.
+		// The car loan, held to the car's contract (the car is row 3 below): a negative instalment is no credit
+		// at all; a debt beyond the instalments left is those instalments; an instalment beyond the shortest
+		// term's is that term's; and without a car there is no credit.
 		{"prestamo", "-5000,-20000,999,3,7",
-		 [](PC_ C) { return C.Vida.DeudaDelVehiculo == 0 && C.Vida.CuotaDelVehiculo == 0 && C.Vida.CuotasPendientes == 60 && C.Vida.ImpagosDelVehiculo == 2; }},
+		 [](PC_ C) { return C.Vida.DeudaDelVehiculo == 0 && C.Vida.CuotaDelVehiculo == 0 && C.Vida.CuotasPendientes == 0 && C.Vida.ImpagosDelVehiculo == 0; }},
 		{"prestamo", "2000000000,30000,24,5,0", [](PC_ C) { return C.Vida.DeudaDelVehiculo == 30000 * 24 && C.Vida.CuotaDelVehiculo == 30000; }},
+		{"prestamo", "420000000,7000000,60,100,0",
+		 [](PC_ C) {
+			 OfertaDeCoche O;
+			 O.Precio = vehiculo_de_catalogo(3)->Precio;
+			 const int32 Cuota = condiciones_de_credito(O, 12).Cuota;
+			 const int32 Plazo = vehiculo_de_catalogo(3)->PlazoMaximo();
+			 return C.Vida.CuotaDelVehiculo == Cuota && C.Vida.CuotasPendientes == Plazo && C.Vida.DeudaDelVehiculo == Cuota * Plazo;
+		 }},
+		{"prestamo_sin_coche", "500000,20000,25,0,0", [](PC_ C) { return C.Vida.DeudaDelVehiculo == 0 && C.Vida.CuotasPendientes == 0; }},
 		// The flat: one of four, amounts within the dearest flat, days of the game.
 		{"piso", "9,-7,99999,2000000000,5,9,1,1,-55,2000000000",
 		 [](PC_ C) {
@@ -131,11 +145,16 @@ TEST(FicherosDanados, HostileValuesOfASaveAreBounded)
 		{"empresa_nombre", std::string(1 << 20, 'n'), [](PC_ C) { return C.Vida.Empresa.Nombre == std::string(32, 'n'); }},
 		{"empresa_nombre", "Bar \x1b[31mPepe\x07\xC3\xB1\xFF", [](PC_ C) { return C.Vida.Empresa.Nombre == "Bar [31mPepe\xC3\xB1"; }},
 		{"nombre", "Mi\x1b\x7F pueblo\xC0\xAF", [](PC_ C) { return C.NombreDelMundo == "Mi pueblo"; }},
+		// Direction and invisible format characters (right-to-left override, isolates, zero width, C1) go too.
+		{"nombre", "Mi \xE2\x80\xAEolbeup\xE2\x81\xA6\xE2\x80\x8B\xC2\x85", [](PC_ C) { return C.NombreDelMundo == "Mi olbeup"; }},
+		{"empresa_nombre", "Bar\xE2\x80\xAE Pepe\xEF\xBB\xBF", [](PC_ C) { return C.Vida.Empresa.Nombre == "Bar Pepe"; }},
 	};
 	for (const Caso& C : Casos)
 	{
-		std::string T = ConValor(P.Cuerpo, C.Clave, C.Valor);
+		const bool bSinCoche = std::string(C.Clave) == "prestamo_sin_coche";
+		std::string T = ConValor(P.Cuerpo, bSinCoche ? "prestamo" : C.Clave, C.Valor);
 		if (std::string(C.Clave).rfind("empresa", 0) == 0) T = ConValor(T, "empresa", EmpresaDePrueba);
+		if (std::string(C.Clave) == "prestamo") T = ConValor(T, "vehiculo", "3,99,1991,120000,30000");
 		P.PC->AvisoActual.Empty();
 		ASSERT_TRUE(P.PC->LeerPartida(T)) << C.Clave;
 		EXPECT_TRUE(C.Acotado(*P.PC)) << C.Clave << "=" << C.Valor.substr(0, 60);
@@ -165,9 +184,14 @@ TEST(FicherosDanados, AHundredThousandListLinesKeepWhatAGameMakes)
 	PartidaDePrueba P;
 	ASSERT_NE(P.PC, nullptr);
 	std::string Muchas = ConValor(P.Cuerpo, "empresa", EmpresaDePrueba);
-	for (int32 I = 0; I < 100000; ++I) Muchas += "emp_negocio=1,6,99,0,2,0,45,46,0,0,60000,0,4000000,70,450,1,2,3,4,5,6,0\n";
+	for (int32 I = 0; I < 100000; ++I) Muchas += "emp_negocio=" + std::to_string(1 + I) + ",6,99,0,2,0,45,46,0,0,60000,0,4000000,70,450,1,2,3,4,5,6,0\n";
 	for (int32 I = 0; I < 100000; ++I) Muchas += "bien=" + std::to_string(2000 + I) + ",240,0,1,0,0,0,1000,1,7,0,0,0\n";
+	for (int32 I = 0; I < 100000; ++I) Muchas += "ciudadano=10," + std::to_string(I) + ",1,4,2,3\n";
+	P.PC->AvisoActual.Empty();
 	ASSERT_TRUE(P.PC->LeerPartida(Muchas));
+	// What was left out is told.
+	for (const char* Clave : {"emp_negocio (mas de 100 lineas)", "bien (mas de 1000 lineas)", "ciudadano (mas de 10000 lineas)"})
+		EXPECT_NE(P.PC->AvisoActual.Utf8().find(Clave), std::string::npos) << Clave << ": " << P.PC->AvisoActual.Utf8().substr(0, 300);
 	EXPECT_EQ(P.PC->Vida.Empresa.Negocios.size(), 100u);
 	EXPECT_LE(P.PC->Vida.Registro.Bienes.size(), 1000u);
 	// And the next save stays small.
@@ -183,6 +207,8 @@ TEST(FicherosDanados, AFieldThatIsNoFiniteNumberRefusesTheSave)
 	for (const char* Valor : {"nan", "1,2,3,inf,5,6,0,0,9", "-Infinity"})
 		EXPECT_FALSE(PC->LeerPartida(ConValor(P.Cuerpo, "piso", Valor))) << Valor;
 	EXPECT_FALSE(PC->LeerPartida(ConValor(P.Cuerpo, "hora", "nan")));
+	EXPECT_FALSE(PC->LeerPartida(ConValor(P.Cuerpo, "maquinista.estado", "nan")));
+	EXPECT_FALSE(PC->LeerPartida(ConValor(P.Cuerpo, "maquinista.estado", "1,nan,0")));
 	EXPECT_EQ(SinFirmaNiHora(PC->TextoDePartida().Utf8()), Antes);
 	// A world may still be called so.
 	EXPECT_TRUE(PC->LeerPartida(ConValor(P.Cuerpo, "nombre", "nan")));
@@ -253,6 +279,33 @@ TEST(FicherosDanados, SettingsKeepWhatCanBeReadAndTheirFourEngineSettingsRoundTr
 		EXPECT_EQ(LeerFichero(Ruta), C.Texto) << C.Que;
 		EXPECT_EQ(fs::exists(Ruta + ".rechazada"), C.bDanado) << C.Que;
 		if (C.bDanado) { EXPECT_EQ(LeerFichero(Ruta + ".rechazada"), C.Texto) << C.Que; }
+	}
+	Motor().Restablecer();
+}
+
+TEST(FicherosDanados, SettingsTheGameDoesNotUseAreToldByKey)
+{
+	const std::string Ruta = EnSaveGames("ajustes.txt");
+	fs::remove_all(FPaths::ProjectSavedDir().Utf8() + "SaveGames");
+	// A word, a number out of its range, a boolean that is none; the sensitivity written with one decimal is as it reads.
+	Escribir(Ruta, "mulvo.ajustes.v1\nsensibilidad=1.6\ncampo_de_vision=abc\ninterfaz=7\nvsync=quizas\ncalidad=1\n");
+	Motor().Restablecer();
+	{
+		MundoDePrueba M;
+		AMulvoPlayerController* PC = ControladorDe(M);
+		ASSERT_NE(PC, nullptr);
+		EXPECT_EQ(AvisoQueEmpieza(*PC, "Los ajustes traian valores que el juego no usa"),
+		          "Los ajustes traian valores que el juego no usa y se han cambiado (campo_de_vision, interfaz, vsync)");
+		EXPECT_EQ(PC->Ajustes.CampoDeVision, AjustesDelJuego{}.CampoDeVision);
+		EXPECT_EQ(PC->Ajustes.Interfaz, 2);
+	}
+	// A sound file says nothing.
+	Escribir(Ruta, "mulvo.ajustes.v1\nsensibilidad=1.6\ncalidad=1\n");
+	{
+		MundoDePrueba M;
+		AMulvoPlayerController* PC = ControladorDe(M);
+		ASSERT_NE(PC, nullptr);
+		EXPECT_EQ(AvisoQueEmpieza(*PC, "Los ajustes traian valores"), "");
 	}
 	Motor().Restablecer();
 }

@@ -118,7 +118,8 @@ TEST(PartidaDelControlador, ASecondStartResumesTheSavedGame)
 		V.Empresa.Socios = {{8, 100, 1, true, 90000}};
 		// And the records the controller keeps beside it.
 		PC->PuntosDeRuta = {{1000, -2000}, {3e6, 4e6}};
-		PC->Vuelo.MateriasAprobadas = 0x1FF, PC->Vuelo.LeccionesHechas = 3, PC->Vuelo.Licencias = 2, PC->Vuelo.CursoMatriculado = 1;
+		// A licence only comes with a logbook that is ready for its exam, which this one is not: none is held.
+		PC->Vuelo.MateriasAprobadas = 0x1FF, PC->Vuelo.LeccionesHechas = 3, PC->Vuelo.Licencias = 0, PC->Vuelo.CursoMatriculado = 1;
 		PC->Vuelo.Asientos = {{1, "ultraligero", "Ocana", "Ocana", 40, 0, 2, 0.0, 0, 1}, {2, "biplaza_de_escuela", "Ocana", "Casarrubios", 70, 2, 1, 10.0, 1, 0}};
 		PC->Saltos = {9, 2, 5, 14};
 		PC->Maquinista.TeoricoAprobado = true, PC->Maquinista.Titulos = 3, PC->Maquinista.Ejercicios = 0x1F;
@@ -173,7 +174,7 @@ TEST(PartidaDelControlador, ASecondStartResumesTheSavedGame)
 		ASSERT_NE(Jornada, std::string::npos);
 		EXPECT_EQ(Primero.compare(Primero.find('\n', Jornada + 1) + 1, 22, "actividades.habilidad="), 0);
 	}
-	for (const char* L : {"vuelo.estado=511,3,2,1", "salto.libro=9,2,5,14", "herramientas_iniciadas=1", "herramienta=2,3,1000,0",
+	for (const char* L : {"vuelo.estado=511,3,0,1", "salto.libro=9,2,5,14", "herramientas_iniciadas=1", "herramienta=2,3,1000,0",
 	                      "ferreteria_compra=6,0,1030", "tierra=7", "talado=5,6,7,8,0,9", "hoyo=-300,400,120,0,1", "explorado=1,2,3",
 	                      "explorado=-4,5,5", "parada=3000000,4000000", "ciudadano=10,11,2,5,6,7", "firmas=10,11,3,250,2,4",
 	                      "municipio=-12,13,3"})

@@ -106,6 +106,9 @@ TEST(TextoDePartidaTest, RefusesWithTheReason)
 		{Comprobado + Comprobado.substr(14), MotivoDeRechazo::Danado},
 		{"mulvo.save.v2\ncomprobacion=x\n" + Cuerpo.substr(14), MotivoDeRechazo::Danado},
 		{Cuerpo + Comprobado.substr(14, Comprobado.find('\n', 14) - 13), MotivoDeRechazo::Danado},
+		// The check answers for the tag: more after it, or another case, in a checked file is damage.
+		{"mulvo.save.v2 junk" + Comprobado.substr(13), MotivoDeRechazo::Danado},
+		{"MULVO.SAVE.V2" + Comprobado.substr(13), MotivoDeRechazo::Danado},
 		// An older save whose closing line does not match, or is not the last line.
 		{Firmado.substr(0, Firmado.size() - 3), MotivoDeRechazo::Danado},
 		{Volteado, MotivoDeRechazo::Danado},

@@ -20,6 +20,7 @@
 #include "Hogar/nombres_de_partida.h"
 #include "Partida/texto_de_partida.h"
 #include "Platform/Paths.h"
+#include "Vehiculos/concesionario.h"
 #include "Platform/Tasks.h"
 #include "RegionDelMundo.h"
 #include "Vida/dias_del_curso.h"
@@ -29,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <random>
@@ -609,4 +611,90 @@ TEST(VariantesDePartida, DamagedSettingsAndControlsFilesAreReadWithinBounds)
 		ASSERT_EQ(LeerFichero(RutaAjustes), DanadoA) << "variant " << I << ComoA;
 		ASSERT_EQ(LeerFichero(RutaControles), DanadoC) << "variant " << I << ComoC;
 	}
+}
+
+// Edits by hand (a save without its check) that play never reaches: each is held within the game's
+// reach and named in the one notice, no record is lost for one bad field, and a doubled record is read once.
+TEST(VariantesDePartida, HandEditsBeyondPlayAreHeldAndTold)
+{
+	FPartidaTipica P;
+	AMulvoPlayerController* PC = P.PC;
+	ASSERT_NE(PC, nullptr);
+	const std::string Cuerpo = SinComprobacion(P.Original);
+	std::string Aviso;
+	const int32 Id = FLog::AnadirObservador([&Aviso](const FString& L) {
+		if (L.Utf8().find("La partida traia valores que el juego no alcanza") != std::string::npos) Aviso = L.Utf8();
+	});
+	// The text with the first line of that key given that value (or with a line added when the value starts a line).
+	auto Con = [&Cuerpo](const std::string& Clave, const std::string& Valor) {
+		std::string T = Cuerpo;
+		const size_t De = T.find("\n" + Clave + "=") + Clave.size() + 2;
+		T.replace(De, T.find('\n', De) - De, Valor);
+		return T;
+	};
+	auto Doble = [&Cuerpo](const std::string& Clave) {
+		std::string T = Cuerpo;
+		for (size_t De = T.find("\n" + Clave + "="); De != std::string::npos; De = T.find("\n" + Clave + "=", De + 1))
+		{
+			const size_t Fin = T.find('\n', De + 1);
+			const std::string Linea = T.substr(De, Fin - De);
+			T.insert(Fin, Linea);
+			De = Fin + Linea.size() - 1;
+		}
+		return T;
+	};
+	const VidaDelJugador Antes = PC->Vida;
+	const auto Vuelo = PC->Vuelo;
+	struct FCaso
+	{
+		std::string Texto;
+		const char* Clave; // named in the notice
+		std::function<std::string(const AMulvoPlayerController&)> Mal; // what went wrong, empty when held
+	};
+	const std::string Grande = "100000000000000000000";
+	std::string TodaLaEmpresa = "empresa=";
+	for (int I = 0; I < 19; ++I) TodaLaEmpresa += (I ? "," : "") + Grande;
+	const std::vector<FCaso> Casos = {
+		{Con("vuelo.estado", "0,0,255,1"), "vuelo.estado", [](const AMulvoPlayerController& C) { return C.Vuelo.Licencias ? "licencias sin curso" : ""; }},
+		{Con("dia", "-5"), "dia", [](const AMulvoPlayerController& C) { return C.DiaGuardado != 0 ? "dia" : ""; }},
+		{Con("prestamo", "420000000,7000000,60,100,0"), "prestamo",
+		 [](const AMulvoPlayerController& C) {
+			 const auto& V = C.Vida;
+			 OfertaDeCoche O;
+			 O.Precio = vehiculo_de_catalogo(V.Vehiculo)->Precio;
+			 const int32 Cuota = condiciones_de_credito(O, 12).Cuota;
+			 return V.CuotaDelVehiculo > Cuota || V.CuotasPendientes > 60 || V.DeudaDelVehiculo != V.CuotaDelVehiculo * V.CuotasPendientes ? "prestamo fuera de contrato" : "";
+		 }},
+		{Con("empresa", TodaLaEmpresa.substr(8)), "empresa",
+		 [&Antes](const AMulvoPlayerController& C) {
+			 const auto& E = C.Vida.Empresa;
+			 if (!E.Existe || E.Negocios.size() != Antes.Empresa.Negocios.size() || E.Empleados.size() != Antes.Empresa.Empleados.size()) return "empresa perdida";
+			 return E.Caja > 1'000'000'000'000'000 ? "caja" : "";
+		 }},
+		{Con("emp_empleado", "77,99,1,118000,1,366,40,60,70,0,0"), "emp_empleado",
+		 [](const AMulvoPlayerController& C) { return C.Vida.Empresa.Empleados.size() != 1 ? "empleado perdido" : ""; }},
+		{Con("emp_prestamo", "2,99,3000000,2900000,60000,60,1,0,850,0"), "emp_prestamo",
+		 [](const AMulvoPlayerController& C) { return C.Vida.Empresa.Prestamos.size() != 1 ? "prestamo perdido" : ""; }},
+		{Con("herramientas_iniciadas", "0"), "herramientas_iniciadas",
+		 [&Antes](const AMulvoPlayerController& C) {
+			 for (int I = 0; I < 10; ++I)
+				 if (C.Vida.Herramientas[I].Estado != Antes.Herramientas[I].Estado) return "herramientas cambiadas";
+			 return "";
+		 }},
+		{Doble("emp_empleado"), "emp_empleado", [](const AMulvoPlayerController& C) { return C.Vida.Empresa.Empleados.size() != 1 ? "empleado doble" : ""; }},
+		{Doble("espacio"), "espacio", [](const AMulvoPlayerController& C) { return C.EspaciosApoyados.Num() != 1 ? "espacio doble" : ""; }},
+		{Doble("repostaje"), "repostaje", [](const AMulvoPlayerController& C) { return C.Vida.ListaDeRepostajes.size() != 8 ? "repostajes dobles" : ""; }},
+		{Doble("pieza_pedida"), "pieza_pedida", [](const AMulvoPlayerController& C) { return C.Vida.PiezasPedidas.size() != 2 ? "pieza doble" : ""; }},
+	};
+	for (const FCaso& C : Casos)
+	{
+		Aviso.clear();
+		ASSERT_TRUE(PC->LeerPartida(C.Texto)) << C.Clave;
+		EXPECT_EQ(C.Mal(*PC), "") << C.Clave;
+		EXPECT_NE(Aviso.find(C.Clave), std::string::npos) << C.Clave << ": " << Aviso;
+		EXPECT_EQ(FueraDeLimites(*PC, *P.M.Modo), "") << C.Clave;
+		ASSERT_TRUE(PC->LeerPartida(Cuerpo));
+	}
+	(void)Vuelo;
+	FLog::QuitarObservador(Id);
 }

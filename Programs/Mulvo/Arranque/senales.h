@@ -1,0 +1,17 @@
+#pragma once
+// SIGTERM, SIGINT and SIGHUP end the run as the game's own quit does: the frame in hand is
+// finished, the game is saved and the runner exits with status 0. A second one ends it at once.
+
+namespace mulvo::arranque
+{
+	// Installs the handlers (no restart of an interrupted read, so a blocked wait for a console
+	// line returns); the earlier ones come back with QuitarSenalesDeFin.
+	void InstalarSenalesDeFin();
+	void QuitarSenalesDeFin();
+
+	// The number of the first ending signal received, 0 while none has come.
+	int SenalDeFin();
+
+	// Readable once an ending signal has come (for poll); -1 when it could not be made.
+	int DescriptorDeAvisoDeFin();
+}
