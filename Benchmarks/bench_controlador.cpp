@@ -47,7 +47,7 @@ namespace
 	{
 		static FPartidaDeBanco P;
 		AMulvoPlayerController* PC = P.PC;
-		if (PC->bCapturaPendiente) PC->TerminarCaptura();
+		if (PC->CapturaPendiente) PC->TerminarCaptura();
 		if (Estado.range(0) == 0)
 		{
 			PC->CartaAbierta = false;

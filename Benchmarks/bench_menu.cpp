@@ -28,7 +28,7 @@ namespace
 			PC->CursoActual = &Curso;
 			PC->AbrirMenu();
 			PC->Partidas.resize(3);
-			PC->bCapturaPendiente = false;
+			PC->CapturaPendiente = false;
 			Hud->DibujarFotograma(Lienzo);
 		}
 	};

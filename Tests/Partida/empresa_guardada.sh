@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A saved game holding a company: the runner resumes it and writes the same company
-# lines back after a change of money; a loan line of a bank outside the table is dropped.
+# lines back after a change of money; a loan line of a bank outside the table is kept, its bank
+# held to the table's last.
 set -u
 mulvo=$1; dir=$2
 rm -rf "$dir"; mkdir -p "$dir/saved"
@@ -34,7 +35,8 @@ PY
 printf 'mulvo.Dinero 1\n' | "$mulvo" --registro --saved "$dir/saved" --frames 5 > "$dir/segunda.txt" 2>&1 || { echo "segunda partida"; cat "$dir/segunda.txt"; exit 1; }
 grep -a -q "Ahora tienes 8.006 pts" "$dir/segunda.txt" || { echo "no se reanudo la partida"; cat "$dir/segunda.txt"; exit 1; }
 escritas=$(grep -a -E '^(empresa|emp_)' "$partida")
-if [ "$escritas" != "$empresa" ]; then
-  echo "--- esperadas ---"; echo "$empresa"; echo "--- escritas ---"; echo "$escritas"; exit 1
+esperadas=$(printf '%s\n' "$empresa" | sed 's/^emp_prestamo=2,2,.*$/&\nemp_prestamo=4,3,3000000,2900000,60000,60,1,0,850,0/')
+if [ "$escritas" != "$esperadas" ]; then
+  echo "--- esperadas ---"; echo "$esperadas"; echo "--- escritas ---"; echo "$escritas"; exit 1
 fi
 exit 0

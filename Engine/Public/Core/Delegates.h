@@ -5,14 +5,40 @@
 
 #include <functional>
 
+// Names one handler of a multicast delegate, so that it alone can be removed.
+struct FDelegateHandle
+{
+	int64 Id = 0;
+	bool IsValid() const { return Id != 0; }
+};
+
 template <typename... Argumentos> class TMulticastDelegate
 {
 public:
-	template <typename T> void AddRaw(T* Objeto, void (T::*Metodo)(Argumentos...))
+	template <typename T> FDelegateHandle AddRaw(T* Objeto, void (T::*Metodo)(Argumentos...))
 	{
-		Manejadores.Add({Objeto, [Objeto, Metodo](Argumentos... A) { (Objeto->*Metodo)(A...); }});
+		Manejadores.Add({Objeto, [Objeto, Metodo](Argumentos... A) { (Objeto->*Metodo)(A...); }, ++UltimoId});
+		return {UltimoId};
 	}
-	void AddLambda(const void* Dueno, std::function<void(Argumentos...)> F) { Manejadores.Add({Dueno, std::move(F)}); }
+	FDelegateHandle AddLambda(const void* Dueno, std::function<void(Argumentos...)> F)
+	{
+		Manejadores.Add({Dueno, std::move(F), ++UltimoId});
+		return {UltimoId};
+	}
+	// Removes the one handler the handle names; false when it is no longer there.
+	bool Remove(FDelegateHandle Manejador)
+	{
+		for (int32 I = 0; I < Manejadores.Num(); ++I)
+			if (Manejadores[I].Id == Manejador.Id)
+			{
+				TArray<FManejador> Quedan;
+				for (int32 J = 0; J < Manejadores.Num(); ++J)
+					if (J != I) Quedan.Add(std::move(Manejadores[J]));
+				Manejadores = std::move(Quedan);
+				return true;
+			}
+		return false;
+	}
 	// Removes every handler bound to that object.
 	void RemoveAll(const void* Objeto)
 	{
@@ -40,6 +66,8 @@ private:
 	{
 		const void* Dueno;
 		std::function<void(Argumentos...)> F;
+		int64 Id = 0;
 	};
 	TArray<FManejador> Manejadores;
+	int64 UltimoId = 0;
 };

@@ -79,7 +79,7 @@ void AMulvoHudPrimeraEscena::DrawHUD()
 	CargarMarca();
 	GestionarCajaDeNombre(*PC);
 	// The pause thumbnail shows the world without the HUD.
-	if (PC->bCapturaPendiente) return;
+	if (PC->CapturaPendiente) return;
 	ActualizarPreparacion(PC->MenuAbierto, PC->bReanudada, Modo);
 
 	if (PC->MenuAbierto)

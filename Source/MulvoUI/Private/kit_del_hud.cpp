@@ -386,7 +386,7 @@ namespace mulvo::ui
 		case 2: return std::to_string(A.CampoDeVision) + "\xC2\xB0";
 		case 3: return De(Calidades, 5, A.Calidad);
 		case 4: return De(Pantallas, 3, A.ModoDePantalla);
-		case 5: return SiNo(A.SincroniaVertical);
+		case 5: return SiNo(A.Vsync);
 		case 6: return De(Limites, 5, A.LimiteDeFotogramas);
 		case 7: return A.Minimapa != 0 ? "Visible" : "Oculto";
 		case 8: return De(Interfaces, 3, A.Interfaz);

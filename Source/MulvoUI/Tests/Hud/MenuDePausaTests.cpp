@@ -24,7 +24,7 @@ namespace
 		{
 			Lienzo->Init(int32(W), int32(H));
 			PC->MenuAbierto = true;
-			PC->bCapturaPendiente = false;
+			PC->CapturaPendiente = false;
 			Fotograma(0);
 		}
 		const FHUDHitBox* Caja(const char* Nombre) const
@@ -311,7 +311,7 @@ TEST(MenuDePausaTest, NewGameModesAndOwnFamily)
 	// A game started in "Aleatorio" (mode 2, the third entry): the list shows it chosen next time.
 	P.PC->AbrirMenu();
 	P.PC->NivelDelMenu = EMulvoMenuNivel::Modo;
-	P.PC->bCapturaPendiente = false;
+	P.PC->CapturaPendiente = false;
 	P.PC->Boton("menu_3");
 	ASSERT_EQ(P.PC->PeticionDeNombre, 1);
 	P.PC->AlEscribirNombre("Azar");

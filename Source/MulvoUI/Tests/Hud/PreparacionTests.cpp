@@ -224,7 +224,7 @@ TEST(PreparacionTest, TheGradientBandsMeetWithoutGapsOrOverlaps)
 		ASSERT_TRUE(P.Hud->PreparacionActiva());
 		Revisar(*P.Lienzo, W, H, "the world's preparation");
 		P.PC->MenuAbierto = true;
-		P.PC->bCapturaPendiente = false;
+		P.PC->CapturaPendiente = false;
 		P.Fotograma(0);
 		Revisar(*P.Lienzo, W, H, "the menu");
 	}

@@ -156,7 +156,7 @@ void AMulvoPlayerController::PlayerTick(float DeltaTime)
 	const mulvo::escena::FGuardadoDeFondo EnSegundoPlano;
 	Super::PlayerTick(DeltaTime);
 	ActualizarCursor();
-	if (bCapturaPendiente && Captura.Lista(FPlatformTime::Seconds())) TerminarCaptura();
+	if (CapturaPendiente && Captura.Lista(FPlatformTime::Seconds())) TerminarCaptura();
 	{
 		MULVO_ETAPA("cuerpos");
 		ActualizarCuerpo(DeltaTime);
@@ -175,15 +175,15 @@ void AMulvoPlayerController::PlayerTick(float DeltaTime)
 	if (mulvo::escena::sacar_controles_sin_guardar()) Avisar(mulvo::escena::AvisoDeControlesSinGuardar);
 	if (MenuAbierto) return;
 	++PasosDelTick;
-	if (HayCurso() && !bCapturaPendiente)
+	if (HayCurso() && !CapturaPendiente)
 	{
 		SegundosDesdeGuardado += DeltaTime;
 		SegundosJugados += DeltaTime;
 	}
-	if (bTarjetaDeInicio)
+	if (TarjetaDeInicio)
 	{
 		TiempoDeTarjeta += DeltaTime;
-		if (bTarjetaCerrada || TiempoDeTarjeta >= 18.f) bTarjetaDeInicio = false;
+		if (TarjetaCerrada || TiempoDeTarjeta >= 18.f) TarjetaDeInicio = false;
 	}
 	ActualizarConsejos(DeltaTime);
 	ActualizarMirada();
@@ -229,14 +229,14 @@ void AMulvoPlayerController::DejarSoloPanel(const bool* Abierto)
 	                &ConcesionarioAbierto, &BienesAbierto, &bTrabajoAbierto, &PanelDeEmpresaAbierto, &FerreteriaAbierta, &MostradorAbierto,
 	                &MochilaAbierta, &CobertizoAbierto, &ContenedoresAbierto, &CatastroAbierto, &bDialogoAbierto})
 		if (F != Abierto) *F = false;
-	bTarjetaDeInicio = false;
+	TarjetaDeInicio = false;
 }
 
 void AMulvoPlayerController::CerrarTarjetaDeInicio()
 {
 	if (MenuAbierto) return;
-	bTarjetaCerrada = true;
-	bTarjetaDeInicio = false;
+	TarjetaCerrada = true;
+	TarjetaDeInicio = false;
 }
 
 void AMulvoPlayerController::VolverAlJuego()
@@ -251,7 +251,7 @@ void AMulvoPlayerController::ReanudarPartida()
 	if (ModoDe(this) && HayCurso())
 	{
 		bShowMouseCursor = true;
-		bPartidaEmpezada = true;
+		PartidaEmpezada = true;
 		MenuAbierto = false;
 		NivelDelMenu = EMulvoMenuNivel::Principal;
 		VolverAlJuego();

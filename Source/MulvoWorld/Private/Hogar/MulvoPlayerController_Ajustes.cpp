@@ -66,7 +66,7 @@ void AMulvoPlayerController::LeerAjustes()
 		const int32 Nivel = M->GetOverallScalabilityLevel();
 		Ajustes.Calidad = Nivel == -1 ? 3 : Nivel;
 		Ajustes.ModoDePantalla = int32(M->GetLastConfirmedFullscreenMode());
-		Ajustes.SincroniaVertical = M->IsVSyncEnabled() ? 1 : 0;
+		Ajustes.Vsync = M->IsVSyncEnabled() ? 1 : 0;
 		Ajustes.LimiteDeFotogramas = indice_de_limite(M->GetFrameRateLimit());
 		Ajustes = acotar_ajustes(Ajustes);
 		return;
@@ -127,7 +127,7 @@ void AMulvoPlayerController::AplicarAjuste(int32 Indice)
 		break;
 	}
 	case 5:
-		M->SetVSyncEnabled(Ajustes.SincroniaVertical != 0);
+		M->SetVSyncEnabled(Ajustes.Vsync != 0);
 		M->ApplyNonResolutionSettings();
 		break;
 	case 6:

@@ -106,16 +106,16 @@ void AMulvoPlayerController::PulsarEscape()
 	}
 	// An interview running: Esc ends it and the company panel stays open.
 	if (PanelDeEmpresaAbierto && HayEntrevista) return TerminarEntrevista();
-	if (bCapturaPendiente) return;
+	if (CapturaPendiente) return;
 	const bool bCartaDelMenu = CartaAbierta && bCartaDesdeElMenu;
 	bCartaDesdeElMenu = false;
 	const bool bAlgoAbierto = bAyudaAbierta || bSensibilidadAbierta || MenuDeAccionesAbierto || bGuiaAbierta || InternetAbierto ||
 	                          VentasDePisosAbierto || ConcesionarioAbierto || BienesAbierto || bTrabajoAbierto || PanelDeEmpresaAbierto ||
 	                          FerreteriaAbierta || MostradorAbierto || MochilaAbierta || CobertizoAbierto || ContenedoresAbierto ||
-	                          CatastroAbierto || bDialogoAbierto || bTarjetaDeInicio || CartaAbierta || AyuntamientoAbierto || PanelDelAyuntamiento;
+	                          CatastroAbierto || bDialogoAbierto || TarjetaDeInicio || CartaAbierta || AyuntamientoAbierto || PanelDelAyuntamiento;
 	if (bAlgoAbierto)
 	{
-		if (bTarjetaDeInicio) bTarjetaCerrada = true;
+		if (TarjetaDeInicio) TarjetaCerrada = true;
 		DejarSoloPanel(nullptr);
 		CartaAbierta = false;
 		AyuntamientoAbierto = PanelDelAyuntamiento = false;
@@ -141,7 +141,7 @@ void AMulvoPlayerController::ConfirmarEnMenu()
 		if (bDialogoAbierto) bDialogoAbierto = false;
 		return;
 	}
-	if (PeticionDeNombre != 0 || bCapturaPendiente) return;
+	if (PeticionDeNombre != 0 || CapturaPendiente) return;
 	if (ConfirmacionPendiente != 0)
 	{
 		if (FPlatformTime::Seconds() - HoraDeConfirmacion < EsperaDeConfirmacion) return;

@@ -188,7 +188,7 @@ FString AMulvoPlayerController::TextoDePartida()
 	anadir_linea(T, "guardada=%lld", (long long)segundos_utc_desde_1970());
 	anadir_linea(T, "jugado_s=%lld", (long long)SegundosJugados);
 	anadir_linea(T, "desde_guardado_s=%lld", (long long)SegundosDesdeGuardado);
-	anadir_linea(T, "guardada_alguna=%d", bGuardadaAlguna ? 1 : 0);
+	anadir_linea(T, "guardada_alguna=%d", GuardadaAlguna ? 1 : 0);
 	LineaDeTexto(T, "ranura", texto_de_seccion(RanuraActual.Utf8()));
 	anadir_linea(T, "fecha=%04d-%02d-%02d", Fecha.Anio, Fecha.Mes, Fecha.Dia);
 	anadir_linea(T, "objetivos_total=%d", Objetivos);
@@ -729,7 +729,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 	RanuraActual = Ranura; // made a valid file name when read, never a path
 	SegundosJugados = Jugado;
 	SegundosDesdeGuardado = Desde;
-	bGuardadaAlguna = bAlguna && !RanuraActual.IsEmpty();
+	GuardadaAlguna = bAlguna && !RanuraActual.IsEmpty();
 	bCampamento = bCamp;
 	DiaGuardado = Dia;
 	RetiradosCargados = Retirados;
@@ -745,9 +745,9 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 	SemillaNueva = Vida.Semilla;
 	FamiliaElegida = Vida.Familia;
 	Vida.RehacerElDia = true;
-	bPartidaEmpezada = false; // entered again only through ReanudarPartida
+	PartidaEmpezada = false; // entered again only through ReanudarPartida
 	MenuAbierto = false;
-	bTarjetaDeInicio = false;
+	TarjetaDeInicio = false;
 	// The loaded game's books, not the running one's: the day set-up brings the front to the loaded day.
 	if (AMulvoPrimeraEscenaGameMode* GM = ModoDe(this)) GM->Contados.Frente = Frente;
 	PrepararElMundo();

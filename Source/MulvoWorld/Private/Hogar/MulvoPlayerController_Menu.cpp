@@ -101,7 +101,7 @@ void AMulvoPlayerController::ElegirEnMenu(int32 Eleccion)
 
 void AMulvoPlayerController::PulsarNumeroEnMenu(int32 N)
 {
-	if (!MenuAbierto || ConfirmacionPendiente != 0 || PeticionDeNombre != 0 || bCapturaPendiente) return;
+	if (!MenuAbierto || ConfirmacionPendiente != 0 || PeticionDeNombre != 0 || CapturaPendiente) return;
 	switch (NivelDelMenu)
 	{
 	case EMenu::Principal: ElegirEnMenu(N); break;
@@ -236,7 +236,7 @@ void AMulvoPlayerController::Boton(const FString& Id)
 		if (Es("cerrar")) bDialogoAbierto = false;
 		return;
 	}
-	if (PeticionDeNombre != 0 || bCapturaPendiente) return;
+	if (PeticionDeNombre != 0 || CapturaPendiente) return;
 	if (ConfirmacionPendiente != 0)
 	{
 		ResponderConfirmacion(Id);
@@ -286,7 +286,7 @@ void AMulvoPlayerController::NavegarMenu(int32 Direccion)
 		else PulsarNumero(Direccion + 1);
 		return;
 	}
-	if (PeticionDeNombre != 0 || bCapturaPendiente || ConfirmacionPendiente != 0 || EsperandoTecla()) return;
+	if (PeticionDeNombre != 0 || CapturaPendiente || ConfirmacionPendiente != 0 || EsperandoTecla()) return;
 	const bool bVertical = Direccion == 0 || Direccion == 2;
 	const int32 Sentido = Direccion == 0 || Direccion == 3 ? -1 : +1;
 	switch (NivelDelMenu)

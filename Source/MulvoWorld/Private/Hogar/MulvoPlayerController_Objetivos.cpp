@@ -157,8 +157,8 @@ void AMulvoPlayerController::MirarAlObjetivo()
 	SetControlRotation(FRotator(std::clamp(R.Pitch, -25.0, 15.0), std::atan2(double(Y - Yo.YMm), double(X - Yo.XMm)) * 57.29577951308232, R.Roll));
 	if (!MenuAbierto)
 	{
-		bTarjetaCerrada = true;
-		bTarjetaDeInicio = false;
+		TarjetaCerrada = true;
+		TarjetaDeInicio = false;
 	}
 }
 

@@ -54,17 +54,17 @@ void AMulvoPlayerController::NuevaPartida(uint8 Modo, int32 Familia)
 	bPrimerFotogramaHecho = false;
 	NombreTecleado.Empty();
 	RanuraActual.Empty();
-	bGuardadaAlguna = false;
+	GuardadaAlguna = false;
 	SegundosDesdeGuardado = SegundosJugados = 0;
-	bPartidaEmpezada = false;
+	PartidaEmpezada = false;
 	NivelDelMenu = EMulvoMenuNivel::Principal;
 	ConfirmacionPendiente = 0;
 	DiaGuardado = 0;
 	RetiradosCargados.Reset();
 	MenuAbierto = false;
-	bTarjetaCerrada = false;
+	TarjetaCerrada = false;
 	bCampamento = true;
-	bTarjetaDeInicio = true;
+	TarjetaDeInicio = true;
 	TiempoDeTarjeta = 0.f;
 	PaginaDeInternet = 0;
 	// A new game has booked no day yet.

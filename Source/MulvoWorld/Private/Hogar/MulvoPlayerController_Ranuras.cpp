@@ -40,7 +40,7 @@ void AMulvoPlayerController::MostrarEnMenu(const FString& Texto)
 
 FString AMulvoPlayerController::TextoDeUltimoGuardado() const
 {
-	if (!bGuardadaAlguna) return "aun no la has guardado";
+	if (!GuardadaAlguna) return "aun no la has guardado";
 	if (SegundosDesdeGuardado < 10.0) return "guardada";
 	return FString("ultimo guardado ") + FString(texto_hace(int64_t(SegundosDesdeGuardado)));
 }
@@ -59,26 +59,26 @@ bool AMulvoPlayerController::GuardarEnRanura(const FString& Nombre)
 	// The text must already say it is this slot's save; a write that fails puts the old values back,
 	// so nothing counts as saved that is not on disk.
 	const FString RanuraAntes = RanuraActual;
-	const bool bAlgunaAntes = bGuardadaAlguna;
+	const bool bAlgunaAntes = GuardadaAlguna;
 	const double DesdeAntes = SegundosDesdeGuardado;
 	NombreDelMundo = Mostrado;
 	RanuraActual = FString(Fichero);
-	bGuardadaAlguna = true;
+	GuardadaAlguna = true;
 	SegundosDesdeGuardado = 0;
 	IFileManager::Get().MakeDirectory(carpeta_de_partidas().Utf8().c_str(), true);
 	const std::string Texto = TextoDePartida().Utf8();
-	const bool bGuardada = escribir_fichero_de_partida(ruta_de_partida(FString(Fichero)), Texto, true);
+	const bool bGuardada = escribir_fichero_de_partida(RutaDePartida(FString(Fichero)), Texto, true);
 	if (bGuardada) EscribirPartidaLocal(Texto, true);
 	else
 	{
 		RanuraActual = RanuraAntes;
-		bGuardadaAlguna = bAlgunaAntes;
+		GuardadaAlguna = bAlgunaAntes;
 		SegundosDesdeGuardado = DesdeAntes;
 		GuardarPartidaLocal();
 	}
 	// The slot's picture is the one taken when the menu last opened; without one an old picture would mislead.
 	const FString Miniatura = ruta_de_miniatura(FString(Fichero));
-	if (bHayMiniaturaActual) IFileManager::Get().Copy(Miniatura.Utf8().c_str(), ruta_de_miniatura_actual().Utf8().c_str(), true);
+	if (HayMiniaturaActual) IFileManager::Get().Copy(Miniatura.Utf8().c_str(), ruta_de_miniatura_actual().Utf8().c_str(), true);
 	else IFileManager::Get().Delete(Miniatura.Utf8().c_str(), true);
 	ActualizarPartidas();
 	PartidaElegida = indice_de_partida(Partidas, Fichero);
@@ -108,18 +108,18 @@ bool AMulvoPlayerController::AbrirRanura(const FString& Fichero)
 	std::string Texto;
 	PartidaComprobada Comprobada;
 	// A named save that is refused stays where it is: it is the player's, not the running game.
-	if (leer_fichero_de_partida(ruta_de_partida(Fichero), Texto, Comprobada, false) != EstadoDelFichero::Aceptado || !LeerPartida(Texto))
+	if (leer_fichero_de_partida(RutaDePartida(Fichero), Texto, Comprobada, false) != EstadoDelFichero::Aceptado || !LeerPartida(Texto))
 	{
 		MostrarEnMenu("No se pudo abrir esa partida: el fichero no se entiende.");
 		return false;
 	}
 	RanuraActual = Fichero;
-	bGuardadaAlguna = true;
+	GuardadaAlguna = true;
 	SegundosDesdeGuardado = 0;
 	MenuAbierto = false;
 	NivelDelMenu = EMulvoMenuNivel::Principal;
-	bTarjetaDeInicio = false;
-	bPartidaEmpezada = false;
+	TarjetaDeInicio = false;
+	PartidaEmpezada = false;
 	bShowMouseCursor = true;
 	VolverAlJuego();
 	GuardarPartidaLocal();
@@ -139,12 +139,12 @@ void AMulvoPlayerController::BorrarPartida(const FString& Fichero)
 	const std::string F = Fichero.Utf8();
 	const int32 I = indice_de_partida(Partidas, F);
 	const FString Mostrado = I >= 0 ? FString(Partidas[size_t(I)].NombreMostrado) : Fichero;
-	IFileManager::Get().Delete(ruta_de_partida(Fichero).Utf8().c_str(), true);
+	IFileManager::Get().Delete(RutaDePartida(Fichero).Utf8().c_str(), true);
 	IFileManager::Get().Delete(ruta_de_miniatura(Fichero).Utf8().c_str(), true);
 	if (Fichero.Equals(RanuraActual, ESearchCase::IgnoreCase))
 	{
 		RanuraActual.Empty();
-		bGuardadaAlguna = false;
+		GuardadaAlguna = false;
 	}
 	PartidaElegida = -1;
 	ActualizarPartidas();
@@ -156,11 +156,11 @@ bool AMulvoPlayerController::EsElMundoActual(const EntradaDePartida& Entrada) co
 	return !RanuraActual.IsEmpty() && RanuraActual.Utf8() == Entrada.Fichero;
 }
 
-FString AMulvoPlayerController::RutaDeMiniaturaActual() const { return bHayMiniaturaActual ? ruta_de_miniatura_actual() : FString(); }
+FString AMulvoPlayerController::RutaDeMiniaturaActual() const { return HayMiniaturaActual ? ruta_de_miniatura_actual() : FString(); }
 
 void AMulvoPlayerController::EmpezarCaptura()
 {
-	if (bCapturaPendiente) return;
+	if (CapturaPendiente) return;
 	UWorld* W = GetWorld();
 	UGameViewportClient* Vista = W ? W->GetGameViewport() : nullptr;
 	if (!Vista || !HayCurso() || !Captura.Empezar(Vista, FPlatformTime::Seconds()))
@@ -168,16 +168,16 @@ void AMulvoPlayerController::EmpezarCaptura()
 		AbrirMenu();
 		return;
 	}
-	bCapturaPendiente = true;
+	CapturaPendiente = true;
 	// The player stands still until the picture is taken and the menu covers the scene.
 	SetIgnoreMoveInput(true);
 }
 
 void AMulvoPlayerController::TerminarCaptura()
 {
-	bHayMiniaturaActual = Captura.Terminar(ruta_de_miniatura_actual());
+	HayMiniaturaActual = Captura.Terminar(ruta_de_miniatura_actual());
 	VersionDeMiniatura = Captura.Version();
-	bCapturaPendiente = false;
+	CapturaPendiente = false;
 	AbrirMenu();
 }
 
@@ -186,7 +186,7 @@ void AMulvoPlayerController::AbrirMenu()
 	MenuAbierto = true;
 	NivelDelMenu = EMulvoMenuNivel::Principal;
 	EntradaPrincipal = uint8(EMulvoMenuInicio::Continuar);
-	bTarjetaDeInicio = false;
+	TarjetaDeInicio = false;
 	bAyudaAbierta = bSensibilidadAbierta = MenuDeAccionesAbierto = bGuiaAbierta = InternetAbierto = bDialogoAbierto = false;
 	ActualizarCursor();
 	SetIgnoreMoveInput(true);

@@ -22,7 +22,7 @@ namespace mulvo::escena
 		else if (Clave == "campo_de_vision") A.CampoDeVision = leer_entero(Valor, A.CampoDeVision);
 		else if (Clave == "calidad") A.Calidad = leer_entero(Valor, A.Calidad);
 		else if (Clave == "pantalla") A.ModoDePantalla = leer_entero(Valor, A.ModoDePantalla);
-		else if (Clave == "vsync") A.SincroniaVertical = Booleano(Valor, 1);
+		else if (Clave == "vsync") A.Vsync = Booleano(Valor, 1);
 		else if (Clave == "limite_fps") A.LimiteDeFotogramas = leer_entero(Valor, A.LimiteDeFotogramas);
 		else if (Clave == "minimapa") A.Minimapa = Booleano(Valor, 1);
 		else if (Clave == "interfaz") A.Interfaz = leer_entero(Valor, A.Interfaz);
@@ -41,7 +41,7 @@ namespace mulvo::escena
 		A.Interfaz = std::clamp(A.Interfaz, 0, 2);
 		A.TamanoAvisos = std::clamp(A.TamanoAvisos, 0, 2);
 		A.RitmoDelDia = std::clamp(A.RitmoDelDia, 0, 1);
-		for (int32_t* B : {&A.InvertirY, &A.SincroniaVertical, &A.Minimapa, &A.CambioManual}) *B = *B != 0 ? 1 : 0;
+		for (int32_t* B : {&A.InvertirY, &A.Vsync, &A.Minimapa, &A.CambioManual}) *B = *B != 0 ? 1 : 0;
 		return A;
 	}
 
@@ -56,7 +56,7 @@ namespace mulvo::escena
 		case 2: A.CampoDeVision += 5 * Paso; break;
 		case 3: A.Calidad = std::clamp(A.Calidad + Paso, 0, 4); break;
 		case 4: A.ModoDePantalla = Envolver(A.ModoDePantalla, Paso, 3); break;
-		case 5: A.SincroniaVertical = !A.SincroniaVertical; break;
+		case 5: A.Vsync = !A.Vsync; break;
 		case 6: A.LimiteDeFotogramas = Envolver(A.LimiteDeFotogramas, Paso, 5); break;
 		case 7: A.Minimapa = !A.Minimapa; break;
 		case 8: A.Interfaz = Envolver(A.Interfaz, Paso, 3); break;
@@ -135,7 +135,7 @@ namespace mulvo::escena
 		Linea("campo_de_vision", Numero(A.CampoDeVision));
 		Linea("calidad", Numero(A.Calidad));
 		Linea("pantalla", Numero(A.ModoDePantalla));
-		Linea("vsync", Bit(A.SincroniaVertical));
+		Linea("vsync", Bit(A.Vsync));
 		Linea("limite_fps", Numero(A.LimiteDeFotogramas));
 		Linea("minimapa", Bit(A.Minimapa));
 		Linea("interfaz", Numero(A.Interfaz));

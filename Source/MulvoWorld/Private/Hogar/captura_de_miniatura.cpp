@@ -9,7 +9,8 @@ namespace mulvo::escena
 
 	void CapturaDeMiniatura::Soltar()
 	{
-		if (Vista) Vista->OnScreenshotCaptured().RemoveAll(this);
+		if (Vista) Vista->OnScreenshotCaptured().Remove(ManejadorDeCaptura);
+		ManejadorDeCaptura = {};
 		Vista = nullptr;
 	}
 
@@ -17,11 +18,11 @@ namespace mulvo::escena
 	{
 		if (bPendiente || !NuevaVista) return false;
 		bPendiente = true;
-		bRecibida = false;
+		CapturaRecibida = false;
 		PixelesCapturados.Reset();
 		HoraDeCaptura = Ahora;
 		Vista = NuevaVista;
-		Vista->OnScreenshotCaptured().AddRaw(this, &CapturaDeMiniatura::AlCapturarPantalla);
+		ManejadorDeCaptura = Vista->OnScreenshotCaptured().AddRaw(this, &CapturaDeMiniatura::AlCapturarPantalla);
 		FScreenshotRequest::RequestScreenshot("", false, false);
 		return true;
 	}
@@ -31,23 +32,23 @@ namespace mulvo::escena
 		AnchoCapturado = Ancho;
 		AltoCapturado = Alto;
 		PixelesCapturados = Pixeles;
-		bRecibida = true;
+		CapturaRecibida = true;
 	}
 
-	bool CapturaDeMiniatura::Lista(double Ahora) const { return bPendiente && (bRecibida || Ahora - HoraDeCaptura > EsperaDeCaptura); }
+	bool CapturaDeMiniatura::Lista(double Ahora) const { return bPendiente && (CapturaRecibida || Ahora - HoraDeCaptura > EsperaDeCaptura); }
 
 	bool CapturaDeMiniatura::Terminar(const FString& Ruta)
 	{
 		Soltar();
 		bPendiente = false;
 		bool bHay = false;
-		if (bRecibida && AnchoCapturado > 0 && AltoCapturado > 0 && size_t(AnchoCapturado) * size_t(AltoCapturado) * 4 == PixelesCapturados.size())
+		if (CapturaRecibida && AnchoCapturado > 0 && AltoCapturado > 0 && size_t(AnchoCapturado) * size_t(AltoCapturado) * 4 == PixelesCapturados.size())
 		{
 			bHay = guardar_miniatura(AnchoCapturado, AltoCapturado, PixelesCapturados, Ruta);
 			++VersionDeMiniatura;
 		}
 		PixelesCapturados = TArray<uint8>();
-		bRecibida = false;
+		CapturaRecibida = false;
 		return bHay;
 	}
 }

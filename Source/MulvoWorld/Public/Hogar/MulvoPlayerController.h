@@ -126,14 +126,14 @@ public:
 	bool HayPanelAbierto() const;
 	// The running game's bookkeeping.
 	FString RanuraActual;
-	bool bGuardadaAlguna = false;
+	bool GuardadaAlguna = false;
 	double SegundosDesdeGuardado = 0, SegundosJugados = 0;
 	bool bHayPartidaLocal = false;
-	bool bPartidaEmpezada = false;
+	bool PartidaEmpezada = false;
 	bool bCampamento = false;
 	int32 DiaGuardado = 0;
 	FMulvoGlobalCoord PosicionGuardada{0, 0, 0};
-	bool bCapturaPendiente = false; // a thumbnail is asked for and not yet stored: the HUD draws nothing meanwhile
+	bool CapturaPendiente = false; // a thumbnail is asked for and not yet stored: the HUD draws nothing meanwhile
 	// The last input came from a pad; the prompts follow it unless DispositivoForzado (0 keyboard, 1 pad) says otherwise.
 	bool UltimaEntradaConMando = false;
 	int32 DispositivoForzado = -1;
@@ -171,7 +171,7 @@ public:
 	double FinDelMensaje = 0;
 	mulvo::escena::CapturaDeMiniatura Captura;
 	int32 VersionDeMiniatura = 0;
-	bool bHayMiniaturaActual = false;
+	bool HayMiniaturaActual = false;
 	// The running save could not be moved aside when it was refused: it stays where it is and
 	// this run writes nothing over it.
 	bool bPartidaLocalRetenida = false;
@@ -548,7 +548,7 @@ public:
 	double HoraDelUltimoObjetivo = -1e12;
 	FString TituloDelDialogo, TextoDelDialogo;
 	bool bDialogoAbierto = false;
-	bool bTarjetaDeInicio = false, bTarjetaCerrada = false;
+	bool TarjetaDeInicio = false, TarjetaCerrada = false;
 	float TiempoDeTarjeta = 0.f;
 	bool bAyudaAbierta = false, bSensibilidadAbierta = false, MenuDeAccionesAbierto = false, bVerTodoElHud = false, bGuiaAbierta = false,
 	     InternetAbierto = false, AyuntamientoAbierto = false, VentasDePisosAbierto = false, ConcesionarioAbierto = false,

@@ -13,7 +13,7 @@ struct AjustesDelJuego
 	int32_t CampoDeVision = 90; // 60-110
 	int32_t Calidad = 3;        // 0-4
 	int32_t ModoDePantalla = 1; // 0 full screen, 1 windowed full screen, 2 windowed
-	int32_t SincroniaVertical = 1;
+	int32_t Vsync = 1;
 	int32_t LimiteDeFotogramas = 0; // index into 0, 30, 60, 120, 144
 	int32_t Minimapa = 1;
 	int32_t Interfaz = 0;     // 0 contextual, 1 complete, 2 minimal

@@ -3,6 +3,7 @@
 // interface is asked of the viewport, and the next frames wait for it (at most 0.75 s)
 // before it is reduced to 384 pixels wide and written.
 #include "CoreMinimal.h"
+#include "Core/Delegates.h"
 
 class UGameViewportClient;
 
@@ -33,8 +34,9 @@ namespace mulvo::escena
 		void Soltar();
 
 		UGameViewportClient* Vista = nullptr;
+		FDelegateHandle ManejadorDeCaptura; // the binding to the viewport's screenshot event
 		bool bPendiente = false;
-		bool bRecibida = false;
+		bool CapturaRecibida = false;
 		double HoraDeCaptura = 0.0;
 		int32 AnchoCapturado = 0;
 		int32 AltoCapturado = 0;

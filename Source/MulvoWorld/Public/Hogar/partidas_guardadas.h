@@ -63,7 +63,7 @@ namespace mulvo::escena
 	std::string texto_de_duracion(int64_t Segundos);
 
 	FString carpeta_de_partidas();                      // <saved>/SaveGames/Partidas
-	FString ruta_de_partida(const FString& Fichero);    // .../Partidas/<file>.save
+	FString RutaDePartida(const FString& Fichero);    // .../Partidas/<file>.save
 	FString ruta_de_miniatura(const FString& Fichero);  // .../Partidas/<file>.png
 	FString ruta_de_miniatura_actual();                 // <saved>/SaveGames/miniatura_actual.png
 	FString ruta_de_partida_local();                    // <saved>/SaveGames/mulvo_local.save

@@ -57,7 +57,7 @@ TEST(Ajustes, EachFileLineIsReadAndBroughtIntoRange)
 		EXPECT_EQ(A.CampoDeVision, C.CampoDeVision) << C.Linea;
 		EXPECT_EQ(A.Calidad, C.Calidad) << C.Linea;
 		EXPECT_EQ(A.InvertirY, C.InvertirY) << C.Linea;
-		EXPECT_EQ(A.SincroniaVertical, C.Vsync) << C.Linea;
+		EXPECT_EQ(A.Vsync, C.Vsync) << C.Linea;
 		EXPECT_EQ(A.Minimapa, C.Minimapa) << C.Linea;
 	}
 	// A key given twice takes the last value; a byte-order mark does not hide the first key.
@@ -82,7 +82,7 @@ TEST(Ajustes, OneStepOfEachSetting)
 	for (const Caso& C : Casos)
 	{
 		const AjustesDelJuego A = paso_de_ajuste(C.Antes, C.Indice, C.Paso);
-		const int32_t Valores[] = {0, A.InvertirY, A.CampoDeVision, A.Calidad, A.ModoDePantalla, A.SincroniaVertical, A.LimiteDeFotogramas,
+		const int32_t Valores[] = {0, A.InvertirY, A.CampoDeVision, A.Calidad, A.ModoDePantalla, A.Vsync, A.LimiteDeFotogramas,
 		                           A.Minimapa, A.Interfaz, A.TamanoAvisos, A.RitmoDelDia, A.CambioManual, 0};
 		EXPECT_EQ(Valores[C.Campo], C.Despues) << C.Indice << " " << C.Paso;
 	}

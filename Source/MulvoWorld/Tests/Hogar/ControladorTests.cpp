@@ -47,7 +47,7 @@ TEST(Controlador, BeginPlayStartsANewGameWithItsCourse)
 	const mulvo::escena::Curso* C = PC->Curso();
 	ASSERT_NE(C, nullptr);
 	EXPECT_FALSE(PC->MenuAbierto);
-	EXPECT_TRUE(PC->bTarjetaDeInicio);
+	EXPECT_TRUE(PC->TarjetaDeInicio);
 	EXPECT_TRUE(PC->bCampamento);
 	EXPECT_EQ(PC->NombreDelMundo, "Mi mundo");
 	EXPECT_EQ(PC->Vida.Dinero, C->Dinero);
@@ -114,9 +114,9 @@ TEST(Controlador, TheMenuStopsTheStepsPastTheFieldOfViewAndTheStartCardCloses)
 	for (int32 I = 0; I < 17; ++I) M.Mundo->Tick(1.f);
 	EXPECT_EQ(PC->PasosDelTick, Pasos + 17);
 	EXPECT_NEAR(PC->SegundosJugados, 17.0, 1e-6);
-	EXPECT_TRUE(PC->bTarjetaDeInicio);
+	EXPECT_TRUE(PC->TarjetaDeInicio);
 	M.Mundo->Tick(1.f);
-	EXPECT_FALSE(PC->bTarjetaDeInicio); // gone at 18 s untouched
+	EXPECT_FALSE(PC->TarjetaDeInicio); // gone at 18 s untouched
 }
 
 TEST(Controlador, PanelsNoticesAndTools)
@@ -132,7 +132,7 @@ TEST(Controlador, PanelsNoticesAndTools)
 	EXPECT_TRUE(PC->CartaAbierta);
 	EXPECT_FALSE(PC->bAyudaAbierta);
 	EXPECT_FALSE(PC->MochilaAbierta);
-	EXPECT_FALSE(PC->bTarjetaDeInicio);
+	EXPECT_FALSE(PC->TarjetaDeInicio);
 	// The walker's input bits: a panel open (8) and the map sheet (16) over the walking base 3.
 	PC->ActualizarModoDeEntrada();
 	EXPECT_EQ(PC->BitsDeEntrada, 3 + 16);

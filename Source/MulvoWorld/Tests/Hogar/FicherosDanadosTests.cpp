@@ -264,7 +264,7 @@ TEST(FicherosDanados, SettingsKeepWhatCanBeReadAndTheirFourEngineSettingsRoundTr
 			EXPECT_FLOAT_EQ(A.Sensibilidad, 2.05f) << C.Que;
 			EXPECT_EQ(A.Calidad, 1) << C.Que;
 			EXPECT_EQ(A.ModoDePantalla, 2) << C.Que;
-			EXPECT_EQ(A.SincroniaVertical, 0) << C.Que;
+			EXPECT_EQ(A.Vsync, 0) << C.Que;
 			EXPECT_EQ(A.LimiteDeFotogramas, 2) << C.Que;
 			EXPECT_EQ(A.Minimapa, 0) << C.Que;
 			if (C.bDanado) { EXPECT_EQ(A.TamanoAvisos, 2) << C.Que; }

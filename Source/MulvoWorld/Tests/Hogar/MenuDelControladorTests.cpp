@@ -31,7 +31,7 @@ namespace
 	void EscribirCabecera(const std::string& Fichero, int64_t Guardada)
 	{
 		fs::create_directories(carpeta_de_partidas().Utf8());
-		std::ofstream(ruta_de_partida(FString(Fichero)).Utf8(), std::ios::binary) << "mulvo.save.v2\nnombre=" << Fichero << "\nguardada=" << Guardada << "\n";
+		std::ofstream(RutaDePartida(FString(Fichero)).Utf8(), std::ios::binary) << "mulvo.save.v2\nnombre=" << Fichero << "\nguardada=" << Guardada << "\n";
 	}
 
 	// A game running with the menu closed, as after a new game.
@@ -43,7 +43,7 @@ namespace
 		// The thumbnail is not served in a test world: the capture ends at once.
 		void SinEsperarLaMiniatura()
 		{
-			if (PC->bCapturaPendiente) PC->TerminarCaptura();
+			if (PC->CapturaPendiente) PC->TerminarCaptura();
 		}
 	};
 }
@@ -130,10 +130,10 @@ TEST(MenuDelControlador, TheSavedGamesPages)
 	EXPECT_EQ(PC->PaginaDePartidas, 0);
 	PC->Boton("no");
 	EXPECT_EQ(PC->ConfirmacionPendiente, 0);
-	EXPECT_TRUE(fs::exists(ruta_de_partida("p6").Utf8()));
+	EXPECT_TRUE(fs::exists(RutaDePartida("p6").Utf8()));
 	PC->Boton("borrar");
 	PC->Boton("si");
-	EXPECT_FALSE(fs::exists(ruta_de_partida("p6").Utf8()));
+	EXPECT_FALSE(fs::exists(RutaDePartida("p6").Utf8()));
 	EXPECT_EQ(PC->MensajeDelMenu, "Partida borrada: «p6»");
 }
 
@@ -144,7 +144,7 @@ TEST(MenuDelControlador, QuestionsBeforeAnythingIsLost)
 	ASSERT_NE(PC, nullptr);
 	F.Abrir();
 	PC->NombreDelMundo = "Mi mundo";
-	PC->bGuardadaAlguna = true;
+	PC->GuardadaAlguna = true;
 	PC->SegundosDesdeGuardado = 9;
 	PC->ElegirEnMenu(2);
 	EXPECT_EQ(PC->NivelDelMenu, EMenu::Modo);

@@ -135,7 +135,7 @@ TEST(PartidaDelControlador, ASecondStartResumesTheSavedGame)
 		PC->DiaDeObjetivos = 0;
 		PC->UltimaComida = 2;
 		PC->CuentaDelDia[0] = 1, PC->CuentaDelDia[10] = 250;
-		PC->bGuardadaAlguna = true;
+		PC->GuardadaAlguna = true;
 		PC->RanuraActual = "casa-1";
 		PC->DarDinero(5000); // saves
 		Primero = LeerFichero(mulvo::escena::ruta_de_partida_local().Utf8());
@@ -189,7 +189,7 @@ TEST(PartidaDelControlador, ASecondStartResumesTheSavedGame)
 	MundoDePrueba M;
 	AMulvoPlayerController* PC = ControladorDe(M);
 	ASSERT_NE(PC, nullptr);
-	EXPECT_FALSE(PC->bTarjetaDeInicio);
+	EXPECT_FALSE(PC->TarjetaDeInicio);
 	EXPECT_EQ(PC->RanuraActual, "casa-1");
 	Esperada.RehacerElDia = true;
 	EXPECT_TRUE(PC->Vida == Esperada);

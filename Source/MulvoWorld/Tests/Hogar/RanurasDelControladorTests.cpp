@@ -31,7 +31,7 @@ namespace
 	void EscribirCabecera(const std::string& Fichero, const std::string& Nombre, int64_t Guardada)
 	{
 		fs::create_directories(carpeta_de_partidas().Utf8());
-		std::ofstream(ruta_de_partida(FString(Fichero)).Utf8(), std::ios::binary)
+		std::ofstream(RutaDePartida(FString(Fichero)).Utf8(), std::ios::binary)
 			<< "mulvo.save.v2\nnombre=" << Nombre << "\nguardada=" << Guardada << "\n";
 	}
 }
@@ -47,7 +47,7 @@ TEST(RanurasDelControlador, AFailedNamedSaveCountsNothingAsSaved)
 	PC->SegundosDesdeGuardado = 50;
 	EXPECT_FALSE(PC->GuardarEnRanura("Casa"));
 	EXPECT_TRUE(PC->RanuraActual.IsEmpty());
-	EXPECT_FALSE(PC->bGuardadaAlguna);
+	EXPECT_FALSE(PC->GuardadaAlguna);
 	EXPECT_EQ(PC->SegundosDesdeGuardado, 50);
 	EXPECT_EQ(PC->MensajeDelMenu, "No se pudo guardar «Casa»");
 	EXPECT_EQ(PC->TextoDeUltimoGuardado(), "aun no la has guardado");
@@ -67,18 +67,18 @@ TEST(RanurasDelControlador, SaveSaveAsOpenAndDelete)
 	// A current thumbnail goes beside the slot.
 	fs::create_directories(fs::path(ruta_de_miniatura_actual().Utf8()).parent_path());
 	std::ofstream(ruta_de_miniatura_actual().Utf8(), std::ios::binary) << "png";
-	PC->bHayMiniaturaActual = true;
+	PC->HayMiniaturaActual = true;
 	PC->SegundosDesdeGuardado = 70;
 
 	PC->GuardarComoNueva("  Casa   de campo ");
 	EXPECT_EQ(PC->ConfirmacionPendiente, 0);
 	EXPECT_EQ(PC->NombreDelMundo, "Casa de campo");
 	EXPECT_EQ(PC->RanuraActual, "casa-de-campo");
-	EXPECT_TRUE(PC->bGuardadaAlguna);
+	EXPECT_TRUE(PC->GuardadaAlguna);
 	EXPECT_EQ(PC->SegundosDesdeGuardado, 0);
 	EXPECT_EQ(PC->MensajeDelMenu, "Partida guardada: «Casa de campo»");
 	EXPECT_EQ(PC->TextoDeUltimoGuardado(), "guardada");
-	const std::string Slot = Leer(ruta_de_partida("casa-de-campo"));
+	const std::string Slot = Leer(RutaDePartida("casa-de-campo"));
 	ASSERT_EQ(Slot.rfind("\xEF\xBB\xBFmulvo.save.v2\n", 0), 0u) << "written with a byte-order mark";
 	EXPECT_TRUE(TieneLinea(Slot, "ranura=casa-de-campo"));
 	EXPECT_TRUE(TieneLinea(Slot, "dinero=1234"));
@@ -94,11 +94,11 @@ TEST(RanurasDelControlador, SaveSaveAsOpenAndDelete)
 	EXPECT_EQ(PC->ConfirmacionPendiente, 1);
 	EXPECT_EQ(PC->PartidaAConfirmar.Ranura, "casa-de-campo");
 	EXPECT_EQ(PC->PartidaAConfirmar.Detalle, "guardada hace un momento, dia 1 de juego");
-	EXPECT_TRUE(TieneLinea(Leer(ruta_de_partida("casa-de-campo")), "dinero=1234"));
+	EXPECT_TRUE(TieneLinea(Leer(RutaDePartida("casa-de-campo")), "dinero=1234"));
 	PC->ConfirmacionPendiente = 0;
 
 	// Save-as under another name from the name box; without a thumbnail the slot gets none.
-	PC->bHayMiniaturaActual = false;
+	PC->HayMiniaturaActual = false;
 	PC->PeticionDeNombre = 2;
 	PC->AlEscribirNombre(" Otra ");
 	EXPECT_EQ(PC->RanuraActual, "otra");
@@ -112,23 +112,23 @@ TEST(RanurasDelControlador, SaveSaveAsOpenAndDelete)
 	EXPECT_EQ(PC->RanuraActual, "casa-de-campo");
 	EXPECT_EQ(PC->NombreDelMundo, "Casa de campo");
 	EXPECT_FALSE(PC->MenuAbierto);
-	EXPECT_FALSE(PC->bPartidaEmpezada);
+	EXPECT_FALSE(PC->PartidaEmpezada);
 	EXPECT_TRUE(TieneLinea(Leer(ruta_de_partida_local()), "dinero=1234"));
 
 	// A damaged slot is refused and left where it is; the running world keeps its name and slot.
-	std::ofstream(ruta_de_partida("rota").Utf8(), std::ios::binary) << Slot.substr(0, Slot.size() / 2);
+	std::ofstream(RutaDePartida("rota").Utf8(), std::ios::binary) << Slot.substr(0, Slot.size() / 2);
 	EXPECT_FALSE(PC->AbrirRanura("rota"));
 	EXPECT_EQ(PC->MensajeDelMenu, "No se pudo abrir esa partida: el fichero no se entiende.");
 	EXPECT_EQ(PC->RanuraActual, "casa-de-campo");
-	EXPECT_TRUE(fs::exists(ruta_de_partida("rota").Utf8()));
+	EXPECT_TRUE(fs::exists(RutaDePartida("rota").Utf8()));
 	EXPECT_FALSE(PC->AbrirRanura("no-existe"));
 
 	// Deleting the running world's slot takes its picture and leaves the world without a slot.
 	PC->BorrarPartida("casa-de-campo");
-	EXPECT_FALSE(fs::exists(ruta_de_partida("casa-de-campo").Utf8()));
+	EXPECT_FALSE(fs::exists(RutaDePartida("casa-de-campo").Utf8()));
 	EXPECT_FALSE(fs::exists(ruta_de_miniatura("casa-de-campo").Utf8()));
 	EXPECT_TRUE(PC->RanuraActual.IsEmpty());
-	EXPECT_FALSE(PC->bGuardadaAlguna);
+	EXPECT_FALSE(PC->GuardadaAlguna);
 	EXPECT_EQ(PC->MensajeDelMenu, "Partida borrada: «Casa de campo»");
 	// The cut slot is still listed: the list goes by the tag alone.
 	EXPECT_EQ(PC->Partidas.size(), 2u);
@@ -140,7 +140,7 @@ TEST(RanurasDelControlador, ASlotReadBackIsAFileNameAndAnEmptyOneWasNeverSaved)
 	MundoDePrueba M;
 	AMulvoPlayerController* PC = ControladorDe(M);
 	ASSERT_NE(PC, nullptr);
-	PC->bGuardadaAlguna = true;
+	PC->GuardadaAlguna = true;
 	const std::string T = SinComprobacion(PC->TextoDePartida().Utf8());
 	struct FCaso { const char* Ranura; const char* Leida; bool bAlguna; };
 	for (const FCaso& C : {FCaso{"../Casa_1", "casa-1", true}, FCaso{"", "", false}})
@@ -150,7 +150,7 @@ TEST(RanurasDelControlador, ASlotReadBackIsAFileNameAndAnEmptyOneWasNeverSaved)
 		Otra.replace(R, Otra.find('\n', R) - R, C.Ranura);
 		ASSERT_TRUE(PC->LeerPartida(Otra)) << C.Ranura;
 		EXPECT_EQ(PC->RanuraActual, C.Leida);
-		EXPECT_EQ(PC->bGuardadaAlguna, C.bAlguna) << C.Ranura;
+		EXPECT_EQ(PC->GuardadaAlguna, C.bAlguna) << C.Ranura;
 	}
 }
 
@@ -223,20 +223,20 @@ TEST(RanurasDelControlador, TheCaptureWaitsThreeQuartersOfASecondThenOpensTheMen
 	// A picture that never comes: the player is held and the clocks stand still until the menu opens.
 	PC->EmpezarCaptura();
 	FScreenshotRequest::Reset();
-	ASSERT_TRUE(PC->bCapturaPendiente);
+	ASSERT_TRUE(PC->CapturaPendiente);
 	EXPECT_TRUE(PC->IsMoveInputIgnored());
 	FRelojDePlataforma::AvanzarVirtual(0.75);
 	PC->PlayerTick(0.1f);
-	EXPECT_TRUE(PC->bCapturaPendiente);
+	EXPECT_TRUE(PC->CapturaPendiente);
 	EXPECT_FALSE(PC->MenuAbierto);
 	EXPECT_EQ(PC->SegundosJugados, Jugado);
 	FRelojDePlataforma::AvanzarVirtual(0.01);
 	PC->PlayerTick(0.1f);
-	EXPECT_FALSE(PC->bCapturaPendiente);
+	EXPECT_FALSE(PC->CapturaPendiente);
 	EXPECT_TRUE(PC->MenuAbierto);
 	EXPECT_EQ(PC->NivelDelMenu, EMulvoMenuNivel::Principal);
 	EXPECT_TRUE(M.Mundo->IsPaused());
-	EXPECT_FALSE(PC->bHayMiniaturaActual);
+	EXPECT_FALSE(PC->HayMiniaturaActual);
 	EXPECT_TRUE(PC->RutaDeMiniaturaActual().IsEmpty());
 
 	// One that arrives is finished on the next frame as the 384-pixel thumbnail.
@@ -247,8 +247,8 @@ TEST(RanurasDelControlador, TheCaptureWaitsThreeQuartersOfASecondThenOpensTheMen
 	Pixeles.SetNum(1920 * 1080 * 4);
 	M.Mundo->GetGameViewport()->OnScreenshotCaptured().Broadcast(1920, 1080, Pixeles);
 	PC->PlayerTick(0.1f);
-	EXPECT_FALSE(PC->bCapturaPendiente);
-	EXPECT_TRUE(PC->bHayMiniaturaActual);
+	EXPECT_FALSE(PC->CapturaPendiente);
+	EXPECT_TRUE(PC->HayMiniaturaActual);
 	EXPECT_EQ(PC->VersionDeMiniatura, 1);
 	FImagenBGRA Img;
 	ASSERT_TRUE(FPng::Cargar(PC->RutaDeMiniaturaActual(), Img));

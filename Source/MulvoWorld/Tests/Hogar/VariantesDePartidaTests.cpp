@@ -81,7 +81,7 @@ namespace
 		PC.Maquinista.Libro = {{2, "Ronda a Bobadilla", "Regional", 69.4, 75, 8, false}, {3, "Bobadilla a Ronda", "tren", 69.4, 81, 6, true}};
 		PC.Necesidades = {33.5, 61.0};
 		PC.DiaDeObjetivos = 3, PC.UltimaComida = 8, PC.CuentaDelDia[0] = 2, PC.CuentaDelDia[10] = 250;
-		PC.NombreDelMundo = "Casa de campo", PC.RanuraActual = "casa-de-campo", PC.bGuardadaAlguna = true;
+		PC.NombreDelMundo = "Casa de campo", PC.RanuraActual = "casa-de-campo", PC.GuardadaAlguna = true;
 		PC.SegundosJugados = 72000, PC.SegundosDesdeGuardado = 300, PC.bCampamento = true;
 		for (uint32 I = 0; I < 40; ++I) GM.ObjetosQuitados[100000 + I * 37] = int32(I % 4);
 		GM.Dia = 3;
