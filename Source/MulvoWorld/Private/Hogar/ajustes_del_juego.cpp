@@ -68,10 +68,10 @@ namespace mulvo::escena
 		return acotar_ajustes(A);
 	}
 
-	AjustesDelJuego leer_texto_de_ajustes(std::string_view Texto)
+	// Each "key=value" line of a settings text, past its byte-order mark, as it comes.
+	template <typename F> void por_cada_ajuste(std::string_view Texto, F&& Hacer)
 	{
 		if (Texto.substr(0, 3) == "\xEF\xBB\xBF") Texto.remove_prefix(3);
-		AjustesDelJuego A;
 		while (!Texto.empty())
 		{
 			const size_t Fin = Texto.find('\n');
@@ -79,8 +79,14 @@ namespace mulvo::escena
 			Texto = Fin == std::string_view::npos ? std::string_view() : Texto.substr(Fin + 1);
 			if (!Linea.empty() && Linea.back() == '\r') Linea.remove_suffix(1);
 			const size_t Igual = Linea.find('=');
-			if (Igual != std::string_view::npos) leer_ajuste(A, Linea.substr(0, Igual), Linea.substr(Igual + 1));
+			if (Igual != std::string_view::npos) Hacer(Linea.substr(0, Igual), Linea.substr(Igual + 1));
 		}
+	}
+
+	AjustesDelJuego leer_texto_de_ajustes(std::string_view Texto)
+	{
+		AjustesDelJuego A;
+		por_cada_ajuste(Texto, [&](std::string_view Clave, std::string_view Valor) { leer_ajuste(A, Clave, Valor); });
 		return acotar_ajustes(A);
 	}
 
@@ -95,19 +101,10 @@ namespace mulvo::escena
 			if (Igual < Fin) Escritos[T.substr(I, Igual - I)] = T.substr(Igual + 1, Fin - Igual - 1);
 			I = Fin + 1;
 		}
-		if (Texto.substr(0, 3) == "\xEF\xBB\xBF") Texto.remove_prefix(3);
 		std::vector<std::string> R;
-		while (!Texto.empty())
-		{
-			const size_t Fin = Texto.find('\n');
-			std::string_view Linea = Texto.substr(0, Fin);
-			Texto = Fin == std::string_view::npos ? std::string_view() : Texto.substr(Fin + 1);
-			if (!Linea.empty() && Linea.back() == '\r') Linea.remove_suffix(1);
-			const size_t Igual = Linea.find('=');
-			if (Igual == std::string_view::npos) continue;
-			const std::string_view Clave = Linea.substr(0, Igual), Valor = Linea.substr(Igual + 1);
+		por_cada_ajuste(Texto, [&](std::string_view Clave, std::string_view Valor) {
 			const auto It = Escritos.find(Clave);
-			if (It == Escritos.end()) continue;
+			if (It == Escritos.end()) return;
 			bool bTomado = Valor == It->second;
 			if (!bTomado && Clave == "sensibilidad")
 			{
@@ -118,7 +115,7 @@ namespace mulvo::escena
 				bTomado = !V.empty() && *FinDelNumero == '\0' && std::abs(D - double(Leidos.Sensibilidad)) < 0.006;
 			}
 			if (!bTomado && std::find(R.begin(), R.end(), Clave) == R.end()) R.emplace_back(Clave);
-		}
+		});
 		return R;
 	}
 
