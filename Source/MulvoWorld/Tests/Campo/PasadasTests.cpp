@@ -24,6 +24,25 @@ namespace
 		for (std::int32_t I = 0; I + 1 < T.Pasadas; ++I) T.Recorrido += largo_de_vuelta(T, I);
 		return T;
 	}
+
+	// A machine live on a plot L m long and W m wide, its engine running, with the plot's grid of
+	// half-metre cells; and that plot's passes as the day plan lays them for its working width.
+	MaquinaDeLabor maquina_en_la_finca(const char* Maquina, const char* Apero, TipoDeLabor Labor, double L, double W)
+	{
+		MaquinaDeLabor M;
+		M.EnVivo = 1;
+		M.Movimiento = MovimientoDeMaquina(prueba::fila_de_maquina(Maquina), Apero ? prueba::fila_de_apero(Apero) : -1, Labor, Cultivo{}, 0.55 * L,
+		                                   0.5 * W, 1.4, 500);
+		M.Movimiento.ArrancarMotor();
+		M.Rejilla = RejillaDeLabor(W, L, 0.5);
+		return M;
+	}
+
+	LaborDelDia trazado_para(const MaquinaDeLabor& M, double L, double W)
+	{
+		const double S = M.Movimiento.Enganche.AnchoDeTrabajo;
+		return trazado(L, W, S, std::min(std::max(S / 2, 3.0), L / 4));
+	}
 }
 
 TEST(PasadasTest, PosesAlongPassesAndTurns)
@@ -195,8 +214,6 @@ TEST(PasadasTest, RoutesOverPasses)
 // ends to the turns the machine can drive. The next pass to work is the one after those it drove.
 TEST(PasadasTest, AMachineWorksItsPlotWithoutLeavingIt)
 {
-	using prueba::fila_de_apero;
-	using prueba::fila_de_maquina;
 	struct Caso
 	{
 		const char *Maquina, *Apero;
@@ -212,17 +229,11 @@ TEST(PasadasTest, AMachineWorksItsPlotWithoutLeavingIt)
 	};
 	for (const Caso& C : Casos)
 	{
-		MaquinaDeLabor M;
-		M.EnVivo = 1;
-		M.Movimiento = MovimientoDeMaquina(fila_de_maquina(C.Maquina), C.Apero ? fila_de_apero(C.Apero) : -1, C.Labor, Cultivo{}, 0.55 * C.Largo,
-		                                   0.5 * C.Ancho, 1.4, 500);
+		MaquinaDeLabor M = maquina_en_la_finca(C.Maquina, C.Apero, C.Labor, C.Largo, C.Ancho);
 		MovimientoDeMaquina& V = M.Movimiento;
-		V.ArrancarMotor();
-		const double S = V.Enganche.AnchoDeTrabajo;
-		ASSERT_GT(S, 0.0) << C.Maquina;
-		const LaborDelDia L = trazado(C.Largo, C.Ancho, S, std::min(std::max(S / 2, 3.0), C.Largo / 4));
+		ASSERT_GT(V.Enganche.AnchoDeTrabajo, 0.0) << C.Maquina;
+		const LaborDelDia L = trazado_para(M, C.Largo, C.Ancho);
 		const std::int32_t Cuantas = C.Cuantas > 0 ? C.Cuantas : L.Pasadas;
-		M.Rejilla = RejillaDeLabor(C.Ancho, C.Largo, 0.5);
 		poner_ruta_de_pasadas(L, M, 0, Cuantas);
 		M.TramoActivo = 1;
 		M.AlVolanteJugador = 1;
@@ -250,8 +261,6 @@ TEST(PasadasTest, AMachineWorksItsPlotWithoutLeavingIt)
 // plot's length and width is left). The passes alone left far more.
 TEST(PasadasTest, TheOwnerWorksTheWholePlotHeadlandsLast)
 {
-	using prueba::fila_de_apero;
-	using prueba::fila_de_maquina;
 	struct Caso
 	{
 		const char *Maquina, *Apero;
@@ -266,15 +275,10 @@ TEST(PasadasTest, TheOwnerWorksTheWholePlotHeadlandsLast)
 	};
 	for (const Caso& C : Casos)
 	{
-		MaquinaDeLabor M;
-		M.EnVivo = 1;
-		M.Movimiento = MovimientoDeMaquina(fila_de_maquina(C.Maquina), C.Apero ? fila_de_apero(C.Apero) : -1, C.Labor, Cultivo{}, 0.55 * C.Largo,
-		                                   0.5 * C.Ancho, 1.4, 500);
+		MaquinaDeLabor M = maquina_en_la_finca(C.Maquina, C.Apero, C.Labor, C.Largo, C.Ancho);
 		MovimientoDeMaquina& V = M.Movimiento;
-		V.ArrancarMotor();
 		const double S = V.Enganche.AnchoDeTrabajo;
-		const LaborDelDia L = trazado(C.Largo, C.Ancho, S, std::min(std::max(S / 2, 3.0), C.Largo / 4));
-		M.Rejilla = RejillaDeLabor(C.Ancho, C.Largo, 0.5);
+		const LaborDelDia L = trazado_para(M, C.Largo, C.Ancho);
 		const auto conducir = [&] {
 			std::string Aviso;
 			for (int I = 0; I < 30 * 3600 && M.Ruta.Valida; ++I) paso_de_labor_en_vivo(M, mando_de_labor(M, 1.0 / 30.0, false, false, MandoDeMaquina{}, Aviso), 1.0 / 30.0);
