@@ -63,6 +63,29 @@ namespace mulvo::escena::aviacion
 		return C;
 	}
 
+	uint64_t numero_de_codigo(int64_t ZonaX, int64_t ZonaY, Categoria K)
+	{
+		constexpr int64_t Lado = 10;
+		const auto resto = [](int64_t V) { return uint64_t(((V % Lado) + Lado) % Lado); };
+		uint64_t Hueco = 0;
+		switch (K)
+		{
+		case Categoria::BaseAerea: Hueco = 1; break;
+		case Categoria::Aerodromo: Hueco = 2; break;
+		case Categoria::Paracaidismo: Hueco = 3; break;
+		case Categoria::VueloSinMotor: Hueco = 4; break;
+		case Categoria::Helipuerto: Hueco = 5; break;
+		default: Hueco = 0; break; // the airport of every size
+		}
+		return (resto(ZonaY) * uint64_t(Lado) + resto(ZonaX)) * 6 + Hueco;
+	}
+
+	std::string codigo_de_aerodromo(int64_t ZonaX, int64_t ZonaY, Categoria K)
+	{
+		if (K == Categoria::Ultraligeros) return {};
+		return codigo_oaci(numero_de_codigo(ZonaX, ZonaY, K));
+	}
+
 	double Aerodromo::AlturaDelSuelo(double XMm, double YMm) const
 	{
 		const double Dx = (XMm - X) * 0.001, Dy = (YMm - Y) * 0.001;
@@ -249,7 +272,7 @@ namespace mulvo::escena::aviacion
 			Aerodromo A;
 			A.Clave = splitmix64(Sal ^ mezcla_de_zona(ZonaX, ZonaY));
 			A.Nombre = nombre_de_aerodromo(N, M->Nombre);
-			A.Codigo = K == Categoria::Ultraligeros ? std::string() : codigo_oaci(A.Clave);
+			A.Codigo = codigo_de_aerodromo(ZonaX, ZonaY, K);
 			A.Clase = K;
 			A.ZonaX = ZonaX;
 			A.ZonaY = ZonaY;

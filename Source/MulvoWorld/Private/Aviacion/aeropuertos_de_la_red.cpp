@@ -23,7 +23,7 @@ namespace mulvo::escena::aviacion
 			A.ZonaX = M.ZonaX;
 			A.ZonaY = M.ZonaY;
 			A.Nombre = M.Nombre;
-			A.Codigo = codigo_oaci(A.Identificador);
+			A.Codigo = codigo_de_aerodromo(M.ZonaX, M.ZonaY, Categoria::Aeropuerto);
 			A.X = double(M.NodoX) * 1000000.0;
 			A.Y = double(M.NodoY) * 1000000.0;
 			A.Poblacion = M.Poblacion();
@@ -74,7 +74,7 @@ namespace mulvo::escena::aviacion
 			A.Identificador = hash_de_zona(ZX, ZY, 0xa0e);
 			A.ZonaX = ZX;
 			A.ZonaY = ZY;
-			A.Codigo = codigo_oaci(A.Identificador);
+			A.Codigo = codigo_de_aerodromo(ZX, ZY, Categoria::Aeropuerto);
 			A.Poblacion *= 12;
 			A.Clase = Categoria::InternacionalMayor;
 			A.Lejano = 1;

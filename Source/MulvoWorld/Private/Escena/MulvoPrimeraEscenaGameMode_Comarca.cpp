@@ -12,6 +12,24 @@
 using namespace mulvo::escena;
 using namespace mulvo::escena::ferrovia;
 
+namespace
+{
+	// A coach line's route from its point Desde on follows the roads to its last point, as a map
+	// route goes (the points before Desde stay); false, the route as it was, when no road leads there.
+	bool PorCarretera(AMulvoPrimeraEscenaGameMode& Modo, LineaDeTransporte& L, size_t Desde)
+	{
+		if (L.Trazado.size() < Desde + 2) return false;
+		const std::vector<PuntoRuta> Camino = Modo.TramoDelMapa(L.Trazado[Desde], L.Trazado.back()).Trazar();
+		if (Camino.size() < 3) return false; // a straight leg: no road found
+		std::vector<PuntoPlano> Trazado(L.Trazado.begin(), L.Trazado.begin() + std::ptrdiff_t(Desde) + 1);
+		for (const PuntoRuta& Q : Camino)
+			if (std::hypot(Q.X - Trazado.back().X, Q.Y - Trazado.back().Y) > 1.0) Trazado.push_back(Q);
+		L.Trazado = std::move(Trazado);
+		L.LongitudKm = longitud_en_km(L.Trazado);
+		return true;
+	}
+}
+
 void AMulvoPrimeraEscenaGameMode::MontarElPueblo()
 {
 	if (LineasMontadas) return;
@@ -41,25 +59,28 @@ void AMulvoPrimeraEscenaGameMode::MontarLineasDeLaComarca()
 		{
 			// From the street beside the stop the coach drives the roads to the town's stop, as a route on
 			// the map goes, not across the fields.
-			if (L->Trazado.size() >= 3)
-			{
-				const std::vector<PuntoRuta> Camino = TramoDelMapa(L->Trazado[1], L->Trazado.back()).Trazar();
-				if (Camino.size() >= 2)
-				{
-					std::vector<PuntoPlano> Trazado{L->Trazado[0], L->Trazado[1]};
-					for (const PuntoRuta& Q : Camino)
-						if (std::hypot(Q.X - Trazado.back().X, Q.Y - Trazado.back().Y) > 1.0) Trazado.push_back(Q);
-					UE_LOG(LogMulvo, Display, "[MulvoLineas] Coche del pueblo por carretera: %d puntos, %.1f km (en linea recta %.1f km)", int32(Trazado.size()),
-						longitud_en_km(Trazado), L->LongitudKm);
-					L->Trazado = std::move(Trazado);
-					L->LongitudKm = longitud_en_km(L->Trazado);
-				}
-			}
+			const double Recta = L->LongitudKm;
+			if (L->Trazado.size() >= 3 && PorCarretera(*this, *L, 1))
+				UE_LOG(LogMulvo, Display, "[MulvoLineas] Coche del pueblo por carretera: %d puntos, %.1f km (en linea recta %.1f km)", int32(L->Trazado.size()),
+					L->LongitudKm, Recta);
 			Coches.Lineas.push_back(std::move(*L));
 			Coches.Extremos.emplace_back(0, clave_de_municipio(Cerca.front()));
 		}
 	}
+	const size_t DelPueblo = Coches.Lineas.size();
 	lineas_entre_municipios(Coches, Cerca, [](int64_t X, int64_t Y) { return carreteras_del_nodo(X, Y); }, Radio);
+	// The coaches between towns drive the roads from one town's stop to the other's.
+	int32 PorLaCarretera = 0;
+	double Km = 0.0, KmRectos = 0.0;
+	for (size_t I = DelPueblo; I < Coches.Lineas.size(); ++I)
+	{
+		KmRectos += Coches.Lineas[I].LongitudKm;
+		PorLaCarretera += PorCarretera(*this, Coches.Lineas[I], 0) ? 1 : 0;
+		Km += Coches.Lineas[I].LongitudKm;
+	}
+	if (Coches.Lineas.size() > DelPueblo)
+		UE_LOG(LogMulvo, Display, "[MulvoLineas] Coches entre municipios: %d lineas, %d por carretera, %.1f km (en linea recta %.1f km)",
+			int32(Coches.Lineas.size() - DelPueblo), PorLaCarretera, Km, KmRectos);
 	LineasDeLaComarca Urbanas;
 	lineas_urbanas(Urbanas, Cerca);
 
@@ -87,6 +108,7 @@ void AMulvoPrimeraEscenaGameMode::MontarLineasDeLaComarca()
 	UE_LOG(LogMulvo, Display, "[MulvoLineas] Comarca de %s: %d lineas", std::string(*NombreDelLugar).c_str(), int32(LineasDeTransporte.size()));
 	ActualizarLineasDelAno(AnoDeLasLineasDeHoy());
 }
+
 
 AMulvoCuerpo* AMulvoPrimeraEscenaGameMode::TrenDeLaSalida(const LineaDeTransporte& L, const VehiculoDeLinea& V, const DinamicaDeTren** Dinamica)
 {

@@ -54,7 +54,7 @@ namespace mulvo::consola
 			const FVector Camara = CamaraFrenteASenal(S, ArgReal(Args, 1, 1500.0), ArgReal(Args, 2, 300.0));
 			Peon->TeleportTo(Camara, Peon->GetActorRotation());
 			PC->SetControlRotation(RotadorDesdeDireccion(FVector(S.Posicion.X, S.Posicion.Y, S.Posicion.Z + ArgReal(Args, 3, 180.0)) - Camara));
-			ImprimirEnConsola(FString::Printf("Frente a la senal de carretera %d", I));
+			ImprimirEnConsola(FString::Printf("Frente a la senal de carretera %d (%s)", I, *S.Nombre));
 		}
 
 		const FFilaDeComando GComandosDeRedVial[] = {

@@ -91,6 +91,13 @@ namespace mulvo::escena::aviacion
 
 	// "LE", then 'A' + n mod 26, then 'A' + (n / 26) mod 26.
 	std::string codigo_oaci(uint64_t N);
+	// The number whose code an aerodrome of kind K in zone (ZonaX, ZonaY) carries: the zones are
+	// tiled in squares of 10 x 10, each zone of a square holds 6 numbers of its own (one for the
+	// airport, the air base, the aerodrome, the parachute centre, the glider field and the
+	// heliport), so two aerodromes with the same code lie at least 9 zones (288 km) apart.
+	uint64_t numero_de_codigo(int64_t ZonaX, int64_t ZonaY, Categoria K);
+	// codigo_oaci of that number; empty for an ultralight field.
+	std::string codigo_de_aerodromo(int64_t ZonaX, int64_t ZonaY, Categoria K);
 
 	// Which small fields a town has, from its zone and size class: ultralight field, glider
 	// field, aerodrome, parachute centre and air base.

@@ -1,4 +1,5 @@
 #include "Aviacion/aerodromo.h"
+#include "Aviacion/aeropuertos_de_la_red.h"
 
 #include "Terreno/municipio.h"
 #include "Terreno/altura_del_suelo.h"
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 #include <set>
 
 using namespace mulvo::escena;
@@ -18,6 +20,45 @@ TEST(AerodromosTest, IcaoCodes)
 	struct Caso { uint64_t N; const char* Codigo; };
 	for (const Caso& C : {Caso{0, "LEAA"}, Caso{27, "LEBB"}, Caso{25, "LEZA"}, Caso{26 * 26, "LEAA"}, Caso{~0ull, "LEPQ"}})
 		EXPECT_EQ(codigo_oaci(C.N), C.Codigo) << C.N;
+}
+
+TEST(AerodromosTest, NoTwoAerodromesWithinNineZonesShareACode)
+{
+	// Every coded aerodrome of 24 x 24 zones around the start (more than two tiles of 10 across, so
+	// the codes come round): a code seen twice belongs to zones 10 apart on an axis.
+	std::map<std::string, std::pair<int64_t, int64_t>> Visto;
+	int32_t Codigos = 0, Repetidos = 0;
+	for (int64_t ZX = 8; ZX < 32; ++ZX)
+		for (int64_t ZY = 10; ZY < 34; ++ZY)
+			for (const Aerodromo& A : aerodromos_de_zona(ZX, ZY))
+			{
+				if (A.Codigo.empty()) continue;
+				++Codigos;
+				const auto [It, Nuevo] = Visto.emplace(A.Codigo, std::make_pair(ZX, ZY));
+				if (Nuevo) continue;
+				++Repetidos;
+				const int64_t DX = std::abs(It->second.first - ZX), DY = std::abs(It->second.second - ZY);
+				EXPECT_TRUE(DX >= 10 || DY >= 10) << A.Codigo << " in " << ZX << "," << ZY << " and " << It->second.first << "," << It->second.second;
+			}
+	EXPECT_GT(Codigos, 100);
+	EXPECT_GT(Repetidos, 0);
+	// A town's airport in the airline network carries its zone airport's code.
+	std::vector<DestinoAereo> Red;
+	aeropuertos_de_ciudades(Red, 656000000, 688000000, 300);
+	int32_t Comparados = 0;
+	for (const DestinoAereo& D : Red)
+		for (const Aerodromo& A : aerodromos_de_zona(D.ZonaX, D.ZonaY))
+			if (es_aeropuerto(A.Clase))
+			{
+				EXPECT_EQ(D.Codigo, A.Codigo) << D.Nombre;
+				++Comparados;
+			}
+	EXPECT_GT(Comparados, 0) << Red.size();
+	// Negative zones fold onto the same tile.
+	EXPECT_EQ(codigo_de_aerodromo(-1, -1, Categoria::BaseAerea), codigo_de_aerodromo(9, 9, Categoria::BaseAerea));
+	EXPECT_NE(codigo_de_aerodromo(3, 4, Categoria::Aeropuerto), codigo_de_aerodromo(3, 4, Categoria::Paracaidismo));
+	EXPECT_EQ(codigo_de_aerodromo(3, 4, Categoria::Internacional), codigo_de_aerodromo(3, 4, Categoria::Aeropuerto));
+	EXPECT_EQ(codigo_de_aerodromo(3, 4, Categoria::Ultraligeros), "");
 }
 
 TEST(AerodromosTest, KindTableAndNames)
@@ -59,7 +100,7 @@ TEST(AerodromosTest, ZonesGiveTheirAerodromes)
 			EXPECT_EQ(A.Lugar, M->Nombre);
 			EXPECT_EQ(A.Nombre, nombre_de_aerodromo(K, M->Nombre));
 			if (A.Clase == Categoria::Ultraligeros) { EXPECT_TRUE(A.Codigo.empty()); }
-			else { EXPECT_EQ(A.Codigo, codigo_oaci(A.Clave)); }
+			else { EXPECT_EQ(A.Codigo, codigo_de_aerodromo(ZX, ZY, A.Clase)); }
 			// Airports first and by the town's size; the heliport last.
 			if (es_aeropuerto(A.Clase))
 			{

@@ -168,7 +168,7 @@ TEST(RedDeAerolineasTest, AirportListsOfTheNetwork)
 	{
 		EXPECT_GE(A.Poblacion, 70000);
 		EXPECT_TRUE(A.Clase == Categoria::Aeropuerto || A.Clase == Categoria::Internacional || A.Clase == Categoria::InternacionalMayor);
-		EXPECT_EQ(A.Codigo, codigo_oaci(A.Identificador));
+		EXPECT_EQ(A.Codigo, codigo_de_aerodromo(A.ZonaX, A.ZonaY, Categoria::Aeropuerto));
 		EXPECT_EQ(A.Lejano, 0);
 	}
 	const std::vector<DestinoAereo> Lejanos = aeropuertos_lejanos(656000000, 688000000);
