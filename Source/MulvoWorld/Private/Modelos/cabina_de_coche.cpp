@@ -80,7 +80,12 @@ namespace mulvo::escena
 		Caja(M, Vx + 6.f, Y0 - 16.f, std::min(Vz + 15.f, T - 3.f), Vx + 20.f, Y0 + 16.f, std::min(Vz + 18.f, T), Negro); // instrument hood
 		Caja(M, E + 4.f, 4.f - W, D - 6.f, L, W - 4.f, D, Gris);                                                    // bonnet
 		Caja(M, E - 185.f, 6.f - W, H - 6.f, E - 38.f, W - 6.f, H, Techo);                                          // headlining
-		Caja(M, E - 14.f, -11.f, H - 15.f, E - 11.f, 11.f, H - 8.f, Negro);                                         // rear-view mirror
+		// The rear-view mirror hangs from the headlining's front edge, on the cab's side of the glass (the
+		// windscreen's top runs along the pillars' upper ends at E - 38), on a short stem, its glass
+		// towards the driver.
+		Caja(M, E - 44.f, -11.f, H - 15.f, E - 41.f, 11.f, H - 8.f, Negro);                                         // rear-view mirror
+		Caja(M, E - 43.f, -1.5f, H - 8.f, E - 42.f, 1.5f, H - 6.f, Negro);                                          // its stem
+		Caja(M, E - 44.4f, -10.f, H - 14.f, E - 44.f, 10.f, H - 9.f, geo::color_lineal(150, 160, 172));            // its glass
 		Caja(M, E - 175.f, 6.f - W, S - 34.f, E, W - 6.f, S - 30.f, Negro);                                         // floor
 		for (const float Sg : {-1.f, 1.f})
 		{

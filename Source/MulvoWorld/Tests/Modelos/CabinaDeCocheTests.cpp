@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 using namespace mulvo::escena;
@@ -50,6 +51,29 @@ TEST(CabinaDeCoche, WhichCarsHaveOneAndWhereItsPiecesGo)
 	EXPECT_EQ(angulo_de_aguja(0.0, 200.0), -135.0);
 	EXPECT_EQ(angulo_de_aguja(100.0, 200.0), 0.0);
 	EXPECT_EQ(angulo_de_aguja(5.0, 0.0), -135.0);
+}
+
+TEST(CabinaDeCoche, NothingInsideTheCabStandsOutBeyondTheWindscreen)
+{
+	// Above the dashboard and between the pillars every piece of the shell lies on the driver's side
+	// of the glass, which runs from the pillars' feet (e, z = d) to their tops (e - 38, z = H - 4):
+	// e = k L and d = f H of the body type.
+	struct Caso { uint8_t Tipo; float L, W, H, K, F; };
+	for (const Caso& C : {Caso{3, 220, 85, 130, 0.35f, 0.55f}, Caso{5, 250, 90, 150, 0.62f, 0.50f}, Caso{8, 300, 100, 200, 0.12f, 0.62f},
+	                      Caso{9, 500, 120, 280, -0.05f, 0.50f}})
+	{
+		const CabinaDelCoche K = cabina_de_coche(C.Tipo, C.L, C.W, C.H);
+		ASSERT_TRUE(K.Construida);
+		const float E = C.K * C.L, D = C.F * C.H;
+		int32_t Vistos = 0;
+		for (const geo::Vector3f& P : K.Cuerpo.Posiciones)
+		{
+			if (P.Z < D + 6.f || std::abs(P.Y) > C.W - 14.f) continue; // the pillars themselves reach to W - 12.5
+			EXPECT_LE(P.X, E - 38.f * (P.Z - D) / (C.H - 4.f - D) + 0.01f) << int(C.Tipo) << " at " << P.X << " " << P.Y << " " << P.Z;
+			++Vistos;
+		}
+		EXPECT_GT(Vistos, 0);
+	}
 }
 
 TEST(CabinaDeCoche, InstrumentValues)
