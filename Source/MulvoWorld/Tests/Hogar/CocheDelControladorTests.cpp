@@ -64,7 +64,15 @@ namespace
 TEST(CocheDelControlador, GettingInAndOutAndWhereTheSaveWouldPutThePlayer)
 {
 	Coche T;
+	// The village's columns stand open on foot; at the wheel they close (with the contextual interface).
+	for (const int32 Columna : {0, 2, 3}) T.PC->MarcarPanelVisto(Columna, 1234);
+	EXPECT_EQ(T.PC->FundidoDePanel(2, false), 1.f);
 	T.Subir();
+	for (const int32 Columna : {0, 2, 3}) EXPECT_EQ(T.PC->FundidoDePanel(Columna, false), 0.f) << Columna;
+	T.PC->MarcarPanelVisto(2, 1234);
+	EXPECT_EQ(T.PC->FundidoDePanel(2, false), 0.f);
+	T.PC->MarcarPanelVisto(2, 99);
+	EXPECT_EQ(T.PC->FundidoDePanel(2, false), 1.f);
 	EXPECT_TRUE(T.PC->AvisoActual.StartsWith("Al volante del Utilitario 1.4 de cinco puertas. Flecha arriba: arranca y acelera."));
 	EXPECT_TRUE(T.PC->GetPawn()->IsHidden());
 	EXPECT_EQ(T.PC->BitsDeEntrada & 7, 7);
