@@ -29,6 +29,8 @@ using namespace mulvo::escena;
 namespace
 {
 	constexpr double Grados = 180.0 / 3.14159265358979323846;
+	// The highest step (cm) above the bottom of the car's collision box that its wheels climb: a kerb is 15.
+	constexpr double EscalonQueSeSube = 25.0;
 
 	AMulvoPrimeraEscenaGameMode* ModoDe(const AActor* A)
 	{
@@ -521,8 +523,35 @@ void AMulvoPlayerController::PasoDelCoche(float DeltaTime)
 			const FVector Alto(0.0, 0.0, CentroDelCoche.Z + 15.0);
 			const FVector Medio(0.95 * MitadDelLargoDelCoche, 0.95 * MitadDelAnchoDelCoche, std::max(0.6 * MitadDelAltoDelCoche, 20.0));
 			FHitResult Golpe;
-			if (W->SweepSingleByChannel(Golpe, Antes + Alto, Nueva + Alto, Giro.Quaternion(), ECollisionChannel::Vehicle, FCollisionShape::MakeBox(Medio), Q) &&
-			    Golpe.bBlockingHit && !Golpe.bStartPenetrating && !Cast<AMulvoTerrenoActor>(Golpe.Actor.Get()))
+			const auto Choca = [&](double Subida, FHitResult& R) {
+				const FVector Z(0.0, 0.0, Subida);
+				return W->SweepSingleByChannel(R, Antes + Alto + Z, Nueva + Alto + Z, Giro.Quaternion(), ECollisionChannel::Vehicle,
+				                               FCollisionShape::MakeBox(Medio), Q) &&
+				       R.bBlockingHit && !R.bStartPenetrating && !Cast<AMulvoTerrenoActor>(R.Actor.Get());
+			};
+			bool bChoca = Choca(0.0, Golpe);
+			// A kerb or another low step, met in the lowest stretch of the box a wheel climbs, is mounted: the car
+			// goes on, lifted by the step, when nothing stops it up there.
+			if (bChoca)
+			{
+				FHitResult Encima;
+				if (!Choca(EscalonQueSeSube, Encima))
+				{
+					// Lifted by the highest step it climbs the box goes through: it rides up onto what it met,
+					// as high as its top just beyond the point of contact.
+					const double Fondo = Nueva.Z + Alto.Z - Medio.Z;
+					const FVector P = Golpe.ImpactPoint + (Nueva - Antes).GetSafeNormal2D() * 5.0;
+					FHitResult Tope;
+					double Subida = EscalonQueSeSube;
+					if (W->LineTraceSingleByChannel(Tope, FVector(P.X, P.Y, Fondo + EscalonQueSeSube + 1.0), FVector(P.X, P.Y, Fondo - 5.0),
+					                                ECollisionChannel::Vehicle, Q) &&
+					    Tope.bBlockingHit)
+						Subida = std::max(Tope.ImpactPoint.Z - Fondo, 0.0);
+					Nueva.Z += Subida + 2.0;
+					bChoca = false;
+				}
+			}
+			if (bChoca)
 			{
 				bParado = true;
 				const double Kmh = std::fabs(M.Velocidad) * 0.0036;

@@ -204,6 +204,49 @@ TEST(CocheDelControlador, AWallStopsTheCarAndNamesItselfAbove8KmH)
 	}
 }
 
+TEST(CocheDelControlador, AKerbIsMountedAWallOfTheSameFootIsNot)
+{
+	// A block across the car's way at 45 km/h, standing from below the ground: 12 cm or 20 cm above the
+	// bottom of the car's collision box it is a kerb to climb, 60 cm a wall.
+	struct Caso { double Sobre; bool Para; };
+	for (const Caso& C : {Caso{12.0, false}, Caso{20.0, false}, Caso{60.0, true}})
+	{
+		Coche T;
+		T.Subir();
+		AMulvoCuerpo* Coche = T.Cuerpo();
+		FVector Lejos = Coche->GetActorLocation() + FVector(0.0, 3000.0, 0.0);
+		Lejos.Z = T.M.Modo->AlturaDelSuelo(Lejos) + 2.0;
+		T.PC->DesplazarCoche(Lejos - Coche->GetActorLocation());
+		const FVector Delante = Coche->GetActorForwardVector();
+		const double FondoDeLaCaja = Coche->GetActorLocation().Z + T.PC->CentroDelCoche.Z + 15.0 - std::max(0.6 * T.PC->MitadDelAltoDelCoche, 20.0);
+		const double Arriba = FondoDeLaCaja + C.Sobre, Abajo = Coche->GetActorLocation().Z - 100.0;
+		const FVector Centro = Coche->GetActorLocation() + Delante * (0.95 * T.PC->MitadDelLargoDelCoche + 40.0) + FVector(0.0, 0.0, 0.0);
+		AActor* Bloque = T.M.Mundo->SpawnActor<AActor>(FTransform(FVector(Centro.X, Centro.Y, (Arriba + Abajo) / 2)));
+		UBoxComponent* Caja = Bloque->CreateDefaultSubobject<UBoxComponent>("Bordillo");
+		Bloque->SetRootComponent(Caja);
+		Caja->SetWorldLocation(FVector(Centro.X, Centro.Y, (Arriba + Abajo) / 2));
+		Caja->SetWorldRotation(Coche->GetActorRotation());
+		Caja->SetBoxExtent(FVector(15.0, 600.0, (Arriba - Abajo) / 2));
+		Caja->SetCollisionEnabled(ECollisionEnabled::QueryAndPhysics);
+		Caja->SetCollisionResponseToAllChannels(ECollisionResponse::Block);
+		T.PC->Entradas.FrenoDeManoPuesto = false;
+		const FVector Antes = Coche->GetActorLocation();
+		bool bParado = false;
+		for (int32 I = 0; I < 20 && !bParado; ++I)
+		{
+			T.PC->Mecanica->Velocidad = 45.0 / 0.0036;
+			T.PC->PasoDelCoche(1.f / 60.f);
+			bParado = T.PC->Mecanica->Velocidad == 0.0;
+		}
+		EXPECT_EQ(bParado, C.Para) << C.Sobre;
+		// 20 steps at 45 km/h are 4.2 m: past the block, or held before it.
+		const double Hecho = FVector::Dist2D(Coche->GetActorLocation(), Antes);
+		if (C.Para) { EXPECT_LT(Hecho, 60.0) << C.Sobre; }
+		else { EXPECT_GT(Hecho, 300.0) << C.Sobre; }
+		EXPECT_EQ(T.PC->AvisoActual.StartsWith("Golpe a 45 km/h"), C.Para) << C.Sobre;
+	}
+}
+
 TEST(CocheDelControlador, CrashNoticesNameWhatWasHitInTheDriversWords)
 {
 	Coche T;
