@@ -1,6 +1,9 @@
 #include "RedVial/isletas.h"
 
+#include "RedVial/altura_en_abanico.h"
+
 #include <cmath>
+#include <memory>
 
 namespace mulvo::escena
 {
@@ -62,25 +65,18 @@ namespace mulvo::escena
 
 	AlturaDeIsleta altura_de_isleta(const GlorietaEnCelda& G)
 	{
-		return [G](const float& U, const float& V) -> float {
-			const double Px = double(G.X) + 10.0 * U - G.CX, Py = double(G.Y) + 10.0 * V - G.CY;
-			const size_t N = G.Contorno.size();
-			for (size_t I = 0; I < N; ++I)
-			{
-				const PuntoMm& P0 = G.Contorno[I];
-				const PuntoMm& P1 = G.Contorno[(I + 1) % N];
-				const double Ax = double(P0.X) - G.CX, Ay = double(P0.Y) - G.CY;
-				const double Bx = double(P1.X) - G.CX, By = double(P1.Y) - G.CY;
-				const double Det = Ax * By - Ay * Bx;
-				if (std::abs(Det) < 1e-9) continue;
-				const double Lambda = (Px * By - Py * Bx) / Det, Mu = (Ax * Py - Ay * Px) / Det;
-				if (Lambda >= -1e-9 && Mu >= -1e-9)
-				{
-					const double H = G.CZ + Lambda * (double(P0.Z) - G.CZ) + Mu * (double(P1.Z) - G.CZ);
-					return float((H - G.Z) * 0.1);
-				}
-			}
-			return float((double(G.CZ) - G.Z) * 0.1);
+		// The junction's paved surface as a fan round its centre, in the island's frame (its placing point).
+		auto Abanico = std::make_shared<AbanicoPavimentado>();
+		Abanico->OrigenX = G.X, Abanico->OrigenY = G.Y;
+		Abanico->AlturaBase = G.Z;
+		Abanico->AlturaDelCentro = G.CZ;
+		Abanico->CentroX = G.CX - G.X, Abanico->CentroY = G.CY - G.Y;
+		Abanico->Contorno.reserve(G.Contorno.size());
+		for (const PuntoMm& P : G.Contorno) Abanico->Contorno.push_back({P.X - G.X, P.Y - G.Y, P.Z});
+		return [Abanico](const float& U, const float& V) -> float {
+			AlturaEnAbanico F = altura_en_abanico(*Abanico);
+			F.PorSectores = true;
+			return F(U, V);
 		};
 	}
 

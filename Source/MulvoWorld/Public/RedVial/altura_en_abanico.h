@@ -23,9 +23,13 @@ namespace mulvo::escena
 	// Height in cm above the base at (X, Y), engine cm from the origin: inside the first fan
 	// triangle (centre, point i, point i + 1) that holds the point, the plane through its
 	// corners; outside all of them, the centre's height. Triangles of no area are skipped.
+	// With PorSectores, a point beyond the outline takes the plane of the first sector (the
+	// triangle's angle from the centre, unbounded) that holds it, so a surface laid over the
+	// polygon's edge keeps its slope.
 	struct AlturaEnAbanico
 	{
 		const AbanicoPavimentado* Abanico = nullptr;
+		bool PorSectores = false;
 		float operator()(float X, float Y) const;
 	};
 

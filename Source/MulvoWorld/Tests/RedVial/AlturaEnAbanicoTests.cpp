@@ -25,4 +25,11 @@ TEST(AlturaEnAbanicoTest, PlaneOfTheFanTriangleInsideAndTheCentreOutside)
 	    {3000, 1000, 50},    // outside every triangle
 	};
 	for (const auto& C : Casos) EXPECT_NEAR(H(C.X, C.Y), C.Cm, 1e-4) << C.X << ", " << C.Y;
+	// Along the sectors the +x slope goes on past the edge (3000 mm at twice the distance); inside,
+	// nothing changes.
+	AlturaEnAbanico S = altura_en_abanico(A);
+	S.PorSectores = true;
+	EXPECT_NEAR(S(3000, 1000), 250, 1e-4);
+	EXPECT_NEAR(S(1500, 1000), 100, 1e-4);
+	EXPECT_NEAR(S(-1000, 1000), 50, 1e-4);
 }
