@@ -42,7 +42,7 @@ namespace
 	{
 		TArray<FString> A;
 		for (const char* P : Palabras) A.Add(P);
-		mulvo::consola::Despues(A, W);
+		mulvo::consola::EjecutarMasTarde(A, W);
 	}
 }
 
