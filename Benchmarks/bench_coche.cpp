@@ -41,7 +41,7 @@ namespace
 
 	void BM_MallaDeCoche(benchmark::State& Estado)
 	{
-		const auto& Fila = mulvo::escena::catalogo_de_vehiculos[size_t(Estado.range(0))];
+		const auto& Fila = mulvo::escena::VehiculosDelConcesionario[size_t(Estado.range(0))];
 		mulvo::escena::DescripcionDeCuerpo D;
 		for (auto _ : Estado) benchmark::DoNotOptimize(mulvo::escena::malla_de_coche(D, Fila, 77));
 	}

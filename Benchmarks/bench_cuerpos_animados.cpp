@@ -46,7 +46,7 @@ namespace
 		Gente G;
 		const float Dt = 1.f / 60.f;
 		int32 F = 0;
-		HoraDelDia() = 21.f;
+		HoraParaCuerpos() = 21.f;
 		for (auto _ : S)
 		{
 			++F;

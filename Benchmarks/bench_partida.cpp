@@ -135,7 +135,7 @@ static void BM_AutoguardadoReal(benchmark::State& S)
 {
 	AMulvoPlayerController* PC = Partida().PC;
 	for (auto _ : S) PC->GuardarPartidaLocal();
-	S.counters["escrita"] = PC->bHayPartidaLocal ? 1.0 : 0.0;
+	S.counters["escrita"] = PC->HayPartidaLocal ? 1.0 : 0.0;
 }
 BENCHMARK(BM_AutoguardadoReal)->Unit(benchmark::kMillisecond)->UseRealTime();
 

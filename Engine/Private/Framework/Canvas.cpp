@@ -66,6 +66,11 @@ void UCanvas::DrawItem(const FCanvasTriangleItem& Item)
 	if (!Item.TriangleList.IsEmpty()) DrawItem(FCanvasTriangleItem(Item));
 }
 
+void UCanvas::DrawItem(const FCanvasTileItem& Item)
+{
+	DrawTile(float(Item.Position.X), float(Item.Position.Y), float(Item.Size.X), float(Item.Size.Y), Item.Color, Item.BlendMode != SE_BLEND_Opaque);
+}
+
 void UCanvas::DrawItem(FCanvasTriangleItem&& Item)
 {
 	if (Item.TriangleList.IsEmpty()) return;

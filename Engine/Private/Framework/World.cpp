@@ -103,7 +103,7 @@ void UWorld::Tick(float DeltaSeconds)
 {
 	FEtapasDelFotograma::EmpezarFotograma();
 	++Fotograma;
-	TiempoReal += DeltaSeconds;
+	RealTimeSeconds += DeltaSeconds;
 	DeltaDelFotograma = bPausado ? 0.f : DeltaSeconds * TimeDilation;
 	{
 		// Results that background jobs handed back to the game thread.

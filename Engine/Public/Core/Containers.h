@@ -102,3 +102,9 @@ template <typename T> using TWeakPtr = std::weak_ptr<T>;
 template <typename T> using TUniquePtr = std::unique_ptr<T>;
 template <typename T, typename... A> std::shared_ptr<T> MakeShared(A&&... Args) { return std::make_shared<T>(std::forward<A>(Args)...); }
 template <typename T, typename... A> std::unique_ptr<T> MakeUnique(A&&... Args) { return std::make_unique<T>(std::forward<A>(Args)...); }
+// An object made shared that can hand out shared references to itself.
+template <typename T> class TSharedFromThis : public std::enable_shared_from_this<T>
+{
+public:
+	TSharedRef<T> AsShared() { return this->shared_from_this(); }
+};

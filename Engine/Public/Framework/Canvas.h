@@ -46,6 +46,15 @@ struct FCanvasTriangleItem
 	ESimpleElementBlendMode BlendMode = SE_BLEND_Opaque;
 };
 
+// A rectangle of one colour: its top-left corner and size in canvas pixels.
+struct FCanvasTileItem
+{
+	FCanvasTileItem(const FVector2D& Posicion, const FVector2D& Tamano, const FLinearColor& Tinte) : Position(Posicion), Size(Tamano), Color(Tinte) {}
+	FVector2D Position, Size;
+	FLinearColor Color;
+	ESimpleElementBlendMode BlendMode = SE_BLEND_Opaque;
+};
+
 struct FLlamadaDeCanvas
 {
 	enum class ETipo : uint8 { Texto, Baldosa, Linea, Textura, Triangulo, ListaDeTriangulos } Tipo = ETipo::Texto;
@@ -97,6 +106,8 @@ public:
 	// One call for the whole list; nothing for an empty one. An item handed over gives its list to the call.
 	void DrawItem(const FCanvasTriangleItem& Item);
 	void DrawItem(FCanvasTriangleItem&& Item);
+	// The tile as DrawTile draws it, blended unless it is opaque.
+	void DrawItem(const FCanvasTileItem& Item);
 
 	const TArray<FLlamadaDeCanvas>& Llamadas() const { return Registro; }
 	void EmpezarFotograma() { Registro.Reset(); Giro = 0.f; }

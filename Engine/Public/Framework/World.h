@@ -89,8 +89,8 @@ public:
 
 	FTimerManager& GetTimerManager() { return Temporizadores; }
 	double GetTimeSeconds() const { return TiempoDelMundo; }
-	double GetRealTimeSeconds() const { return TiempoReal; }
-	double GetUnpausedTimeSeconds() const { return TiempoReal; }
+	double GetRealTimeSeconds() const { return RealTimeSeconds; }
+	double GetUnpausedTimeSeconds() const { return RealTimeSeconds; }
 	float GetDeltaSeconds() const { return DeltaDelFotograma; }
 	uint64 NumeroDeFotograma() const { return Fotograma; }
 	bool IsPaused() const { return bPausado; }
@@ -122,7 +122,7 @@ private:
 	UGameViewportClient* VistaDelJuego = nullptr;
 	FTimerManager Temporizadores;
 	double TiempoDelMundo = 0.0;
-	double TiempoReal = 0.0;
+	double RealTimeSeconds = 0.0;
 	float DeltaDelFotograma = 0.f;
 	uint64 Fotograma = 0;
 	bool bPausado = false;

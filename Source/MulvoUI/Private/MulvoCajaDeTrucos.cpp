@@ -54,7 +54,7 @@ TSharedPtr<MulvoCajaDeTrucos> MulvoCajaDeTrucos::Actual() { return UltimaCaja().
 void MulvoCajaDeTrucos::Liberar()
 {
 	Cerrar();
-	if (FSlateApplication::IsInitialized()) FSlateApplication::Get().UnregisterInputPreProcessor(shared_from_this());
+	if (FSlateApplication::IsInitialized()) FSlateApplication::Get().UnregisterInputPreProcessor(AsShared());
 }
 
 void MulvoCajaDeTrucos::Abrir()
@@ -62,7 +62,7 @@ void MulvoCajaDeTrucos::Abrir()
 	UGameViewportClient* V = Vista.Get();
 	if (!V) return;
 	Comandos.clear();
-	IConsoleManager::Get().ForEachConsoleObjectThatStartsWith([this](const char* Nombre, IConsoleObject*) { Comandos.push_back(Nombre); }, "mulvo.");
+	IConsoleManager::Get().ForEachConsoleObjectThatStartsWith([this](const char* Nombre, IConsoleObject* Objeto) { AnotarComando(Nombre, Objeto); }, "mulvo.");
 	if (!Raiz) ConstruirWidget();
 	V->AddViewportWidgetContent(Raiz, 1000);
 	bAbierta = true;

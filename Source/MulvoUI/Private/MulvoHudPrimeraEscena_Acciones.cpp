@@ -55,7 +55,7 @@ void AMulvoHudPrimeraEscena::DibujarMenuDeAcciones(float W, float H, AMulvoPlaye
 void AMulvoHudPrimeraEscena::DibujarAyudaYCamara(float W, float H, AMulvoPlayerController& PC)
 {
 	const auto Tecla = [&](const char* Accion) { return PC.TeclaDeAccion(Accion); };
-	if (PC.bAyudaAbierta)
+	if (PC.AyudaAbierta)
 	{
 		const bool bMando = PC.EstiloDeMando() != 0;
 		TArray<FString> L;
@@ -84,7 +84,7 @@ void AMulvoHudPrimeraEscena::DibujarAyudaYCamara(float W, float H, AMulvoPlayerC
 		L.Add("F1 o Esc para cerrar.");
 		DibujarPanelDeLineas(Canvas, W, H, L, 660, 0.4f, FLinearColor(1.f, 0.98f, 0.9f, 1.f));
 	}
-	if (PC.bSensibilidadAbierta)
+	if (PC.SensibilidadAbierta)
 	{
 		TArray<FString> L;
 		L.Add("Camara");

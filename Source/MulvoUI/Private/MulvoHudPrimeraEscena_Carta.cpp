@@ -189,10 +189,10 @@ void AMulvoHudPrimeraEscena::DibujarCarta(float W, float H, AMulvoPlayerControll
 	{
 		// The route ahead along the roads once worked out; until then straight through the stops.
 		double Km = PC.DistanciaRestante, X = Xj, Y = Yj;
-		if (PC.RestoDeRuta.size() < 2)
+		if (PC.RutaDeCarta().size() < 2)
 		{
 			Km = 0;
-			for (const PuntoDeRuta& Pt : PC.PuntosDeRuta)
+			for (const PuntoDeRuta& Pt : PC.PuntosMarcados())
 			{
 				Km += std::hypot(Pt.X - X, Pt.Y - Y) * 1e-6;
 				X = Pt.X;
@@ -233,15 +233,15 @@ void AMulvoHudPrimeraEscena::DibujarLeyenda(AMulvoPlayerController& PC, const in
 	Rectangulo(Lienzo, 30, Fb, 262, 1, FLinearColor(ColorAmbar.R, ColorAmbar.G, ColorAmbar.B, 0.35f));
 	TextoConSombra(30, Fb + 8, "RUTA", ColorAmbar, 0.8f);
 	float G = Fb + 32;
-	if (PC.PuntosDeRuta.empty()) TextoConSombra(30, G, "sin ruta: marca un destino", Tenue, 0.74f);
+	if (PC.PuntosMarcados().empty()) TextoConSombra(30, G, "sin ruta: marca un destino", Tenue, 0.74f);
 	else
 	{
 		const FString Texto(texto_de_ruta(KmDeRuta, PC.Conduciendo));
 		TextoConSombra(30, G, Texto, PC.RutaAlObjetivo ? ColorAmbar : RosaDeRuta, 0.8f);
 		G += 22;
 		const FString Segunda = PC.RutaAlObjetivo            ? FString("hacia el objetivo")
-		                        : PC.PuntosDeRuta.size() < 2 ? FString("hacia el destino marcado")
-		                                                     : FString::Printf("%d paradas y el destino", int32(PC.PuntosDeRuta.size()) - 1);
+		                        : PC.PuntosMarcados().size() < 2 ? FString("hacia el destino marcado")
+		                                                     : FString::Printf("%d paradas y el destino", int32(PC.PuntosMarcados().size()) - 1);
 		TextoConSombra(30, G, Segunda, Tenue, 0.72f);
 	}
 	TextoConSombra(30, G + 22, PC.TeclaDeAccion("carta_parada") + " parada  ·  " + PC.TeclaDeAccion("carta_borrar_ruta") + " borrar ruta", Tenue, 0.7f);

@@ -65,7 +65,7 @@ void AMulvoHudPrimeraEscena::DibujarCinturonYRueda(float W, float H, AMulvoPlaye
 		}
 		OpacidadDelHud = Antes;
 	}
-	if (!PC.RuedaAbierta) return;
+	if (!PC.RuedaDeManoAbierta) return;
 	Rectangulo(Canvas, 0.f, 0.f, W, H, FLinearColor(0.02f, 0.03f, 0.045f, 0.4f));
 	const float Cx = W * 0.5f, Cy = H * 0.5f, M = std::min(W, H) * 0.24f;
 	Circulo(Canvas, Cx, Cy, 0.42f * M, PanelOscuro(0.78f));

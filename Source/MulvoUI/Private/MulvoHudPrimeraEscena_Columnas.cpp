@@ -23,9 +23,9 @@ namespace
 	{
 		std::vector<PasoDelDia> Pasos;
 		std::vector<ObjetivoDelCurso> Objetivos;
-		const bool bGuia = PC.HayObjetivosDelDia();
+		const bool bGuia = PC.GuiaActiva();
 		if (bGuia)
-			for (const mulvo::escena::ObjetivoDelDia& O : PC.ObjetivosDelDia()) Pasos.push_back({O.Titulo, O.Meta, PC.CuentaDeHoy(O.Tipo)});
+			for (const mulvo::escena::ObjetivoDelDia& O : PC.ObjetivosDelDia()) Pasos.push_back({O.Titulo, O.Meta, PC.ObjetivoDelDiaHecho(O.Tipo)});
 		else if (const mulvo::escena::Curso* C = PC.Curso())
 			for (const mulvo::escena::PasoDeGuia& P : C->Guia) Objetivos.push_back({std::string(P.Titulo), int32(P.Id)});
 		return filas_del_dia(bGuia, Pasos, Objetivos, PC.Vida.Hechos);
@@ -43,8 +43,8 @@ void AMulvoHudPrimeraEscena::MarcarPaneles(AMulvoPlayerController& PC, const AMu
 	PC.MarcarPanelVisto(3, H);
 	// Panel 0, the day list: the day, the course objectives done and each of today's counts.
 	H = mezcla_fnv1a(mezcla_fnv1a(0, uint64(int64(Modo.Dia))), uint64(int64(PC.ObjetivosCumplidos())));
-	if (PC.HayObjetivosDelDia())
-		for (const mulvo::escena::ObjetivoDelDia& O : PC.ObjetivosDelDia()) H = mezcla_fnv1a(H, uint64(int64(PC.CuentaDeHoy(O.Tipo))));
+	if (PC.GuiaActiva())
+		for (const mulvo::escena::ObjetivoDelDia& O : PC.ObjetivosDelDia()) H = mezcla_fnv1a(H, uint64(int64(PC.ObjetivoDelDiaHecho(O.Tipo))));
 	PC.MarcarPanelVisto(0, H);
 	// Panel 2, the village orders: how many and what each line says, whatever its case.
 	const TArray<FString> Encargos = PC.LineasDeEncargos();

@@ -16,7 +16,7 @@ namespace
 
 void AMulvoHudPrimeraEscena::DibujarIndicacion(float W, float H, AMulvoPlayerController& PC)
 {
-	if (PC.bCartaDeMensaje || PC.RuedaAbierta) return;
+	if (PC.bCartaDeMensaje || PC.RuedaDeManoAbierta) return;
 	const FString Texto = PC.TextoParaElMando(PC.TextoDeAccionCercana());
 	if (Texto.IsEmpty()) return;
 	const std::string Utf8(*Texto);

@@ -126,7 +126,10 @@ void AMulvoHudPrimeraEscena::BarraDeNivel(UCanvas* Lienzo, float X, float Y, flo
 
 void AMulvoHudPrimeraEscena::Rectangulo(UCanvas* Lienzo, float X, float Y, float W, float H, const FLinearColor& Color)
 {
-	if (Lienzo) Lienzo->DrawTile(X, Y, W, H, ConOpacidad(Color), true);
+	if (!Lienzo) return;
+	FCanvasTileItem Baldosa(FVector2D(X, Y), FVector2D(W, H), ConOpacidad(Color));
+	Baldosa.BlendMode = SE_BLEND_Translucent;
+	Lienzo->DrawItem(Baldosa);
 }
 
 void AMulvoHudPrimeraEscena::AnilloDePuntos(UCanvas* Lienzo, float X, float Y, float Radio, const FLinearColor& Color, int32 Cuenta, float MedioLado)

@@ -406,7 +406,7 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 	{
 		const FLinearColor Oscuro(0.0033465356f, 0.0047769533f, 0.0069954102f);
 		L.Disco(C, R, ConAlfa(Oscuro, 0.82f), 64);
-		const AMulvoEdificio* Ed = Cast<AMulvoEdificio>(PC.EdificioDelLugar.Get());
+		const AMulvoEdificio* Ed = Cast<AMulvoEdificio>(PC.EdificioActual());
 		const mulvo::escena::MontajeDeEdificio* Mt = Ed ? Ed->GetMontaje() : nullptr;
 		TArray<std::pair<PuntoDeLienzo, FString>> Nombres;
 		if (Mt)
@@ -422,7 +422,7 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 			};
 			const double Hx = double(Mt->MedioLargo), Hy = double(Mt->MedioAncho);
 			Rectangulo(-Hx, -Hy, Hx, Hy, FLinearColor(0.55f, 0.5f, 0.42f, 0.9f));
-			const double Lx = PC.PosicionEnEdificio[0] * 10, Ly = PC.PosicionEnEdificio[1] * 10;
+			const double Lx = PC.PosicionEnElEdificio()[0] * 10, Ly = PC.PosicionEnElEdificio()[1] * 10;
 			for (const mulvo::escena::ZonaDeMontaje& Z : Mt->Zonas)
 			{
 				const double X0 = double(Z.X0), Y0 = double(Z.Y0), X1 = double(Z.X1), Y1 = double(Z.Y1);
@@ -461,15 +461,15 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 	}
 
 	// ---- The route: its polyline once worked out, until then straight legs from the player through the stops
-	if (PC.RestoDeRuta.size() >= 2 || !PC.PuntosDeRuta.empty())
+	if (PC.RutaDeCarta().size() >= 2 || !PC.PuntosMarcados().empty())
 	{
 		std::vector<std::pair<double, double>> Linea;
-		if (PC.RestoDeRuta.size() >= 2)
-			for (const auto& Pt : PC.RestoDeRuta) Linea.push_back({Pt.X, Pt.Y});
+		if (PC.RutaDeCarta().size() >= 2)
+			for (const auto& Pt : PC.RutaDeCarta()) Linea.push_back({Pt.X, Pt.Y});
 		else
 		{
 			Linea.push_back({double(P.XMm), double(P.YMm)});
-			for (const auto& Pt : PC.PuntosDeRuta) Linea.push_back({double(Pt.X), double(Pt.Y)});
+			for (const auto& Pt : PC.PuntosMarcados()) Linea.push_back({double(Pt.X), double(Pt.Y)});
 		}
 		const std::vector<TramoDeLienzo> Piezas = recortar_tramos_al_circulo([&](double X, double Y) { return Pr(X, Y); }, Linea, C, R - 3);
 		for (int Pasada = 0; Pasada < 2; ++Pasada)
@@ -495,9 +495,10 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 		Marcas.push_back(marca_del_minimapa(Pr(std::trunc(X), std::trunc(Y)), C, R, ConAlfa(Color, Color.A), bRombo));
 	};
 	// The landmarks of the start, home, the own car and, far from home, the ways back.
-	if (Modo->Escena && Modo->Escena->Via.Valido) Marcar(double(Modo->Escena->Via.X), double(Modo->Escena->Via.Y), FLinearColor(0.25f, 0.75f, 1.f, 1.f), false);
-	if (Modo->Escena && Modo->Escena->Mirador.Valido)
-		Marcar(double(Modo->Escena->Mirador.X), double(Modo->Escena->Mirador.Y), FLinearColor(0.85f, 0.35f, 1.f, 1.f), false);
+	if (Modo->Escena && Modo->Escena->HitoVia().Valido)
+		Marcar(double(Modo->Escena->HitoVia().X), double(Modo->Escena->HitoVia().Y), FLinearColor(0.25f, 0.75f, 1.f, 1.f), false);
+	if (Modo->Escena && Modo->Escena->HitoMirador().Valido)
+		Marcar(double(Modo->Escena->HitoMirador().X), double(Modo->Escena->HitoMirador().Y), FLinearColor(0.85f, 0.35f, 1.f, 1.f), false);
 	if (const mulvo::escena::Curso* Cu = PC.Curso())
 	{
 		Marcar(double(Cu->X), double(Cu->Y), FLinearColor(0.9646862f, 0.2622507f, 0.f, 1.f), false);
@@ -510,10 +511,10 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 			if (Modo->ParadaDeTaxisMasCercana(double(P.XMm), double(P.YMm), Tx, Ty)) Marcar(Tx, Ty, FLinearColor(0.2f, 0.8f, 0.3f, 1.f), false);
 		}
 	}
-	if (!PC.PuntosDeRuta.empty())
+	if (!PC.PuntosMarcados().empty())
 	{
-		Marcar(double(PC.PuntosDeRuta.front().X), double(PC.PuntosDeRuta.front().Y), Rosa, false);
-		if (PC.PuntosDeRuta.size() >= 2) Marcar(double(PC.PuntosDeRuta.back().X), double(PC.PuntosDeRuta.back().Y), Rosa, true);
+		Marcar(double(PC.PuntosMarcados().front().X), double(PC.PuntosMarcados().front().Y), Rosa, false);
+		if (PC.PuntosMarcados().size() >= 2) Marcar(double(PC.PuntosMarcados().back().X), double(PC.PuntosMarcados().back().Y), Rosa, true);
 	}
 	if (Objetivo) Marcar(double(Objetivo->X), double(Objetivo->Y), ColorAmbar, true);
 
@@ -579,7 +580,7 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 	if (Perfil.RotuloDelLugar && Lienzo)
 	{
 		FString Texto = PC.TextoDelLugar;
-		if (Perfil.AltitudEnRotulo) Texto += FString(Texto.IsEmpty() ? "" : "  \xC2\xB7  ") + FString(texto_de_altitud(PC.Altitud));
+		if (Perfil.AltitudEnRotulo) Texto += FString(Texto.IsEmpty() ? "" : "  \xC2\xB7  ") + FString(texto_de_altitud(PC.AltitudDelLugar()));
 		if (!Texto.IsEmpty())
 		{
 			const float Antes = OpacidadDelHud;

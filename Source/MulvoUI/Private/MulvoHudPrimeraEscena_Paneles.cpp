@@ -44,7 +44,7 @@ void AMulvoHudPrimeraEscena::DibujarPaneles(float W, float H, AMulvoPlayerContro
 		B.Add("Muevete para empezar…");
 		Panel(B, 700, 0.22f, FLinearColor(1.f, 0.98f, 0.9f, 1.f));
 	}
-	if (PC.bDialogoAbierto)
+	if (PC.DialogoAbierto)
 	{
 		// The letter (every dialog reads as one): title, the body wrapped to the panel, the closing hint;
 		// one click anywhere on it closes it.
@@ -92,7 +92,7 @@ void AMulvoHudPrimeraEscena::DibujarPaneles(float W, float H, AMulvoPlayerContro
 	}
 	else if (PC.bTrabajoAbierto) Panel(PC.LineasDeTrabajo(), 1060, 0.3f, FLinearColor(1.f, 0.97f, 0.92f, 1.f));
 	else if (PC.PanelDeEmpresaAbierto) DibujarPanelDeEmpresa(W, H, PC);
-	if (PC.bGuiaAbierta && PC.Curso())
+	if (PC.GuiaAbierta && PC.Curso())
 	{
 		TArray<FString> G;
 		// The first day's guide while its list lasts; afterwards the guide of the day's objectives.

@@ -168,16 +168,16 @@ void AMulvoHudPrimeraEscena::DibujarRutaDeCarta(float W, float H, AMulvoPlayerCo
 	};
 
 	// The route in two passes, each segment clipped to the sheet grown by 20 px.
-	if (PC.RestoDeRuta.size() >= 2)
+	if (PC.RutaDeCarta().size() >= 2)
 	{
 		const mulvo::escena::Recinto Marco{-20, -20, double(W) + 20, double(H) + 20};
 		const FLinearColor Color = PC.RutaAlObjetivo ? ColorAmbar : Rosa;
 		for (int32 Pasada = 0; Pasada < 2; ++Pasada)
 		{
 			LoteDeTriangulos Juntas;
-			for (size_t I = 1; I < PC.RestoDeRuta.size(); ++I)
+			for (size_t I = 1; I < PC.RutaDeCarta().size(); ++I)
 			{
-				PuntoCarta A = Proyectar(PC.RestoDeRuta[I - 1].X, PC.RestoDeRuta[I - 1].Y), B = Proyectar(PC.RestoDeRuta[I].X, PC.RestoDeRuta[I].Y);
+				PuntoCarta A = Proyectar(PC.RutaDeCarta()[I - 1].X, PC.RutaDeCarta()[I - 1].Y), B = Proyectar(PC.RutaDeCarta()[I].X, PC.RutaDeCarta()[I].Y);
 				if (!mulvo::escena::recortar_al_recinto(Marco, A, B)) continue;
 				if (Pasada == 0) Lienzo->DrawLine(FVector2D(A.X, A.Y), FVector2D(B.X, B.Y), FLinearColor(0.04f, 0.02f, 0.05f, 0.85f), 8.f);
 				else
@@ -191,10 +191,10 @@ void AMulvoHudPrimeraEscena::DibujarRutaDeCarta(float W, float H, AMulvoPlayerCo
 	}
 
 	// The marked points: numbered stops, the destination last as a pin.
-	for (size_t J = 0; J < PC.PuntosDeRuta.size(); ++J)
+	for (size_t J = 0; J < PC.PuntosMarcados().size(); ++J)
 	{
-		const PuntoCarta P = Proyectar(PC.PuntosDeRuta[J].X, PC.PuntosDeRuta[J].Y);
-		if (J + 1 == PC.PuntosDeRuta.size())
+		const PuntoCarta P = Proyectar(PC.PuntosMarcados()[J].X, PC.PuntosMarcados()[J].Y);
+		if (J + 1 == PC.PuntosMarcados().size())
 		{
 			const PuntoCarta Cabeza{P.X, P.Y - 14};
 			Discos({{Cabeza, 10, FLinearColor(0.05f, 0.02f, 0.05f, 0.9f)}, {Cabeza, 8, Rosa}, {Cabeza, 3, Blanco}});
@@ -237,8 +237,8 @@ void AMulvoHudPrimeraEscena::DibujarRutaDeCarta(float W, float H, AMulvoPlayerCo
 	}
 
 	const PuntoCarta Yo = Proyectar(Xj, Yj);
-	if (!PC.PuntosDeRuta.empty() && PC.RestoDeRuta.size() < 2)
-		for (const auto& [A, B] : guiones_hacia_el_destino(Yo, Proyectar(PC.PuntosDeRuta[0].X, PC.PuntosDeRuta[0].Y)))
+	if (!PC.PuntosMarcados().empty() && PC.RutaDeCarta().size() < 2)
+		for (const auto& [A, B] : guiones_hacia_el_destino(Yo, Proyectar(PC.PuntosMarcados()[0].X, PC.PuntosMarcados()[0].Y)))
 			Lienzo->DrawLine(FVector2D(A.X, A.Y), FVector2D(B.X, B.Y), FLinearColor(0.95f, 0.32f, 0.78f, 0.85f), 3.f);
 
 	// The player and where he looks: 18 px along the yaw.

@@ -12,6 +12,7 @@
 
 class UWorld;
 class UGameViewportClient;
+class IConsoleObject;
 class SWidget;
 class SEditableTextBox;
 class STextBlock;
@@ -20,7 +21,7 @@ class STextBlock;
 // start with it first, then names that contain it, each group in byte order; at most Maximo.
 std::vector<std::string> comandos_que_coinciden(const std::vector<std::string>& Comandos, const std::string& Texto, size_t Maximo);
 
-class MulvoCajaDeTrucos : public IInputProcessor, public std::enable_shared_from_this<MulvoCajaDeTrucos>
+class MulvoCajaDeTrucos : public IInputProcessor, public TSharedFromThis<MulvoCajaDeTrucos>
 {
 public:
 	// Null without a Slate application, a world or its game viewport. Registers the box as an
@@ -50,6 +51,8 @@ public:
 
 private:
 	void ConstruirWidget();
+	// The visitor of the console's objects: each name goes to the command list as UTF-8.
+	void AnotarComando(const char* Nombre, IConsoleObject*) { Comandos.push_back(Nombre); }
 	TWeakObjectPtr<UWorld> Mundo;
 	TWeakObjectPtr<UGameViewportClient> Vista;
 	TSharedPtr<SWidget> Raiz;

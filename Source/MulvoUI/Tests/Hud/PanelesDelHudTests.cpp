@@ -141,7 +141,7 @@ TEST(PanelesDelHudTest, APhoneBookRowCallsItsContactAndTheLetterCoversItsPanel)
 	ASSERT_TRUE(Caja(*P.Hud, "agenda_2"));
 	P.PC->Boton("agenda_2");
 	EXPECT_FALSE(P.PC->InternetAbierto);
-	ASSERT_TRUE(P.PC->bDialogoAbierto);
+	ASSERT_TRUE(P.PC->DialogoAbierto);
 
 	// The letter: title, blank, the body's two lines, blank, the hint; 720 wide on 1280 x 720, its
 	// click box exactly over the panel.
@@ -157,7 +157,7 @@ TEST(PanelesDelHudTest, APhoneBookRowCallsItsContactAndTheLetterCoversItsPanel)
 	EXPECT_NEAR(Cerrar->Tamano.X, 720, 1e-3);
 	EXPECT_NEAR(Cerrar->Tamano.Y, Alto, 1e-3);
 	P.PC->Boton("cerrar");
-	EXPECT_FALSE(P.PC->bDialogoAbierto);
+	EXPECT_FALSE(P.PC->DialogoAbierto);
 	P.Fotograma();
 	EXPECT_EQ(Caja(*P.Hud, "cerrar"), nullptr);
 	EXPECT_EQ(P.Textos("clic, E o Esc para cerrar"), 0);

@@ -139,7 +139,7 @@ UMaterialInstanceDynamic* MaterialDeVegetal(uint8 Especie, int32 Seccion, uint8 
 	if (Especie == 3) M = crear_material_de_superficie(6, GetTransientPackage(), FLinearColor(0.9f, 0.88f, 0.84f, 1.f), 0.88f, 0.f, 0.9f);
 	else if (Especie == 4)
 	{
-		const FLinearColor Zonal = tinte_de_vegetacion(Zona);
+		const FLinearColor Zonal = TinteDeVegetal(Zona);
 		FLinearColor G(Zonal.R * 1.08f, Zonal.G * 1.02f, Zonal.B * 0.9f, 1.f);
 		// The gains bring the scanned grass texture to the wanted colour; without the scan they
 		// would only paint the procedural grass a false colour.
@@ -150,7 +150,7 @@ UMaterialInstanceDynamic* MaterialDeVegetal(uint8 Especie, int32 Seccion, uint8 
 	}
 	else if (Seccion != 0)
 	{
-		const FLinearColor Zonal = tinte_de_vegetacion(Zona);
+		const FLinearColor Zonal = TinteDeVegetal(Zona);
 		M = crear_material_de_superficie(5, GetTransientPackage(), Por(Zonal, TinteDeVariante, Zonal.A), 0.7f, 0.f, 1.6f);
 	}
 	else M = crear_material_de_superficie(4, GetTransientPackage(), FLinearColor(0.85f, 0.82f, 0.78f, 1.f), 0.92f, 0.f, 1.f);
@@ -240,7 +240,7 @@ UStaticMesh* cargar_modelo_de_mueble(uint8 Mueble)
 	return E.Malla;
 }
 
-bool PiezaConModeloReal(const CajaDeInterior& Caja) { return Caja.Mueble != 0 && Caja.Pieza != 0 && cargar_modelo_de_mueble(Caja.Mueble); }
+bool PiezaConModeloReal(const CajaDeInterior& Caja) { return Caja.Mueble != 0 && Caja.Pieza != 0 && MallaRealDeMueble(Caja.Mueble); }
 
 bool PiezaSinModeloReal(const bool& bModelosReales, const CajaDeInterior& Caja) { return !(bModelosReales && PiezaConModeloReal(Caja)); }
 

@@ -84,10 +84,10 @@ void AMulvoCasa::Tick(float DeltaSeconds)
 {
 	Super::Tick(DeltaSeconds);
 	const float Paso = std::max(DeltaSeconds, 0.f) * 170.f; // degrees a second
-	AnguloDePuerta = AnguloDePuerta >= AnguloObjetivo ? std::max(AnguloDePuerta - Paso, AnguloObjetivo)
-	                                                  : std::min(AnguloDePuerta + Paso, AnguloObjetivo);
+	const float Objetivo = AnguloObjetivoDePuerta();
+	AnguloDePuerta = AnguloDePuerta >= Objetivo ? std::max(AnguloDePuerta - Paso, Objetivo) : std::min(AnguloDePuerta + Paso, Objetivo);
 	ActualizarPuerta();
-	if (std::abs(AnguloDePuerta - AnguloObjetivo) <= 1e-8f) SetActorTickEnabled(false);
+	if (std::abs(AnguloDePuerta - Objetivo) <= 1e-8f) SetActorTickEnabled(false);
 }
 
 bool AMulvoCasa::HojaEntre(const FVector& A, const FVector& B) const
@@ -112,7 +112,7 @@ void AMulvoCasa::ActualizarPuerta()
 {
 	if (!MallaPuerta) return;
 	// The front wall's outer face is at x = Ancho / 2; the leaf hangs from a hinge at its +y edge.
-	const float D = Ancho, W = AnchoDePuerta, H = AltoDePuerta, Z = NivelDelSuelo, T = GrosorDeMuro;
+	const float D = FondoDeCasa(), W = AnchoDePuerta, H = AltoDePuerta, Z = AlturaDeUmbral(), T = GrosorDeMuro;
 	FProcMeshSection S;
 	caja_en_arrays(S, FVector(D / 2 - 0.35f * T, 2 - W / 2, Z), FVector(D / 2 + 6, W / 2 - 2, Z + H - 4),
 	               FLinearColor(0.55f, 0.32f, 0.14f, 1.f));

@@ -22,9 +22,9 @@ AMulvoAeronave::AMulvoAeronave()
 void AMulvoAeronave::Tick(float DeltaSeconds)
 {
 	Super::Tick(DeltaSeconds);
-	Tiempo += DeltaSeconds;
-	const float T = Tiempo;
-	if (EnExposicion)
+	TiempoDeAeronave() += DeltaSeconds;
+	const float T = TiempoDeAeronave();
+	if (MandosDeExhibicion())
 		MoverSuperficies(std::sin(1.3f * T), std::sin(0.9f * T), std::cos(0.7f * T), 15.f * (std::sin(1.3f * T) + 1.f), 1.f, 0.35f);
 	// Two turns a second at idle, 27 at full throttle. Kept within one turn: an ever-growing
 	// float would soon step by whole degrees.

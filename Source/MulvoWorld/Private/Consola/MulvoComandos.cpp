@@ -133,7 +133,7 @@ namespace mulvo::consola
 	namespace
 	{
 		const FFilaDeComando GComandosDeConsola[] = {
-			{"mulvo.Despues", "Ejecuta un comando mas tarde: mulvo.Despues 90 mulvo.Menu 3", EFormaDeComando::MundoYArgumentos, &Despues},
+			{"mulvo.Despues", "Ejecuta un comando mas tarde: mulvo.Despues 90 mulvo.Menu 3", EFormaDeComando::MundoYArgumentos, &EjecutarMasTarde},
 		};
 	}
 

@@ -34,7 +34,7 @@ namespace mulvo::escena
 
 namespace mulvo::consola
 {
-	void Despues(const TArray<FString>& Args, UWorld* Mundo)
+	void EjecutarMasTarde(const TArray<FString>& Args, UWorld* Mundo)
 	{
 		if (Args.Num() < 2) return;
 		float Retraso = float(FCString::Atod(*Args[0]));

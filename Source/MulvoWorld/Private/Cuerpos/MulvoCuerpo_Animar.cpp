@@ -206,7 +206,7 @@ void AMulvoCuerpo::ActualizarLuces(float Dt, float V)
 	VelocidadPrevia = V;
 	bHayPrevio = true;
 
-	const float H = HoraDelDia();
+	const float H = HoraParaCuerpos();
 	const bool bNoche = H >= 20.f || H < 7.5f;
 	if (!LucesFab.IsEmpty() && int32(bNoche) != LucesFabEncendidas)
 	{

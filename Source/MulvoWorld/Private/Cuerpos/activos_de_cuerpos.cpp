@@ -118,7 +118,7 @@ void OlvidarActivosDeCuerpos()
 	OlvidarVehiculosReales();
 }
 
-float& HoraDelDia()
+float& HoraParaCuerpos()
 {
 	static float Hora = 12.f;
 	return Hora;

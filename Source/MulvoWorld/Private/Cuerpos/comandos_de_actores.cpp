@@ -32,7 +32,7 @@ namespace mulvo::consola
 			AMulvoExplorador* E = Explorador<AMulvoExplorador>(Mundo);
 			const double Segundos = ArgReal(Args, 0, 10.0);
 			if (!E || !std::isfinite(Segundos)) return;
-			E->CarreraForzada = float(std::min(Segundos, double(std::numeric_limits<float>::max())));
+			E->CarreraDePrueba() = float(std::min(Segundos, double(std::numeric_limits<float>::max())));
 			ImprimirEnConsola(FString::Printf("Corres hacia delante %g s", Segundos));
 		}
 

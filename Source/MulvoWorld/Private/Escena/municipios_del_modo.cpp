@@ -169,7 +169,7 @@ mulvo::escena::SimulacionMunicipal& AMulvoPrimeraEscenaGameMode::EstadoDe(const 
 	{
 		std::vector<Suceso> Sucesos;
 		if (const AMulvoPlayerController* C = ControladorDelJugador())
-			if (const auto It = C->ActosCivicos.find({M.ZonaX, M.ZonaY}); It != C->ActosCivicos.end())
+			if (const auto It = C->ActosCiudadanos.find({M.ZonaX, M.ZonaY}); It != C->ActosCiudadanos.end())
 				for (const AMulvoPlayerController::FActoCivico& A : It->second) Sucesos.push_back(Suceso{A.Mes, A.Tipo, A.A, A.B});
 		PlanMunicipal Plan;
 		TomarZonaAdelantada({M.ZonaX, M.ZonaY});

@@ -181,6 +181,6 @@ void AMulvoExplorador::Pisada(float Velocidad)
 
 float AMulvoExplorador::BajarVista()
 {
-	DesfaseDeOjos -= 6.f;
-	return DesfaseDeOjos;
+	DesfaseDeVista() -= 6.f;
+	return DesfaseDeVista();
 }

@@ -20,6 +20,8 @@ namespace
 		return PC ? ULocalPlayer::GetSubsystem<UEnhancedInputLocalPlayerSubsystem>(PC->GetLocalPlayer()) : nullptr;
 	}
 
+	// The engine key of an engine key name.
+	FKey TeclaDeNombre(std::string_view Nombre) { return FKey(FName(std::string(Nombre).c_str())); }
 }
 
 void AMulvoExplorador::CrearControles()
@@ -224,7 +226,7 @@ void AMulvoExplorador::MapearParDeTeclas(UInputMappingContext* Capa, const UInpu
 void AMulvoExplorador::MapearTeclaDeEje(UInputMappingContext* Capa, const UInputAction* Accion, std::string_view Tecla, bool bNegar)
 {
 	if (!Accion || Tecla.empty()) return;
-	FEnhancedActionKeyMapping& M = Capa->MapKey(Accion, FKey(FName(std::string(Tecla).c_str())));
+	FEnhancedActionKeyMapping& M = Capa->MapKey(Accion, TeclaDeNombre(Tecla));
 	if (bNegar) AnadirNegacion(Capa, M, true, false);
 }
 
@@ -258,7 +260,7 @@ void AMulvoExplorador::MapearEjes(const ControlDeAccion& Fila, UInputMappingCont
 		for (const std::string& T : Fila.Teclas)
 		{
 			if (T.empty()) continue;
-			FEnhancedActionKeyMapping& M = C->MapKey(AccionMover, FKey(FName(T.c_str())));
+			FEnhancedActionKeyMapping& M = C->MapKey(AccionMover, TeclaDeNombre(T));
 			if (Id == "freno") AnadirNegacion(C, M, true, false);
 		}
 	}
@@ -318,7 +320,7 @@ void AMulvoExplorador::AplicarControles(const TablaDeControles& Tabla)
 		if (!A) continue;
 		auto Mapear = [&](const UInputAction* Accion, std::string_view Tecla) {
 			if (Tecla.empty()) return;
-			AnadirDisparador(C, C->MapKey(Accion, FKey(FName(std::string(Tecla).c_str()))), D->Modo);
+			AnadirDisparador(C, C->MapKey(Accion, TeclaDeNombre(Tecla)), D->Modo);
 		};
 		Mapear(A, Fila.Teclas[0]);
 		Mapear(A, Fila.Teclas[1]);

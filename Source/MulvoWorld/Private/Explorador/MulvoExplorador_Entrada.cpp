@@ -237,7 +237,7 @@ void AMulvoExplorador::Mirar(const FInputActionValue& Valor)
 {
 	double X = Valor.X(), Y = Valor.Y();
 	AMulvoPlayerController* PC = Cast<AMulvoPlayerController>(GetController());
-	if (PC && PC->RuedaAbierta) return PC->MoverRueda(0.05 * X, 0.05 * Y);
+	if (PC && PC->RuedaDeManoAbierta) return PC->MoverRueda(0.05 * X, 0.05 * Y);
 	double S = 1.0;
 	if (PC)
 	{
@@ -256,7 +256,7 @@ void AMulvoExplorador::MirarConMando(const FInputActionValue& Valor)
 	AMulvoPlayerController* PC = Cast<AMulvoPlayerController>(GetController());
 	if (!PC || PC->CartaAbierta) return;
 	double X = Valor.X(), Y = Valor.Y();
-	if (PC->RuedaAbierta) return PC->MoverRueda(X, Y);
+	if (PC->RuedaDeManoAbierta) return PC->MoverRueda(X, Y);
 	if (PC->TablaDeControles.InvertirYMando) Y = -Y;
 	if (HayMovimiento(X, Y)) PC->SolicitarPanel();
 	const double K = PC->TablaDeControles.SensibilidadMando * 2.5;

@@ -34,8 +34,8 @@ void AMulvoExplorador::Saltar()
 		if (const uint8 Tipo = mulvo::escena::tipo_de_trepa(Medida))
 		{
 			TipoDeTrepa = Tipo;
-			AltoDelObstaculo = Medida.Alto;
-			FondoDelObstaculo = Medida.Fondo;
+			AlturaDeTrepa() = Medida.Alto;
+			FondoDeTrepa() = Medida.Fondo;
 			HuecoDePieEncima = Medida.HuecoDePie;
 			HuecoAgachadoEncima = Medida.HuecoAgachado;
 			Trepando = true;
@@ -43,7 +43,7 @@ void AMulvoExplorador::Saltar()
 			DuracionDeTrepa = mulvo::escena::duracion_de_trepa(Medida.Alto);
 			InicioDeTrepa = GetActorLocation();
 			DireccionDeTrepa = Delante;
-			AgacharseAlAcabar = !Medida.HuecoDePie;
+			AgacharseAlFinal() = !Medida.HuecoDePie;
 			// Flying holds the walker still while the step carries him along the curve.
 			M->SetMovementMode(MOVE_Flying);
 			M->StopMovementImmediately();
@@ -190,7 +190,7 @@ void AMulvoExplorador::OnMovementModeChanged(EMovementMode PrevMovementMode, uin
 	const UCharacterMovementComponent* M = GetCharacterMovement();
 	if (!M || !M->IsFalling()) return;
 	// A fall out of a climb (flying) is the climb's own and never hurts.
-	AlturaDeInicioDeCaida = GetActorLocation().Z;
+	InicioDeCaida() = GetActorLocation().Z;
 	CaidaCuenta = PrevMovementMode != MOVE_Flying && !Trepando && !LlegadaSinCaida;
 }
 
@@ -214,7 +214,7 @@ void AMulvoExplorador::Landed(const FHitResult& Hit)
 	Super::Landed(Hit);
 	if (!CaidaCuenta) return;
 	CaidaCuenta = false;
-	const double Altura = AlturaDeInicioDeCaida - GetActorLocation().Z;
+	const double Altura = InicioDeCaida() - GetActorLocation().Z;
 	const std::optional<mulvo::escena::GolpeDeCaida> G = mulvo::escena::golpe_de_caida(Altura, bIsCrouched || QuiereAgacharse);
 	if (!G) return;
 	EsperaParaCorrer = float(G->Recuperacion);

@@ -12,7 +12,7 @@ namespace mulvo::escena
 	{
 		if (!(Altura >= 300.0)) return std::nullopt;
 		GolpeDeCaida G;
-		G.Suave = Suave;
+		G.Rodando = Suave;
 		if (Suave && Altura < 450.0) return G;
 		G.Gravedad = Altura >= 600.0 ? 2 : 1;
 		G.Dano = std::min((Altura - 300.0) * 0.06 + 5.0, 60.0);

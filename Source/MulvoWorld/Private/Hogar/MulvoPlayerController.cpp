@@ -36,7 +36,7 @@ void AMulvoPlayerController::BeginPlay()
 	LeerAjustes();
 	PrepararControles();
 	// A second start resumes the running game's file; without one (or with a refused one) a new game starts.
-	bHayPartidaLocal = false;
+	HayPartidaLocal = false;
 	ActualizarPartidas();
 	if (!CargarPartidaLocal()) NuevaPartida(0, 0);
 }
@@ -49,8 +49,8 @@ void AMulvoPlayerController::EndPlay(EEndPlayReason Motivo)
 	mulvo::escena::resultado_de_partida_de_fondo();
 	if (TickerDeEntrada.IsValid()) FTSTicker::GetCoreTicker().RemoveTicker(TickerDeEntrada);
 	TickerDeEntrada = {};
-	if (EntradaDeControles && FSlateApplication::IsInitialized()) FSlateApplication::Get().UnregisterInputPreProcessor(EntradaDeControles);
-	EntradaDeControles.reset();
+	if (PreprocesadorDeControles && FSlateApplication::IsInitialized()) FSlateApplication::Get().UnregisterInputPreProcessor(PreprocesadorDeControles);
+	PreprocesadorDeControles.reset();
 	Super::EndPlay(Motivo);
 }
 
@@ -79,9 +79,11 @@ double AMulvoPlayerController::HorasDeJuego() const
 	return GM ? double(GM->Dia) * 24.0 + GM->HoraDelDia : 0.0;
 }
 
+uint8 AMulvoPlayerController::JuegoDeGlifos() const { return TablaDeControles.Iconos; }
+
 uint8 AMulvoPlayerController::EstiloDeMando() const
 {
-	return !MandoEnUso() ? 0 : TablaDeControles.Iconos == 2 ? 2 : 1;
+	return !MandoEnUso() ? 0 : JuegoDeGlifos() == 2 ? 2 : 1;
 }
 
 bool AMulvoPlayerController::HayPanelAbierto() const
@@ -93,8 +95,8 @@ bool AMulvoPlayerController::HayPanelAbierto() const
 
 void AMulvoPlayerController::ActualizarCursor()
 {
-	const bool bQuiere = MenuAbierto || bAyudaAbierta || bSensibilidadAbierta || MenuDeAccionesAbierto || bGuiaAbierta || InternetAbierto ||
-	                     bDialogoAbierto || CartaAbierta || VentasDePisosAbierto || ConcesionarioAbierto || BienesAbierto || bTrabajoAbierto ||
+	const bool bQuiere = MenuAbierto || AyudaAbierta || SensibilidadAbierta || MenuDeAccionesAbierto || GuiaAbierta || InternetAbierto ||
+	                     DialogoAbierto || CartaAbierta || VentasDePisosAbierto || ConcesionarioAbierto || BienesAbierto || bTrabajoAbierto ||
 	                     PanelDeEmpresaAbierto || FerreteriaAbierta || MostradorAbierto || MochilaAbierta || CobertizoAbierto || CatastroAbierto;
 	if (bQuiere == bShowMouseCursor) return;
 	bShowMouseCursor = bQuiere;
@@ -170,7 +172,7 @@ void AMulvoPlayerController::PlayerTick(float DeltaTime)
 	ActualizarOpacidadBase(std::max(0.0, double(DeltaTime)));
 	Avisos.Actualizar(TiempoDelMundo());
 	// A save written in the background: on disk now, or told as any failed save is.
-	if (const int32 Fondo = mulvo::escena::resultado_de_partida_de_fondo(); Fondo > 0) bHayPartidaLocal = true;
+	if (const int32 Fondo = mulvo::escena::resultado_de_partida_de_fondo(); Fondo > 0) HayPartidaLocal = true;
 	else if (Fondo < 0) Avisar(mulvo::escena::AvisoDePartidaSinGuardar);
 	if (mulvo::escena::sacar_controles_sin_guardar()) Avisar(mulvo::escena::AvisoDeControlesSinGuardar);
 	if (MenuAbierto) return;
@@ -219,15 +221,15 @@ void AMulvoPlayerController::MostrarDialogo(const FString& Titulo, const FString
 	UE_LOG(LogMulvo, Display, "%s%s: %s", mulvo::consola::PrefijoDeDialogo, *Titulo, *Texto);
 	TituloDelDialogo = Titulo;
 	TextoDelDialogo = Texto;
-	bDialogoAbierto = true;
-	DejarSoloPanel(&bDialogoAbierto);
+	DialogoAbierto = true;
+	DejarSoloPanel(&DialogoAbierto);
 }
 
 void AMulvoPlayerController::DejarSoloPanel(const bool* Abierto)
 {
-	for (bool* F : {&bAyudaAbierta, &bSensibilidadAbierta, &MenuDeAccionesAbierto, &bGuiaAbierta, &InternetAbierto, &VentasDePisosAbierto,
-	                &ConcesionarioAbierto, &BienesAbierto, &bTrabajoAbierto, &PanelDeEmpresaAbierto, &FerreteriaAbierta, &MostradorAbierto,
-	                &MochilaAbierta, &CobertizoAbierto, &ContenedoresAbierto, &CatastroAbierto, &bDialogoAbierto})
+	for (bool* F : {&AyudaAbierta, &SensibilidadAbierta, &MenuDeAccionesAbierto, &GuiaAbierta, &InternetAbierto, &VentasDePisosAbierto,
+	                &ConcesionarioAbierto, &BienesAbierto, &bTrabajoAbierto, &EmpresaAbierta(), &FerreteriaAbierta, &MostradorAbierto,
+	                &MochilaAbierta, &CobertizoAbierto, &ContenedoresAbierto, &CatastroAbierto, &DialogoAbierto})
 		if (F != Abierto) *F = false;
 	TarjetaDeInicio = false;
 }
@@ -270,6 +272,6 @@ FString AMulvoPlayerController::TextoDeCaida(const mulvo::escena::GolpeDeCaida& 
 {
 	if (Golpe.Gravedad == 0) return FString::Printf("Ruedas al caer de %.1f m: sin dano", Altura / 100.0);
 	return FString::Printf("%s al caer de %.1f m: -%d de energia%s", Golpe.Gravedad == 2 ? "Te has hecho mucho dano" : "Te has hecho dano", Altura / 100.0,
-	                       FMath::RoundToInt(Golpe.Dano), Golpe.Suave ? " (rodando, la mitad)" : "");
+	                       FMath::RoundToInt(Golpe.Dano), Golpe.Rodando ? " (rodando, la mitad)" : "");
 }
 

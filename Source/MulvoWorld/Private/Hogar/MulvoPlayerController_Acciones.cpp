@@ -22,11 +22,11 @@ void AMulvoPlayerController::EmpezarAccion(uint8 Tipo, std::function<void(VidaDe
 	bAccionEnCurso = true;
 	TipoDeAccion = Tipo;
 	TiempoDeAccion = 0.f;
-	TiemposDeAccion = mulvo::escena::tiempos_de_accion(Tipo, Cantidad);
-	bEfectoAplicado = false;
+	TiemposDeAccion = mulvo::escena::TiemposDeAccionDe(Tipo, Cantidad);
+	EfectoAplicado = false;
 	ManoAntes = ManosLlenas(Vida) ? FMano{Vida.ManoCosa, Vida.ManoCantidad} : FMano{};
-	bManosLlenasAntes = ManosLlenas(Vida);
-	bManosLlenasDespues = ManosLlenas(Copia);
+	ManosLlenasAntes = ManosLlenas(Vida);
+	ManosLlenasDespues = ManosLlenas(Copia);
 	AlAplicar = std::move(Aplicar);
 	AlAplicarTambien = std::move(Tambien);
 	AlTerminar = std::move(Terminar);
@@ -118,11 +118,11 @@ void AMulvoPlayerController::ActualizarCuerpo(float DeltaTime)
 {
 	TiempoDelAviso += DeltaTime;
 	RevisarLaCarga(DeltaTime);
-	if (!bPrimerFotogramaHecho)
+	if (!PrimerFotogramaHecho)
 	{
 		ActualizarHuellas();
 		ListaDeMarcadores();
-		bPrimerFotogramaHecho = true;
+		PrimerFotogramaHecho = true;
 	}
 	AMulvoExplorador* E = GetPawn<AMulvoExplorador>();
 	if (!E) return;
@@ -135,16 +135,16 @@ void AMulvoPlayerController::ActualizarCuerpo(float DeltaTime)
 		if (PoseFijada.Gesto == 2 || PoseFijada.Gesto == 3) PonerHerramientaDeLabor(PoseFijada.Gesto);
 		MostrarCargaEnMano(PoseFijada.Cosa, PoseFijada.Cantidad);
 		const bool Cargado = PoseFijada.Cosa != 0 && PoseFijada.Cantidad >= 1;
-		AplicarPose(mulvo::escena::pose_de_brazos(PoseFijada.Gesto, mulvo::escena::tiempos_de_accion(PoseFijada.Gesto), PoseFijada.Tiempo,
+		AplicarPose(mulvo::escena::pose_de_brazos(PoseFijada.Gesto, mulvo::escena::TiemposDeAccionDe(PoseFijada.Gesto), PoseFijada.Tiempo,
 		                                          Cargado && PoseFijada.Gesto >= 4, Cargado && PoseFijada.Gesto != 4));
 		return;
 	}
 	if (bAccionEnCurso)
 	{
 		TiempoDeAccion += DeltaTime;
-		if (!bEfectoAplicado && TiempoDeAccion >= TiemposDeAccion.MomentoDelEfecto)
+		if (!EfectoAplicado && TiempoDeAccion >= TiemposDeAccion.MomentoDelEfecto)
 		{
-			bEfectoAplicado = true;
+			EfectoAplicado = true;
 			if (AlAplicar)
 			{
 				AlAplicar(Vida);
@@ -154,7 +154,7 @@ void AMulvoPlayerController::ActualizarCuerpo(float DeltaTime)
 		}
 		if (TiempoDeAccion < TiemposDeAccion.MomentoDeLaMano) MostrarCargaEnMano(ManoAntes.Cosa, ManoAntes.Cantidad);
 		else MostrarCargaEnMano(Vida.ManoCosa, Vida.ManoCantidad);
-		AplicarPose(mulvo::escena::pose_de_brazos(TipoDeAccion, TiemposDeAccion, TiempoDeAccion, bManosLlenasAntes, bManosLlenasDespues));
+		AplicarPose(mulvo::escena::pose_de_brazos(TipoDeAccion, TiemposDeAccion, TiempoDeAccion, ManosLlenasAntes, ManosLlenasDespues));
 		if (TiempoDeAccion >= TiemposDeAccion.Duracion)
 		{
 			bAccionEnCurso = false;
@@ -170,7 +170,7 @@ void AMulvoPlayerController::ActualizarCuerpo(float DeltaTime)
 	{
 		MostrarCargaEnMano(Vida.ManoCosa, Vida.ManoCantidad);
 		const bool Llenas = ManosLlenas(Vida);
-		mulvo::escena::PoseDeBrazos P = mulvo::escena::pose_de_brazos(0, mulvo::escena::tiempos_de_accion(0), 0.f, Llenas, Llenas);
+		mulvo::escena::PoseDeBrazos P = mulvo::escena::pose_de_brazos(0, mulvo::escena::TiemposDeAccionDe(0), 0.f, Llenas, Llenas);
 		// The hands sway with the walk: full size from 3 m/s.
 		const double S = E->GetVelocity().Size2D();
 		const float A = float(std::min(S / 300.0, 1.0));

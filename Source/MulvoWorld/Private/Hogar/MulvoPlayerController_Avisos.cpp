@@ -28,7 +28,7 @@ int64 AMulvoPlayerController::AvisarEnFeed(const FString& Texto, CategoriaDeAvis
 	const double Ahora = TiempoDelMundo();
 	const int64 Id = Avisos.Publicar(T, Categoria, Ahora, Dia, Minuto);
 	// An objective brings the objective panel back for its hold time.
-	if (Categoria == CategoriaDeAviso::Objetivo) AperturaDePanel[0] = HoraDelUltimoObjetivo = Ahora;
+	if (Categoria == CategoriaDeAviso::Objetivo) AperturaDeElemento[0] = HoraDelUltimoObjetivo = Ahora;
 	return Id;
 }
 

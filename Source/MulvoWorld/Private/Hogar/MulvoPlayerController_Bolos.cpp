@@ -84,7 +84,7 @@ void AMulvoPlayerController::TextoDeBolos(TArray<FString>& Lineas) const
 {
 	using namespace mulvo::escena;
 	Lineas.Reset();
-	if (!JugandoBolos) return;
+	if (!JugandoABolos()) return;
 	const EstadoDeBolos E = estado_de_bolos(TiradasDeBolos);
 	Lineas.Add(FString::Printf("Bolos · pista %d", PistaDeBolos + 1));
 	Lineas.Add(FString::Printf("Marco %d · %d de pie · %d puntos", std::min(E.Marco + 1, 10), std::popcount(unsigned(BolosEnPie & 1023u)),
@@ -92,21 +92,21 @@ void AMulvoPlayerController::TextoDeBolos(TArray<FString>& Lineas) const
 	const std::string Hoja = hoja_de_bolos(TiradasDeBolos);
 	Lineas.Add(Hoja.empty() ? FString("Aun no has tirado") : FString(Hoja.c_str()));
 	Lineas.Add(FString::Printf("Colocacion: %s  (A/D)", lado_de_bolos(ColocacionDeBolos, "cm").c_str()));
-	Lineas.Add(FString::Printf("Angulo: %s  (raton)", lado_de_bolos(PunteriaDeBolos, "grados").c_str()));
+	Lineas.Add(FString::Printf("Angulo: %s  (raton)", lado_de_bolos(AnguloDeBolos(), "grados").c_str()));
 	Lineas.Add(FString::Printf("Efecto: %+.2f  (W/S)", double(EfectoDeBolos)));
-	Lineas.Add(FString(barra_de_fuerza(EstadoDeTiro == 1 ? CargaDeBolos : FuerzaDeTiro).c_str()));
-	Lineas.Add(EstadoDeTiro == 0 ? FString("Mantén el clic y suelta para tirar")
-	                            : EstadoDeTiro == 1 ? FString("Suelta cuando la fuerza este bien") : FString("..."));
+	Lineas.Add(FString(barra_de_fuerza(FaseDeBolos() == 1 ? CargaDeBolos : FuerzaDeBolos()).c_str()));
+	Lineas.Add(FaseDeBolos() == 0 ? FString("Mantén el clic y suelta para tirar")
+	                             : FaseDeBolos() == 1 ? FString("Suelta cuando la fuerza este bien") : FString("..."));
 	Lineas.Add("E resumir la partida · Esc dejarla");
 }
 
 bool AMulvoPlayerController::LineaDeTiroDeBolos(FVector& Inicio, FVector& Fin) const
 {
 	const AMulvoPrimeraEscenaGameMode* M = ModoDe(*this);
-	if (!M || !JugandoBolos || EstadoDeTiro > 1) return false;
+	if (!M || !JugandoABolos() || FaseDeBolos() > 1) return false;
 	const FVector P = M->InicioDePistaDeBolos(PistaDeBolos);
 	Inicio = FVector(P.X - ColocacionDeBolos, P.Y + 250.0, P.Z + 7.0);
-	Fin = FVector(P.X - (std::tan(double(PunteriaDeBolos) * 3.14159265358979323846 / 180.0) * 285.0 + ColocacionDeBolos), P.Y + 535.0, P.Z + 7.0);
+	Fin = FVector(P.X - (std::tan(double(AnguloDeBolos()) * 3.14159265358979323846 / 180.0) * 285.0 + ColocacionDeBolos), P.Y + 535.0, P.Z + 7.0);
 	return true;
 }
 
@@ -178,18 +178,18 @@ void AMulvoPlayerController::AvanzarTiroDeBolos(float DeltaTime)
 		DejarLosBolos();
 		return;
 	}
-	TiempoDeTiro += std::isnan(DeltaTime) ? 0.f : std::max(DeltaTime, 0.f);
-	const float T = TiempoDeTiro;
+	RelojDeBolos() += std::isnan(DeltaTime) ? 0.f : std::max(DeltaTime, 0.f);
+	const float T = RelojDeBolos();
 	const auto Fase = [this](uint8 F) {
-		EstadoDeTiro = F;
-		TiempoDeTiro = 0.f;
+		FaseDeBolos() = F;
+		RelojDeBolos() = 0.f;
 	};
-	switch (EstadoDeTiro)
+	switch (FaseDeBolos())
 	{
 	case 1:
 		// The power meter: a triangle over 1.8 s.
-		CargaDeBolos = 1.f - std::fabs(1.f - 2.f * (T / 1.8f - std::floor(T / 1.8f)));
-		ColocarVistaDeBolos(CargaDeBolos);
+		MedidorDeFuerza() = 1.f - std::fabs(1.f - 2.f * (T / 1.8f - std::floor(T / 1.8f)));
+		ColocarVistaDeBolos(MedidorDeFuerza());
 		break;
 	case 2:
 		if (T < 2.4f) break;
@@ -291,11 +291,11 @@ void AMulvoPlayerController::DejarLosBolos()
 
 void AMulvoPlayerController::TerminarBolos()
 {
-	if (AMulvoPrimeraEscenaGameMode* M = ModoDe(*this)) M->LiberarPistaDeBolos(PistaDeBolos);
+	if (AMulvoPrimeraEscenaGameMode* M = ModoDe(*this)) M->LiberarPistaDeBolos(CarrilDeBolos());
 	if (ACharacter* Peon = Cast<AMulvoExplorador>(GetPawn()))
 		if (UCharacterMovementComponent* Mov = Peon->GetCharacterMovement()) Mov->SetMovementMode(MOVE_Walking);
 	JugandoBolos = false;
-	PistaDeBolos = -1;
+	CarrilDeBolos() = -1;
 	EstadoDeTiro = 0;
 	TiempoDeTiro = CargaDeBolos = 0.f;
 }

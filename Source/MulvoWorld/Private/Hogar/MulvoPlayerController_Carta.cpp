@@ -197,7 +197,7 @@ void AMulvoPlayerController::ActualizarRutaDelMapa(AMulvoPrimeraEscenaGameMode* 
 
 void AMulvoPlayerController::AlternarCapaDeLaCarta(int32 Indice)
 {
-	if (Indice >= 0 && Indice <= 7) CapasDeCarta ^= 1u << Indice;
+	if (Indice >= 0 && Indice <= 7) CapasDeLaCarta() ^= 1u << Indice;
 }
 
 namespace
@@ -214,7 +214,7 @@ namespace
 std::vector<mulvo::escena::FilaDeLeyenda> AMulvoPlayerController::LeyendaDeLaCarta(const int32 (&Cuentas)[15]) const
 {
 	// One mask of leisure kinds, the hidden ones (0 at start: every kind shows).
-	return mulvo::escena::filas_de_leyenda(CapasDeCarta, CategoriasOcultas, Cuentas);
+	return mulvo::escena::filas_de_leyenda(CapasDeLaCarta(), OcioDeLaCarta(), Cuentas);
 }
 
 std::vector<mulvo::escena::FilaDeLeyenda> AMulvoPlayerController::LeyendaDeLaCarta() const
@@ -228,7 +228,7 @@ void AMulvoPlayerController::MapaLeyenda(int32 Fila)
 {
 	int32 Cuentas[15] = {};
 	CuentasDeOcio(ModoDe(this), Cuentas);
-	mulvo::escena::pulsar_fila_de_leyenda(CapasDeCarta, CategoriasOcultas, FilaElegida, Fila, Cuentas);
+	mulvo::escena::pulsar_fila_de_leyenda(CapasDeLaCarta(), OcioDeLaCarta(), FilaElegida, Fila, Cuentas);
 }
 
 void AMulvoPlayerController::AlternarPestanaDeCarta()

@@ -64,8 +64,8 @@ void AMulvoPlayerController::CambiarLoDeLaMano(int32 Cosa)
 
 void AMulvoPlayerController::AbrirRuedaDeMano()
 {
-	if (RuedaAbierta || !PuedeActuar()) return;
-	RuedaAbierta = true;
+	if (RuedaDeManoAbierta || !PuedeActuar()) return;
+	RuedaDeManoAbierta = true;
 	PunteroDeRueda[0] = PunteroDeRueda[1] = 0.0;
 	const CosaYCantidad M = Vida.CosaEnLaMano();
 	SeleccionDeRueda = M.Cosa >= 1 && M.Cosa <= 5 && M.Cantidad >= 1 ? M.Cosa : 0;
@@ -74,8 +74,8 @@ void AMulvoPlayerController::AbrirRuedaDeMano()
 
 void AMulvoPlayerController::CerrarRuedaDeMano()
 {
-	if (!RuedaAbierta) return;
-	RuedaAbierta = false;
+	if (!RuedaDeManoAbierta) return;
+	RuedaDeManoAbierta = false;
 	if (GetWorld()) GetWorld()->TimeDilation = 1.f;
 	CambiarLoDeLaMano(SeleccionDeRueda);
 }
@@ -175,6 +175,6 @@ void AMulvoPlayerController::TeclaDeLaMochila(int32 Tecla)
 
 void AMulvoPlayerController::AbrirMochila()
 {
-	DejarSoloPanel(&MochilaAbierta);
-	MochilaAbierta = true;
+	DejarSoloPanel(&PanelMochila());
+	PanelMochila() = true;
 }

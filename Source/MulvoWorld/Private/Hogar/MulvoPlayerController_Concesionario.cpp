@@ -122,7 +122,7 @@ void AMulvoPlayerController::AccionDelConcesionario(int32 Accion)
 		return;
 	}
 	const OfertaDeCoche& O = Ofertas[size_t(S)];
-	const VehiculoDeCatalogo& V = catalogo_de_vehiculos[size_t(O.Fila)];
+	const VehiculoDeCatalogo& V = VehiculosDelConcesionario[size_t(O.Fila)];
 	if (Accion == 5)
 	{
 		const int32 Maximo = V.PlazoMaximo();
@@ -220,7 +220,7 @@ TArray<FString> AMulvoPlayerController::TextoDelConcesionario() const
 	for (int32 I = 0; I < int32(Ofertas.size()); ++I)
 	{
 		const OfertaDeCoche& O = Ofertas[size_t(I)];
-		const VehiculoDeCatalogo& V = catalogo_de_vehiculos[size_t(O.Fila)];
+		const VehiculoDeCatalogo& V = VehiculosDelConcesionario[size_t(O.Fila)];
 		const FString Estado = !O.EnVenta ? FString(TEXT(" (aun no se vende: llegara si la sociedad lo trae)"))
 		                       : O.Nuevo  ? FString(TEXT(" (nuevo)"))
 		                                  : FString::Printf(" (de ocasion, %d, %d km)", O.Ano, O.Metros / 1000);
@@ -241,7 +241,7 @@ TArray<FString> AMulvoPlayerController::TextoDelConcesionario() const
 		return L;
 	}
 	const OfertaDeCoche& O = Ofertas[size_t(S)];
-	const VehiculoDeCatalogo& V = catalogo_de_vehiculos[size_t(O.Fila)];
+	const VehiculoDeCatalogo& V = VehiculosDelConcesionario[size_t(O.Fila)];
 	const FString Deposito = V.Deposito > 0 ? FString::Printf(", deposito de %d l", V.Deposito / 1000) : FString();
 	L.Add(FString::Printf("%s: %d plazas, %s, %d CV, %d km/h%s", *texto(V.Nombre), V.Plazas, palabra_del_motor(V.Motor),
 		int32(std::lround(float(V.Potencia) / 735.49875f)), int32(std::lround(float(V.VelocidadMaxima) * 0.0036f)), *Deposito));
@@ -317,7 +317,7 @@ bool AMulvoPlayerController::EntregarVehiculo(float DeltaTime)
 	const double Minuto = G->HoraDelDia * 60.0;
 	const uint8 Estado = estado_del_pedido(P, Dia, Minuto);
 	const EntregaDeVehiculo E = entrega_del_vehiculo(P);
-	const VehiculoDeCatalogo& V = catalogo_de_vehiculos[size_t(P.Fila)];
+	const VehiculoDeCatalogo& V = VehiculosDelConcesionario[size_t(P.Fila)];
 	if (int32(Estado) != UltimoEstadoDelPedido && UltimoEstadoDelPedido != -1)
 	{
 		if (Estado == 1) Avisar(TEXT("Tu vehiculo viene de fabrica en el portacoches de hoy"));

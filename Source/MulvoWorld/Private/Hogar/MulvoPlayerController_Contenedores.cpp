@@ -24,10 +24,10 @@ void AMulvoPlayerController::AbrirContenedor(EMulvoContenedor Contenedor)
 		if (!Maletero) return;
 		if (Maletero->Kg <= 0.0) return Avisar(FString::Printf("El %s no tiene maletero", std::string(FichaDelVehiculoPropio()->Nombre).c_str()));
 	}
-	DejarSoloPanel(&ContenedoresAbierto);
+	DejarSoloPanel(&PanelContenedor());
 	ContenedorAbierto = Contenedor;
 	FilaDelContenedor = std::clamp(FilaDelContenedor, 1, 5);
-	ContenedoresAbierto = true;
+	PanelContenedor() = true;
 }
 
 TArray<FString> AMulvoPlayerController::LineasDeContenedor() const

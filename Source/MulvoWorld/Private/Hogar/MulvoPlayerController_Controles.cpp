@@ -55,8 +55,8 @@ namespace
 		{
 			AMulvoPlayerController* PC = Controlador.Get();
 			if (!PC) return false;
-			PC->UltimaEntradaConMando = EsDelMando(Evento.GetKey());
-			if (PC->EsperandoTecla()) return !Evento.IsRepeat() && PC->CapturarTecla(Evento.GetKey());
+			PC->UsaElMando() = EsDelMando(Evento.GetKey());
+			if (!PC->AccionEnCaptura().IsEmpty()) return !Evento.IsRepeat() && PC->CapturarTecla(Evento.GetKey());
 			const int32 Direccion = DireccionDeFlecha(Evento.GetKey());
 			if (Direccion < 0 || !PC->MenuAbierto || PC->PeticionDeNombre != 0 || FSlateApplication::Get().GetKeyboardFocusedWidget()) return false;
 			PC->NavegarMenu(Direccion);
@@ -65,23 +65,30 @@ namespace
 		// A stick pushed beyond 0.35 marks the pad in use.
 		bool AlMoverEje(const FAnalogInputEvent& Evento)
 		{
-			if (AMulvoPlayerController* PC = Controlador.Get(); PC && std::abs(Evento.GetAnalogValue()) > 0.35f) PC->UltimaEntradaConMando = true;
+			if (AMulvoPlayerController* PC = Controlador.Get(); PC && std::abs(Evento.GetAnalogValue()) > 0.35f) PC->UsaElMando() = true;
 			return false;
 		}
 		// The mouse moved by more than 3 pixels marks keyboard and mouse in use.
 		bool AlMoverRaton(const FPointerEvent& Evento)
 		{
 			const FVector2D& D = Evento.GetCursorDelta();
-			if (AMulvoPlayerController* PC = Controlador.Get(); PC && D.X * D.X + D.Y * D.Y > 9.0) PC->UltimaEntradaConMando = false;
+			if (AMulvoPlayerController* PC = Controlador.Get(); PC && D.X * D.X + D.Y * D.Y > 9.0) PC->UsaElMando() = false;
 			return false;
 		}
 		bool HandleKeyDownEvent(FSlateApplication&, const FKeyEvent& Evento) override { return AlPulsarTecla(Evento); }
 		bool HandleAnalogInputEvent(FSlateApplication&, const FAnalogInputEvent& Evento) override { return AlMoverEje(Evento); }
 		bool HandleMouseMoveEvent(FSlateApplication&, const FPointerEvent& Evento) override { return AlMoverRaton(Evento); }
-		const char* GetDebugName() const override { return "MulvoEntradaDeControles"; }
 
 	private:
 		TWeakObjectPtr<AMulvoPlayerController> Controlador;
+	};
+
+	// The pre-processor the controller registers with the UI layer, under its debug name.
+	class MulvoEntradaDeControles : public FMulvoProcesadorDeEntrada
+	{
+	public:
+		explicit MulvoEntradaDeControles(AMulvoPlayerController* PC) : FMulvoProcesadorDeEntrada(PC) {}
+		const char* GetDebugName() const override { return "MulvoEntradaDeControles"; }
 	};
 
 	FString Descripcion(const TablaDeControles& T, const FString& Accion) { return FString(T.NombreVisible(Accion.Utf8())); }
@@ -160,10 +167,10 @@ bool AMulvoPlayerController::GuardarControles()
 void AMulvoPlayerController::PrepararControles()
 {
 	CargarControles();
-	if (FSlateApplication::IsInitialized() && !EntradaDeControles)
+	if (FSlateApplication::IsInitialized() && !PreprocesadorDeControles)
 	{
-		EntradaDeControles = MakeShared<FMulvoProcesadorDeEntrada>(this);
-		FSlateApplication::Get().RegisterInputPreProcessor(EntradaDeControles);
+		PreprocesadorDeControles = MakeShared<MulvoEntradaDeControles>(this);
+		FSlateApplication::Get().RegisterInputPreProcessor(PreprocesadorDeControles);
 	}
 	RegistrarTickerDeEntrada();
 	if (AMulvoExplorador* E = GetPawn<AMulvoExplorador>()) E->AplicarControles(TablaDeControles);
@@ -197,30 +204,30 @@ void AMulvoPlayerController::EmpezarReasignacion(int32 Fila, int32 Columna)
 {
 	const std::vector<std::string_view> Acciones = acciones_reasignables(TablaDeControles);
 	if (Fila < 0 || size_t(Fila) >= Acciones.size() || Columna < 0 || Columna >= 3) return;
-	FilaDeControles = Fila;
-	ColumnaDeControles = Columna;
+	FilaReasignada() = Fila;
+	ColumnaReasignada() = Columna;
 	CambioAccion.Reset();
 	CambioOtra.Reset();
 	CambioTecla.Reset();
-	ReasignacionPendiente = FString(std::string(Acciones[size_t(Fila)]));
+	AccionReasignada() = FString(std::string(Acciones[size_t(Fila)]));
 	RanuraReasignada = Columna;
 }
 
 bool AMulvoPlayerController::CapturarTecla(const FKey& Tecla)
 {
-	if (ReasignacionPendiente.IsEmpty()) return false;
+	if (AccionReasignada().IsEmpty()) return false;
 	const std::string Nombre = Tecla.ToString().Utf8();
 	if (Nombre == "Escape" || Nombre == "Gamepad_Special_Right")
 	{
-		ReasignacionPendiente.Reset();
+		AccionReasignada().Reset();
 		MensajeDeControles("Sin cambios");
 		return true;
 	}
 	// The mouse is for the page itself: a click or a movement neither answers nor cancels the wait.
 	if (Nombre.find("Mouse") != std::string::npos || Tecla.IsAxis2D() || Tecla.Tipo() == ETipoDeTecla::Eje2D) return false;
-	const FString Accion = ReasignacionPendiente;
+	const FString Accion = AccionReasignada();
 	const int32 Ranura = RanuraReasignada;
-	ReasignacionPendiente.Reset();
+	AccionReasignada().Reset();
 	const ResultadoDeReasignar R = TablaDeControles.Reasignar(Accion.Utf8(), Nombre, Ranura);
 	const uint8 Estilo = EsDelMando(Tecla) ? (TablaDeControles.Iconos == 2 ? 2 : 1) : 0;
 	const FString Etiqueta(etiqueta_de_tecla(Nombre, Estilo));
@@ -264,16 +271,17 @@ bool AMulvoPlayerController::CapturarTecla(const FKey& Tecla)
 
 void AMulvoPlayerController::IntercambiarTeclas()
 {
-	if (CambioAccion.IsEmpty()) return;
-	if (TablaDeControles.Intercambiar(CambioAccion.Utf8(), CambioRanura, CambioTecla.Utf8(), CambioOtra.Utf8()))
+	if (AccionPendiente().IsEmpty()) return;
+	if (TablaDeControles.Intercambiar(AccionPendiente().Utf8(), HuecoPendiente(), TeclaPendiente().Utf8(), AccionConEsaTecla().Utf8()))
 	{
 		AplicarControles();
-		MensajeDeControles(FString("Intercambiadas: ") + Descripcion(TablaDeControles, CambioAccion) + " y " + Descripcion(TablaDeControles, CambioOtra));
+		MensajeDeControles(FString("Intercambiadas: ") + Descripcion(TablaDeControles, AccionPendiente()) + " y " +
+		                   Descripcion(TablaDeControles, AccionConEsaTecla()));
 	}
 	else MensajeDeControles("No se pueden intercambiar");
-	CambioAccion.Reset();
-	CambioOtra.Reset();
-	CambioTecla.Reset();
+	AccionPendiente().Reset();
+	AccionConEsaTecla().Reset();
+	TeclaPendiente().Reset();
 }
 
 void AMulvoPlayerController::Reasignar(const FString& Accion, int32 Ranura, const FString& Tecla, bool bIntercambiar)
@@ -291,7 +299,7 @@ FString AMulvoPlayerController::TeclaDeAccion(const FString& Accion) const
 {
 	const ControlDeAccion* F = TablaDeControles.BuscarAccion(Accion.Utf8());
 	if (!F) return FString();
-	const bool bMando = MandoEnUso();
+	const bool bMando = IconosForzados() >= 0 ? IconosForzados() == 1 : UltimaEntradaMando();
 	const std::string& Tecla = bMando ? F->Teclas[2] : !F->Teclas[0].empty() ? F->Teclas[0] : F->Teclas[1];
 	if (Tecla.empty()) return FString();
 	return FString(etiqueta_de_tecla(Tecla, EstiloDeMando()));

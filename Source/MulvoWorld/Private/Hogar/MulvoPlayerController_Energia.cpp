@@ -326,7 +326,7 @@ void AMulvoPlayerController::TransformarGlp()
 		Avisar("No tienes coche que transformar");
 		return;
 	}
-	const VehiculoDeCatalogo& V = catalogo_de_vehiculos[size_t(Vida.Vehiculo)];
+	const VehiculoDeCatalogo& V = VehiculosDelConcesionario[size_t(Vida.Vehiculo)];
 	if (V.Motor != 2 || V.Bateria > 0 || V.TipoDeMotor() != 0 || V.Clase == 1 || Vida.DiaDelGlp != -1)
 	{
 		Avisar("A GLP solo se transforma un coche de gasolina (y una vez)");

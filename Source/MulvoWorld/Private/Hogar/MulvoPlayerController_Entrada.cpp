@@ -59,22 +59,22 @@ void AMulvoPlayerController::SolicitarPanel() { Anotar("SolicitarPanel"); }
 void AMulvoPlayerController::Ayuda()
 {
 	if (MenuAbierto) return;
-	bAyudaAbierta = !bAyudaAbierta;
-	if (bAyudaAbierta) DejarSoloPanel(&bAyudaAbierta);
+	AyudaAbierta = !AyudaAbierta;
+	if (AyudaAbierta) DejarSoloPanel(&AyudaAbierta);
 }
 
 void AMulvoPlayerController::AlternarPanelDeSensibilidad()
 {
 	if (MenuAbierto) return;
-	bSensibilidadAbierta = !bSensibilidadAbierta;
-	if (bSensibilidadAbierta) DejarSoloPanel(&bSensibilidadAbierta);
+	SensibilidadAbierta = !SensibilidadAbierta;
+	if (SensibilidadAbierta) DejarSoloPanel(&SensibilidadAbierta);
 }
 
 void AMulvoPlayerController::AlternarGuia()
 {
 	if (MenuAbierto) return;
-	bGuiaAbierta = !bGuiaAbierta;
-	if (bGuiaAbierta) DejarSoloPanel(&bGuiaAbierta);
+	GuiaAbierta = !GuiaAbierta;
+	if (GuiaAbierta) DejarSoloPanel(&GuiaAbierta);
 }
 
 void AMulvoPlayerController::AlternarIndicadorDelHud()
@@ -107,12 +107,12 @@ void AMulvoPlayerController::PulsarEscape()
 	// An interview running: Esc ends it and the company panel stays open.
 	if (PanelDeEmpresaAbierto && HayEntrevista) return TerminarEntrevista();
 	if (CapturaPendiente) return;
-	const bool bCartaDelMenu = CartaAbierta && bCartaDesdeElMenu;
-	bCartaDesdeElMenu = false;
-	const bool bAlgoAbierto = bAyudaAbierta || bSensibilidadAbierta || MenuDeAccionesAbierto || bGuiaAbierta || InternetAbierto ||
+	const bool bCartaDelMenu = CartaAbierta && CartaDesdeElMenu;
+	CartaDesdeElMenu = false;
+	const bool bAlgoAbierto = AyudaAbierta || SensibilidadAbierta || MenuDeAccionesAbierto || GuiaAbierta || InternetAbierto ||
 	                          VentasDePisosAbierto || ConcesionarioAbierto || BienesAbierto || bTrabajoAbierto || PanelDeEmpresaAbierto ||
 	                          FerreteriaAbierta || MostradorAbierto || MochilaAbierta || CobertizoAbierto || ContenedoresAbierto ||
-	                          CatastroAbierto || bDialogoAbierto || TarjetaDeInicio || CartaAbierta || AyuntamientoAbierto || PanelDelAyuntamiento;
+	                          CatastroAbierto || DialogoAbierto || TarjetaDeInicio || CartaAbierta || AyuntamientoAbierto || PanelDelAyuntamiento;
 	if (bAlgoAbierto)
 	{
 		if (TarjetaDeInicio) TarjetaCerrada = true;
@@ -138,7 +138,7 @@ void AMulvoPlayerController::ConfirmarEnMenu()
 			if (!ListaAbierta && PestanaDeCarta == 0) AlternarParadaDeRuta(CentroDeLaCarta[0], CentroDeLaCarta[1]);
 			return;
 		}
-		if (bDialogoAbierto) bDialogoAbierto = false;
+		if (DialogoAbierto) DialogoAbierto = false;
 		return;
 	}
 	if (PeticionDeNombre != 0 || CapturaPendiente) return;
@@ -300,7 +300,7 @@ void AMulvoPlayerController::AlternarCarta()
 {
 	if (!MenuAbierto)
 	{
-		bCartaDesdeElMenu = false;
+		CartaDesdeElMenu = false;
 		CartaAbierta = !CartaAbierta;
 		if (CartaAbierta)
 		{

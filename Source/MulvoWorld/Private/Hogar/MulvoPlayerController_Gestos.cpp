@@ -87,13 +87,13 @@ void AMulvoPlayerController::LlamarALaPuerta(AMulvoCasa* Casa, bool bForzado)
 
 void AMulvoPlayerController::SegundaAccion()
 {
-	if (MenuAbierto || Conduciendo || bAccionEnCurso || bDialogoAbierto) return;
+	if (MenuAbierto || Conduciendo || bAccionEnCurso || DialogoAbierto) return;
 	MantenerUsar();
 }
 
 void AMulvoPlayerController::MantenerUsar()
 {
-	if (MenuAbierto || Conduciendo || bAccionEnCurso || bDialogoAbierto) return;
+	if (MenuAbierto || Conduciendo || bAccionEnCurso || DialogoAbierto) return;
 	if (!Foco.HayFoco) return VerFichaDeLaMano();
 	AMulvoPrimeraEscenaGameMode* G = ModoDe(this);
 	if (!G) return;
@@ -357,7 +357,7 @@ void AMulvoPlayerController::ColocarJuntoAlVecino()
 
 void AMulvoPlayerController::MoverRueda(double X, double Y)
 {
-	if (!RuedaAbierta) return;
+	if (!RuedaDeManoAbierta) return;
 	int32 S = SeleccionDeRueda;
 	mover_puntero_de_rueda(PunteroDeRueda, X, Y, S);
 	SeleccionDeRueda = S;
@@ -369,8 +369,8 @@ void AMulvoPlayerController::RuedaPorConsola(const FString& Orden)
 	if (O == "abrir") return AbrirRuedaDeMano();
 	if (O == "cerrar")
 	{
-		if (!RuedaAbierta) return;
-		RuedaAbierta = false;
+		if (!RuedaDeManoAbierta) return;
+		RuedaDeManoAbierta = false;
 		if (GetWorld()) GetWorld()->TimeDilation = 1.f;
 		return;
 	}
@@ -450,7 +450,7 @@ void AMulvoPlayerController::SeguirLaConversacion()
 	const AMulvoPrimeraEscenaGameMode* G = ModoDe(this);
 	AMulvoExplorador* E = GetPawn<AMulvoExplorador>();
 	const int32 I = VecinoDeLaConversacion;
-	const bool bSigue = bDialogoAbierto && !bAccionEnCurso && G && G->Vida && E && size_t(I) < G->Vida->Poblacion.Vecinos.size();
+	const bool bSigue = DialogoAbierto && !bAccionEnCurso && G && G->Vida && E && size_t(I) < G->Vida->Poblacion.Vecinos.size();
 	const FVector Suyo = bSigue ? G->Vida->PosicionDeCuerpo(I) : FVector(0, 0, 0);
 	if (!bSigue || Suyo.IsNearlyZero(0.0001))
 	{

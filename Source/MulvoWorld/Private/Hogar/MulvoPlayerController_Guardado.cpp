@@ -251,7 +251,7 @@ FString AMulvoPlayerController::TextoDePartida()
 	const int32* B = V.BateriaDeTraccion;
 	anadir_linea(Resto, "bateria=%d,%d,%d,%d,%d,%d,%d", B[0], B[1], B[2], B[3], B[4], B[5], B[6]);
 	anadir_linea(Resto, "wallbox=%d", V.DiaDelWallbox);
-	for (const auto& [Zona, Actos] : ActosCivicos)
+	for (const auto& [Zona, Actos] : ActosCiudadanos)
 		for (const FActoCivico& A : Actos)
 			anadir_linea(Resto, "ciudadano=%lld,%lld,%d,%d,%d,%d", (long long)Zona.first, (long long)Zona.second, A.Mes, int(A.Tipo), A.A, A.B);
 	const FRecogidaDeFirmas& Fi = RecogidaDeFirmas;
@@ -336,7 +336,7 @@ bool AMulvoPlayerController::EscribirPartidaLocal(const std::string& Texto, bool
 		return true;
 	}
 	if (!escribir_fichero_de_partida(ruta_de_partida_local(), Texto, bConBOM)) return false;
-	bHayPartidaLocal = true;
+	HayPartidaLocal = true;
 	return true;
 }
 
@@ -707,7 +707,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 	// Without a course line the course is made from the file's own seed and day.
 	if (!bCursoVisto) V.DatosDelCurso.semilla = V.Semilla, V.DatosDelCurso.segundo = uint64_t(Dia);
 	// A save that carries its tools keeps them; an older one gets the starting tools of its own seed.
-	if (!V.AtributosSembrados && std::any_of(std::begin(V.Herramientas), std::end(V.Herramientas), [](const HerramientaDelJugador& H) { return H.Estado != 0; }))
+	if (!V.AtributosSembrados && std::any_of(std::begin(V.Herramientas), std::end(V.Herramientas), [](const HerramientaPropia& H) { return H.Estado != 0; }))
 		V.AtributosSembrados = Acotar(0, 1, 1, "herramientas_iniciadas") != 0;
 	V.SembrarAtributos();
 
@@ -721,7 +721,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 	Vuelo = std::move(Vue);
 	Saltos = Sal;
 	MunicipiosVisitados = std::move(Visitados);
-	ActosCivicos = std::move(Actos);
+	ActosCiudadanos = std::move(Actos);
 	RecogidaDeFirmas = Recogida;
 	EspaciosApoyados = std::move(Apoyos);
 	Actividades = std::move(Ocio);
@@ -784,7 +784,7 @@ bool AMulvoPlayerController::CargarPartidaLocal()
 	}
 	if (LeerPartida(Texto))
 	{
-		bHayPartidaLocal = true;
+		HayPartidaLocal = true;
 		return true;
 	}
 	// Checked but refused by its values (an unknown mode, a number that is not finite): set aside like any other refused file.

@@ -89,7 +89,7 @@ FString AMulvoPlayerController::PistaDelCampo() const
 	if (Ahora - HoraDePistaDelCampo < 0.2 && Ahora >= HoraDePistaDelCampo) return PistaDelCampoGuardada;
 	HoraDePistaDelCampo = Ahora;
 	PistaDelCampoGuardada.Reset();
-	FResultadoDeCampo R;
+	ImpactoDeCampo R;
 	if (!TrazarCampo(R)) return PistaDelCampoGuardada;
 	if (R.Tipo == 1)
 	{
@@ -111,7 +111,7 @@ FString AMulvoPlayerController::PistaDelCampo() const
 bool AMulvoPlayerController::UsarElSuelo()
 {
 	AMulvoPrimeraEscenaGameMode* G = ModoDe(this);
-	FResultadoDeCampo R;
+	ImpactoDeCampo R;
 	if (!G || !TrazarCampo(R)) return false;
 	HoraDePistaDelCampo = -1e12;
 	if (R.Tipo == 2)
@@ -138,7 +138,7 @@ bool AMulvoPlayerController::UsarElSuelo()
 	return R.Tipo == 1 && TrabajarArbolORoca(R);
 }
 
-bool AMulvoPlayerController::TrabajarArbolORoca(const FResultadoDeCampo& R)
+bool AMulvoPlayerController::TrabajarArbolORoca(const ResultadoDeCampo& R)
 {
 	AMulvoPrimeraEscenaGameMode* G = ModoDe(this);
 	if (!G) return false;

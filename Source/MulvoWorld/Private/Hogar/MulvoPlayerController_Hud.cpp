@@ -23,8 +23,8 @@ float AMulvoPlayerController::FundidoDePanel(int32 Panel, bool bBandera) const
 	if (Modo == 1 || (bBandera && Panel == 1)) return 1.f;
 	if (Modo == 2 || Panel == 4 || Panel == 5) return Todo;
 	if (Panel < 0 || Panel >= NumPaneles) return Todo;
-	const double Edad = TiempoDelMundo() - AperturaDePanel[Panel];
-	const float F = Edad <= 8.0 ? 1.f : float(std::clamp(1.0 - (Edad - 8.0) / 0.6, 0.0, 1.0));
+	const double Edad = TiempoDelMundo() - AperturaDeElemento[Panel];
+	const float F = Edad <= RetrasoDeFundido ? 1.f : float(std::clamp(1.0 - (Edad - RetrasoDeFundido) / DuracionDeFundido, 0.0, 1.0));
 	return std::max(Todo, F);
 }
 
@@ -34,7 +34,7 @@ void AMulvoPlayerController::MarcarPanelVisto(int32 Panel, uint64 Objeto)
 	if (bHashDePanel[Panel] && HashDePanel[Panel] == Objeto) return;
 	bHashDePanel[Panel] = true;
 	HashDePanel[Panel] = Objeto;
-	AperturaDePanel[Panel] = TiempoDelMundo();
+	AperturaDeElemento[Panel] = TiempoDelMundo();
 }
 
 float AMulvoPlayerController::FundidoDeSituacion() const { return float(std::clamp((TiempoDelMundo() - CambioDeSituacion) * 2.5, 0.0, 1.0)); }

@@ -37,7 +37,7 @@ namespace
 
 bool AMulvoPlayerController::PuedeActuar() const
 {
-	return !MenuAbierto && !Conduciendo && !bAccionEnCurso && !HayPanelAbierto() && !CartaAbierta && !bDialogoAbierto;
+	return !MenuAbierto && !Conduciendo && !bAccionEnCurso && !HayPanelAbierto() && !CartaAbierta && !DialogoAbierto;
 }
 
 AMulvoBulto* AMulvoPlayerController::CrearBulto(uint8 Cosa, int32 Cantidad, const FTransform& Donde, bool bFisica)
@@ -131,7 +131,7 @@ void AMulvoPlayerController::SoltarUsar() { SoltarAsa(); }
 
 void AMulvoPlayerController::ActualizarAsa()
 {
-	if (!bDialogoAbierto) bFichaDeLaMano = false;
+	if (!DialogoAbierto) bFichaDeLaMano = false;
 	if (VistaPreviaAbierta) ProbarColocacion();
 	AMulvoBulto* B = BultoArrastrado.Get();
 	if (!B) return;

@@ -199,7 +199,7 @@ void AMulvoPlayerController::AbrirCartaDesdeMenu()
 {
 	if (MenuAbierto) ReanudarPartida();
 	if (!CartaAbierta) AlternarCarta();
-	bCartaDesdeElMenu = true;
+	CartaDesdeElMenu = true;
 }
 
 void AMulvoPlayerController::Boton(const FString& Id)
@@ -233,7 +233,7 @@ void AMulvoPlayerController::Boton(const FString& Id)
 			if (MenuDeAccionesAbierto) PulsarNumero(B.N);
 			return;
 		}
-		if (Es("cerrar")) bDialogoAbierto = false;
+		if (Es("cerrar")) DialogoAbierto = false;
 		return;
 	}
 	if (PeticionDeNombre != 0 || CapturaPendiente) return;

@@ -319,6 +319,6 @@ void AMulvoPlayerController::AlternarPanelDeMochila()
 		return;
 	}
 	DejarSoloPanel(&MochilaAbierta);
-	bDialogoAbierto = false;
+	DialogoAbierto = false;
 	MochilaAbierta = true;
 }

@@ -174,7 +174,7 @@ void AMulvoPlayerController::AnotarHecho(uint8 Valor, uint64 Dato)
 std::vector<ActoEnMunicipio> AMulvoPlayerController::ActosEnMunicipio(int64 X, int64 Y) const
 {
 	std::vector<ActoEnMunicipio> R;
-	if (const auto It = ActosCivicos.find({X, Y}); It != ActosCivicos.end())
+	if (const auto It = ActosCiudadanos.find({X, Y}); It != ActosCiudadanos.end())
 		for (const FActoCivico& A : It->second) R.push_back({A.Mes, A.Tipo, A.A, A.B});
 	return R;
 }

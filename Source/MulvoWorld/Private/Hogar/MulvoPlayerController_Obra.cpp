@@ -93,7 +93,7 @@ void AMulvoPlayerController::PulsarUsar()
 		return;
 	}
 	if (JugandoBolos) return ResumirPartidaDeBolos();
-	if (bDialogoAbierto) return void(bDialogoAbierto = false);
+	if (DialogoAbierto) return void(DialogoAbierto = false);
 	if (Conduciendo) return BajarseDelCoche(false);
 	if (bAccionEnCurso) return;
 	AMulvoPrimeraEscenaGameMode* G = ModoDe(this);
@@ -123,7 +123,7 @@ void AMulvoPlayerController::PulsarUsar()
 		return;
 	}
 	// A village odd job's spot in front takes the press before the world object.
-	if (FResultadoDeCampo Campo; TrazarCampo(Campo) && Campo.Tipo == 4 && EcharUnaMano(Campo.Situacion, Campo.Punto)) return;
+	if (ResultadoDeCampo Campo; TrazarCampo(Campo) && Campo.Tipo == 4 && EcharUnaMano(Campo.Situacion, Campo.Punto)) return;
 	if (AMulvoObjetoMundo* O = Foco.Objeto.Get()) return UsarObjetoMundo(O);
 	if (Foco.HayFoco && Foco.TipoDeObjeto == int16(EMulvoObjetoTipo::Telefono))
 	{

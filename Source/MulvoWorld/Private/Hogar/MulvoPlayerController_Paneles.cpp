@@ -85,19 +85,20 @@ void AMulvoPlayerController::AlternarParadaDeRuta(double X, double Y)
 	const double Alcance = MetrosPorPixel(ZoomDeLaCarta) * 20000.0; // 20 pixels of the map
 	int32 Cercana = -1;
 	double Mejor = Alcance;
-	for (int32 I = 0; I < int32(PuntosDeRuta.size()); ++I)
+	std::vector<PuntoDeRuta>& Paradas = ParadasDeRuta();
+	for (int32 I = 0; I < int32(Paradas.size()); ++I)
 	{
-		const double D = std::hypot(PuntosDeRuta[size_t(I)].X - X, PuntosDeRuta[size_t(I)].Y - Y);
+		const double D = std::hypot(Paradas[size_t(I)].X - X, Paradas[size_t(I)].Y - Y);
 		if (D <= Mejor)
 		{
 			Mejor = D;
 			Cercana = I;
 		}
 	}
-	if (Cercana >= 0) PuntosDeRuta.erase(PuntosDeRuta.begin() + Cercana);
-	else if (!PuntosDeRuta.empty()) PuntosDeRuta.back() = {X, Y};
-	else PuntosDeRuta.push_back({X, Y});
-	RutaSucia = true;
+	if (Cercana >= 0) Paradas.erase(Paradas.begin() + Cercana);
+	else if (!Paradas.empty()) Paradas.back() = {X, Y};
+	else Paradas.push_back({X, Y});
+	RutaCambiada() = true;
 }
 
 void AMulvoPlayerController::AlternarParadaEnCursor()
@@ -127,7 +128,7 @@ bool AMulvoPlayerController::ConsejoPorVer(uint8 Consejo)
 	return true;
 }
 
-bool AMulvoPlayerController::TrazarCampo(FResultadoDeCampo& R) const
+bool AMulvoPlayerController::TrazarCampo(ResultadoDeCampo& R) const
 {
 	R = {};
 	const UWorld* W = GetWorld();
@@ -142,7 +143,7 @@ bool AMulvoPlayerController::TrazarCampo(FResultadoDeCampo& R) const
 	return CampoDelGolpe(Golpe, R);
 }
 
-bool AMulvoPlayerController::CampoDelGolpe(const FHitResult& Golpe, FResultadoDeCampo& R) const
+bool AMulvoPlayerController::CampoDelGolpe(const FHitResult& Golpe, ResultadoDeCampo& R) const
 {
 	R = {};
 	const AMulvoPrimeraEscenaGameMode* GM = Cast<AMulvoPrimeraEscenaGameMode>(GetWorld() ? GetWorld()->GetAuthGameMode() : nullptr);

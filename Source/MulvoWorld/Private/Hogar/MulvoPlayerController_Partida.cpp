@@ -51,7 +51,7 @@ void AMulvoPlayerController::NuevaPartida(uint8 Modo, int32 Familia)
 	RelojDeNecesidades = -1.0;
 	DiaDelPiso = -1;
 	NombreDelMundo = !NombreTecleado.IsEmpty() ? NombreTecleado : NombreLibre("Mi mundo");
-	bPrimerFotogramaHecho = false;
+	PrimerFotogramaHecho = false;
 	NombreTecleado.Empty();
 	RanuraActual.Empty();
 	GuardadaAlguna = false;
@@ -104,7 +104,7 @@ void AMulvoPlayerController::AlEscribirNombre(const FString& Tecleado)
 	PeticionDeNombre = 0;
 	if (Peticion == 1)
 	{
-		NombreTecleado = NombreDeMundo(Tecleado);
+		NombreDelMundoNuevo() = NombreDeMundo(Tecleado);
 		NuevaPartida(ModoPedido, FamiliaPedida);
 	}
 	else if (Peticion == 2) GuardarComoNueva(NombreDeMundo(Tecleado));

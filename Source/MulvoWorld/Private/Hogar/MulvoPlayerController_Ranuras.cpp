@@ -187,7 +187,7 @@ void AMulvoPlayerController::AbrirMenu()
 	NivelDelMenu = EMulvoMenuNivel::Principal;
 	EntradaPrincipal = uint8(EMulvoMenuInicio::Continuar);
 	TarjetaDeInicio = false;
-	bAyudaAbierta = bSensibilidadAbierta = MenuDeAccionesAbierto = bGuiaAbierta = InternetAbierto = bDialogoAbierto = false;
+	AyudaAbierta = SensibilidadAbierta = MenuDeAccionesAbierto = GuiaAbierta = InternetAbierto = DialogoAbierto = false;
 	ActualizarCursor();
 	SetIgnoreMoveInput(true);
 	ActualizarPartidas();

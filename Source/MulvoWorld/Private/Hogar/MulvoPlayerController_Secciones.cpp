@@ -31,7 +31,7 @@ void AMulvoPlayerController::VaciarRegistrosDelJugador()
 	PuntosDeRuta.clear();
 	RutaSucia = true;
 	MunicipiosVisitados.Empty();
-	ActosCivicos.clear();
+	ActosCiudadanos.clear();
 	RecogidaDeFirmas = {};
 	EspaciosApoyados.Empty();
 	Actividades = {};

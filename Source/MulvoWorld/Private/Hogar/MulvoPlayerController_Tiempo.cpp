@@ -116,7 +116,7 @@ FString AMulvoPlayerController::TextoDeHerramientas() const
 	std::string L;
 	for (int32 I = 0; I < NumHerramientas; ++I)
 	{
-		const HerramientaDelJugador& H = Vida.Herramientas[I];
+		const HerramientaPropia& H = Vida.Herramientas[I];
 		if (H.Estado != 2) continue;
 		L += (L.empty() ? "Llevas: " : ", ") + std::string(FichaDeHerramienta[size_t(I)].Nombre);
 		if (H.Condicion <= 0) L += " (rota)";

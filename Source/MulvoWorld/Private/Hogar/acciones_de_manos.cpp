@@ -4,7 +4,7 @@
 
 namespace mulvo::escena
 {
-	TiemposDeAccion tiempos_de_accion(uint8_t Tipo, int32_t Cantidad)
+	TiemposDeAccion TiemposDeAccionDe(uint8_t Tipo, int32_t Cantidad)
 	{
 		static constexpr TiemposDeAccion Tabla[8] = {
 			{1.1f, 0.55f, 0.55f, 0}, {1.8f, 1.25f, 1.25f, 0}, {3.0f, 2.3f, 2.6f, 3}, {2.8f, 2.1f, 2.4f, 3},

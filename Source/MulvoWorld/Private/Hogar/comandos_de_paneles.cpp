@@ -56,7 +56,7 @@ namespace mulvo::consola
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			const std::optional<int32> T = ArgEnteroObligatorio(Args, 0), E = ArgEnteroObligatorio(Args, 1);
 			if (!PC || !T || !E || *T < 0 || *T > 9) return;
-			HerramientaDelJugador& H = PC->Vida.Herramientas[*T];
+			HerramientaPropia& H = PC->Vida.Herramientas[*T];
 			H.Estado = uint8(std::clamp(*E, 0, 2));
 			H.Condicion = std::clamp(ArgEntero(Args, 2, 1000), 0, 1000);
 			H.DiaDelEncargo = -1;

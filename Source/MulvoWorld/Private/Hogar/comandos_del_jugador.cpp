@@ -91,7 +91,7 @@ namespace mulvo::consola
 			{
 				PC->Ayuda();
 				ImprimirEnConsola(PC->MenuAbierto ? "Con el menu abierto no se abre la ayuda"
-				                  : PC->bAyudaAbierta ? "Ayuda de los controles abierta (F1 la cierra)" : "Ayuda de los controles cerrada");
+				                  : PC->AyudaAbierta ? "Ayuda de los controles abierta (F1 la cierra)" : "Ayuda de los controles cerrada");
 			}
 		}
 

@@ -80,7 +80,7 @@ namespace mulvo::consola
 				if (!PC->MenuAbierto)
 				{
 					PC->CartaAbierta = true;
-					PC->bCartaDesdeElMenu = false;
+					PC->CartaDesdeElMenu = false;
 					PC->CentrarCartaEnElJugador();
 					PC->ActualizarCursor();
 					PC->ActualizarModoDeEntrada();

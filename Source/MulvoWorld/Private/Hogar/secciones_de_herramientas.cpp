@@ -12,7 +12,7 @@ namespace mulvo::escena
 		anadir_linea(T, "herramientas_iniciadas=%d", V.AtributosSembrados ? 1 : 0);
 		for (int I = 0; I < 10; ++I)
 		{
-			const HerramientaDelJugador& H = V.Herramientas[I];
+			const HerramientaPropia& H = V.Herramientas[I];
 			if (H.Estado != 0) anadir_linea(T, "herramienta=%d,%d,%d,%d", I, int(H.Estado), H.Condicion, H.DiaDelEncargo);
 		}
 		for (const CompraDeFerreteria& C : V.ComprasDeFerreteria)

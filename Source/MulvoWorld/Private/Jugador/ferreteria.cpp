@@ -124,7 +124,7 @@ namespace mulvo::escena
 		for (int32_t I = 0; I < NumHerramientas; ++I)
 		{
 			const FilaDeHerramienta& F = FichaDeHerramienta[size_t(I)];
-			const HerramientaDelJugador& H = V.Herramientas[I];
+			const HerramientaPropia& H = V.Herramientas[I];
 			const int32_t Quedan = existencias_de_ferreteria(uint8_t(I), Hoy, Minuto, V.Semilla, V.ComprasDeFerreteria);
 			const std::string Stock = Quedan > 0 ? formato("quedan %d", Quedan) : std::string("no queda: se encarga");
 			std::string Tuya;
@@ -149,7 +149,7 @@ namespace mulvo::escena
 			Sirve += formato("%s (%d %s)", std::string(NombresDeLabores[K]).c_str(), Valor, Valor == 1 ? "pasada" : "golpes");
 		}
 		L.push_back(formato("Sirve para: %s. Pesa %.1f kg.", Sirve.c_str(), F.PesoGramos / 1000.0));
-		const HerramientaDelJugador& H = V.Herramientas[S];
+		const HerramientaPropia& H = V.Herramientas[S];
 		if (H.Estado == 2)
 		{
 			if (H.Condicion <= 0) L.push_back(formato("Esta rota: arreglarla cuesta %s.", pts(int64_t(F.Precio) * 350 / 1000).c_str()));
@@ -170,7 +170,7 @@ namespace mulvo::escena
 		bool Alguna = false;
 		for (int32_t I = 0; I < NumHerramientas; ++I)
 		{
-			const HerramientaDelJugador& H = V.Herramientas[I];
+			const HerramientaPropia& H = V.Herramientas[I];
 			if (H.Estado != 1 && H.Estado != 2) continue;
 			Alguna = true;
 			L.push_back(formato("%s %s · %s · %s (%d por mil)", I == S ? ">" : "  ", std::string(FichaDeHerramienta[size_t(I)].Nombre).c_str(),

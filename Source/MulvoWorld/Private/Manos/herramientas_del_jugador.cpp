@@ -15,7 +15,7 @@ namespace mulvo::escena
 		std::string pts(int64_t N) { return texto_pts(N).Utf8(); }
 	}
 
-	EleccionDeHerramienta herramienta_para_labor(const HerramientaDelJugador (&H)[10], uint8_t Labor)
+	EleccionDeHerramienta herramienta_para_labor(const HerramientaPropia (&H)[10], uint8_t Labor)
 	{
 		EleccionDeHerramienta E;
 		if (Labor > 8) return E;
@@ -65,10 +65,10 @@ namespace mulvo::escena
 		return Nueva > 0 ? int32_t(Nueva) : 0;
 	}
 
-	bool gastar_herramienta(HerramientaDelJugador (&H)[10], int32_t I)
+	bool gastar_herramienta(HerramientaPropia (&H)[10], int32_t I)
 	{
 		if (I < 0 || I >= NumHerramientas) return false;
-		HerramientaDelJugador& T = H[I];
+		HerramientaPropia& T = H[I];
 		if ((T.Estado != 1 && T.Estado != 2) || T.Condicion <= 0) return false;
 		T.Condicion = condicion_tras_un_uso(T.Condicion, FichaDeHerramienta[size_t(I)].Usos);
 		return T.Condicion <= 0;
@@ -77,14 +77,14 @@ namespace mulvo::escena
 	int32_t herramientas_llevadas(const VidaDelJugador& V)
 	{
 		int32_t N = 0;
-		for (const HerramientaDelJugador& H : V.Herramientas) N += H.Estado == 2 ? 1 : 0;
+		for (const HerramientaPropia& H : V.Herramientas) N += H.Estado == 2 ? 1 : 0;
 		return N;
 	}
 
 	RespuestaDeFerreteria comprar_herramienta(VidaDelJugador& V, int32_t I, int32_t Dia, int32_t Minuto)
 	{
 		I = std::clamp(I, 0, NumHerramientas - 1);
-		HerramientaDelJugador& H = V.Herramientas[I];
+		HerramientaPropia& H = V.Herramientas[I];
 		const FilaDeHerramienta& F = FichaDeHerramienta[size_t(I)];
 		if (!ferreteria_abierta(Dia, Minuto)) return {1};
 		if (H.Estado == 3)
@@ -115,7 +115,7 @@ namespace mulvo::escena
 	RespuestaDeFerreteria afilar_o_arreglar(VidaDelJugador& V, int32_t I, int32_t Dia, int32_t Minuto)
 	{
 		I = std::clamp(I, 0, NumHerramientas - 1);
-		HerramientaDelJugador& H = V.Herramientas[I];
+		HerramientaPropia& H = V.Herramientas[I];
 		const FilaDeHerramienta& F = FichaDeHerramienta[size_t(I)];
 		if (!ferreteria_abierta(Dia, Minuto)) return {1};
 		if (H.Estado != 2) return {10};
@@ -165,7 +165,7 @@ namespace mulvo::escena
 	uint8_t coger_o_dejar_herramienta(VidaDelJugador& V, int32_t I)
 	{
 		I = std::clamp(I, 0, NumHerramientas - 1);
-		HerramientaDelJugador& H = V.Herramientas[I];
+		HerramientaPropia& H = V.Herramientas[I];
 		if (H.Estado == 1)
 		{
 			if (herramientas_llevadas(V) >= HerramientasALaVez) return 2;

@@ -13,12 +13,15 @@ namespace mulvo::escena
 		std::vector<ControlDeAccion> Filas;
 		Filas.reserve(definiciones_de_acciones().size());
 		for (const DefinicionDeAccion& D : definiciones_de_acciones())
-			Filas.push_back({&D, {std::string(D.TeclaPrincipal), std::string(D.TeclaAlternativa), std::string(D.TeclaDelMando)}, D.AlternarConTeclado,
-			                 D.AlternarConMando});
+		{
+			const std::array<std::string_view, 3> Teclas = D.TeclasPorDefecto();
+			Filas.push_back({&D, {std::string(Teclas[0]), std::string(Teclas[1]), std::string(Teclas[2])}, D.AlternarTecladoPorDefecto(),
+			                 D.AlternarMandoPorDefecto()});
+		}
 		return Filas;
 	}
 
-	bool es_alternable(const DefinicionDeAccion& D) { return D.AlternarConTeclado || D.AlternarConMando; }
+	bool es_alternable(const DefinicionDeAccion& D) { return D.Alternable(); }
 
 	const ControlDeAccion* TablaDeControles::BuscarAccion(std::string_view Id) const
 	{
@@ -89,10 +92,10 @@ namespace mulvo::escena
 		bool PuedenChocar(const DefinicionDeAccion& A, const DefinicionDeAccion& B)
 		{
 			if (A.Capa != B.Capa && A.Capa != 0 && B.Capa != 0) return false;
-			if (A.NombreDeAccion == B.NombreDeAccion) return false;
+			if (A.AccionDelMotor() == B.AccionDelMotor()) return false;
 			// A tap and a hold of the same key are two gestures, not a clash.
 			const uint8 Tocar = uint8(ModoDeTecla::Tocar), Mantener = uint8(ModoDeTecla::Mantener);
-			return !((A.Modo == Tocar && B.Modo == Mantener) || (A.Modo == Mantener && B.Modo == Tocar));
+			return !((A.Disparo() == Tocar && B.Disparo() == Mantener) || (A.Disparo() == Mantener && B.Disparo() == Tocar));
 		}
 
 		bool ChocaAlguno(const std::vector<ChoqueDeTeclas>& Choques, std::string_view Id)
@@ -286,11 +289,11 @@ namespace mulvo::escena
 		{
 			const DefinicionDeAccion* D = F.Definicion;
 			if (!D) continue;
-			const std::string_view Fabrica[3] = {D->TeclaPrincipal, D->TeclaAlternativa, D->TeclaDelMando};
+			const std::array<std::string_view, 3> Fabrica = D->TeclasPorDefecto();
 			for (size_t R = 0; R < 3; ++R)
 				if (F.Teclas[R] != Fabrica[R])
 					Linea("tecla." + std::string(D->Id) + "." + char('0' + R) + "=", F.Teclas[R].empty() ? std::string("-") : F.Teclas[R]);
-			if (es_alternable(*D) && (F.AlternarTeclado != D->AlternarConTeclado || F.AlternarMando != D->AlternarConMando))
+			if (D->Alternable() && (F.AlternarTeclado != D->AlternarTecladoPorDefecto() || F.AlternarMando != D->AlternarMandoPorDefecto()))
 				Linea("alternar." + std::string(D->Id) + "=", std::string(Bit(F.AlternarTeclado)) + Bit(F.AlternarMando));
 		}
 		return S;

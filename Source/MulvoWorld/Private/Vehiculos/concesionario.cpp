@@ -13,7 +13,7 @@
 
 namespace mulvo::escena
 {
-	const std::array<VehiculoDeCatalogo, NumVehiculosDeCatalogo> catalogo_de_vehiculos = {{
+	const std::array<VehiculoDeCatalogo, NumVehiculosDeCatalogo> VehiculosDelConcesionario = {{
 		{"vehiculo/bicicleta", "chasis/bicicleta", "Bicicleta de paseo", 0, 0, 1, 0, 28500, 12, 200, 8889, 0, 0, 0, 0, 0, 1},
 		{"vehiculo/ciclomotor", "chasis/ciclomotor_50", "Ciclomotor de 49 cc", 1, 1, 1, 0, 179000, 90, 3000, 12500, 6000, 140, 0, 0, 0, 1},
 		{"vehiculo/scooter", "chasis/scooter_125", "Scooter de 125", 1, 1, 2, 0, 369000, 130, 9000, 25000, 9000, 140, 0, 0, 0, 1},
@@ -80,7 +80,7 @@ namespace mulvo::escena
 
 	const VehiculoDeCatalogo* vehiculo_de_catalogo(int64_t Fila)
 	{
-		return Fila >= 0 && Fila < NumVehiculosDeCatalogo ? &catalogo_de_vehiculos[size_t(Fila)] : nullptr;
+		return Fila >= 0 && Fila < NumVehiculosDeCatalogo ? &VehiculosDelConcesionario[size_t(Fila)] : nullptr;
 	}
 
 	int32_t dia_de_apertura_del_concesionario()
@@ -140,7 +140,7 @@ namespace mulvo::escena
 		Ofertas.reserve(NumOfertasDeCoches);
 		for (int32_t I = 0; I < NumVehiculosDeCatalogo; ++I)
 		{
-			const VehiculoDeCatalogo& V = catalogo_de_vehiculos[size_t(I)];
+			const VehiculoDeCatalogo& V = VehiculosDelConcesionario[size_t(I)];
 			OfertaDeCoche O;
 			O.Fila = uint64_t(I);
 			O.Precio = V.Precio;
@@ -169,7 +169,7 @@ namespace mulvo::escena
 			O.Metros = int32_t(int64_t(Anos) * int64_t((E >> 16) % 12000 + 7000) * 1000);
 			const double K = double(O.Metros) * 1e-9;
 			const double Factor = K <= 0.4 ? 1.0 - K : 0.6;
-			const double P = double(catalogo_de_vehiculos[size_t(O.Fila)].Precio);
+			const double P = double(VehiculosDelConcesionario[size_t(O.Fila)].Precio);
 			O.Precio = int32_t(cercano(std::max(std::pow(0.85, Anos) * P * Factor, 0.1 * P) * 0.0002) * 5000.0);
 			O.Semilla = splitmix64(E ^ 0xCA510ull);
 			Ofertas.push_back(O);

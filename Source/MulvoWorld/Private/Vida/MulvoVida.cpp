@@ -322,7 +322,7 @@ void AMulvoVida::Tick(float DeltaSeconds)
 	const APawn* Peon = PC ? PC->GetPawn() : nullptr;
 	const FVector Jugador = Peon ? Peon->GetActorLocation() : FVector(0, 0, 0);
 	const double Minuto = minuto_del_dia(G->HoraDelDia);
-	HoraDelDia() = float(G->HoraDelDia);
+	HoraParaCuerpos() = float(G->HoraDelDia);
 
 	// The traces of the bodies' heights skip village life's own actors and the game's loose ones. They
 	// are thousands: the query is made again only on a frame where that list is not the last one.

@@ -96,7 +96,7 @@ void AMulvoVida::MiradaDeVecino(int32 I, AMulvoCuerpo* C, const FVector& Jugador
 	const double Metros = std::hypot(Jugador.X - L.X, Jugador.Y - L.Y) * 0.01;
 	const auto AlJugador = [&] {
 		C->ObjetivoDeMirada = Jugador + FVector(0, 0, 64);
-		C->MiradaActiva = true;
+		C->MirarAlPunto() = true;
 	};
 	if (bSiempre)
 	{
@@ -119,7 +119,7 @@ void AMulvoVida::MiradaDeVecino(int32 I, AMulvoCuerpo* C, const FVector& Jugador
 	const double A = angulo_de_ojeada(Semilla, TiempoDeVida) / Grados;
 	const double Rx = Ux * std::cos(A) - Uy * std::sin(A), Ry = Ux * std::sin(A) + Uy * std::cos(A);
 	C->ObjetivoDeMirada = L + FVector(Rx * 150.0, Ry * 150.0, 150.0);
-	C->MiradaActiva = true;
+	C->MirarAlPunto() = true;
 }
 
 void AMulvoVida::PasoDeMirada(int32 I, AMulvoCuerpo* C, EstadoDeSer& E, const FVector& Jugador, float Dt)

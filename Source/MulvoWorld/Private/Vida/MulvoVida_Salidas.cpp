@@ -46,8 +46,10 @@ namespace
 
 void AMulvoVida::AplicarPlanesDeOcio(const std::vector<PlanDeOcioDelDia>& Planes, bool bForzar)
 {
-	if (!bForzar && Planes == PlanesDelDia && PlanesDeVecino.size() == Poblacion.Vecinos.size()) return;
-	PlanesDelDia = Planes;
+	if (!bForzar && std::equal(Planes.begin(), Planes.end(), PlanesDelDia.begin(), PlanesDelDia.end()) &&
+	    PlanesDeVecino.size() == Poblacion.Vecinos.size())
+		return;
+	PlanesDelDia = std::vector<PlanDelDia>(Planes.begin(), Planes.end());
 	const AMulvoPrimeraEscenaGameMode* G = Modo();
 	const double Ritmo = G ? std::max(G->VelocidadDelDia(), 1.0) : 60.0;
 	const std::vector<HorarioDeSalida> H = horarios_de_salidas(Planes, Poblacion.Vecinos, Ritmo);

@@ -15,6 +15,8 @@ namespace mulvo::escena
 
 // The base tint of vegetation by its class (the climate zone of its cell).
 FLinearColor tinte_de_vegetacion(uint8 Clase);
+// The same tint by the climate zone, as the plant and grass materials take it.
+inline FLinearColor TinteDeVegetal(uint8 Zona) { return tinte_de_vegetacion(Zona); }
 
 // The one vertex-colour material of bodies, vehicles, aircraft and the canopy.
 UMaterialInstanceDynamic* MaterialDeCuerpos();
@@ -28,6 +30,8 @@ UStaticMesh* MallaRealDeVegetal(uint8 Especie, int32 Variante, float& Escala);
 UStaticMesh* MallaRealDeModelo(const char* Nombre, float Altura, FTransform& Encaje);
 // The real furniture of kind 1 to 5, or null.
 UStaticMesh* cargar_modelo_de_mueble(uint8 Mueble);
+// The same mesh as the furniture boxes ask for it.
+inline UStaticMesh* MallaRealDeMueble(uint8 Mueble) { return cargar_modelo_de_mueble(Mueble); }
 bool PiezaConModeloReal(const mulvo::escena::CajaDeInterior& Caja);
 bool PiezaSinModeloReal(const bool& bModelosReales, const mulvo::escena::CajaDeInterior& Caja);
 

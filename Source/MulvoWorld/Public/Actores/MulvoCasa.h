@@ -51,6 +51,11 @@ public:
 	bool PuertaCerrada = false;
 	float AnguloDePuerta = 0.f;
 	float AnguloObjetivo = 0.f;
+	// The door's measures as its tick and its mesh read them: the target angle, the house's extent
+	// along x (the front wall's outer face at half of it) and the sill's height.
+	float& AnguloObjetivoDePuerta() { return AnguloObjetivo; }
+	float FondoDeCasa() const { return Ancho; }
+	float AlturaDeUmbral() const { return NivelDelSuelo; }
 
 	// Door commands: each wakes the tick, which swings the door there and sleeps again.
 	void AbrirPuerta();

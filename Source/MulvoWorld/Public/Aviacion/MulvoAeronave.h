@@ -50,6 +50,9 @@ public:
 	// Moves its own controls for display.
 	bool EnExposicion = false;
 	float Tiempo = 0.f;         // seconds
+	// The same state as the per-frame step reads it.
+	bool& MandosDeExhibicion() { return EnExposicion; }
+	float& TiempoDeAeronave() { return Tiempo; }
 	float AnguloDeHelice = 0.f; // degrees
 	float Regimen = 0.f;        // throttle
 	float Tren = 1.f;           // landing-gear extension, 1 down

@@ -32,6 +32,9 @@ namespace mulvo::escena
 		std::vector<MuestraDeTerreno> Vertices; // 48 x 48, row (x) major
 		std::vector<int32_t> Indices;            // 47 x 47 squares, two triangles each
 		PuntoConRumbo Inicio, Via, Asiento, Mirador;
+		// The road point and the lookout as the minimap marks them.
+		const PuntoConRumbo& HitoVia() const { return Via; }
+		const PuntoConRumbo& HitoMirador() const { return Mirador; }
 		std::array<int64_t, 6> CuentaPorTerreno{}; // samples of each road relation
 		int64_t AlturaMinima = 0, AlturaMaxima = 0; // absolute mm
 		int64_t Biomas = 0;    // distinct climate classes among the nine cells

@@ -84,5 +84,5 @@ namespace mulvo::consola
 	std::span<const FFilaDeComando> ComandosDeLaCarta();  // the map sheet and route, mulvo.Contexto, mulvo.Puerta, mulvo.IrAEdificio ...
 
 	// mulvo.Despues: runs a command line after a delay in seconds, through the first player controller.
-	void Despues(const TArray<FString>& Args, UWorld* Mundo);
+	void EjecutarMasTarde(const TArray<FString>& Args, UWorld* Mundo);
 }

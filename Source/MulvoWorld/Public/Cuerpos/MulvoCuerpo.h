@@ -163,6 +163,8 @@ public:
 	// Head turn.
 	FVector ObjetivoDeMirada;
 	bool MiradaActiva = false;
+	// The one-frame look request as village life sets it (the point is ObjetivoDeMirada).
+	bool& MirarAlPunto() { return MiradaActiva; }
 	float GiroDeCabeza = 0.f, GiroDeTronco = 0.f, InclinacionDeCabeza = 0.f;
 
 	// The skeleton rig of a real person (filled by MontarPersonaReal).
@@ -226,8 +228,8 @@ inline UStaticMeshComponent* componente_de_malla_real(AMulvoCuerpo* Dueno, UStat
 }
 inline void posar_ruedas_fab(AMulvoCuerpo& Cuerpo) { Cuerpo.GirarRuedasFab(); }
 
-// The process-wide hour of day the lamps read (12 until the first frame).
-float& HoraDelDia();
+// The process-wide hour of day the lamps read, as village life last saw it (12 until the first frame).
+float& HoraParaCuerpos();
 
 namespace mulvo::escena
 {

@@ -129,6 +129,13 @@ public:
 	FVector InicioDeTrepa;
 	FVector DireccionDeTrepa{1, 0, 0};
 	bool AgacharseAlAcabar = false;
+	// The same state as the walking, climbing and falling rules name it.
+	float& CarreraDePrueba() { return CarreraForzada; }
+	float& DesfaseDeVista() { return DesfaseDeOjos; }
+	double& InicioDeCaida() { return AlturaDeInicioDeCaida; }
+	double& AlturaDeTrepa() { return AltoDelObstaculo; }
+	double& FondoDeTrepa() { return FondoDelObstaculo; }
+	bool& AgacharseAlFinal() { return AgacharseAlAcabar; }
 
 	// The hands in front of the camera, the load between them and the labour's tool.
 	void CrearManos();

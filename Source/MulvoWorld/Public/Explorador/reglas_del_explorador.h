@@ -13,7 +13,7 @@ namespace mulvo::escena
 		uint8_t Gravedad = 0;     // 0 a harmless roll, 1 hurt, 2 badly hurt
 		double Dano = 0.0;        // energy taken
 		double Recuperacion = 0.0; // seconds without jumping or running
-		bool Suave = false;        // landed crouched
+		bool Rodando = false;      // landed crouched: rolled
 	};
 	// A fall of that many cm: nothing below 300; a crouched landing below 450 is a roll.
 	std::optional<GolpeDeCaida> golpe_de_caida(double Altura, bool Suave);

@@ -128,7 +128,7 @@ public:
 	FString RanuraActual;
 	bool GuardadaAlguna = false;
 	double SegundosDesdeGuardado = 0, SegundosJugados = 0;
-	bool bHayPartidaLocal = false;
+	bool HayPartidaLocal = false;
 	bool PartidaEmpezada = false;
 	bool bCampamento = false;
 	int32 DiaGuardado = 0;
@@ -137,7 +137,9 @@ public:
 	// The last input came from a pad; the prompts follow it unless DispositivoForzado (0 keyboard, 1 pad) says otherwise.
 	bool UltimaEntradaConMando = false;
 	int32 DispositivoForzado = -1;
-	bool bPrimerFotogramaHecho = false;
+	// The pad's label set, the controls table's own setting (2 the second set).
+	uint8 JuegoDeGlifos() const;
+	bool PrimerFotogramaHecho = false;
 	int64 PasosDelTick = 0; // frames that ran the steps past the pause menu (for tests)
 
 	// ---- New game (MulvoPlayerController_Partida.cpp)
@@ -147,6 +149,7 @@ public:
 	uint8 ModoPedido = 0;
 	int32 FamiliaPedida = 0;
 	FString NombreTecleado;
+	FString& NombreDelMundoNuevo() { return NombreTecleado; } // as the name box stores it
 	uint8 PeticionDeNombre = 0;
 	FString NombrePropuesto;
 	uint8 ConfirmacionPendiente = 0;
@@ -176,7 +179,7 @@ public:
 	// this run writes nothing over it.
 	bool bPartidaLocalRetenida = false;
 	bool bRetencionAvisada = false;
-	// Writes the running game's file (not while it is kept); sets bHayPartidaLocal when written.
+	// Writes the running game's file (not while it is kept); sets HayPartidaLocal when written.
 	bool EscribirPartidaLocal(const std::string& Texto, bool bConBOM);
 	// Saves the running game under a name (Partidas/<file>.save with its thumbnail); true when the slot was written.
 	bool GuardarEnRanura(const FString& Nombre);
@@ -260,10 +263,10 @@ public:
 	bool bAccionEnCurso = false;
 	uint8 TipoDeAccion = 0;
 	float TiempoDeAccion = 0.f;
-	bool bEfectoAplicado = false;
+	bool EfectoAplicado = false;
 	mulvo::escena::TiemposDeAccion TiemposDeAccion;
 	struct FMano { uint8 Cosa = 0; int32 Cantidad = 0; } ManoAntes;
-	bool bManosLlenasAntes = false, bManosLlenasDespues = false;
+	bool ManosLlenasAntes = false, ManosLlenasDespues = false;
 	// A pose frozen for testing: while it is on, the arms hold it and the walking pace keeps its last value.
 	struct FPoseFijada { bool bActiva = false; uint8 Gesto = 0; float Tiempo = 0.f; uint8 Cosa = 0; int32 Cantidad = 0; } PoseFijada;
 	int32 ExistenciasAlEmpezar[5] = {}; // firewood, water, stone, food, earth
@@ -511,6 +514,9 @@ public:
 	// the household's notices), euros from 2002.
 	FString DineroDeHoy(int64 Pesetas, bool bConPuntos = true) const;
 	int32 CuentaDeHoy(uint8 Tipo) const;
+	// The same answers as the objective box asks them: whether today's objectives lead, and the count of one.
+	bool GuiaActiva() const { return HayObjetivosDelDia(); }
+	int32 ObjetivoDelDiaHecho(uint8 Id) const { return CuentaDeHoy(Id); }
 	FString TextoDeObjetivosDelDia() const;
 	FString TextoDeGuia() const;
 	void MirarAlObjetivo();
@@ -547,14 +553,18 @@ public:
 	float TiempoDelAviso = 100.f;
 	double HoraDelUltimoObjetivo = -1e12;
 	FString TituloDelDialogo, TextoDelDialogo;
-	bool bDialogoAbierto = false;
+	bool DialogoAbierto = false;
 	bool TarjetaDeInicio = false, TarjetaCerrada = false;
 	float TiempoDeTarjeta = 0.f;
-	bool bAyudaAbierta = false, bSensibilidadAbierta = false, MenuDeAccionesAbierto = false, bVerTodoElHud = false, bGuiaAbierta = false,
+	bool AyudaAbierta = false, SensibilidadAbierta = false, MenuDeAccionesAbierto = false, bVerTodoElHud = false, GuiaAbierta = false,
 	     InternetAbierto = false, AyuntamientoAbierto = false, VentasDePisosAbierto = false, ConcesionarioAbierto = false,
 	     BienesAbierto = false, bTrabajoAbierto = false, PanelDeEmpresaAbierto = false, FerreteriaAbierta = false, MostradorAbierto = false,
 	     MochilaAbierta = false, CobertizoAbierto = false, CatastroAbierto = false, ContenedoresAbierto = false;
-	bool bCartaDesdeElMenu = false;
+	bool CartaDesdeElMenu = false;
+	// The same flags as the closing of the other panels, the backpack and the containers name them.
+	bool& EmpresaAbierta() { return PanelDeEmpresaAbierto; }
+	bool& PanelMochila() { return MochilaAbierta; }
+	bool& PanelContenedor() { return ContenedoresAbierto; }
 	// Tells the player: the current notice, its timer and the notice feed.
 	void Avisar(const FString& Texto);
 	// The villager the player goes along with today (his appointment is for today); -1 otherwise.
@@ -931,7 +941,9 @@ public:
 	void CambiarSituacionDelHud(uint8 Situacion);
 	double TiempoDelMundo() const;
 	static constexpr int32 NumPaneles = 6;
-	double AperturaDePanel[NumPaneles] = {-1e12, -1e12, -1e12, -1e12, -1e12, -1e12};
+	// Seconds an element stays fully shown after it starts showing something, and the fade after them.
+	static constexpr double RetrasoDeFundido = 8.0, DuracionDeFundido = 0.6;
+	double AperturaDeElemento[NumPaneles] = {-1e12, -1e12, -1e12, -1e12, -1e12, -1e12};
 	uint64 HashDePanel[NumPaneles] = {};
 	bool bHashDePanel[NumPaneles] = {};
 	// The resting opacity of the fading HUD elements: towards 1 while "ver todo" is held (VerTodoElHud),
@@ -953,7 +965,7 @@ public:
 	// State the game's own parts own; until they land it reads as before any game.
 	EMulvoMenuNivel NivelDelMenu = EMulvoMenuNivel::Principal;
 	bool bReanudada = false;
-	bool& bCartaDeMensaje = bDialogoAbierto; // the letter the HUD draws is the open dialog
+	bool& bCartaDeMensaje = DialogoAbierto; // the letter the HUD draws is the open dialog
 	bool bBienvenida = false;
 	// The game mode's course, or null with no game running. CursoActual stands in where there is no game mode.
 	const mulvo::escena::Curso* Curso() const;
@@ -976,7 +988,7 @@ public:
 	uint8 PedirVistaDelSalto = 0;
 	// The skydiving input on or off: the stick centred, the requests cleared, the walker's keys set.
 	void CambiarModo(bool bSalto);
-	bool RuedaAbierta = false;
+	bool RuedaDeManoAbierta = false;
 	bool JugandoBolos = false;
 	// ---- Bowling at an alley (MulvoPlayerController_Bolos.cpp)
 	int32 PartidasPagadas = 0; // games paid at the counter; one is needed to take a lane
@@ -991,6 +1003,15 @@ public:
 	float TiempoDeTiro = 0.f;      // seconds in the phase
 	int32 TirosDeBolos = 0;        // balls thrown in the game; seeds each throw
 	mulvo::escena::ResultadoDeTiro TiroDeBolosEnCurso; // the ball rolling, worked out at the release
+	// The same game as the throw's step and the bowling panel read it.
+	int32& CarrilDeBolos() { return PistaDeBolos; }
+	uint8& FaseDeBolos() { return EstadoDeTiro; }
+	uint8 FaseDeBolos() const { return EstadoDeTiro; }
+	float& RelojDeBolos() { return TiempoDeTiro; }
+	float& MedidorDeFuerza() { return CargaDeBolos; }
+	bool JugandoABolos() const { return JugandoBolos; }
+	float AnguloDeBolos() const { return PunteriaDeBolos; }
+	float FuerzaDeBolos() const { return FuerzaDeTiro; }
 	// Takes a free lane of the alley the player is in and starts a game there; false when it cannot.
 	bool EmpezarBolos(int32 Pista);
 	// Whether the hands are free for what is named ("entrar en el banco", "jugar a los bolos"); with a
@@ -1187,7 +1208,19 @@ public:
 	int32 RanuraReasignada = 0;
 	FString CambioAccion, CambioOtra, CambioTecla; // the swap offered; none while CambioAccion is empty
 	int32 CambioRanura = 0;
-	TSharedPtr<IInputProcessor> EntradaDeControles;
+	// The same rebinding state as the capture, the swap and the device watcher read it.
+	FString& AccionReasignada() { return ReasignacionPendiente; }
+	FString& AccionEnCaptura() { return ReasignacionPendiente; }
+	int32& FilaReasignada() { return FilaDeControles; }
+	int32& ColumnaReasignada() { return ColumnaDeControles; }
+	FString& AccionPendiente() { return CambioAccion; }
+	FString& TeclaPendiente() { return CambioTecla; }
+	FString& AccionConEsaTecla() { return CambioOtra; }
+	int32& HuecoPendiente() { return CambioRanura; }
+	bool& UsaElMando() { return UltimaEntradaConMando; }
+	bool UltimaEntradaMando() const { return UltimaEntradaConMando; }
+	int32 IconosForzados() const { return DispositivoForzado; }
+	TSharedPtr<IInputProcessor> PreprocesadorDeControles;
 	// The last 32 of the operations above that have not landed yet, as "Name(args)", oldest first.
 	TArray<FString> OrdenesPendientes;
 	void Anotar(const FString& Orden);
@@ -1198,7 +1231,7 @@ public:
 	// At most one collection at a time; Inicio -1 when none runs.
 	struct FRecogidaDeFirmas { int64 ZonaX = 0, ZonaY = 0; uint8 Tipo = 0; int32 Firmas = 0; int32 Inicio = -1; int32 UltimoDia = 0; };
 	TArray<FMunicipioVisitado> MunicipiosVisitados;
-	std::map<std::pair<int64, int64>, std::vector<FActoCivico>> ActosCivicos; // by the town's zone, in recording order
+	std::map<std::pair<int64, int64>, std::vector<FActoCivico>> ActosCiudadanos; // by the town's zone, in recording order
 	void AnotarActoCiudadano(int64 ZonaX, int64 ZonaY, int32 Mes, uint8 Tipo, int32 A, int32 B);
 	FRecogidaDeFirmas RecogidaDeFirmas;
 	struct FApoyoDeEspacio { uint64 Espacio = 0; int32 Mes = 0; };
@@ -1224,6 +1257,12 @@ public:
 	bool RutaSucia = false;               // the route must be worked out again
 	std::vector<PuntoDeRuta> RestoDeRuta; // the route's polyline still ahead of the player, global mm (empty until worked out)
 	bool RutaAlObjetivo = false;          // the route leads to the current objective
+	// The route as the map click edits it (stops, destination last; whether to plan it again) and as the
+	// map sheet and the minimap draw it (the marked points, the polyline ahead).
+	std::vector<PuntoDeRuta>& ParadasDeRuta() { return PuntosDeRuta; }
+	bool& RutaCambiada() { return RutaSucia; }
+	const std::vector<PuntoDeRuta>& PuntosMarcados() const { return PuntosDeRuta; }
+	const std::vector<PuntoDeRuta>& RutaDeCarta() const { return RestoDeRuta; }
 	// ---- The map route and the sheet's step (MulvoPlayerController_Carta.cpp)
 	uint8 ObjetivoDeLaRuta = 0;             // the objective the last polyline led to
 	std::vector<PuntoDeRuta> TrazadoDeRuta; // the whole polyline from where it was worked out
@@ -1268,6 +1307,10 @@ public:
 	bool EnEspacioNatural = false, EnLugarConNombre = false;
 	FString TextoDelLugar;
 	int32 Altitud = 0;
+	// The place as the minimap reads it: the building, the point in its frame, the altitude.
+	AActor* EdificioActual() const { return EdificioDelLugar.Get(); }
+	const double (&PosicionEnElEdificio() const)[2] { return PosicionEnEdificio; }
+	int32 AltitudDelLugar() const { return Altitud; }
 	int32 SituacionForzada = -1;
 	// The situation held steady against brief changes (the rule is sostener_situacion): the one held, the one
 	// before the last change and the one waited on since DesdeLaCandidata; the HUD takes a change at once
@@ -1355,6 +1398,11 @@ public:
 	int32 PestanaDeCarta = 0, FilaElegida = 0;
 	uint32 CapasDeCarta = 0xFF;    // bit n: layer n of the sheet shown (roads, transport, towns, nature, fog, leisure, airfields, road names)
 	uint32 CategoriasOcultas = 0;  // bit n: leisure category n hidden
+	// The same two masks as the legend's toggles read them.
+	uint32& CapasDeLaCarta() { return CapasDeCarta; }
+	uint32& OcioDeLaCarta() { return CategoriasOcultas; }
+	const uint32& CapasDeLaCarta() const { return CapasDeCarta; }
+	const uint32& OcioDeLaCarta() const { return CategoriasOcultas; }
 	// A click on the map: removes the stop within 20 map pixels, else moves the destination there.
 	void AlternarParadaDeRuta(double X, double Y);
 	void MarcarPuntoEnLaCarta(double X, double Y) { AlternarParadaDeRuta(X, Y); }
@@ -1365,7 +1413,7 @@ public:
 	void PonerParadaEnCursor();
 	// What the view falls on within 320 units: a plant (1), a hole (2), flat ground (3, whole metres) or a
 	// weather mark (4). False when nothing of the field is there.
-	struct FResultadoDeCampo
+	struct ResultadoDeCampo
 	{
 		uint8 Tipo = 0;
 		FVector Punto;
@@ -1376,9 +1424,13 @@ public:
 		bool bHondo = false;
 		int32 Situacion = 0;
 	};
-	bool TrazarCampo(FResultadoDeCampo& Resultado) const;
+	// The hit as the ground work in front reads it (the plant's labour, size and id are its Vegetal's).
+	struct ImpactoDeCampo : ResultadoDeCampo
+	{
+	};
+	bool TrazarCampo(ResultadoDeCampo& Resultado) const;
 	// The field reading of one hit (what TrazarCampo does with its trace).
-	bool CampoDelGolpe(const FHitResult& Golpe, FResultadoDeCampo& Resultado) const;
+	bool CampoDelGolpe(const FHitResult& Golpe, ResultadoDeCampo& Resultado) const;
 	bool LlevaLaEscalera() const { return Vida.Herramientas[9].Estado == 2; }
 	// The control hints already shown, kept in the controls table as the text of their keys
 	// ("pistas_vistas="). A hint is shown once: true the first time it is asked for.
@@ -1442,7 +1494,7 @@ public:
 	// The ground in front: fill or empty a hole, dig, fell a tree or break a rock; false when nothing there takes it.
 	bool UsarElSuelo();
 	// A tree felled or a rock broken with the best carried tool, or the card of the tools it needs.
-	bool TrabajarArbolORoca(const FResultadoDeCampo& Campo);
+	bool TrabajarArbolORoca(const ResultadoDeCampo& Campo);
 	// The hint for the ground in front; refreshed at most five times a second.
 	FString PistaDelCampo() const;
 	mutable FString PistaDelCampoGuardada;

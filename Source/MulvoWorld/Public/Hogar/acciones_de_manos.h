@@ -14,7 +14,7 @@ namespace mulvo::escena
 
 	// The timing of an action kind; a counted labour (2, 3, 6) with another count is
 	// rescaled around the first swing's fixed 0.55 s.
-	TiemposDeAccion tiempos_de_accion(uint8_t Tipo, int32_t Cantidad = 0);
+	TiemposDeAccion TiemposDeAccionDe(uint8_t Tipo, int32_t Cantidad = 0);
 
 	// Grams of the tool of that tool-table index (0-9); 0 for any other. The wheelbarrow counts half.
 	int32_t gramos_de_herramienta(int32_t Indice);

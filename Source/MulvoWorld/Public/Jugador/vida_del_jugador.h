@@ -48,11 +48,11 @@ struct FincaComprada
 struct ActoEnMunicipio { int32_t Valor1 = 0; uint8_t Tipo = 0; int32_t Valor2 = 0, Valor3 = 0; };
 // One tool of the tools table: state 0 not owned, 1 in the home shed, 2 carried, 3 ordered at the store;
 // condition in per mille (1000 new, 0 broken); the game day of the order, -1 none.
-struct HerramientaDelJugador
+struct HerramientaPropia
 {
 	uint8_t Estado = 0;
 	int32_t Condicion = 0, DiaDelEncargo = -1;
-	friend bool operator==(const HerramientaDelJugador&, const HerramientaDelJugador&) = default;
+	friend bool operator==(const HerramientaPropia&, const HerramientaPropia&) = default;
 };
 // A tool bought at the hardware store (its stock remembers the sales of the last two weeks).
 struct CompraDeFerreteria
@@ -149,7 +149,7 @@ struct VidaDelJugador
 	int64_t PozoUnidades = 0;
 	int32_t PozoDia = 0;
 	int32_t TrabajoDelJugador[5] = {-1, 0, -1, 0, -1};
-	HerramientaDelJugador Herramientas[10];
+	HerramientaPropia Herramientas[10];
 	bool AtributosSembrados = false; // the starting tools were drawn (saved as herramientas_iniciadas)
 	std::vector<CompraDeFerreteria> ComprasDeFerreteria;
 	std::vector<ArbolTalado> Talados;

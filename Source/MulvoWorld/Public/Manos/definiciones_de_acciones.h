@@ -36,6 +36,15 @@ namespace mulvo::escena
 		bool MandoAparte = false; // the pad key drives the pad twin action, with its own hold or toggle
 		bool AlternarConTeclado = false;
 		bool AlternarConMando = false;
+
+		// The same fields as the controls table reads them: the engine action driven, how the key fires,
+		// the factory keys of the three slots, and whether (and how by default) the row may toggle.
+		std::string_view AccionDelMotor() const { return NombreDeAccion; }
+		uint8 Disparo() const { return Modo; }
+		std::array<std::string_view, 3> TeclasPorDefecto() const { return {TeclaPrincipal, TeclaAlternativa, TeclaDelMando}; }
+		bool AlternarTecladoPorDefecto() const { return AlternarConTeclado; }
+		bool AlternarMandoPorDefecto() const { return AlternarConMando; }
+		bool Alternable() const { return AlternarConTeclado || AlternarConMando; }
 	};
 
 	// The 88 rows, built once.

@@ -21,7 +21,7 @@ namespace mulvo::escena
 	};
 	// Among the carried tools with some edge left, the fewest strokes for the labour (0-8); one more below
 	// 300 per mille and another below 100 (not the wheelbarrow or the ladder); the lower index on a tie.
-	EleccionDeHerramienta herramienta_para_labor(const HerramientaDelJugador (&Herramientas)[10], uint8_t Labor);
+	EleccionDeHerramienta herramienta_para_labor(const HerramientaPropia (&Herramientas)[10], uint8_t Labor);
 	// Every tool that serves the labour (its effort there above 0), in table order.
 	std::vector<uint8_t> herramientas_de_labor(uint8_t Labor);
 	// Their names joined by ", ".
@@ -31,7 +31,7 @@ namespace mulvo::escena
 	// the next one takes it to 1000 - ceil(1000 x (n + 1) / uses); 0 at or below nothing.
 	int32_t condicion_tras_un_uso(int32_t Condicion, int32_t Usos);
 	// One use of an owned tool with some edge (nothing otherwise); true when it broke.
-	bool gastar_herramienta(HerramientaDelJugador (&Herramientas)[10], int32_t Herramienta);
+	bool gastar_herramienta(HerramientaPropia (&Herramientas)[10], int32_t Herramienta);
 
 	int32_t herramientas_llevadas(const VidaDelJugador& V);
 

@@ -43,7 +43,7 @@ namespace mulvo::escena
 	};
 
 	inline constexpr int32_t NumVehiculosDeCatalogo = 15;
-	extern const std::array<VehiculoDeCatalogo, NumVehiculosDeCatalogo> catalogo_de_vehiculos;
+	extern const std::array<VehiculoDeCatalogo, NumVehiculosDeCatalogo> VehiculosDelConcesionario;
 	// The row, or null outside the table.
 	const VehiculoDeCatalogo* vehiculo_de_catalogo(int64_t Fila);
 

@@ -58,6 +58,12 @@ namespace mulvo::escena
 {
 	// The progress given to a plan brought to its end at once: past the end of any walk.
 	inline constexpr double RecorridoAplazado = 1e12;
+	// A villager's leisure plan of the day as village life keeps it, taken from the list it is handed.
+	struct PlanDelDia : PlanDeOcioDelDia
+	{
+		PlanDelDia() = default;
+		explicit PlanDelDia(const PlanDeOcioDelDia& Plan) : PlanDeOcioDelDia(Plan) {}
+	};
 	// Every plan under way whose villager is still walking there arrives in the next frame; those
 	// going back are not moved.
 	void aplazar_planes_activos(std::vector<SalidaDeOcio>& Planes);
@@ -198,7 +204,7 @@ public:
 
 	// The village's population of the day: its households and footpaths (mm, the engine frame).
 	mulvo::escena::PoblacionDelPueblo Poblacion;
-	std::vector<mulvo::escena::PlanDeOcioDelDia> PlanesDelDia;
+	std::vector<mulvo::escena::PlanDelDia> PlanesDelDia;
 	// The moves of the households of the day asked last (set as its build is asked for).
 	std::vector<mulvo::escena::MudanzaDeFamilia> Mudanzas;
 	std::vector<SalidaDeOcio> PlanesDeVecino;

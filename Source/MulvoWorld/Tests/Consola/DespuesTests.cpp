@@ -21,7 +21,7 @@ namespace
 				IConsoleManager::Get().RegisterConsoleCommand("prueba.Contar", "", FConsoleCommandWithWorldAndArgsDelegate([](const TArray<FString>& A, UWorld* W) {
 					Llamadas.Add({W, A.IsEmpty() ? FString() : A[0]});
 				}));
-				IConsoleManager::Get().RegisterConsoleCommand("mulvo.Despues", "", FConsoleCommandWithWorldAndArgsDelegate(&mulvo::consola::Despues));
+				IConsoleManager::Get().RegisterConsoleCommand("mulvo.Despues", "", FConsoleCommandWithWorldAndArgsDelegate(&mulvo::consola::EjecutarMasTarde));
 			}
 			Llamadas.Reset();
 			FTSTicker::GetCoreTicker().Reset();
@@ -42,7 +42,7 @@ namespace
 	{
 		TArray<FString> A;
 		for (const char* P : Palabras) A.Add(P);
-		mulvo::consola::Despues(A, W);
+		mulvo::consola::EjecutarMasTarde(A, W);
 	}
 }
 

@@ -53,7 +53,7 @@ namespace
 			FActivos::Desmontar("/Game/Real/M_Luz.M_Luz");
 			prueba::DesmontarVehiculo("turismo");
 			OlvidarActivosDeCuerpos();
-			HoraDelDia() = 12.f;
+			HoraParaCuerpos() = 12.f;
 		}
 		AMulvoCuerpo* Cuerpo(const DescripcionDeCuerpo& D, bool bPersona, uint64 Semilla = 1, int32 Edad = 35, std::string_view Nombre = {})
 		{
@@ -274,18 +274,18 @@ TEST(CuerposEnElMundo, LampsByHourBrakingAndTurning)
 	ASSERT_EQ(C->GetLuces().Num(), 3);
 	const auto& L = C->GetLuces();
 	const float Dt = 1.f / 60.f;
-	HoraDelDia() = 19.99f;
+	HoraParaCuerpos() = 19.99f;
 	C->Animar(Dt, 1000.f, 1);
 	EXPECT_EQ(Intensidad(L[0]), 0.f);
 	EXPECT_EQ(Intensidad(L[1]), 0.f);
-	HoraDelDia() = 20.f;
+	HoraParaCuerpos() = 20.f;
 	C->Animar(Dt, 1000.f, 1);
 	EXPECT_EQ(Intensidad(L[0]), 25.f);
 	EXPECT_EQ(Intensidad(L[1]), 4.f);
 	EXPECT_EQ(Intensidad(L[2]), 4.f);
 
 	// Braking hard by day: both rear lamps at 30.
-	HoraDelDia() = 12.f;
+	HoraParaCuerpos() = 12.f;
 	float V = 1000.f;
 	for (int32 I = 0; I < 60; ++I) C->Animar(Dt, V -= 5.f, 1);
 	EXPECT_LT(C->AceleracionSuavizada, -80.f);

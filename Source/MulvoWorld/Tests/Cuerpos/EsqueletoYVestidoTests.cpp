@@ -329,11 +329,11 @@ TEST(VestidoDeVehiculo, RiggedModelWheelsAndLamps)
 	float V = -1;
 	C->GetLucesFab()[0]->GetScalarParameterValue(C->NombresDeLuzFab[0], V);
 	EXPECT_EQ(V, 0.f);
-	HoraDelDia() = 22.f;
+	HoraParaCuerpos() = 22.f;
 	C->Animar(1.f / 60.f, 500.f, 1);
 	C->GetLucesFab()[0]->GetScalarParameterValue(C->NombresDeLuzFab[0], V);
 	EXPECT_EQ(V, 10.f);
-	HoraDelDia() = 12.f;
+	HoraParaCuerpos() = 12.f;
 	// The wheel bones spin with the body's wheels.
 	const UPoseableMeshComponent* F = C->GetFab();
 	const FRotator Giro = F->GetBoneTransformComponentSpace(F->GetBoneIndex("RearWheelR")).Rotator();

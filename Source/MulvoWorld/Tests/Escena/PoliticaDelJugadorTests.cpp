@@ -31,7 +31,7 @@ namespace
 		}
 		void Mes(int32 N) { W.Modo->Dia = N * 365 / 12 + 1; }
 		mulvo::escena::SimulacionMunicipal& S() { return W.Modo->EstadoDe(M); }
-		std::vector<AMulvoPlayerController::FActoCivico>& Actos() { return C->ActosCivicos[{M.ZonaX, M.ZonaY}]; }
+		std::vector<AMulvoPlayerController::FActoCivico>& Actos() { return C->ActosCiudadanos[{M.ZonaX, M.ZonaY}]; }
 	};
 }
 
@@ -44,7 +44,7 @@ TEST(PoliticaDelJugador, AnElectionMonthsKeysOneToFourVoteOnceAndKeyFiveDoesNoth
 	ASSERT_EQ(V.S().Estado.Politica.ProximasElecciones, 34);
 	V.W.Modo->AccionAyuntamiento(5);
 	EXPECT_EQ(V.W.Modo->PaginaDelAyuntamiento, 0);
-	EXPECT_TRUE(V.C->ActosCivicos.empty());
+	EXPECT_TRUE(V.C->ActosCiudadanos.empty());
 	V.W.Modo->AccionAyuntamiento(2);
 	ASSERT_EQ(V.Actos().size(), 1u);
 	EXPECT_EQ(V.Actos()[0].A, 1);

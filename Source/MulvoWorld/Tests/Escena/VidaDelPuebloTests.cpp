@@ -69,7 +69,7 @@ TEST(VidaDelPueblo, TwoBuildsLeaveOneBodyPerBeingAndTheVansHidden)
 	int32 Vistos = 0;
 	for (AMulvoCuerpo* C : V->GetCuerposSeres()) Vistos += !C->IsHidden();
 	EXPECT_GT(Vistos, 0);
-	EXPECT_NEAR(HoraDelDia(), 11.f, 1e-6);
+	EXPECT_NEAR(HoraParaCuerpos(), 11.f, 1e-6);
 }
 
 TEST(VidaDelPueblo, MarchaRecordsTheGaitOfTheFirstSixWalkersOrOfOneVillager)

@@ -209,7 +209,7 @@ TEST(ControlesTest, TapOrHoldOfOneKey)
 	}
 	// The tap reached the use key: with nothing in front of a game without its camp, it camps.
 	EXPECT_TRUE(M.PC->bCampamento);
-	EXPECT_FALSE(M.PC->bDialogoAbierto);
+	EXPECT_FALSE(M.PC->DialogoAbierto);
 	// The tap of Q is the change-hand key: the stones go back to the backpack as a timed action, during which
 	// the hold drops nothing; once it is over, a hold of Q drops what the hands hold at the feet.
 	for (int32 I = 0; I < 120 && M.PC->bAccionEnCurso; ++I) M.PC->ActualizarCuerpo(1.f / 60.f);

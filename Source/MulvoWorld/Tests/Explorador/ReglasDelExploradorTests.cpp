@@ -18,7 +18,7 @@ TEST(ReglasDelExplorador, FallsHurtFromThreeMetresAndRollsWhenCrouched)
 		EXPECT_EQ(G->Gravedad, C.Gravedad) << C.Altura;
 		EXPECT_NEAR(G->Dano, C.Dano, 1e-9) << C.Altura;
 		EXPECT_EQ(G->Recuperacion, C.Recuperacion) << C.Altura;
-		EXPECT_EQ(G->Suave, C.Suave);
+		EXPECT_EQ(G->Rodando, C.Suave);
 	}
 	EXPECT_FALSE(golpe_de_caida(299, false));
 	EXPECT_FALSE(golpe_de_caida(299, true));

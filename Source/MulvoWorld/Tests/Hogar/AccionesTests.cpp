@@ -17,22 +17,22 @@ using namespace mulvo::escena;
 
 TEST(Acciones, TimingAndItsRescaling)
 {
-	const TiemposDeAccion Uno = tiempos_de_accion(2, 1);
+	const TiemposDeAccion Uno = TiemposDeAccionDe(2, 1);
 	EXPECT_NEAR(Uno.MomentoDelEfecto, 1.1333, 1e-4);
 	EXPECT_NEAR(Uno.Duracion, 1.8333, 1e-4);
 	EXPECT_NEAR(Uno.MomentoDeLaMano, 2.6 - 2.3 + 1.1333, 1e-4);
 	EXPECT_EQ(Uno.Cantidad, 1);
-	const TiemposDeAccion Seis = tiempos_de_accion(2, 6);
+	const TiemposDeAccion Seis = TiemposDeAccionDe(2, 6);
 	EXPECT_NEAR(Seis.MomentoDelEfecto, 4.05, 1e-4);
 	EXPECT_NEAR(Seis.Duracion, 4.75, 1e-4);
-	for (int32 C : {0, -3, 3}) EXPECT_FLOAT_EQ(tiempos_de_accion(3, C).Duracion, 2.8f) << C;
+	for (int32 C : {0, -3, 3}) EXPECT_FLOAT_EQ(TiemposDeAccionDe(3, C).Duracion, 2.8f) << C;
 	for (uint8 T : {7, 9, 255})
 	{
-		const TiemposDeAccion O = tiempos_de_accion(T, 6); // never rescaled
+		const TiemposDeAccion O = TiemposDeAccionDe(T, 6); // never rescaled
 		EXPECT_FLOAT_EQ(O.Duracion, 1.0f);
 		EXPECT_FLOAT_EQ(O.MomentoDelEfecto, 0.5f);
 	}
-	EXPECT_FLOAT_EQ(tiempos_de_accion(0).Duracion, 1.1f);
+	EXPECT_FLOAT_EQ(TiemposDeAccionDe(0).Duracion, 1.1f);
 }
 
 TEST(Acciones, PaceOfNeedsToolsAndHands)
@@ -62,8 +62,8 @@ TEST(Acciones, TheFrameAppliesTheChangeThenSavesBeforeTheLastStep)
 	PC->EmpezarAccion(
 		0, [&](VidaDelJugador& V) { Orden += &V == &PC->Vida ? "a" : "p"; V.ManoCosa = 1, V.ManoCantidad = 1; }, [&] { Orden += "b"; },
 		[&] { Orden += "c"; GuardadosAlTerminar = PC->GuardadosLocales; });
-	EXPECT_TRUE(PC->bManosLlenasDespues);
-	EXPECT_FALSE(PC->bManosLlenasAntes);
+	EXPECT_TRUE(PC->ManosLlenasDespues);
+	EXPECT_FALSE(PC->ManosLlenasAntes);
 	EXPECT_EQ(PC->Vida.ManoCantidad, 0); // only previewed
 	M.Mundo->Tick(0.5f);
 	EXPECT_EQ(Orden, "p"); // the preview on a copy
@@ -101,7 +101,7 @@ TEST(Acciones, AnOverfullBackpackDropsOnlyWhatTheActionAdded)
 
 TEST(Acciones, ArmPosesOfTakingAndOfALabour)
 {
-	const TiemposDeAccion Coger = tiempos_de_accion(0);
+	const TiemposDeAccion Coger = TiemposDeAccionDe(0);
 	const PoseDeBrazos Reposo = pose_de_brazos(0, Coger, 0.f, false, false);
 	EXPECT_FLOAT_EQ(Reposo.ManoIzquierda[0], 24.f);
 	EXPECT_FLOAT_EQ(Reposo.ManoIzquierda[1], -26.f);
@@ -114,7 +114,7 @@ TEST(Acciones, ArmPosesOfTakingAndOfALabour)
 	EXPECT_FLOAT_EQ(Fin.Agachado, 0.f);
 	EXPECT_FLOAT_EQ(Fin.ManoDerecha[0], 55.f); // full hands' rest
 	// Felling: the tool shows during the swings only and is back at 0 after them.
-	const TiemposDeAccion Talar = tiempos_de_accion(2);
+	const TiemposDeAccion Talar = TiemposDeAccionDe(2);
 	EXPECT_FALSE(pose_de_brazos(2, Talar, 0.f, false, false).HerramientaVisible);
 	const PoseDeBrazos Arriba = pose_de_brazos(2, Talar, 0.4f + 0.6f * (2.15f - 0.4f) / 3.f, false, false);
 	EXPECT_TRUE(Arriba.HerramientaVisible);
@@ -222,7 +222,7 @@ TEST(Acciones, TheHandsSwayWithTheWalkSpeedAndAFrozenPoseKeepsThePace)
 	AMulvoExplorador* E = PC->GetPawn<AMulvoExplorador>();
 	ASSERT_NE(E, nullptr);
 	PC->Vida.VaciarLaMano();
-	const PoseDeBrazos Reposo = pose_de_brazos(0, tiempos_de_accion(0), 0.f, false, false);
+	const PoseDeBrazos Reposo = pose_de_brazos(0, TiemposDeAccionDe(0), 0.f, false, false);
 	constexpr float Paso = 0.1f;
 	constexpr double Fase = 0.7853981633974483; // a quarter turn of the double beat: the height at its top
 	struct Caso { double Velocidad, Parte; };
@@ -295,7 +295,7 @@ TEST(Acciones, TheTalkKeepsThePlayerFourAndAHalfMetresFromTheVillagerUnlessAWall
 		E->SetActorLocation(Inicio);
 		PC->SetControlRotation(FRotator(0, Hacia + 90.0, 0));
 		PC->VecinoDeLaConversacion = I;
-		PC->bDialogoAbierto = true;
+		PC->DialogoAbierto = true;
 		PC->SeguirLaConversacion();
 	};
 	const auto Encarado = [&] { return std::abs(FRotator::NormalizeAxis(PC->GetControlRotation().Yaw - Hacia)); };
@@ -318,7 +318,7 @@ TEST(Acciones, TheTalkKeepsThePlayerFourAndAHalfMetresFromTheVillagerUnlessAWall
 	EXPECT_LT(Encarado(), 0.5);
 	Muro->Destroy();
 
-	PC->bDialogoAbierto = false;
+	PC->DialogoAbierto = false;
 	PC->SeguirLaConversacion();
 	EXPECT_EQ(PC->VecinoDeLaConversacion, -1);
 }

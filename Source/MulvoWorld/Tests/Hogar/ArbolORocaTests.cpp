@@ -12,12 +12,12 @@ TEST(ArbolORoca, AFelledTreeGivesLogsByItsSize)
 	PC->NuevaPartida(0, 0);
 	PC->MenuAbierto = false;
 	PC->DejarSoloPanel(nullptr);
-	for (HerramientaDelJugador& H : PC->Vida.Herramientas) H = {};
+	for (HerramientaPropia& H : PC->Vida.Herramientas) H = {};
 	// The walker stands on his own plot: felling there needs nobody's leave.
 	mulvo::escena::Parcela P;
 	ASSERT_TRUE(PC->ParcelaBajo(M.Peon()->GetActorLocation(), P));
 	ASSERT_EQ(P.Dueno, mulvo::escena::DuenoJugador);
-	AMulvoPlayerController::FResultadoDeCampo R;
+	AMulvoPlayerController::ResultadoDeCampo R;
 	R.Tipo = 1;
 	R.Punto = M.Peon()->GetActorLocation() + FVector(100, 0, 0);
 	R.Vegetal.bEncontrado = true, R.Vegetal.Tipo = 0, R.Vegetal.Posicion = R.Punto;
@@ -32,7 +32,7 @@ TEST(ArbolORoca, AFelledTreeGivesLogsByItsSize)
 		ASSERT_TRUE(PC->TrabajarArbolORoca(R));
 		EXPECT_TRUE(PC->TextoDelDialogo.StartsWith("Para talar hace falta: hacha, sierra de arco, motosierra.")) << *PC->TextoDelDialogo;
 		EXPECT_FALSE(PC->bAccionEnCurso);
-		PC->bDialogoAbierto = false;
+		PC->DialogoAbierto = false;
 		PC->Vida.Herramientas[0] = {2, 1000, -1};
 		ASSERT_TRUE(PC->TrabajarArbolORoca(R));
 		ASSERT_TRUE(PC->bAccionEnCurso);

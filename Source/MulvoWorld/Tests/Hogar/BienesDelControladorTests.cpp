@@ -196,13 +196,13 @@ TEST(FincasDelControlador, DiggingOnSomeoneElsesLandWarnsFirstThenGoesAheadAndMa
 	EXPECT_TRUE(P.PC->Vida.Hoyos.empty());
 
 	// The second press digs; when it is done, either nobody saw it or the fine is paid.
-	P.PC->bDialogoAbierto = false;
+	P.PC->DialogoAbierto = false;
 	EXPECT_TRUE(P.PC->Cavar(Punto, 7, 9));
 	EXPECT_TRUE(P.PC->bAccionEnCurso);
 	Terminar();
 	ASSERT_EQ(P.PC->Vida.Hoyos.size(), 1u);
 	EXPECT_EQ(P.PC->Vida.Herramientas[3].Condicion, 993);
-	const bool bDenuncia = P.PC->bDialogoAbierto && P.PC->TituloDelDialogo == "Denuncia";
+	const bool bDenuncia = P.PC->DialogoAbierto && P.PC->TituloDelDialogo == "Denuncia";
 	EXPECT_EQ(P.PC->Vida.Dinero, bDenuncia ? 92000 : 100000);
 	if (!bDenuncia)
 	{
@@ -211,13 +211,13 @@ TEST(FincasDelControlador, DiggingOnSomeoneElsesLandWarnsFirstThenGoesAheadAndMa
 
 	// Once the plot is the player's, digging asks nobody and nobody can see anything wrong.
 	P.PC->Vida.FincasCompradas = {{F.Id, 0, 0, 0}};
-	P.PC->bDialogoAbierto = false;
+	P.PC->DialogoAbierto = false;
 	P.M.Mundo->Tick(130.f);
 	const int32 Antes = P.PC->Vida.Dinero;
 	EXPECT_TRUE(P.PC->Cavar(Punto, 7, 9));
 	EXPECT_TRUE(P.PC->bAccionEnCurso);
 	Terminar();
-	EXPECT_FALSE(P.PC->bDialogoAbierto);
+	EXPECT_FALSE(P.PC->DialogoAbierto);
 	EXPECT_EQ(P.PC->Vida.Dinero, Antes);
 	EXPECT_EQ(P.PC->Vida.Hoyos[0].Profundidad, 24);
 }

@@ -67,7 +67,7 @@ TEST(CinturonDelControlador, WheelChangeHandAndBackpack)
 	T.PC->PonerEnLaMano(4, 1);
 	// Opened and closed without moving: nothing starts.
 	T.PC->AbrirRuedaDeMano();
-	EXPECT_TRUE(T.PC->RuedaAbierta);
+	EXPECT_TRUE(T.PC->RuedaDeManoAbierta);
 	EXPECT_EQ(T.PC->SeleccionDeRueda, 4);
 	T.PC->CerrarRuedaDeMano();
 	EXPECT_FALSE(T.PC->bAccionEnCurso);

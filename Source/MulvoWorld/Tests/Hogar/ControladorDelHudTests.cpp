@@ -53,7 +53,7 @@ TEST(ControladorDelHudTest, NoticesReachTheFeedWithTheirDayAndAnObjectiveShowsIt
 	M.Mundo->Tick(2.f);
 	PC->AvisarConCategoria("Nuevo Objetivo: la fuente");
 	EXPECT_EQ(PC->Avisos.EnPantalla.back().Categoria, CategoriaDeAviso::Objetivo);
-	EXPECT_DOUBLE_EQ(PC->AperturaDePanel[0], PC->TiempoDelMundo());
+	EXPECT_DOUBLE_EQ(PC->AperturaDeElemento[0], PC->TiempoDelMundo());
 	// The feed moves on in the controller's frame step.
 	for (int32 I = 0; I < 12; ++I) M.Mundo->Tick(1.f);
 	EXPECT_TRUE(PC->Avisos.EnPantalla.empty());

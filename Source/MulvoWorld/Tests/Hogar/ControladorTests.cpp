@@ -125,12 +125,12 @@ TEST(Controlador, PanelsNoticesAndTools)
 	AMulvoPlayerController* PC = ControladorDe(M);
 	// One panel at a time, but the map sheet stays under it.
 	PC->CartaAbierta = true;
-	PC->bAyudaAbierta = true;
+	PC->AyudaAbierta = true;
 	PC->MochilaAbierta = true;
 	PC->MostrarDialogo("Titulo", "Texto");
-	EXPECT_TRUE(PC->bDialogoAbierto);
+	EXPECT_TRUE(PC->DialogoAbierto);
 	EXPECT_TRUE(PC->CartaAbierta);
-	EXPECT_FALSE(PC->bAyudaAbierta);
+	EXPECT_FALSE(PC->AyudaAbierta);
 	EXPECT_FALSE(PC->MochilaAbierta);
 	EXPECT_FALSE(PC->TarjetaDeInicio);
 	// The walker's input bits: a panel open (8) and the map sheet (16) over the walking base 3.

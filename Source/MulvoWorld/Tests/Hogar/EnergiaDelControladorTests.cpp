@@ -183,7 +183,7 @@ TEST(EnergiaDelControlador, TheMapMarkersAreRebuiltOnTheFirstFrameAndOnEachNewDa
 {
 	Partida P(-1, 18, 12.0);
 	P.PC->MarcadoresDeLaCarta.clear();
-	P.PC->bPrimerFotogramaHecho = false;
+	P.PC->PrimerFotogramaHecho = false;
 	P.PC->ActualizarCuerpo(0.016f);
 	ASSERT_EQ(P.PC->MarcadoresDeLaCarta.size(), 1u);
 	const mulvo::escena::Curso* C = P.PC->Curso();
@@ -250,10 +250,10 @@ TEST(EnergiaDelControlador, ThePumpFillsTheCarStandingBesideIt)
 		}
 		AMulvoObjetoMundo* Surtidor = P.M.Mundo->SpawnActor<AMulvoObjetoMundo>(Coche + FVector(C.Distancia, 0, 150), FRotator());
 		Surtidor->Construir(EMulvoObjetoTipo::Surtidor, "Gasolinera", 0, "Sin plomo 95: 121 pts/l.", 9);
-		P.PC->bDialogoAbierto = false;
+		P.PC->DialogoAbierto = false;
 		P.PC->UsarObjetoDelMundo(Surtidor);
 		EXPECT_EQ(P.PC->Vida.ListaDeRepostajes.size(), C.Reposta ? 1u : 0u) << C.Distancia;
-		EXPECT_EQ(P.PC->bDialogoAbierto, !C.Reposta) << C.Distancia;
+		EXPECT_EQ(P.PC->DialogoAbierto, !C.Reposta) << C.Distancia;
 		if (!C.Reposta) EXPECT_EQ(P.PC->TextoDelDialogo, "Sin plomo 95: 121 pts/l. Trae tu vehiculo junto al surtidor para repostar.");
 		else EXPECT_TRUE(P.Aviso().rfind("Repostas ", 0) == 0) << P.Aviso();
 	}

@@ -157,7 +157,7 @@ TEST(ManosDelControlador, NothingChangesWhileNotFreeToAct)
 	EXPECT_EQ(T.PC->BultosSueltos.Num(), 0);
 	EXPECT_FALSE(T.PC->VistaPreviaAbierta);
 	// Closing the preview before placing leaves the hands as they were.
-	T.PC->bDialogoAbierto = false;
+	T.PC->DialogoAbierto = false;
 	T.PC->AbrirVistaPrevia();
 	EXPECT_TRUE(T.PC->VistaPreviaAbierta);
 	EXPECT_FALSE(T.PC->TextoDeColocar().IsEmpty());

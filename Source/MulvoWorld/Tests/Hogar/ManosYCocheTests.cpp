@@ -45,7 +45,7 @@ TEST(ManosDelExplorador, TheLoadIsHeldUpBetweenTheHandsAndTurnsWhileItsCardIsOpe
 	T.PC->ActualizarCuerpo(0.f);
 	EXPECT_TRUE(T.E->CargaGirando);
 	EXPECT_EQ(T.E->GetCargaEnMano()->GetRelativeLocation(), FVector(45, 0, -18));
-	T.PC->bDialogoAbierto = false;
+	T.PC->DialogoAbierto = false;
 	T.PC->ActualizarAsa();
 	T.PC->ActualizarCuerpo(0.f);
 	EXPECT_FALSE(T.E->CargaGirando);
@@ -79,7 +79,7 @@ TEST(MantenerSobreElCoche, OpensTheBootOrShowsTheCard)
 	{
 		T.PC->Vida.Vehiculo = C.Vehiculo;
 		T.PC->ContenedoresAbierto = false;
-		T.PC->bDialogoAbierto = false;
+		T.PC->DialogoAbierto = false;
 		T.PC->Foco = FocoDeMirada();
 		T.PC->Foco.HayFoco = true;
 		T.PC->Foco.Tipo = TipoDeFoco::Coche;

@@ -200,7 +200,7 @@ TEST(MenuDelControlador, EscapeAndTheMapSheet)
 	PC->Boton("menu_7");
 	EXPECT_FALSE(PC->MenuAbierto);
 	EXPECT_TRUE(PC->CartaAbierta);
-	EXPECT_TRUE(PC->bCartaDesdeElMenu);
+	EXPECT_TRUE(PC->CartaDesdeElMenu);
 	const int32 Guardados = PC->GuardadosLocales;
 	PC->PulsarEscape();
 	F.SinEsperarLaMiniatura();
@@ -236,18 +236,18 @@ TEST(MenuDelControlador, DigitsAndTheQuickActions)
 	AMulvoPlayerController* PC = F.PC;
 	ASSERT_NE(PC, nullptr);
 	PC->PulsarNumero(3);
-	EXPECT_FALSE(PC->bGuiaAbierta);
+	EXPECT_FALSE(PC->GuiaAbierta);
 	PC->SiguientePagina();
 	EXPECT_TRUE(PC->MenuDeAccionesAbierto);
 	PC->PulsarNumero(3);
-	EXPECT_TRUE(PC->bGuiaAbierta);
+	EXPECT_TRUE(PC->GuiaAbierta);
 	EXPECT_FALSE(PC->MenuDeAccionesAbierto);
 	EXPECT_EQ(PC->EntradaDelMenuDeAcciones, 3);
 	// The help toggle closes only itself; the HUD indicator does nothing with the menu open.
 	PC->Ayuda();
-	EXPECT_FALSE(PC->bGuiaAbierta);
+	EXPECT_FALSE(PC->GuiaAbierta);
 	PC->Ayuda();
-	EXPECT_FALSE(PC->bAyudaAbierta);
+	EXPECT_FALSE(PC->AyudaAbierta);
 	// Driving, the digits go to the gears.
 	PC->Conduciendo = true;
 	PC->Mecanica = std::make_unique<mulvo::escena::MecanicaDelCoche>(*mulvo::escena::vehiculo_de_catalogo(4), 40000, -1.0, 0.0);

@@ -190,13 +190,13 @@ TEST(MiradaDelControlador, HintsPulsesAndFeelCommands)
 
 	// The wheel by console: opened with slow motion, a sector pushed, closed.
 	T.Orden("mulvo.Rueda abrir");
-	EXPECT_TRUE(T.PC->RuedaAbierta);
+	EXPECT_TRUE(T.PC->RuedaDeManoAbierta);
 	EXPECT_EQ(T.PC->SeleccionDeRueda, 2);
 	EXPECT_FLOAT_EQ(T.M.Mundo->TimeDilation, 0.3f);
 	T.Orden("mulvo.Rueda 3");
 	EXPECT_EQ(T.PC->SeleccionDeRueda, 3);
 	T.Orden("mulvo.Rueda CERRAR");
-	EXPECT_FALSE(T.PC->RuedaAbierta);
+	EXPECT_FALSE(T.PC->RuedaDeManoAbierta);
 	EXPECT_FLOAT_EQ(T.M.Mundo->TimeDilation, 1.f);
 }
 

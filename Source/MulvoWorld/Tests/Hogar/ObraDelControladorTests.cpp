@@ -25,7 +25,7 @@ namespace
 			PC->DejarSoloPanel(nullptr);
 			for (int32& E : PC->Vida.Existencias) E = 0;
 			PC->Vida.VaciarLaMano();
-			for (HerramientaDelJugador& H : PC->Vida.Herramientas) H = {};
+			for (HerramientaPropia& H : PC->Vida.Herramientas) H = {};
 			PC->GetPawn()->SetActorLocation(PC->GetPawn()->GetActorLocation() + FVector(0, 0, 20000));
 			PC->Foco = {};
 		}
@@ -43,7 +43,7 @@ namespace
 		// Uses the object and lets the timed action run out.
 		void Usar(AMulvoObjetoMundo* O)
 		{
-			PC->bDialogoAbierto = false;
+			PC->DialogoAbierto = false;
 			PC->UsarObjetoDelMundo(O);
 			Terminar();
 		}
@@ -117,7 +117,7 @@ TEST(ObraDelControlador, ErrandsAreTalkedAboutAndPaid)
 	// One vegetable short: paid for what is brought, the rest still wanted; then it closes.
 	T.PC->Vida.Existencias[3] = Necesita - 1;
 	const int32 Antes = T.PC->Vida.Dinero;
-	T.PC->bDialogoAbierto = false;
+	T.PC->DialogoAbierto = false;
 	T.PC->HablarConVecino(0);
 	T.Terminar();
 	T.Terminar();
@@ -156,7 +156,7 @@ TEST(ObraDelControlador, TheBoothTheCampAndTheBackpackKey)
 	EXPECT_FALSE(T.PC->InternetAbierto);
 
 	// A new game has its camp; a loaded one without it camps at the first empty press, once.
-	T.PC->bDialogoAbierto = false;
+	T.PC->DialogoAbierto = false;
 	T.PC->DejarSoloPanel(nullptr);
 	T.PC->PulsarUsar();
 	auto Campamentos = [&T] {
@@ -241,7 +241,7 @@ TEST(ObraDelControlador, DiggingAHole)
 	T.PC->Cavar(T.PC->GetPawn()->GetActorLocation(), 7, 9);
 	EXPECT_EQ(T.PC->TextoDelDialogo, "Para cavar hace falta una pala, un pico o una azada. No tienes con que. La ferreteria del pueblo vende herramientas.");
 	T.PC->Vida.Herramientas[3] = {2, 1000, -1};
-	T.PC->bDialogoAbierto = false;
+	T.PC->DialogoAbierto = false;
 	T.PC->Cavar(T.PC->GetPawn()->GetActorLocation(), 7, 9);
 	T.Terminar();
 	EXPECT_EQ(T.PC->AvisoActual, "Cavas con pala: el hoyo tiene 12 cm y 3 espuertas de tierra al lado.");

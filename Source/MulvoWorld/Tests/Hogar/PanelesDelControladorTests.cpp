@@ -76,7 +76,7 @@ TEST(PanelesDelControladorTest, TheCrossMovesThroughTheMainMenuAndThePanels)
 	PC->NavegarMenu(0);
 	PC->NavegarMenu(0);
 	EXPECT_EQ(PC->SeleccionDeFerreteria, 9);
-	for (HerramientaDelJugador& H : PC->Vida.Herramientas) H = {};
+	for (HerramientaPropia& H : PC->Vida.Herramientas) H = {};
 	PC->Vida.Herramientas[3] = {1, 500, -1};
 	PC->Vida.Herramientas[7] = {2, 500, -1};
 	PC->AbrirCobertizo();
@@ -122,7 +122,7 @@ TEST(PanelesDelControladorTest, TheFieldTraceReadsFlatGroundOnly)
 	FHitResult Golpe;
 	Golpe.Actor = Suelo;
 	Golpe.ImpactPoint = FVector(-1500.0, 2500.0, 0.0);
-	AMulvoPlayerController::FResultadoDeCampo R;
+	AMulvoPlayerController::ResultadoDeCampo R;
 	Golpe.ImpactNormal = FVector(0.0, 0.866, 0.5); // a rock face
 	EXPECT_FALSE(PC->CampoDelGolpe(Golpe, R));
 	EXPECT_EQ(R.Tipo, 0);

@@ -61,7 +61,7 @@ TEST(PartidaDelControlador, WithoutAGameModeTheHeaderFallsBack)
 	// No game in progress: the autosave writes nothing.
 	PC->GuardarPartidaLocal();
 	EXPECT_FALSE(std::filesystem::exists(mulvo::escena::ruta_de_partida_local().Utf8()));
-	EXPECT_FALSE(PC->bHayPartidaLocal);
+	EXPECT_FALSE(PC->HayPartidaLocal);
 	Mundo->TerminarJuego();
 	delete Mundo;
 }
@@ -78,7 +78,7 @@ TEST(PartidaDelControlador, ASecondStartResumesTheSavedGame)
 		MundoDePrueba M;
 		AMulvoPlayerController* PC = ControladorDe(M);
 		ASSERT_NE(PC, nullptr);
-		EXPECT_TRUE(PC->bHayPartidaLocal);
+		EXPECT_TRUE(PC->HayPartidaLocal);
 		PC->NuevaPartida(1, 3);
 		// Every field of the life record off its default, lists of several entries.
 		VidaDelJugador& V = PC->Vida;
@@ -126,8 +126,8 @@ TEST(PartidaDelControlador, ASecondStartResumesTheSavedGame)
 		PC->Maquinista.Libro = {{3, "Toledo a Algodor", "Norte  Sur", 10.0, 20, 8, true}, {4, "Algodor a Toledo", "tren", 0.0, 21, 9, false}};
 		PC->MunicipiosVisitados.Add({10, 11, 2, 1});
 		PC->MunicipiosVisitados.Add({-12, 13, 3, 1});
-		PC->ActosCivicos[{10, 11}] = {{1, 4, 2, 3}, {2, 5, 6, 7}};
-		PC->ActosCivicos[{-12, 13}] = {{3, 1, 0, 0}};
+		PC->ActosCiudadanos[{10, 11}] = {{1, 4, 2, 3}, {2, 5, 6, 7}};
+		PC->ActosCiudadanos[{-12, 13}] = {{3, 1, 0, 0}};
 		PC->RecogidaDeFirmas = {10, 11, 3, 250, 2, 4};
 		PC->EspaciosApoyados.Add({1234567890123ull, 7});
 		PC->EspaciosApoyados.Add({5, 8});
@@ -199,7 +199,7 @@ TEST(PartidaDelControlador, ASecondStartResumesTheSavedGame)
 	EXPECT_EQ(PC->Saltos, Saltos);
 	EXPECT_EQ(PC->Maquinista, Maquinista);
 	EXPECT_EQ(PC->MunicipiosVisitados.Num(), 2);
-	EXPECT_EQ(PC->ActosCivicos.size(), 2u);
+	EXPECT_EQ(PC->ActosCiudadanos.size(), 2u);
 	EXPECT_EQ(PC->RecogidaDeFirmas.Firmas, 250);
 	EXPECT_EQ(PC->EspaciosApoyados.Num(), 2);
 	EXPECT_EQ(PC->Necesidades.Hambre, 33.5);
@@ -212,7 +212,7 @@ TEST(PartidaDelControlador, ASecondStartResumesTheSavedGame)
 	EXPECT_EQ(PC->Saltos, mulvo::escena::LibroDeSaltos{});
 	EXPECT_TRUE(PC->Maquinista.Libro.empty());
 	EXPECT_EQ(PC->MunicipiosVisitados.Num(), 0);
-	EXPECT_TRUE(PC->ActosCivicos.empty());
+	EXPECT_TRUE(PC->ActosCiudadanos.empty());
 	EXPECT_EQ(PC->Vida.Empresa, mulvo::escena::Empresa{});
 }
 
@@ -228,8 +228,8 @@ TEST(PartidaDelControlador, SectionLinesReachTheirReadersAndKeepTheirBounds)
 	ASSERT_TRUE(PC->LeerPartida(T));
 	EXPECT_EQ(PC->Saltos, (mulvo::escena::LibroDeSaltos{5, 2, 7, 40}));
 	EXPECT_EQ(PC->Vuelo, mulvo::escena::EstadoDeVuelo{});
-	ASSERT_EQ(PC->ActosCivicos.size(), 1u);
-	const std::vector<AMulvoPlayerController::FActoCivico>& Actos = PC->ActosCivicos.at({1, 2});
+	ASSERT_EQ(PC->ActosCiudadanos.size(), 1u);
+	const std::vector<AMulvoPlayerController::FActoCivico>& Actos = PC->ActosCiudadanos.at({1, 2});
 	ASSERT_EQ(Actos.size(), 2u);
 	EXPECT_EQ(Actos[0].Mes, 3);
 	EXPECT_EQ(Actos[0].Tipo, 0);
@@ -239,7 +239,7 @@ TEST(PartidaDelControlador, SectionLinesReachTheirReadersAndKeepTheirBounds)
 	ASSERT_EQ(PC->MunicipiosVisitados.Num(), 1);
 	EXPECT_EQ(PC->MunicipiosVisitados[0].Dia, 9);
 	EXPECT_EQ(PC->Vida.Explorado.size(), 2u);
-	EXPECT_EQ(PC->Vida.Herramientas[4], (HerramientaDelJugador{3, 1000, -1}));
+	EXPECT_EQ(PC->Vida.Herramientas[4], (HerramientaPropia{3, 1000, -1}));
 	const std::vector<PuntoDeRuta> Ruta = {{10, -20}};
 	EXPECT_EQ(PC->PuntosDeRuta, Ruta);
 	EXPECT_TRUE(PC->RutaSucia);
@@ -380,15 +380,15 @@ TEST(PartidaDelControlador, AFailedAutosaveIsToldAndLeavesNoRunningSave)
 	const std::string Carpeta = FPaths::ProjectSavedDir().Utf8() + "SaveGames";
 	std::filesystem::remove_all(Carpeta);
 	std::ofstream(Carpeta) << "x";
-	PC->bHayPartidaLocal = false;
+	PC->HayPartidaLocal = false;
 	PC->GuardarPartidaLocal();
-	EXPECT_FALSE(PC->bHayPartidaLocal);
+	EXPECT_FALSE(PC->HayPartidaLocal);
 	EXPECT_EQ(PC->AvisoActual, "Partida sin guardar: no se pudo escribir el fichero de la partida");
 	// Arriving at a town saves in the background: the failure is told on the next frame after the write.
 	PC->LlegarAMunicipio(20, 21, 3, TArray<FString>{FString("Villar")});
 	mulvo::escena::esperar_partida_de_fondo();
 	PC->PlayerTick(1.f / 60.f);
-	EXPECT_FALSE(PC->bHayPartidaLocal);
+	EXPECT_FALSE(PC->HayPartidaLocal);
 	EXPECT_EQ(PC->AvisoActual, "Partida sin guardar: no se pudo escribir el fichero de la partida");
 	// Written, it counts as the running save (what that frame saved in the background failed too, and is told first).
 	mulvo::escena::esperar_partida_de_fondo();
@@ -397,7 +397,7 @@ TEST(PartidaDelControlador, AFailedAutosaveIsToldAndLeavesNoRunningSave)
 	PC->LlegarAMunicipio(22, 21, 3, TArray<FString>{FString("Otero")});
 	mulvo::escena::esperar_partida_de_fondo();
 	PC->PlayerTick(1.f / 60.f);
-	EXPECT_TRUE(PC->bHayPartidaLocal);
+	EXPECT_TRUE(PC->HayPartidaLocal);
 	EXPECT_TRUE(std::filesystem::exists(mulvo::escena::ruta_de_partida_local().Utf8()));
 }
 

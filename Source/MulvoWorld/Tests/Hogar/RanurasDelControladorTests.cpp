@@ -273,7 +273,7 @@ TEST(RanurasDelControlador, ARefusedRunningSaveThatCannotBeSetAsideIsNotOverwrit
 	ASSERT_NE(PC, nullptr);
 	EXPECT_TRUE(PC->bPartidaLocalRetenida);
 	EXPECT_EQ(PC->AvisoActual, AvisoDePartidaRetenida);
-	EXPECT_FALSE(PC->bHayPartidaLocal);
+	EXPECT_FALSE(PC->HayPartidaLocal);
 	// Later autosaves and named saves leave it too; the player is told once.
 	PC->AvisoActual.Empty();
 	PC->DarDinero(5);

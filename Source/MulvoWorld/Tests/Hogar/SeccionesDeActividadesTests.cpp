@@ -24,8 +24,8 @@ namespace
 
 TEST(SeccionesDeActividades, ToolLinesKeepTheirBounds)
 {
-	struct Caso { const char* Clave; const char* Valor; int Indice; HerramientaDelJugador Esperada; };
-	const HerramientaDelJugador Nada{};
+	struct Caso { const char* Clave; const char* Valor; int Indice; HerramientaPropia Esperada; };
+	const HerramientaPropia Nada{};
 	const Caso Casos[] = {
 		{"herramienta", "3,2,640,-1", 3, {2, 640, -1}},
 		{"HERRAMIENTA", "9,3,1000,12", 9, {3, 1000, 12}}, // keys ignore ASCII case
@@ -42,7 +42,7 @@ TEST(SeccionesDeActividades, ToolLinesKeepTheirBounds)
 		EXPECT_TRUE(leer_linea_de_herramientas(C.Clave, C.Valor, V)) << C.Valor;
 		EXPECT_EQ(V.Herramientas[C.Indice], C.Esperada) << C.Valor;
 		if (!(C.Esperada == Nada)) continue;
-		for (const HerramientaDelJugador& H : V.Herramientas) EXPECT_EQ(H, Nada) << C.Valor;
+		for (const HerramientaPropia& H : V.Herramientas) EXPECT_EQ(H, Nada) << C.Valor;
 	}
 	VidaDelJugador V;
 	EXPECT_TRUE(leer_linea_de_herramientas("ferreteria_compra", "9,30,600", V));

@@ -73,7 +73,7 @@ namespace
 		PC.PuntosDeRuta = {{1000, -2000}, {3e6, 4e6}};
 		PC.Saltos = {9, 2, 5, 14};
 		PC.MunicipiosVisitados.Add({10, 11, 2, 1});
-		PC.ActosCivicos[{10, 11}] = {{1, 4, 2, 3}};
+		PC.ActosCiudadanos[{10, 11}] = {{1, 4, 2, 3}};
 		V.PozoUnidades = 1ll << 40, V.PozoDia = 2;
 		V.TrabajoDelJugador[0] = 2, V.TrabajoDelJugador[1] = 1;
 		V.CuentasDeLaFamilia[0] = -3000, V.DiaDeLasCuentas = 3;

@@ -85,7 +85,7 @@ TEST(HerramientasDelJugador, TheToolThatFellsAndHowItWears)
 	// 0: not carried.
 	for (const Caso C : {Caso{250, 900, 0, 0, 4}, {90, 900, 0, 0, 5}, {1000, 1000, 300, 2, 1}, {300, 0, 99, 0, 3}, {0, 0, 0, -1, 0}})
 	{
-		HerramientaDelJugador H[10];
+		HerramientaPropia H[10];
 		if (C.Hacha) H[0] = {2, C.Hacha, -1};
 		if (C.Sierra) H[1] = {2, C.Sierra, -1};
 		if (C.Motosierra) H[2] = {2, C.Motosierra, -1};
@@ -94,7 +94,7 @@ TEST(HerramientasDelJugador, TheToolThatFellsAndHowItWears)
 		EXPECT_EQ(E.Golpes, C.Golpes);
 	}
 	// Without one: broken carried first, then the shed, then none at all.
-	HerramientaDelJugador H[10];
+	HerramientaPropia H[10];
 	EXPECT_EQ(herramienta_para_labor(H, 3).Motivo, "No tienes con que. La ferreteria del pueblo vende herramientas.");
 	H[4] = {1, 500, -1};
 	EXPECT_EQ(herramienta_para_labor(H, 3).Motivo, "La herramienta para esto esta en el cobertizo de casa: ve a por ella.");
@@ -103,7 +103,7 @@ TEST(HerramientasDelJugador, TheToolThatFellsAndHowItWears)
 	EXPECT_EQ(herramientas_que_sirven(0), "hacha, sierra de arco, motosierra");
 
 	// An axe of 60 uses: 1000, 983, 966, 950 ... broken after the 60th.
-	HerramientaDelJugador T[10];
+	HerramientaPropia T[10];
 	T[0] = {2, 1000, -1};
 	const int32_t Esperado[3] = {983, 966, 950};
 	for (int32_t I = 0; I < 3; ++I)

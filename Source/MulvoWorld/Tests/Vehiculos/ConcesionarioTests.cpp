@@ -14,7 +14,7 @@ namespace
 	{
 		OfertaDeCoche O;
 		O.Fila = Fila;
-		O.Precio = catalogo_de_vehiculos[Fila].Precio;
+		O.Precio = VehiculosDelConcesionario[Fila].Precio;
 		return O;
 	}
 }
@@ -32,9 +32,9 @@ TEST(Concesionario, CreditOfTheCompactCar)
 	EXPECT_EQ(condiciones_de_credito(O, 12).Cuota, 130796);
 	// A bicycle has no costs; credit is refused by its term (0) and the terms' table.
 	EXPECT_EQ(nuevo(0).GastosDeCompra(), 0);
-	EXPECT_EQ(catalogo_de_vehiculos[0].PlazoMaximo(), 0);
-	for (uint64_t Fila : {1u, 2u, 3u}) EXPECT_EQ(catalogo_de_vehiculos[Fila].PlazoMaximo(), 36) << Fila;
-	EXPECT_EQ(catalogo_de_vehiculos[4].PlazoMaximo(), 60);
+	EXPECT_EQ(VehiculosDelConcesionario[0].PlazoMaximo(), 0);
+	for (uint64_t Fila : {1u, 2u, 3u}) EXPECT_EQ(VehiculosDelConcesionario[Fila].PlazoMaximo(), 36) << Fila;
+	EXPECT_EQ(VehiculosDelConcesionario[4].PlazoMaximo(), 60);
 }
 
 TEST(Concesionario, OpeningTransporterAndShow)
@@ -111,7 +111,7 @@ TEST(Concesionario, OffersOfTheWeek)
 		for (int32_t J = 15; J < 19; ++J)
 		{
 			const OfertaDeCoche& U = O[J];
-			const int32_t Nuevo = catalogo_de_vehiculos[U.Fila].Precio;
+			const int32_t Nuevo = VehiculosDelConcesionario[U.Fila].Precio;
 			EXPECT_GE(U.Fila, 1u);
 			EXPECT_LE(U.Fila, 10u);
 			EXPECT_EQ(U.Nuevo, 0);
@@ -136,8 +136,8 @@ TEST(MallaDeCoche, PartsWheelsAndPaint)
 	for (int32_t Fila = 0; Fila < NumVehiculosDeCatalogo; ++Fila)
 	{
 		DescripcionDeCuerpo D;
-		malla_de_coche(D, catalogo_de_vehiculos[size_t(Fila)], 99);
-		const uint8_t Clase = catalogo_de_vehiculos[size_t(Fila)].Clase;
+		malla_de_coche(D, VehiculosDelConcesionario[size_t(Fila)], 99);
+		const uint8_t Clase = VehiculosDelConcesionario[size_t(Fila)].Clase;
 		size_t Ruedas = 0, Fijas = 0;
 		for (const ParteDeCuerpo& P : D.Partes) (P.Pivote == PivoteRueda ? Ruedas : Fijas)++;
 		ASSERT_FALSE(D.Partes.empty()) << Fila;
@@ -148,8 +148,8 @@ TEST(MallaDeCoche, PartsWheelsAndPaint)
 	}
 	for (uint64_t S : {1ull, 2ull, 77ull}) EXPECT_EQ(pintura_del_coche(S), pintura_del_coche(S));
 	DescripcionDeCuerpo A, B;
-	malla_de_coche(A, catalogo_de_vehiculos[5], 3);
-	malla_de_coche(B, catalogo_de_vehiculos[5], 3);
+	malla_de_coche(A, VehiculosDelConcesionario[5], 3);
+	malla_de_coche(B, VehiculosDelConcesionario[5], 3);
 	EXPECT_EQ(A.Partes[0].Geometria.Colores[0].R, B.Partes[0].Geometria.Colores[0].R);
 	bool Otra = false;
 	for (uint64_t S = 0; S < 30; ++S) Otra |= pintura_del_coche(S) != pintura_del_coche(0);
@@ -161,7 +161,7 @@ TEST(MallaDeCoche, PartsWheelsAndPaint)
 TEST(ConcesionarioTest, MountedAccessoriesJoinTheCarBody)
 {
 	DescripcionDeCuerpo Base;
-	malla_de_coche(Base, catalogo_de_vehiculos[5], 3);
+	malla_de_coche(Base, VehiculosDelConcesionario[5], 3);
 	float Atras = 1e30f, Techo = -1e30f;
 	for (const geo::Vector3f& P : Base.Partes.front().Geometria.Posiciones) Atras = std::min(Atras, P.X), Techo = std::max(Techo, P.Z);
 	const struct { std::vector<uint32_t> Ids; size_t Partes; } Casos[] = {{{}, 0}, {{0, 2}, 0}, {{1}, 1}, {{3}, 1}, {{1, 3}, 1}};

@@ -233,7 +233,7 @@ TEST(VidaEnLasParadas, AnOutingStartsAfterTwoSecondsAndLlegarYaMovesOnlyThoseGoi
 	EXPECT_TRUE(V->DestinoDelPlan(Gente[0], Destino));
 	EXPECT_EQ(Destino, V->PlanesDeVecino[size_t(Gente[0])].Destino);
 	// The same list again changes nothing; forced, the outings start afresh.
-	V->AplicarPlanesDeOcio(V->PlanesDelDia, false);
+	V->AplicarPlanesDeOcio(std::vector<PlanDeOcioDelDia>(V->PlanesDelDia.begin(), V->PlanesDelDia.end()), false);
 	EXPECT_TRUE(V->PlanesDeVecino[size_t(Gente[0])].EnCurso);
 
 	V->PlanesDeVecino[size_t(Gente[1])].Volviendo = 1;
@@ -248,7 +248,7 @@ TEST(VidaEnLasParadas, AnOutingStartsAfterTwoSecondsAndLlegarYaMovesOnlyThoseGoi
 	EXPECT_EQ(V->EstadosDeSer[size_t(Gente[0])].Actividad, Charlando);
 	EXPECT_NEAR(V->PosicionDeCuerpo(Gente[0]).X, S.Destino.X, 1.0);
 	EXPECT_NEAR(V->PosicionDeCuerpo(Gente[0]).Y, S.Destino.Y, 1.0);
-	V->AplicarPlanesDeOcio(V->PlanesDelDia, true);
+	V->AplicarPlanesDeOcio(std::vector<PlanDeOcioDelDia>(V->PlanesDelDia.begin(), V->PlanesDelDia.end()), true);
 	EXPECT_FALSE(V->PlanesDeVecino[size_t(Gente[0])].EnCurso);
 }
 
