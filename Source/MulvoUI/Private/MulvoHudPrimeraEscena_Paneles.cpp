@@ -90,7 +90,7 @@ void AMulvoHudPrimeraEscena::DibujarPaneles(float W, float H, AMulvoPlayerContro
 		if (AMulvoPrimeraEscenaGameMode* Modo = Mundo ? Mundo->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>() : nullptr)
 			Panel(Modo->TextoDelAyuntamiento(), 1040, 0.3f, FLinearColor(0.95f, 0.95f, 1.f, 1.f));
 	}
-	else if (PC.bTrabajoAbierto) Panel(PC.LineasDeTrabajo(), 1060, 0.3f, FLinearColor(1.f, 0.97f, 0.92f, 1.f));
+	else if (PC.TrabajoAbierto) Panel(PC.LineasDeTrabajo(), 1060, 0.3f, FLinearColor(1.f, 0.97f, 0.92f, 1.f));
 	else if (PC.PanelDeEmpresaAbierto) DibujarPanelDeEmpresa(W, H, PC);
 	if (PC.GuiaAbierta && PC.Curso())
 	{

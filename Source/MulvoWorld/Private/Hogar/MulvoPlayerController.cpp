@@ -89,14 +89,14 @@ uint8 AMulvoPlayerController::EstiloDeMando() const
 bool AMulvoPlayerController::HayPanelAbierto() const
 {
 	return MenuAbierto || MenuDeAccionesAbierto || InternetAbierto || AyuntamientoAbierto || PanelDelAyuntamiento || VentasDePisosAbierto || ConcesionarioAbierto ||
-	       BienesAbierto || bTrabajoAbierto || FerreteriaAbierta || MostradorAbierto || MochilaAbierta || CobertizoAbierto || CatastroAbierto ||
+	       BienesAbierto || TrabajoAbierto || FerreteriaAbierta || MostradorAbierto || MochilaAbierta || CobertizoAbierto || CatastroAbierto ||
 	       ContenedoresAbierto;
 }
 
 void AMulvoPlayerController::ActualizarCursor()
 {
 	const bool bQuiere = MenuAbierto || AyudaAbierta || SensibilidadAbierta || MenuDeAccionesAbierto || GuiaAbierta || InternetAbierto ||
-	                     DialogoAbierto || CartaAbierta || VentasDePisosAbierto || ConcesionarioAbierto || BienesAbierto || bTrabajoAbierto ||
+	                     DialogoAbierto || CartaAbierta || VentasDePisosAbierto || ConcesionarioAbierto || BienesAbierto || TrabajoAbierto ||
 	                     PanelDeEmpresaAbierto || FerreteriaAbierta || MostradorAbierto || MochilaAbierta || CobertizoAbierto || CatastroAbierto;
 	if (bQuiere == bShowMouseCursor) return;
 	bShowMouseCursor = bQuiere;
@@ -228,7 +228,7 @@ void AMulvoPlayerController::MostrarDialogo(const FString& Titulo, const FString
 void AMulvoPlayerController::DejarSoloPanel(const bool* Abierto)
 {
 	for (bool* F : {&AyudaAbierta, &SensibilidadAbierta, &MenuDeAccionesAbierto, &GuiaAbierta, &InternetAbierto, &VentasDePisosAbierto,
-	                &ConcesionarioAbierto, &BienesAbierto, &bTrabajoAbierto, &EmpresaAbierta(), &FerreteriaAbierta, &MostradorAbierto,
+	                &ConcesionarioAbierto, &BienesAbierto, &TrabajoAbierto, &EmpresaAbierta(), &FerreteriaAbierta, &MostradorAbierto,
 	                &MochilaAbierta, &CobertizoAbierto, &ContenedoresAbierto, &CatastroAbierto, &DialogoAbierto})
 		if (F != Abierto) *F = false;
 	TarjetaDeInicio = false;

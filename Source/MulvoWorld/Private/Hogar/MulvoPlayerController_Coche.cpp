@@ -201,7 +201,7 @@ bool AMulvoPlayerController::SubirAlVehiculo(bool bTraer)
 	// Every panel closes: the open ones, and the columns that fade (the day list, the village orders and the
 	// stock column with the company): they come back when their content changes or everything is shown.
 	DejarSoloPanel(nullptr);
-	for (const int32 Columna : {0, 2, 3}) AperturaDePanel[Columna] = -1e12;
+	for (const int32 Columna : {0, 2, 3}) AperturaDeElemento[Columna] = -1e12;
 	ApartarAlExplorador(Peon, true);
 	const double Rumbo = CuerpoVehiculo->GetActorRotation().Yaw;
 	SetControlRotation(FRotator(-8.0, Rumbo, 0.0));

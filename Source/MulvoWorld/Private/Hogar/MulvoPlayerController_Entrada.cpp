@@ -110,7 +110,7 @@ void AMulvoPlayerController::PulsarEscape()
 	const bool bCartaDelMenu = CartaAbierta && CartaDesdeElMenu;
 	CartaDesdeElMenu = false;
 	const bool bAlgoAbierto = AyudaAbierta || SensibilidadAbierta || MenuDeAccionesAbierto || GuiaAbierta || InternetAbierto ||
-	                          VentasDePisosAbierto || ConcesionarioAbierto || BienesAbierto || bTrabajoAbierto || PanelDeEmpresaAbierto ||
+	                          VentasDePisosAbierto || ConcesionarioAbierto || BienesAbierto || TrabajoAbierto || PanelDeEmpresaAbierto ||
 	                          FerreteriaAbierta || MostradorAbierto || MochilaAbierta || CobertizoAbierto || ContenedoresAbierto ||
 	                          CatastroAbierto || DialogoAbierto || TarjetaDeInicio || CartaAbierta || AyuntamientoAbierto || PanelDelAyuntamiento;
 	if (bAlgoAbierto)
@@ -190,14 +190,14 @@ void AMulvoPlayerController::PulsarNumero(int32 Digito)
 	if (ConcesionarioAbierto && !CartaAbierta && !InternetAbierto) return AccionDelConcesionario(Digito);
 	if (TeclaDeHerramientas(Digito)) return;
 	if (MochilaAbierta && !CartaAbierta && !InternetAbierto) return TeclaDeLaMochila(Digito);
-	if (bTrabajoAbierto && !CartaAbierta && !InternetAbierto) return TeclaDeOfertasDeTrabajo(Digito);
+	if (TrabajoAbierto && !CartaAbierta && !InternetAbierto) return TeclaDeOfertasDeTrabajo(Digito);
 	if (ContenedoresAbierto && !CartaAbierta && !InternetAbierto) return TeclaDelContenedor(Digito);
 	if (MostradorAbierto && !CartaAbierta && !InternetAbierto) return TeclaDelMostrador(Digito);
 	if (BienesAbierto && !CartaAbierta && !InternetAbierto) return AccionDeBien(Digito);
 	if (CatastroAbierto && !CartaAbierta && !InternetAbierto) return AccionDeFinca(Digito);
 	// The map's layers, the telephone and the shop, dealership, possessions, company, jobs,
 	// hardware, backpack, containers, shed and land-registry panels take their digits once each lands.
-	if (CartaAbierta || InternetAbierto || VentasDePisosAbierto || ConcesionarioAbierto || BienesAbierto || PanelDeEmpresaAbierto || bTrabajoAbierto ||
+	if (CartaAbierta || InternetAbierto || VentasDePisosAbierto || ConcesionarioAbierto || BienesAbierto || PanelDeEmpresaAbierto || TrabajoAbierto ||
 	    FerreteriaAbierta || MostradorAbierto || MochilaAbierta || ContenedoresAbierto || CobertizoAbierto || CatastroAbierto)
 		return;
 	if (AyuntamientoAbierto || PanelDelAyuntamiento)

@@ -33,9 +33,9 @@ void AMulvoPlayerController::AbrirTrabajo() { AbrirOfertasDeTrabajo(); }
 
 void AMulvoPlayerController::AbrirOfertasDeTrabajo()
 {
-	if (bTrabajoAbierto) return DejarSoloPanel(nullptr);
-	DejarSoloPanel(&bTrabajoAbierto);
-	bTrabajoAbierto = true;
+	if (TrabajoAbierto) return DejarSoloPanel(nullptr);
+	DejarSoloPanel(&TrabajoAbierto);
+	TrabajoAbierto = true;
 }
 
 TArray<FString> AMulvoPlayerController::LineasDeTrabajo() const

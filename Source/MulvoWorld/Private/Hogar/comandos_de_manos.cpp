@@ -152,7 +152,7 @@ namespace mulvo::consola
 		{
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC) return;
-			if (!PC->bTrabajoAbierto) PC->AbrirOfertasDeTrabajo();
+			if (!PC->TrabajoAbierto) PC->AbrirOfertasDeTrabajo();
 			const char* const Uso = UsoDe("mulvo.Trabajo");
 			if (HayArgumento(Args, 0) && !SobranArgumentos(Args, 1, Uso))
 				if (const std::optional<int32> N = EnteroOUso(Args, 0, 0, mulvo::escena::NumOfertasDeTrabajo - 1, Uso))

@@ -558,7 +558,7 @@ public:
 	float TiempoDeTarjeta = 0.f;
 	bool AyudaAbierta = false, SensibilidadAbierta = false, MenuDeAccionesAbierto = false, bVerTodoElHud = false, GuiaAbierta = false,
 	     InternetAbierto = false, AyuntamientoAbierto = false, VentasDePisosAbierto = false, ConcesionarioAbierto = false,
-	     BienesAbierto = false, bTrabajoAbierto = false, PanelDeEmpresaAbierto = false, FerreteriaAbierta = false, MostradorAbierto = false,
+	     BienesAbierto = false, TrabajoAbierto = false, PanelDeEmpresaAbierto = false, FerreteriaAbierta = false, MostradorAbierto = false,
 	     MochilaAbierta = false, CobertizoAbierto = false, CatastroAbierto = false, ContenedoresAbierto = false;
 	bool CartaDesdeElMenu = false;
 	// The same flags as the closing of the other panels, the backpack and the containers name them.
@@ -1091,7 +1091,6 @@ public:
 	// The day of the year counted from 0 with February always of 29 days.
 	int32 DiaDelAnio() const;
 	bool bDepuracion = false; // the debug view, toggled by the detail key
-	bool TrabajoAbierto = false;
 	mulvo::escena::TablaDeControles TablaDeControles;
 	FMandosDeCabina MandosDeCabina;
 
