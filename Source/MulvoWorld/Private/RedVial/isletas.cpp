@@ -63,24 +63,24 @@ namespace mulvo::escena
 	AlturaDeIsleta altura_de_isleta(const GlorietaEnCelda& G)
 	{
 		return [G](const float& U, const float& V) -> float {
-			const double Px = double(G.X) + 10.0 * U - G.CX, Py = double(G.Y) + 10.0 * V - G.CY;
+			const double Px = double(G.X) + 10.0 * U - G.CentroDelContorno.X, Py = double(G.Y) + 10.0 * V - G.CentroDelContorno.Y;
 			const size_t N = G.Contorno.size();
 			for (size_t I = 0; I < N; ++I)
 			{
 				const PuntoMm& P0 = G.Contorno[I];
 				const PuntoMm& P1 = G.Contorno[(I + 1) % N];
-				const double Ax = double(P0.X) - G.CX, Ay = double(P0.Y) - G.CY;
-				const double Bx = double(P1.X) - G.CX, By = double(P1.Y) - G.CY;
+				const double Ax = double(P0.X) - G.CentroDelContorno.X, Ay = double(P0.Y) - G.CentroDelContorno.Y;
+				const double Bx = double(P1.X) - G.CentroDelContorno.X, By = double(P1.Y) - G.CentroDelContorno.Y;
 				const double Det = Ax * By - Ay * Bx;
 				if (std::abs(Det) < 1e-9) continue;
 				const double Lambda = (Px * By - Py * Bx) / Det, Mu = (Ax * Py - Ay * Px) / Det;
 				if (Lambda >= -1e-9 && Mu >= -1e-9)
 				{
-					const double H = G.CZ + Lambda * (double(P0.Z) - G.CZ) + Mu * (double(P1.Z) - G.CZ);
+					const double H = G.CentroDelContorno.Z + Lambda * (double(P0.Z) - G.CentroDelContorno.Z) + Mu * (double(P1.Z) - G.CentroDelContorno.Z);
 					return float((H - G.Z) * 0.1);
 				}
 			}
-			return float((double(G.CZ) - G.Z) * 0.1);
+			return float((double(G.CentroDelContorno.Z) - G.Z) * 0.1);
 		};
 	}
 

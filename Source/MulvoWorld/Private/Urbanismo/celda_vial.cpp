@@ -101,7 +101,7 @@ namespace mulvo::escena
 				else
 					Metros += asfalto_de_tramo(Asfalto, T, D) * 0.01;
 				if (S == 0 || T.Puntos.size() < 2) continue;
-				marcas_de_tramo_en_celda(L.Lotes[Pintura], T, U, R.PlazasDePeaje, D);
+				marcas_de_tramo_en_celda(L.Lotes[Pintura], T, U, R.ZonasDePeaje(), D);
 				PuenteAbierto Puente;
 				Puente.SemiAncho = H;
 				const size_t ConAltura = std::min(T.Puntos.size(), T.AlturasSobreSuelo.size());
