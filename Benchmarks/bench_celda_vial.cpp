@@ -114,7 +114,7 @@ namespace
 		{
 			SenalEnCelda S;
 			S.Tipo = uint8_t(I % 40), S.Texto = "S" + std::to_string(I % 12), S.X = X + 7000 * I, S.Y = Y - 50000, S.Z = Z;
-			R.Senales.push_back(S);
+			R.Senales.push_back({S});
 			R.Hitos.push_back({X + 7000 * I, Y - 60000, Z, 1, 0});
 		}
 		GlorietaEnCelda G;

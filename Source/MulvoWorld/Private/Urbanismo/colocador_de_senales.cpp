@@ -103,7 +103,7 @@ namespace mulvo::escena
 		const int64_t X = std::llround(P.X), Y = std::llround(P.Y);
 		const AlturaEnCelda A = altura_en_celda(Celda.Malla, X, Y);
 		if (!A.Encontrada || A.Terreno == uint8_t(TerrenoDeVia::Puente) || A.Terreno == uint8_t(TerrenoDeVia::Tunel)) return;
-		SenalEnCelda S;
+		SenalVial S;
 		S.Tipo = Tipo, S.Estilo = ColorDeDesignacion, S.Texto = Texto;
 		const uint8_t K = Seccion.Codigo;
 		S.Grande = K == 0 || K == 1 || K == 9 || K == 11;

@@ -59,7 +59,7 @@ namespace mulvo::escena
 				if (Tramo.Puntos.size() >= 2) Salida.Tramos.push_back(Tramo);
 				Tramo.Puntos.clear();
 				Tramo.Direcciones.clear();
-				Tramo.Distancias.clear();
+				Tramo.Abscisas().clear();
 				Tramo.Realces.clear();
 				Tramo.AlturasSobreSuelo.clear();
 				Tramo.Peraltes.clear();
@@ -160,7 +160,7 @@ namespace mulvo::escena
 					TramoEnCelda& Tr = Run.Tramo;
 					Tr.Puntos.push_back({int32_t(X), int32_t(Y), int32_t(Altura)});
 					Tr.Direcciones.push_back({float(DX), float(DY)});
-					Tr.Distancias.push_back(float(Recorrida + S * L));
+					Tr.Abscisas().push_back(float(Recorrida + S * L));
 					Tr.Realces.push_back(float(Realce));
 					const double Sobre = std::max(0.0, Altura - G);
 					Tr.AlturasSobreSuelo.push_back(Sobre < 1.0 ? 0.f : float(Sobre));
@@ -316,8 +316,8 @@ namespace mulvo::escena
 			const auto en_franja = [&](double X, double Y) { return RedDeCelda::PuntoEnCalzada(Salida.Franjas, X, Y, 800.0); };
 			const auto en_calzada = [&](int32_t X, int32_t Y) { return sobre_calzada(Red.Tramos, Red.Ejes, X, Y); };
 			quitar_si(Salida.Hitos, [&](const HitoDeArista& H) { return en_franja(H.X, H.Y); });
-			quitar_si(Salida.Senales, [&](const SenalEnCelda& S) { return S.Tipo != 16 && en_franja(S.X, S.Y); });
-			quitar_si(Salida.Senales, [&](const SenalEnCelda& S) { return S.Tipo != 16 && en_calzada(S.X, S.Y); });
+			quitar_si(Salida.Senales, [&](const SenalVial& S) { return S.Tipo != 16 && en_franja(S.X, S.Y); });
+			quitar_si(Salida.Senales, [&](const SenalVial& S) { return S.Tipo != 16 && en_calzada(S.X, S.Y); });
 			quitar_si(Salida.Hitos, [&](const HitoDeArista& H) { return en_calzada(H.X, H.Y); });
 	}
 

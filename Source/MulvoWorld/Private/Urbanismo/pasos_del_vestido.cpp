@@ -167,7 +167,7 @@ namespace mulvo::escena
 			quitar_lineas_cortas(Salida);
 		}
 
-		double distancia_en(const TramoEnCelda& T, size_t I) { return I < T.Distancias.size() ? double(T.Distancias[I]) : 0.0; }
+		double distancia_en(const TramoEnCelda& T, size_t I) { return I < T.Abscisas().size() ? double(T.Abscisas()[I]) : 0.0; }
 		bool realzada(const TramoEnCelda& T, size_t I) { return I < T.Realces.size() && T.Realces[I] > 0.f; }
 
 		// +1 where the run bends right through a circle under 350 m, -1 left, 0 elsewhere.

@@ -64,7 +64,7 @@ namespace mulvo::escena
 			const int64_t XR = std::llround(X), YR = std::llround(Y);
 			const AlturaEnCelda Suelo = altura_en_celda(Celda.Malla, XR, YR);
 			if (!Suelo.Encontrada || Suelo.Terreno == uint8_t(TerrenoDeVia::Puente) || Suelo.Terreno == uint8_t(TerrenoDeVia::Tunel)) continue;
-			SenalEnCelda H;
+			SenalVial H;
 			H.Tipo = 8, H.Estilo = ColorDeDesignacion, H.Texto = std::to_string(int64_t(K)), H.Texto2 = Designacion;
 			H.X = int32_t(XR), H.Y = int32_t(YR), H.Z = Suelo.Altura;
 			H.DirX = -P.DX, H.DirY = -P.DY;

@@ -269,11 +269,11 @@ namespace mulvo::escena
 		if (!(M > 0) || !(D >= 0) || D > Longitud || RasanteElevada(D, Sentido)) return;
 		const double F = AnchoHastaElBorde();
 		const double G = std::max(F + 1500.0, ancho_de_contenido(P2) / 2 + U + 1500.0);
-		SenalEnCelda Viga;
+		SenalVial Viga;
 		if (!SenalEnPunto(PuntoAlBorde(D, Sentido, G - F), 38, escribir_cartel(P1), Viga)) return;
 		Viga.Banderola = float((G - H) * 0.1);
 		Viga.Portico = float((G - 0.4 * M) * 0.1); // the beam reaches into the median
-		SenalEnCelda Colgado = Viga;
+		SenalVial Colgado = Viga;
 		Colgado.Tipo = Tipo, Colgado.Texto = escribir_cartel(P2);
 		Colgado.Banderola = float((G - U) * 0.1);
 		Colgado.Portico = 0.f, Colgado.SinPoste = 1;
@@ -295,7 +295,7 @@ namespace mulvo::escena
 		L.Salida = true, L.Destino = Numero;
 		F.Lineas.push_back(std::move(L));
 		P.Filas.push_back(std::move(F));
-		SenalEnCelda S;
+		SenalVial S;
 		if (SenalEnPunto(PuntoAlBorde(D, Sentido, 1750.0), 16, escribir_cartel(P), S)) Red.Senales.push_back(std::move(S));
 	}
 }

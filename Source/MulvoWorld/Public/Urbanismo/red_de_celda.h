@@ -87,6 +87,10 @@ namespace mulvo::escena
 		std::vector<float> AlturasSobreSuelo;  // road minus ground, 0 below 1 mm
 		std::vector<float> Peraltes;           // height change per mm towards (-dy, dx)
 
+		// The distances as the cell dressing fills and reads them.
+		std::vector<float>& Abscisas() { return Distancias; }
+		const std::vector<float>& Abscisas() const { return Distancias; }
+
 		// The point at distance T (as Distancias count) and the cross slope there.
 		PuntoEnTramo PuntoADistancia(double T) const;
 	};
@@ -144,6 +148,9 @@ namespace mulvo::escena
 	struct Cuneta : BandaEnCelda
 	{
 	};
+	struct SenalVial : SenalEnCelda
+	{
+	};
 
 	struct RedDeCelda
 	{
@@ -161,7 +168,7 @@ namespace mulvo::escena
 		std::vector<TramoEnCelda> Tramos;
 		std::vector<Explanada> Cruces;
 		std::vector<GlorietaEnCelda> Glorietas;
-		std::vector<SenalEnCelda> Senales;
+		std::vector<SenalVial> Senales;
 		std::vector<HitoDeArista> Hitos;
 		std::vector<PolilineaMm> AreasPintadas; // closed polygons
 		std::array<int32_t, 5> Reservado{};    // the dressing's own counts, carried along
