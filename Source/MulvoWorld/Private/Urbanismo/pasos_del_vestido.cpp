@@ -61,8 +61,8 @@ namespace mulvo::escena
 					continue;
 				}
 				const double Ancho = K < 150000.0 ? 3500.0 : 3500.0 * std::max(0.0, (250000.0 - K) / 100000.0);
-				Franja.BordeA.push_back(en_el_suelo(C, lateral(H + K * A, W)));
-				Franja.BordeB.push_back(en_el_suelo(C, lateral(H + K * A, W + 1.0 + Ancho)));
+				Franja.BordeInterior().push_back(en_el_suelo(C, lateral(H + K * A, W)));
+				Franja.BordeExterior().push_back(en_el_suelo(C, lateral(H + K * A, W + 1.0 + Ancho)));
 			}
 			cerrar();
 
@@ -98,8 +98,8 @@ namespace mulvo::escena
 			{
 				const PuntoPlano PA = en_autopista(J), PR = en_ramal(J);
 				bDentro = bDentro || en_la_celda(C, PA.X, PA.Y) || en_la_celda(C, PR.X, PR.Y);
-				Nariz.BordeA.push_back(en_el_suelo(C, PA));
-				Nariz.BordeB.push_back(en_el_suelo(C, PR));
+				Nariz.BordeInterior().push_back(en_el_suelo(C, PA));
+				Nariz.BordeExterior().push_back(en_el_suelo(C, PR));
 			}
 			if (!bDentro) return;
 			Salida.Franjas.push_back(std::move(Nariz));
@@ -244,8 +244,8 @@ namespace mulvo::escena
 				for (double K = -240000.0; K <= 240000.0; K += 10000.0)
 				{
 					const double T0 = std::abs(K) <= 40000.0 ? 1.0 : std::max(0.0, 1.0 - (std::abs(K) - 40000.0) * 0.000005);
-					F.BordeA.push_back(en_el_suelo(C, en(K, Q * P.BordeDeCalzada)));
-					F.BordeB.push_back(en_el_suelo(C, en(K, Q * (1.0 + P.BordeDeCalzada + Ensanche * T0))));
+					F.BordeInterior().push_back(en_el_suelo(C, en(K, Q * P.BordeDeCalzada)));
+					F.BordeExterior().push_back(en_el_suelo(C, en(K, Q * (1.0 + P.BordeDeCalzada + Ensanche * T0))));
 				}
 				Salida.Franjas.push_back(std::move(F));
 			}
@@ -253,8 +253,8 @@ namespace mulvo::escena
 			FranjaDeCalzada Mediana;
 			for (double K = -240000.0; K <= 240000.0; K += 10000.0)
 			{
-				Mediana.BordeA.push_back(en_el_suelo(C, en(K, -P.BordeDeCalzada)));
-				Mediana.BordeB.push_back(en_el_suelo(C, en(K, P.BordeDeCalzada)));
+				Mediana.BordeInterior().push_back(en_el_suelo(C, en(K, -P.BordeDeCalzada)));
+				Mediana.BordeExterior().push_back(en_el_suelo(C, en(K, P.BordeDeCalzada)));
 			}
 			Salida.Franjas.push_back(std::move(Mediana));
 			// Six bars before the booths on each side, 3.2 m across, 5.2 m apart.

@@ -50,6 +50,11 @@ namespace mulvo::escena
 		PolilineaMm BordeB;
 		// 1: the carriageways' markings run across it; 0: they stop within 300 mm of it.
 		uint8_t ConservaMarcas = 0;
+
+		// The two edges as the auxiliary lanes and the toll plazas lay them: the inner one on the
+		// carriageway's side, the outer one beyond it.
+		PolilineaMm& BordeInterior() { return BordeA; }
+		PolilineaMm& BordeExterior() { return BordeB; }
 	};
 
 	struct BiondaEnCelda
