@@ -92,16 +92,16 @@ namespace
 		R.BandasDeObraClaras.push_back({Linea, 1500});
 		PeajeEnCelda P;
 		P.X = X, P.Y = Y - 100000, P.BordeDeCalzada = 11000, P.CentroDelCarrilExterior = 9250, P.Altura = Z;
-		R.Peajes.push_back(P);
+		R.Peajes.push_back({P});
 		PeajeDeSalidaEnCelda PS;
 		PS.X = X + 200000, PS.Y = Y - 100000, PS.Altura = Z;
-		R.PeajesDeSalida.push_back(PS);
+		R.PeajesDeSalida.push_back({PS});
 		AreaDeServicio A;
 		A.X = X, A.Y = Y + 200000, A.Z = Z, A.SemiAncho = 15000;
 		R.Areas.push_back(A);
 		BloqueEnCelda B;
 		B.X = X + 5000, B.Y = Y, B.MedioLargo = 2000, B.MedioAncho = 400, B.Base = Z, B.Techo = Z + 800;
-		R.Bloques.push_back(B);
+		R.Bloques.push_back({B});
 		for (int I = 0; I < 20; ++I)
 		{
 			PosteDeLinea Po;
@@ -114,7 +114,7 @@ namespace
 		{
 			SenalEnCelda S;
 			S.Tipo = uint8_t(I % 40), S.Texto = "S" + std::to_string(I % 12), S.X = X + 7000 * I, S.Y = Y - 50000, S.Z = Z;
-			R.Senales.push_back(S);
+			R.Senales.push_back({S});
 			R.Hitos.push_back({X + 7000 * I, Y - 60000, Z, 1, 0});
 		}
 		GlorietaEnCelda G;

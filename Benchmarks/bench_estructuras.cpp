@@ -40,7 +40,7 @@ namespace
 
 	GlorietaEnCelda glorieta()
 	{
-		GlorietaEnCelda G{.X = 120000, .Y = 80000, .Z = 3100, .Radio = 9000, .CX = 120000, .CY = 80000, .CZ = 3150, .Contorno = {}};
+		GlorietaEnCelda G{.X = 120000, .Y = 80000, .Z = 3100, .Radio = 9000, .CentroDelContorno = {120000, 80000, 3150}, .Contorno = {}};
 		for (int K = 0; K < 24; ++K)
 		{
 			const double A = K * 3.14159265358979 / 12;

@@ -81,7 +81,7 @@ void AMulvoEdificio::PonerLetrero(const mulvo::escena::FichaDeRotulo& Texto)
 	if (!bHay) return;
 	const float YC = float(double(Min[1] + Max[1]) * 0.05);
 	const double XM = double(Min[0] + Max[0]) * 0.5; // mm
-	const float Suelo = SueloBajoElEdificio ? SueloBajoElEdificio(float(XM * 0.1), YC) : 0.f;
+	const float Suelo = SueloBajoElEdificio() ? SueloBajoElEdificio()(float(XM * 0.1), YC) : 0.f;
 	// Facing away from the building's centre line; a board across it faces +x.
 	const float S = XM >= 0 ? 1.f : -1.f;
 	const geo::Vector3f Posicion{float(double(S > 0 ? Max[0] : Min[0]) * 0.1) + 0.6f * S, YC,

@@ -85,7 +85,7 @@ void InstalarMallaDeEdificio(AMulvoEdificio& E, FMallaDeEdificio&& R)
 	E.PiezasDelEdificio.clear();
 	for (const CajaDeInterior& C : E.Montaje->Cajas.Cajas)
 		if (!C.Nombre.empty()) E.PiezasDelEdificio.push_back({{C.Min[0], C.Min[1], C.Min[2]}, {C.Max[0], C.Max[1], C.Max[2]}, C.Nombre});
-	E.SueloBajoElEdificio = std::move(R.Altura);
+	E.AlturaDelTerrenoDeObra = std::move(R.Altura);
 	// The old meshes are given back on a worker: a whole building's boxes take a while to free.
 	for (UProceduralMeshComponent* M : {E.Fija, E.Pluma, E.Brazo, E.Cable, E.Gancho})
 		if (M) M->ClearAllMeshSections();
@@ -132,5 +132,5 @@ bool CentroDeLoMostrado(const AMulvoEdificio& E, FVector& Centro)
 
 float AMulvoEdificio::AlturaEn(double XMm, double YMm) const
 {
-	return SueloBajoElEdificio ? SueloBajoElEdificio(float(XMm * 0.1), float(YMm * 0.1)) : 0.f;
+	return AlturaDelTerrenoDeObra ? AlturaDelTerrenoDeObra(float(XMm * 0.1), float(YMm * 0.1)) : 0.f;
 }

@@ -36,12 +36,12 @@ void AMulvoEdificio::AnimarObra(const ObraDelPueblo& Obra, int32 Dia, double Min
 	if (Carro) Carro->SetVisibility(bGrua, true);
 	if (bGrua)
 	{
-		const MedidasDeObra Medidas = medidas_de_la_obra(Semilla);
+		const DisposicionDeGrua Medidas{medidas_de_la_obra(Semilla)};
 		const ElevacionDeGrua Trabajo = trabajo_de_grua(Obra, Medidas, Dia, Minuto);
 		const PosturaDeGrua Postura = postura_de_grua(Medidas, Trabajo);
 		if (PivoteGrua) PivoteGrua->SetRelativeRotation(FRotator(0, Postura.Orientacion, 0));
 		if (Carro) Carro->SetRelativeLocation(FVector(Postura.Carro * 0.1, 0, 0));
-		const double Suelo = SueloBajoElEdificio ? SueloBajoElEdificio(float(Trabajo.Hasta[0] * 0.1), float(Trabajo.Hasta[1] * 0.1)) : 0.0;
+		const double Suelo = AlturaDelTerrenoDeObra ? AlturaDelTerrenoDeObra(float(Trabajo.Hasta[0] * 0.1), float(Trabajo.Hasta[1] * 0.1)) : 0.0;
 		const double Alto = PivoteGrua ? PivoteGrua->GetComponentLocation().Z - GetActorLocation().Z : 0.0;
 		const double L = std::max(Alto - (Postura.Gancho * 0.1 + Suelo), 100.0);
 		if (Cable) Cable->SetRelativeScale3D(FVector(1, 1, L * 0.01));
@@ -78,10 +78,10 @@ void AMulvoEdificio::AnimarObra(const ObraDelPueblo& Obra, int32 Dia, double Min
 	const PuestoEnRuta Puesto = puesto_en_ruta(Puntos, Viaje.Avance);
 	FVector Donde(Puesto.Posicion.X, Puesto.Posicion.Y, Puesto.Posicion.Z);
 	// On the ground the site was fitted to (a trace here could cook a new cell's collision in the frame).
-	if (SueloBajoElEdificio)
+	if (AlturaDelTerrenoDeObra)
 	{
 		const FVector L = GetActorTransform().InverseTransformPosition(Donde);
-		Donde.Z = GetActorLocation().Z + double(SueloBajoElEdificio(float(L.X), float(L.Y)));
+		Donde.Z = GetActorLocation().Z + double(AlturaDelTerrenoDeObra(float(L.X), float(L.Y)));
 	}
 	else if (const AMulvoPrimeraEscenaGameMode* Modo = Cast<AMulvoPrimeraEscenaGameMode>(static_cast<UObject*>(W->GetAuthGameMode())))
 		Donde.Z = Modo->AlturaDelSuelo(Donde);

@@ -160,9 +160,9 @@ namespace mulvo::escena
 		return (Labor == LaborGradear || Labor == LaborSembrar) && !SiembraDirecta ? 1 : 0;
 	}
 
-	FigurasDeLabor capacidad_con_apero(const ModeloDeMaquina& M, const ModeloDeApero& A, TipoDeLabor Labor, const Cultivo& Suelo, double Carga)
+	CapacidadDeLabor capacidad_con_apero(const ModeloDeMaquina& M, const ModeloDeApero& A, TipoDeLabor Labor, const Cultivo& Suelo, double Carga)
 	{
-		FigurasDeLabor F;
+		CapacidadDeLabor F;
 		F.Firmeza = firmeza_para(Suelo, Labor, A.Modelo == 9);
 		F.ClaseDeRodadura = clase_de_rodadura(Suelo, Labor, A.Modelo == 9);
 		const double Usable = 0.85 * M.Potencia;
@@ -198,9 +198,9 @@ namespace mulvo::escena
 		return F;
 	}
 
-	FigurasDeLabor capacidad_sin_apero(const ModeloDeMaquina& M, TipoDeLabor Labor, const Cultivo& Suelo, double Carga, double Ancho)
+	CapacidadDeLabor capacidad_sin_apero(const ModeloDeMaquina& M, TipoDeLabor Labor, const Cultivo& Suelo, double Carga, double Ancho)
 	{
-		FigurasDeLabor F;
+		CapacidadDeLabor F;
 		F.Firmeza = firmeza_para(Suelo, Labor, false);
 		F.ClaseDeRodadura = clase_de_rodadura(Suelo, Labor, false);
 		const TrabajoDeAutopropulsada K = trabajo_de_autopropulsada(M);

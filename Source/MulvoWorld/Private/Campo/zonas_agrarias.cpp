@@ -38,7 +38,7 @@ namespace mulvo::escena
 	ZonaAgraria zona_agraria_de_nodo(std::int64_t I, std::int64_t J)
 	{
 		const Provincia& P = provincia_de(semilla_de_provincia(I, J));
-		const std::int64_t Region = P.Grupo;
+		const std::int64_t Region = P.Comunidad;
 		const std::uint8_t T = clase_de_terreno(I, J);
 		// The wet field is tested before the coast: a wet coast is the humid northern fringe.
 		if (T == TerrenoAlto) return ZonaMontana;

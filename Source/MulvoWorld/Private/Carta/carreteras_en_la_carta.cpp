@@ -60,7 +60,7 @@ namespace mulvo::escena
 	{
 		const uint64_t N = D.Kilometraje.IdDeCarretera;
 		const Provincia& P = provincia(D.FilaDeProvincia % NumProvincias);
-		const char* Prefijo = PrefijosDeComunidad[uint64_t(std::clamp<int64_t>(P.Grupo, 0, 14))];
+		const char* Prefijo = PrefijosDeComunidad[uint64_t(std::clamp<int64_t>(P.Comunidad, 0, 14))];
 		const auto Con = [&](std::string Texto, uint8_t Color) { Salida = {std::move(Texto), Color}; };
 		switch (seccion_de_via(uint64_t(D.Clase), D.GranCiudad, D.Variante).Codigo)
 		{

@@ -86,7 +86,7 @@ namespace mulvo::escena
 		if (It == Celdas.end()) return {Z, Natural};
 		double D = DBL_MAX, H = Z;
 		bool Hundida = false;
-		const double T = Alcance;
+		const double T = Arcen();
 		for (const EntradaDeRejilla& E : It->second)
 		{
 			double Dc = DBL_MAX, Hc = Z;
@@ -105,7 +105,7 @@ namespace mulvo::escena
 				const double U = parametro_en_segmento(X, Y, P.X0, P.Y0, P.X1, P.Y1);
 				Hc = P.Z0 + U * (P.Z1 - P.Z0);
 				Dc = distancia(X, Y, P.X0 + U * (P.X1 - P.X0), P.Y0 + U * (P.Y1 - P.Y0)) - P.MedioAncho;
-				Hc_Hundida = P.Cerca != 0;
+				Hc_Hundida = P.Hundido() != 0;
 			}
 			// A surface the ground meets wins over one it stays clear of, within the levelled band.
 			const bool Toma = !Hc_Hundida ? (Dc < D || (Hundida && Dc <= T)) : (Dc < D && (Hundida || D > T));

@@ -141,7 +141,7 @@ void AMulvoCuerpo::Construir(const DescripcionDeCuerpo& D, bool bIntentarReal, u
 	{
 		if (PonerVehiculoFab(D)) return;
 		if (PonerVehiculoReal(D, D.NombreDelModelo)) return;
-		if (!D.NombreAlternativo.empty()) PonerVehiculoReal(D, D.NombreAlternativo);
+		if (!D.ModeloRealAlternativo().empty()) PonerVehiculoReal(D, D.ModeloRealAlternativo());
 	}
 }
 

@@ -23,7 +23,7 @@ namespace
 		int8 Lado;
 		float Factor;
 	};
-	constexpr FilaDelEsqueleto TablaDeHuesos[20] = {
+	constexpr FilaDelEsqueleto MapaDeHuesos[20] = {
 		{0, 0, 0, 1.f},   {1, 0, 0, 0.5f},  {1, 0, 0, 0.5f},  {2, 0, 0, 1.f},   {3, 0, 0, 1.f},   {4, 0, 0, 1.f},   {5, 1, 1, 1.f},
 		{7, 2, 1, 1.f},   {9, 3, 1, 1.f},   {11, 4, 1, 1.f},  {6, 1, -1, 1.f},  {8, 2, -1, 1.f},  {10, 3, -1, 1.f}, {12, 4, -1, 1.f},
 		{13, 5, 1, 1.f},  {15, 6, 1, 1.f},  {17, 7, 1, 1.f},  {14, 5, -1, 1.f}, {16, 6, -1, 1.f}, {18, 7, -1, 1.f},
@@ -110,7 +110,7 @@ void AMulvoCuerpo::AplicarPosturaAlEsqueleto(const Postura& P)
 	TArray<FTransform>& Huesos = Persona->BoneSpaceTransforms;
 	for (int32 I = 0; I < N; ++I)
 	{
-		const FilaDelEsqueleto& T = TablaDeHuesos[FilaDeHueso[I]];
+		const FilaDelEsqueleto& T = MapaDeHuesos[FilaDeHueso[I]];
 		const ArticulacionDePersona& J = P.Articulaciones[size_t(T.Articulacion)];
 		const float A = J.Flexion * T.Factor, B = J.Inclinacion * T.Factor, C = J.Giro * T.Factor;
 		const FVector Lado = T.Lado == 1 ? L : -L;

@@ -110,7 +110,7 @@ bool AMulvoCuerpo::PonerVehiculoReal(const DescripcionDeCuerpo& D, std::string_v
 	{
 		const FName N = Carroceria->StaticMaterials[S].MaterialSlotName;
 		if (es_ranura(N, "Pintura")) C->SetMaterial(S, pintura_de_ranura(Carroceria->GetMaterial(S), this, Lineal(D.Pintura)));
-		else if (es_ranura(N, "Franja")) C->SetMaterial(S, pintura_de_ranura(Carroceria->GetMaterial(S), this, Lineal(D.Franja)));
+		else if (es_ranura(N, "Franja")) C->SetMaterial(S, pintura_de_ranura(Carroceria->GetMaterial(S), this, Lineal(D.ColorDeFranja())));
 		else if (Luces.Num() == 3)
 			for (int32 K = 0; K < 3; ++K)
 				if (es_ranura(N, Lamparas[K])) C->SetMaterial(S, Luces[K]);

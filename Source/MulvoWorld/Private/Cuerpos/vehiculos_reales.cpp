@@ -73,7 +73,7 @@ bool vestir_vehiculo_real(AActor* Dueno, USceneComponent* Padre, const Descripci
 	{
 		const FName N = Carroceria->StaticMaterials[S].MaterialSlotName;
 		if (es_ranura(N, "Pintura")) C->SetMaterial(S, pintura_de_ranura(Carroceria->GetMaterial(S), Dueno, Lineal(D.Pintura)));
-		else if (es_ranura(N, "Franja")) C->SetMaterial(S, pintura_de_ranura(Carroceria->GetMaterial(S), Dueno, Lineal(D.Franja)));
+		else if (es_ranura(N, "Franja")) C->SetMaterial(S, pintura_de_ranura(Carroceria->GetMaterial(S), Dueno, Lineal(D.ColorDeFranja())));
 	}
 	const FBox B = Rueda->GetBoundingBox();
 	const float Radio = B.IsValid ? float(B.GetSize().Z * 0.5) : 0.f;

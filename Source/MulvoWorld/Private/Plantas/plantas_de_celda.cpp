@@ -11,7 +11,7 @@ namespace mulvo::escena
 	FichaDeVegetacion ficha_de_vegetacion(std::uint8_t Zona)
 	{
 		// Broadleaf, conifer, shrub, rock; ground-cover density; clearing threshold.
-		static constexpr FichaDeVegetacion Fichas[10] = {
+		static constexpr FichaDeVegetacion CoberturaPorClima[10] = {
 			{{0, 0, 0, 0}, 0, 0},                     // oceano
 			{{0, 1500, 1200, 6000}, 30000, 150},      // alpino
 			{{0, 700, 3500, 3500}, 50000, 80},        // tundra
@@ -23,20 +23,20 @@ namespace mulvo::escena
 			{{12000, 2500, 10000, 700}, 170000, 700}, // bosque humedo
 			{{9000, 2500, 9000, 1200}, 150000, 450},  // templado
 		};
-		return Zona <= 9 ? Fichas[Zona] : FichaDeVegetacion{};
+		return Zona <= 9 ? CoberturaPorClima[Zona] : FichaDeVegetacion{};
 	}
 
 	std::int64_t aclarado_de_muestra(std::uint64_t Semilla, std::int64_t X, std::int64_t Y, std::int64_t Cobertura)
 	{
 		// Where the mixed noise rises above the threshold of the cover, forest closes.
-		static constexpr std::int64_t Curva[9][2] = {{0, 1000}, {30, 800}, {120, 700}, {290, 600}, {500, 500},
+		static constexpr std::int64_t UmbralDeCobertura[9][2] = {{0, 1000}, {30, 800}, {120, 700}, {290, 600}, {500, 500},
 		                                             {710, 400}, {880, 300}, {970, 200}, {1000, 0}};
 		const std::int64_t C = std::clamp<std::int64_t>(Cobertura, 0, 1000);
 		std::int64_t Umbral = 0;
 		for (int I = 1; I < 9; ++I)
-			if (Curva[I][0] >= C)
+			if (UmbralDeCobertura[I][0] >= C)
 			{
-				const std::int64_t X0 = Curva[I - 1][0], Y0 = Curva[I - 1][1], X1 = Curva[I][0], Y1 = Curva[I][1];
+				const std::int64_t X0 = UmbralDeCobertura[I - 1][0], Y0 = UmbralDeCobertura[I - 1][1], X1 = UmbralDeCobertura[I][0], Y1 = UmbralDeCobertura[I][1];
 				Umbral = Y0 + (Y1 - Y0) * (C - X0) / (X1 - X0);
 				break;
 			}

@@ -20,13 +20,13 @@ namespace mulvo::escena
 		D.reserve(P.size());
 		for (std::size_t I = 0; I < P.size(); ++I)
 		{
-			if (I == 0) D.push_back(Tramo.DireccionInicial);
-			else if (I + 1 == P.size()) D.push_back(Tramo.DireccionFinal);
+			if (I == 0) D.push_back(Tramo.DirInicio());
+			else if (I + 1 == P.size()) D.push_back(Tramo.DirFin());
 			else
 			{
 				const PuntoPlano V = P[I + 1] - P[I - 1];
 				const double L = std::hypot(V.X, V.Y);
-				D.push_back(L > 0.0 ? V * (1.0 / L) : Tramo.DireccionInicial);
+				D.push_back(L > 0.0 ? V * (1.0 / L) : Tramo.DirInicio());
 			}
 		}
 		return D;
@@ -70,8 +70,8 @@ namespace mulvo::escena
 		double R = 0.0;
 		for (const ExtremoDeTramo* E : {&Tramo.Inicio, &Tramo.Fin})
 		{
-			if (!E->DistintoNivel) continue;
-			const double D = distancia(X, Y, E->PuntoDeCruce.X, E->PuntoDeCruce.Y);
+			if (!E->PasoADistintoNivel()) continue;
+			const double D = distancia(X, Y, E->PasoX(), E->PasoY());
 			double W = 0.0;
 			if (D <= 150000.0) W = 1.0;
 			else if (D < 330000.0)
@@ -81,9 +81,9 @@ namespace mulvo::escena
 			}
 			R = std::max(R, E->Galibo * W);
 		}
-		for (const PuenteDeEje& P : Tramo.Lagos)
+		for (const CruceDeAgua& P : Tramo.Lagos)
 		{
-			const double D = distancia(X, Y, P.X, P.Y), B = P.Sobreelevacion, Radio = P.Longitud;
+			const double D = distancia(X, Y, P.X, P.Y), B = P.Peso(), Radio = P.Radio();
 			if (D <= Radio)
 			{
 				R = std::max(R, B);
@@ -99,9 +99,9 @@ namespace mulvo::escena
 	bool en_zona_de_realce(const TramoDeCalzada& Tramo, double X, double Y)
 	{
 		for (const ExtremoDeTramo* E : {&Tramo.Inicio, &Tramo.Fin})
-			if (E->DistintoNivel && distancia(X, Y, E->PuntoDeCruce.X, E->PuntoDeCruce.Y) < 150000.0) return true;
-		for (const PuenteDeEje& P : Tramo.Lagos)
-			if (P.Longitud > distancia(X, Y, P.X, P.Y)) return true;
+			if (E->PasoADistintoNivel() && distancia(X, Y, E->PasoX(), E->PasoY()) < 150000.0) return true;
+		for (const CruceDeAgua& P : Tramo.Lagos)
+			if (P.Radio() > distancia(X, Y, P.X, P.Y)) return true;
 		return false;
 	}
 

@@ -75,14 +75,14 @@ namespace mulvo::escena
 		return false;
 	}
 
-	const Provincia& provincia_en_el_eje(const TramoDeCalzada& Via, double Longitud, int32_t Sentido, int64_t OrigenX,
+	const FichaDeProvincia& provincia_en_el_eje(const TramoDeCalzada& Via, double Longitud, int32_t Sentido, int64_t OrigenX,
 	                                     int64_t OrigenY, int32_t DesplazamientoX, int32_t DesplazamientoY, double S)
 	{
 		if (Sentido < 1) S = Longitud - S;
 		const PuntoDelEje P = punto_del_eje_a_distancia(Via, S);
 		const int64_t GX = res_w(sum_w(OrigenX, std::llround(P.X)), DesplazamientoX);
 		const int64_t GY = res_w(sum_w(OrigenY, std::llround(P.Y)), DesplazamientoY);
-		return provincia_de(semilla_de_provincia(div_piso(GX, 1000000), div_piso(GY, 1000000)));
+		return provincia(semilla_de_provincia(div_piso(GX, 1000000), div_piso(GY, 1000000)).Hash % NumProvincias);
 	}
 
 	void arco_de_esquina(std::vector<PuntoPlano>& Salida, double SX, double SY, double CX, double CY, double Radio, double Inicio)

@@ -69,8 +69,8 @@ namespace mulvo::escena
 		auto Abanico = std::make_shared<AbanicoPavimentado>();
 		Abanico->OrigenX = G.X, Abanico->OrigenY = G.Y;
 		Abanico->AlturaBase = G.Z;
-		Abanico->AlturaDelCentro = G.CZ;
-		Abanico->CentroX = G.CX - G.X, Abanico->CentroY = G.CY - G.Y;
+		Abanico->AlturaDelCentro = G.CentroDelContorno.Z;
+		Abanico->CentroX = G.CentroDelContorno.X - G.X, Abanico->CentroY = G.CentroDelContorno.Y - G.Y;
 		Abanico->Contorno.reserve(G.Contorno.size());
 		for (const PuntoMm& P : G.Contorno) Abanico->Contorno.push_back({P.X - G.X, P.Y - G.Y, P.Z});
 		return [Abanico](const float& U, const float& V) -> float {

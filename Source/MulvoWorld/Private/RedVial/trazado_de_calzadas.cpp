@@ -217,7 +217,7 @@ namespace mulvo::escena
 			T.Clase = E.Clase;
 			T.Inicio = Ini.Extremo;
 			T.Fin = Fin.Extremo;
-			T.Lagos = E.Puentes;
+			T.Lagos.assign(E.Puentes.begin(), E.Puentes.end());
 			// The start arc runs from its middle back to the tangent point, which
 			// the cut point on the axis replaces.
 			for (auto It = Ini.Arco.rbegin(); It != Ini.Arco.rend(); ++It)

@@ -8,9 +8,9 @@ namespace mulvo::escena
 	{
 		// agua, arena, asfalto, goma, hierba, hormigon, ladrillo, madera, metal_desnudo,
 		// metal_pintado, nieve, plastico, roca, teja, tela, tierra, vidrio
-		static constexpr double Minimas[17] = {0.0, 0.5, 0.7, 0.6, 0.45, 0.6, 0.55, 0.35, 0.1,
+		static constexpr double TablaDeMateriales[17] = {0.0, 0.5, 0.7, 0.6, 0.45, 0.6, 0.55, 0.35, 0.1,
 		                                       0.2, 0.35, 0.2, 0.5, 0.5, 0.6, 0.55, 0.0};
-		return Material < 17 ? Minimas[Material] : 0.0;
+		return Material < 17 ? TablaDeMateriales[Material] : 0.0;
 	}
 
 	void superficie_con_tiempo(AspectoDeSuelo& Out, const AspectoDeSuelo& Base, const TiempoDelSuelo& Tiempo)

@@ -64,7 +64,7 @@ namespace mulvo::escena
 			if (!Pieza.Indices.empty()) Lote.AnadirPieza(Pieza, P, Rumbo);
 		}
 
-		template <size_t N> void anadir_en(MallasDeEquipamiento& L, const std::array<geo::MallaGeo, N>& Mallas, const std::array<size_t, N>& Lotes,
+		template <size_t N> void anadir_en(LotesDeCelda& L, const std::array<geo::MallaGeo, N>& Mallas, const std::array<size_t, N>& Lotes,
 		                                   const geo::Vector3d& P)
 		{
 			for (size_t I = 0; I < N; ++I) anadir(L.Lotes[Lotes[I]], Mallas[I], P);
@@ -88,7 +88,7 @@ namespace mulvo::escena
 			return M;
 		}
 
-		void tramos(const RedDeCelda& R, const std::vector<FranjaDeCalzada>& U, int32_t S, MallasDeEquipamiento& L, geo::MallaGeo& Asfalto,
+		void tramos(const RedDeCelda& R, const std::vector<FranjaDeCalzada>& U, int32_t S, LotesDeCelda& L, geo::MallaGeo& Asfalto,
 		            double& Metros)
 		{
 			for (size_t K = 0; K < R.Tramos.size(); ++K)
@@ -101,7 +101,7 @@ namespace mulvo::escena
 				else
 					Metros += asfalto_de_tramo(Asfalto, T, D) * 0.01;
 				if (S == 0 || T.Puntos.size() < 2) continue;
-				marcas_de_tramo_en_celda(L.Lotes[Pintura], T, U, R.PlazasDePeaje, D);
+				marcas_de_tramo_en_celda(L.Lotes[Pintura], T, U, R.ZonasDePeaje(), D);
 				PuenteAbierto Puente;
 				Puente.SemiAncho = H;
 				const size_t ConAltura = std::min(T.Puntos.size(), T.AlturasSobreSuelo.size());
@@ -132,13 +132,13 @@ namespace mulvo::escena
 			}
 		}
 
-		void farola(MallasDeEquipamiento& L, std::vector<geo::Vector3f>& Lamparas, const geo::Vector3d& Pie, double Rumbo)
+		void farola(LotesDeCelda& L, std::vector<geo::Vector3f>& Lamparas, const geo::Vector3d& Pie, double Rumbo)
 		{
 			anadir(L.Lotes[Galvanizado], farola_doble(), Pie, Rumbo);
 			for (const geo::Vector3f& P : lamparas_de_farola_doble(Pie, Rumbo)) Lamparas.push_back(P);
 		}
 
-		void estructuras(const RedDeCelda& R, int32_t Anio, MallasDeEquipamiento& L, std::vector<geo::Vector3f>& Lamparas)
+		void estructuras(const RedDeCelda& R, int32_t Anio, LotesDeCelda& L, std::vector<geo::Vector3f>& Lamparas)
 		{
 			for (const BoquillaEnCelda& B : R.Boquillas)
 			{
@@ -220,7 +220,7 @@ namespace mulvo::escena
 			return C;
 		}
 
-		void alta_tension(const EntradaDeCeldaVial& E, MallasDeEquipamiento& L)
+		void alta_tension(const EntradaDeCeldaVial& E, LotesDeCelda& L)
 		{
 			if (!E.AltaTension) return;
 			const double OX = double(E.Origen.XMm), OY = double(E.Origen.YMm), OZ = double(E.Origen.ZMm);
@@ -246,16 +246,16 @@ namespace mulvo::escena
 			}
 		}
 
-		void senales(const RedDeCelda& R, MallasDeEquipamiento& L, std::vector<SenalVialConstruida>& Construidas)
+		void senales(const RedDeCelda& R, LotesDeCelda& L, std::vector<SenalVialConstruida>& Construidas)
 		{
 			for (const SenalEnCelda& S : R.Senales) L.AtlasDeSenales.Anadir(S);
 			for (const SenalEnCelda& S : R.Senales)
 			{
 				const geo::Vector3d P{S.X * 0.1, S.Y * 0.1, S.Z * 0.1};
-				if (L.AnadirSenal(S, S.Grande, P, std::atan2(S.DirY, S.DirX) * Grados, S.Banderola, S.Portico, S.SinPoste))
+				if (colocar_senal(L, S, S.Grande, P, std::atan2(S.DirY, S.DirX) * Grados, S.Banderola, S.Portico, S.SinPoste))
 					Construidas.push_back({P, {S.DirX, S.DirY, 0}, nombre_de_senal(S)});
 			}
-			for (const HitoEnCelda& H : R.Hitos) L.AnadirHito({H.X * 0.1, H.Y * 0.1, H.Z * 0.1}, std::atan2(H.DirY, H.DirX) * Grados);
+			for (const HitoEnCelda& H : R.Hitos) colocar_hito(L, {H.X * 0.1, H.Y * 0.1, H.Z * 0.1}, std::atan2(H.DirY, H.DirX) * Grados);
 			for (const GlorietaEnCelda& G : R.Glorietas)
 			{
 				const AlturaDeIsleta F = altura_de_isleta(G);
@@ -316,7 +316,7 @@ namespace mulvo::escena
 		for (const FranjaDeCalzada& Fr : R.Franjas)
 			if (Fr.ConservaMarcas == 0) U.push_back(Fr);
 
-		MallasDeEquipamiento& L = Salida.Lotes;
+		LotesDeCelda& L = Salida.Lotes;
 		L.Lotes[Agua] = W;
 		anadir(L.Lotes[Hormigon], Q);
 		anadir(L.Lotes[Escollera], B);

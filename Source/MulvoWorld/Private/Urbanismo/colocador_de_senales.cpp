@@ -15,7 +15,7 @@ namespace mulvo::escena
 
 	double ColocadorDeSenales::AnchoHastaElBorde() const
 	{
-		return Seccion.Carriles * Seccion.AnchoDeCarril + Seccion.SemiMediana + Seccion.ArcenInterior + Seccion.ArcenExterior;
+		return Seccion.CarrilesPorSentido() * Seccion.AnchoDeCarril + Seccion.MedianaMedia() + Seccion.ArcenInterior + Seccion.ArcenExterior;
 	}
 
 	void ColocadorDeSenales::SenalizarTramo(const TramoDeCalzada& T, const EjeVia& E)
@@ -103,7 +103,7 @@ namespace mulvo::escena
 		const int64_t X = std::llround(P.X), Y = std::llround(P.Y);
 		const AlturaEnCelda A = altura_en_celda(Celda.Malla, X, Y);
 		if (!A.Encontrada || A.Terreno == uint8_t(TerrenoDeVia::Puente) || A.Terreno == uint8_t(TerrenoDeVia::Tunel)) return;
-		SenalEnCelda S;
+		SenalVial S;
 		S.Tipo = Tipo, S.Estilo = ColorDeDesignacion, S.Texto = Texto;
 		const uint8_t K = Seccion.Codigo;
 		S.Grande = K == 0 || K == 1 || K == 9 || K == 11;
@@ -130,9 +130,9 @@ namespace mulvo::escena
 		if (L > 0)
 			R.DX = DX / L * Sentido, R.DY = DY / L * Sentido;
 		else if (Sentido > 0)
-			R.DX = Tramo->DireccionFinal.X, R.DY = Tramo->DireccionFinal.Y;
+			R.DX = Tramo->DirFin().X, R.DY = Tramo->DirFin().Y;
 		else
-			R.DX = -Tramo->DireccionInicial.X, R.DY = -Tramo->DireccionInicial.Y;
+			R.DX = -Tramo->DirInicio().X, R.DY = -Tramo->DirInicio().Y;
 		return R;
 	}
 
@@ -154,7 +154,7 @@ namespace mulvo::escena
 		C.Malla = &Celda.Malla;
 		C.Exclusiones = &Pueblos;
 		C.Postes = &Red.Postes;
-		C.Hilos = &Red.Cables;
+		C.Hilos = &Red.Tendidos();
 		C.Tramo = Tramo, C.Eje = Eje;
 		C.Anio = Celda.Anio;
 		C.DesplazamientoX = double(Celda.OrigenX), C.DesplazamientoY = double(Celda.OrigenY);

@@ -192,12 +192,12 @@ namespace mulvo::escena::calles
 			const double H = largo(Primero);
 			if (H < 1.0 || H <= alcance_del_cruce(J, Primero * (1.0 / H)) + 1500.0)
 			{
-				A.DirX = T.DireccionInicial.X, A.DirY = T.DireccionInicial.Y;
+				A.DirX = T.DirInicio().X, A.DirY = T.DirInicio().Y;
 				A.Puntos = T.Puntos;
 			}
 			else if (toca_el_cruce(T.Puntos.back(), J))
 			{
-				A.DirX = -T.DireccionFinal.X, A.DirY = -T.DireccionFinal.Y;
+				A.DirX = -T.DirFin().X, A.DirY = -T.DirFin().Y;
 				A.Puntos.assign(T.Puntos.rbegin(), T.Puntos.rend());
 			}
 			else

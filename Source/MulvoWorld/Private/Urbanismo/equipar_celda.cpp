@@ -59,7 +59,7 @@ namespace mulvo::escena
 				if (Tramo.Puntos.size() >= 2) Salida.Tramos.push_back(Tramo);
 				Tramo.Puntos.clear();
 				Tramo.Direcciones.clear();
-				Tramo.Distancias.clear();
+				Tramo.Abscisas().clear();
 				Tramo.Realces.clear();
 				Tramo.AlturasSobreSuelo.clear();
 				Tramo.Peraltes.clear();
@@ -130,7 +130,7 @@ namespace mulvo::escena
 						{
 							const PuntoMm& Ultimo = Run.Tramo.Puntos.back();
 							const geo::Vector2f& UD = Run.Tramo.Direcciones.back();
-							Salida.Boquillas.push_back({Ultimo.X, Ultimo.Y, Ultimo.Z, -double(UD.X), -double(UD.Y), int32_t(E.SemiAncho)});
+							Salida.Boquillas.push_back({{Ultimo.X, Ultimo.Y, Ultimo.Z, -double(UD.X), -double(UD.Y), int32_t(E.SemiAncho)}});
 						}
 						Run.Cerrar();
 						bEnTunel = true;
@@ -138,7 +138,7 @@ namespace mulvo::escena
 					}
 					if (bEnTunel)
 					{
-						Salida.Boquillas.push_back({int32_t(X), int32_t(Y), A.Altura, DA.X, DA.Y, int32_t(E.SemiAncho)});
+						Salida.Boquillas.push_back({{int32_t(X), int32_t(Y), A.Altura, DA.X, DA.Y, int32_t(E.SemiAncho)}});
 						bEnTunel = false;
 					}
 					const double G = A.Altura;
@@ -160,7 +160,7 @@ namespace mulvo::escena
 					TramoEnCelda& Tr = Run.Tramo;
 					Tr.Puntos.push_back({int32_t(X), int32_t(Y), int32_t(Altura)});
 					Tr.Direcciones.push_back({float(DX), float(DY)});
-					Tr.Distancias.push_back(float(Recorrida + S * L));
+					Tr.Abscisas().push_back(float(Recorrida + S * L));
 					Tr.Realces.push_back(float(Realce));
 					const double Sobre = std::max(0.0, Altura - G);
 					Tr.AlturasSobreSuelo.push_back(Sobre < 1.0 ? 0.f : float(Sobre));
@@ -238,24 +238,24 @@ namespace mulvo::escena
 					GlorietaEnCelda G;
 					G.X = int32_t(CX), G.Y = int32_t(CY), G.Z = A.Altura;
 					G.Radio = int32_t(C.RadioInterior);
-					if (C.ConPaso)
+					if (C.Atravesada())
 					{
-						G.DirX = C.DireccionDePaso.X, G.DirY = C.DireccionDePaso.Y;
-						G.SemiHueco = int32_t(C.SemianchoDePaso);
+						G.DirX = C.DirPasoX(), G.DirY = C.DirPasoY();
+						G.SemiHueco = int32_t(C.MedioAnchoDePaso());
 					}
 					Salida.Glorietas.push_back(G);
 					PolilineaMm Poligono;
 					for (const CuadroDeMarca& Q : anillos_de_glorieta(C, C.RadioInterior, C.RadioExterior, C.Carriles))
 					{
-						if (C.ConPaso && std::any_of(Q.Esquinas.begin(), Q.Esquinas.end(), [&](const PuntoPlano& P) {
-							    return distancia_a_recta(P.X, P.Y, C.Centro.X, C.Centro.Y, C.DireccionDePaso.X, C.DireccionDePaso.Y) <
-							           C.SemianchoDePaso;
+						if (C.Atravesada() && std::any_of(Q.Esquinas.begin(), Q.Esquinas.end(), [&](const PuntoPlano& P) {
+							    return distancia_a_recta(P.X, P.Y, C.Centro.X, C.Centro.Y, C.DirPasoX(), C.DirPasoY()) <
+							           C.MedioAnchoDePaso();
 						    }))
 							continue;
 						if (cuadro_en_suelo(Malla, Q.Esquinas, Poligono)) Salida.AreasPintadas.push_back(Poligono);
 					}
 				}
-				if (!C.EsGlorieta || C.ConPaso)
+				if (!C.EsGlorieta || C.Atravesada())
 				{
 					std::vector<ExtremoCercano> Extremos;
 					for (const TramoDeCalzada& T : Red.Tramos)
@@ -297,10 +297,10 @@ namespace mulvo::escena
 				if (C.EsGlorieta && !Salida.Glorietas.empty())
 				{
 					GlorietaEnCelda& G = Salida.Glorietas.back();
-					G.CX = int32_t(CX), G.CY = int32_t(CY), G.CZ = A.Altura;
+					G.CentroDelContorno = {int32_t(CX), int32_t(CY), A.Altura};
 					G.Contorno = Contorno;
 				}
-				Salida.Cruces.push_back({int32_t(CX), int32_t(CY), A.Altura, std::move(Contorno)});
+				Salida.Cruces.push_back({{int32_t(CX), int32_t(CY), A.Altura, std::move(Contorno)}});
 			}
 		}
 
@@ -315,10 +315,10 @@ namespace mulvo::escena
 	{
 			const auto en_franja = [&](double X, double Y) { return RedDeCelda::PuntoEnCalzada(Salida.Franjas, X, Y, 800.0); };
 			const auto en_calzada = [&](int32_t X, int32_t Y) { return sobre_calzada(Red.Tramos, Red.Ejes, X, Y); };
-			quitar_si(Salida.Hitos, [&](const HitoEnCelda& H) { return en_franja(H.X, H.Y); });
-			quitar_si(Salida.Senales, [&](const SenalEnCelda& S) { return S.Tipo != 16 && en_franja(S.X, S.Y); });
-			quitar_si(Salida.Senales, [&](const SenalEnCelda& S) { return S.Tipo != 16 && en_calzada(S.X, S.Y); });
-			quitar_si(Salida.Hitos, [&](const HitoEnCelda& H) { return en_calzada(H.X, H.Y); });
+			quitar_si(Salida.Hitos, [&](const HitoDeArista& H) { return en_franja(H.X, H.Y); });
+			quitar_si(Salida.Senales, [&](const SenalVial& S) { return S.Tipo != 16 && en_franja(S.X, S.Y); });
+			quitar_si(Salida.Senales, [&](const SenalVial& S) { return S.Tipo != 16 && en_calzada(S.X, S.Y); });
+			quitar_si(Salida.Hitos, [&](const HitoDeArista& H) { return en_calzada(H.X, H.Y); });
 	}
 
 	int32_t ano_del_vestido(int32_t Dia) { return Dia < 0 ? 1996 : ano_de_la_partida(Dia); }

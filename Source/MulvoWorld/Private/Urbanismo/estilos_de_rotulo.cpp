@@ -150,8 +150,9 @@ namespace mulvo::escena
 		}
 		if (Tipo == 8)
 		{
-			const Rgb A{D.ColoresPropios[0], D.ColoresPropios[1], D.ColoresPropios[2]};
-			const Rgb B{D.ColoresPropios[3], D.ColoresPropios[4], D.ColoresPropios[5]};
+			const std::array<uint8_t, 3> PA = D.ColorPropioA(), PB = D.ColorPropioB();
+			const Rgb A{PA[0], PA[1], PA[2]};
+			const Rgb B{PB[0], PB[1], PB[2]};
 			return panel(5, A, B, A, estilo(1.6, Variante >= 3 ? 0.18 : 0, 1, 1.3, Mayusculas), estilo(1.25, 0, 1, 1.3));
 		}
 		if (Tipo == 2 || Tipo == 3)

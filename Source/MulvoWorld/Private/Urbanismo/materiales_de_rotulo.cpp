@@ -97,8 +97,8 @@ namespace mulvo::escena
 
 	std::vector<TWeakObjectPtr<UMaterialInstanceDynamic>>& materiales_luminosos()
 	{
-		static std::vector<TWeakObjectPtr<UMaterialInstanceDynamic>> Lista;
-		return Lista;
+		static std::vector<TWeakObjectPtr<UMaterialInstanceDynamic>> MaterialesLuminosos;
+		return MaterialesLuminosos;
 	}
 
 	UMaterialInstanceDynamic* material_de_rotulo_luminoso(UObject* Outer)

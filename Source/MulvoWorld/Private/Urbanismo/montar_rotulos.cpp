@@ -69,7 +69,7 @@ namespace mulvo::escena
 			                         (float(Y + D.AltoPx) - 0.5f) / S};
 			geo::MallaGeo& Malla = rotulo_luminoso(D) ? Encendida : Apagada;
 			cara_de_rotulo(Malla, R, Celda, R.Direccion, 0.f);
-			if (R.DosCaras) cara_de_rotulo(Malla, R, Celda, {-R.Direccion.X, -R.Direccion.Y, 0.f}, -1.f);
+			if (R.DobleCara()) cara_de_rotulo(Malla, R, Celda, {-R.Direccion.X, -R.Direccion.Y, 0.f}, -1.f);
 			Salida.Caras.push_back({R.Posicion, R.Direccion, std::string(palabra_de_rotulo(D.Clase)) + " " + D.Texto});
 		}
 		Salida.HayApagada = SeccionDesdeMallaGeo(Salida.Apagada, Apagada, 1.f, false);

@@ -69,7 +69,7 @@ namespace mulvo::escena
 
 			void Anadir(const BloqueEnCelda& B) const
 			{
-				if (en_la_celda(C, B.X, B.Y)) Salida.Bloques.push_back(B);
+				if (en_la_celda(C, B.X, B.Y)) Salida.ElementosDeObra().push_back({B});
 			}
 
 			// Cones from (S0, O0) to (S1, O1) in the piece's distance and lateral, 10 m apart.
@@ -84,9 +84,9 @@ namespace mulvo::escena
 					const PuntoPlano P = En(S0 + F * (S1 - S0), O0 + F * (O1 - O0));
 					if (!en_la_celda(C, P.X, P.Y)) continue;
 					const double Base = Superficie(P);
-					Salida.Bloques.push_back(caja(P, D, 180, 180, Base, Base + 450, ColorDeCono));
-					Salida.Bloques.push_back(caja(P, D, 140, 140, Base + 450, Base + 550, ColorDeFranjaDeCono));
-					Salida.Bloques.push_back(caja(P, D, 100, 100, Base + 550, Base + 700, ColorDeCono));
+					Salida.ElementosDeObra().push_back({caja(P, D, 180, 180, Base, Base + 450, ColorDeCono)});
+					Salida.ElementosDeObra().push_back({caja(P, D, 140, 140, Base + 450, Base + 550, ColorDeFranjaDeCono)});
+					Salida.ElementosDeObra().push_back({caja(P, D, 100, 100, Base + 550, Base + 700, ColorDeCono)});
 				}
 			}
 
@@ -141,7 +141,7 @@ namespace mulvo::escena
 			{
 				if (T.Eje >= Ejes.size() || Ejes[T.Eje].Clave != Inc.Clave) continue;
 				const SeccionDeVia S = seccion_del_eje(Ejes[T.Eje]);
-				const double N = S.Carriles, W = S.AnchoDeCarril, Med = S.SemiMediana, Int = S.ArcenInterior, Ext = S.ArcenExterior;
+				const double N = S.CarrilesPorSentido(), W = S.AnchoDeCarril, Med = S.MedianaMedia(), Int = S.ArcenInterior, Ext = S.ArcenExterior;
 				const double G = distancia_de_fraccion(T, Inc.T0), H = distancia_de_fraccion(T, Inc.T1);
 				if (H - G < 1000.0) continue;
 				const Obra O{Salida, C, T, longitud_de_traza(T)};
@@ -151,9 +151,9 @@ namespace mulvo::escena
 					// The band over the whole roadway, a point every 10 m: each cell keeps its own
 					// stretch and one point on either side of it, on the ground at the window's edge,
 					// so neighbouring cells' bands meet and none hangs over ground it does not hold.
-					std::vector<BandaEnCelda>& Lista = Inc.Tipo == 2 ? Salida.BandasDeObra : Salida.BandasDeObraClaras;
+					std::vector<BandaDeObra>& Lista = Salida.LineasDeObra(Inc.Tipo);
 					const int32_t SemiAncho = int32_t(N * W + Med + Int + Ext + 1500.0);
-					BandaEnCelda Banda{{}, SemiAncho};
+					BandaDeObra Banda{{{}, SemiAncho}};
 					bool bHabiaDentro = false;
 					PuntoMm Previo;
 					bool bHayPrevio = false;

@@ -36,7 +36,7 @@ namespace mulvo::escena
 		{
 			const double Largo = largo_de(M);
 			const SeccionDeVia S = seccion_del_eje(Autopista);
-			const double W = S.SemiMediana + S.ArcenInterior + S.AnchoDeCarril * S.Carriles;
+			const double W = S.MedianaMedia() + S.ArcenInterior + S.AnchoDeCarril * S.CarrilesPorSentido();
 			const PuntoDelEje P = punto_del_eje_a_distancia(M, std::clamp(H, 0.0, Largo));
 			const double V = P.DX * (E.Y - P.Y) - P.DY * (E.X - P.X) > 0 ? 1.0 : -1.0;
 			const double A = P.DX * (E.X - F.X) + P.DY * (E.Y - F.Y) > 0 ? 1.0 : -1.0;
@@ -61,8 +61,8 @@ namespace mulvo::escena
 					continue;
 				}
 				const double Ancho = K < 150000.0 ? 3500.0 : 3500.0 * std::max(0.0, (250000.0 - K) / 100000.0);
-				Franja.BordeA.push_back(en_el_suelo(C, lateral(H + K * A, W)));
-				Franja.BordeB.push_back(en_el_suelo(C, lateral(H + K * A, W + 1.0 + Ancho)));
+				Franja.BordeInterior().push_back(en_el_suelo(C, lateral(H + K * A, W)));
+				Franja.BordeExterior().push_back(en_el_suelo(C, lateral(H + K * A, W + 1.0 + Ancho)));
 			}
 			cerrar();
 
@@ -98,8 +98,8 @@ namespace mulvo::escena
 			{
 				const PuntoPlano PA = en_autopista(J), PR = en_ramal(J);
 				bDentro = bDentro || en_la_celda(C, PA.X, PA.Y) || en_la_celda(C, PR.X, PR.Y);
-				Nariz.BordeA.push_back(en_el_suelo(C, PA));
-				Nariz.BordeB.push_back(en_el_suelo(C, PR));
+				Nariz.BordeInterior().push_back(en_el_suelo(C, PA));
+				Nariz.BordeExterior().push_back(en_el_suelo(C, PR));
 			}
 			if (!bDentro) return;
 			Salida.Franjas.push_back(std::move(Nariz));
@@ -167,7 +167,7 @@ namespace mulvo::escena
 			quitar_lineas_cortas(Salida);
 		}
 
-		double distancia_en(const TramoEnCelda& T, size_t I) { return I < T.Distancias.size() ? double(T.Distancias[I]) : 0.0; }
+		double distancia_en(const TramoEnCelda& T, size_t I) { return I < T.Abscisas().size() ? double(T.Abscisas()[I]) : 0.0; }
 		bool realzada(const TramoEnCelda& T, size_t I) { return I < T.Realces.size() && T.Realces[I] > 0.f; }
 
 		// +1 where the run bends right through a circle under 350 m, -1 left, 0 elsewhere.
@@ -190,11 +190,6 @@ namespace mulvo::escena
 		{
 			return std::none_of(Zonas.begin(), Zonas.end(), [&](const ZonaUrbana& Z) { return std::hypot(X - Z.X, Y - Z.Y) < Z.Radio; });
 		}
-
-		// Code 1 of the flags: steel guardrails along the edges; 3: lit median; 0: the barrier strip.
-		bool con_biondas(const SeccionDeVia& S) { return S.Marcas[1]; }
-		bool iluminada(const SeccionDeVia& S) { return S.Marcas[3]; }
-		bool barrera_central(const SeccionDeVia& S) { return S.Marcas[0]; }
 	}
 
 	void carriles_de_enlace(RedDeCelda& Salida, const CeldaAVestir& C)
@@ -249,8 +244,8 @@ namespace mulvo::escena
 				for (double K = -240000.0; K <= 240000.0; K += 10000.0)
 				{
 					const double T0 = std::abs(K) <= 40000.0 ? 1.0 : std::max(0.0, 1.0 - (std::abs(K) - 40000.0) * 0.000005);
-					F.BordeA.push_back(en_el_suelo(C, en(K, Q * P.BordeDeCalzada)));
-					F.BordeB.push_back(en_el_suelo(C, en(K, Q * (1.0 + P.BordeDeCalzada + Ensanche * T0))));
+					F.BordeInterior().push_back(en_el_suelo(C, en(K, Q * P.BordeDeCalzada)));
+					F.BordeExterior().push_back(en_el_suelo(C, en(K, Q * (1.0 + P.BordeDeCalzada + Ensanche * T0))));
 				}
 				Salida.Franjas.push_back(std::move(F));
 			}
@@ -258,8 +253,8 @@ namespace mulvo::escena
 			FranjaDeCalzada Mediana;
 			for (double K = -240000.0; K <= 240000.0; K += 10000.0)
 			{
-				Mediana.BordeA.push_back(en_el_suelo(C, en(K, -P.BordeDeCalzada)));
-				Mediana.BordeB.push_back(en_el_suelo(C, en(K, P.BordeDeCalzada)));
+				Mediana.BordeInterior().push_back(en_el_suelo(C, en(K, -P.BordeDeCalzada)));
+				Mediana.BordeExterior().push_back(en_el_suelo(C, en(K, P.BordeDeCalzada)));
 			}
 			Salida.Franjas.push_back(std::move(Mediana));
 			// Six bars before the booths on each side, 3.2 m across, 5.2 m apart.
@@ -275,7 +270,7 @@ namespace mulvo::escena
 			}
 			if (en_la_celda(C, P.X, P.Y))
 			{
-				PeajeEnCelda Caseta;
+				CasetaDePeaje Caseta;
 				static_cast<PeajeEnTramo&>(Caseta) = P;
 				Caseta.Altura = suelo_en_la_ventana(C, P.X, P.Y);
 				Salida.Peajes.push_back(Caseta);
@@ -288,11 +283,11 @@ namespace mulvo::escena
 		for (const PeajeDeSalida& P : peajes_de_salida(C.Red.Tramos, C.Red.Ejes))
 		{
 			if (!en_la_celda(C, P.X, P.Y)) continue;
-			PeajeDeSalidaEnCelda B;
+			BarreraDePeaje B;
 			static_cast<PeajeDeSalida&>(B) = P;
 			const AlturaEnCelda S = altura_en_celda(C.Malla, std::llround(P.X), std::llround(P.Y));
 			B.Altura = S.Encontrada ? S.Altura : 0;
-			Salida.PeajesDeSalida.push_back(B);
+			Salida.BarrerasDePeaje().push_back(B);
 		}
 	}
 
@@ -317,7 +312,7 @@ namespace mulvo::escena
 					const PuntoPlano Medio = en_area(S + 10000.0, T + 8000.0);
 					if (!en_la_celda(C, Medio.X, Medio.Y)) continue;
 					const PuntoMm M = en_el_area(C, A, Medio);
-					SuperficieDeCruce Baldosa{M.X, M.Y, M.Z, {}};
+					Explanada Baldosa{{M.X, M.Y, M.Z, {}}};
 					for (const auto& [U, V] : {std::pair{S, T}, {S + 10000.0, T}, {S + 20000.0, T}, {S + 20000.0, T + 16000.0},
 					                           {S + 10000.0, T + 16000.0}, {S, T + 16000.0}})
 						Baldosa.Contorno.push_back(en_el_area(C, A, en_area(U, V)));
@@ -347,7 +342,7 @@ namespace mulvo::escena
 			}
 		std::vector<PolilineaMm> Lineas;
 		const auto biondas = [&](int8_t Cara) {
-			for (PolilineaMm& L : Lineas) Salida.Biondas.push_back({std::move(L), Cara});
+			for (PolilineaMm& L : Lineas) Salida.Biondas.push_back({{std::move(L), Cara}});
 			Lineas.clear();
 		};
 		for (const TramoEnCelda& T : Salida.Tramos)
@@ -355,13 +350,13 @@ namespace mulvo::escena
 			const SeccionDeVia& S = T.Seccion;
 			const double E = semi_ancho_de_seccion(S), L = T.Longitud;
 			const uint8_t Codigo = S.Codigo;
-			if (con_biondas(S))
+			if (S.ConBiondas())
 				for (int8_t Lado : {-1, 1})
 				{
 					Lineas = linea_de_biondas(T, (E + 500.0) * Lado, Salida.Franjas, C.Zonas, FinesDeRamal);
 					biondas(int8_t(-Lado));
 				}
-			if (!con_biondas(S) && S.SemiMediana <= 0 && (Codigo < 5 || Codigo > 8) && T.Puntos.size() >= 3)
+			if (!S.ConBiondas() && S.MedianaMedia() <= 0 && (Codigo < 5 || Codigo > 8) && T.Puntos.size() >= 3)
 			{
 				const std::vector<int8_t> Curvas = curvas_cerradas(T);
 				for (int8_t Lado : {-1, 1})
@@ -373,13 +368,13 @@ namespace mulvo::escena
 			if (S.TipoDeMediana == 3)
 				for (int8_t Lado : {-1, 1})
 				{
-					linea_desplazada(Lineas, T, (S.SemiMediana - 600.0) * Lado, [&](size_t I, const PuntoMm& P) {
+					linea_desplazada(Lineas, T, (S.MedianaMedia() - 600.0) * Lado, [&](size_t I, const PuntoMm& P) {
 						const double D = distancia_en(T, I);
 						return D > 15000.0 && D < L - 15000.0 && !junto_a_plaza_de_peaje(Salida.PlazasDePeaje, P.X, P.Y, 20000.0);
 					});
 					biondas(Lado);
 				}
-			if (iluminada(S) && S.SemiMediana > 0)
+			if (S.Iluminada() && S.MedianaMedia() > 0)
 			{
 				// One lamp post at the first sample of every 40 m of the piece.
 				int64_t Tramo40 = 0;
@@ -390,7 +385,7 @@ namespace mulvo::escena
 					const bool bNuevo = I == 0 || Este != Tramo40;
 					Tramo40 = Este;
 					if (bNuevo && D > 20000.0 && D < L - 20000.0)
-						Salida.Farolas.push_back({T.Puntos[I].X, T.Puntos[I].Y, T.Puntos[I].Z, double(T.Direcciones[I].X), double(T.Direcciones[I].Y)});
+						Salida.FarolasDeMediana().push_back({{T.Puntos[I].X, T.Puntos[I].Y, T.Puntos[I].Z, double(T.Direcciones[I].X), double(T.Direcciones[I].Y)}});
 				}
 			}
 			if ((Codigo == 0 || Codigo == 9) && !C.Zonas.empty())
@@ -400,10 +395,10 @@ namespace mulvo::escena
 					for (PolilineaMm& P : Lineas) Salida.Pantallas.push_back(std::move(P));
 					Lineas.clear();
 				}
-			if (barrera_central(S))
+			if (S.BarreraCentral())
 			{
 				Lineas = linea_de_mediana(T, 0.0, Salida.PlazasDePeaje);
-				for (PolilineaMm& P : Lineas) Salida.Medianas.push_back({std::move(P), int32_t(std::llround(S.SemiMediana))});
+				for (PolilineaMm& P : Lineas) Salida.BarrerasDeMediana().push_back({{std::move(P), int32_t(std::llround(S.MedianaMedia()))}});
 				Lineas.clear();
 			}
 		}
@@ -429,7 +424,7 @@ namespace mulvo::escena
 					P.Z = std::min(T.Puntos[I].Z, Suelo.Altura) + 30;
 					return true;
 				});
-				for (PolilineaMm& P : Lineas) Salida.Cunetas.push_back({std::move(P), 450});
+				for (PolilineaMm& P : Lineas) Salida.Cunetas.push_back({{std::move(P), 450}});
 				Lineas.clear();
 			}
 		}

@@ -55,11 +55,11 @@ namespace mulvo::escena
 
 	void ColocadorDeSenales::SenalesDeCauce(int Sentido)
 	{
-		for (const PuenteDeEje& Agua : Tramo->Lagos)
+		for (const CruceDeAgua& Agua : Tramo->Lagos)
 		{
 			double B = AbscisaMasCercana({Agua.X, Agua.Y});
 			if (Sentido < 0) B = Longitud - B;
-			const double Donde = B - Agua.Longitud - std::max(25.0 * Agua.Sobreelevacion, 80000.0) - 20000.0;
+			const double Donde = B - Agua.Radio() - std::max(25.0 * Agua.Peso(), 80000.0) - 20000.0;
 			const bool bRio = Agua.Nombre.size() > 3 && Agua.Nombre.rfind("Rio ", 0) == 0;
 			const std::string Texto = bRio ? PanelDeNombre({Agua.Nombre.substr(4)}, 1) : PanelDeNombre({nombre_de_cauce(Agua.Nombre)}, 0);
 			Colocar(17, Texto, Donde, Sentido, false, true);

@@ -85,8 +85,8 @@ namespace mulvo::escena
 		}
 		if (!Bits) return;
 		const double Lf = Seccion.Velocidad < 61 ? 5000.0 : 7500.0;
-		const int N = std::max(1, int(Seccion.Carriles));
-		const double W = Seccion.AnchoDeCarril, M = Seccion.SemiMediana, I = Seccion.ArcenInterior;
+		const int N = std::max(1, int(Seccion.CarrilesPorSentido()));
+		const double W = Seccion.AnchoDeCarril, M = Seccion.MedianaMedia(), I = Seccion.ArcenInterior;
 		std::vector<std::vector<PuntoPlano>> Flecha;
 		for (double F : {Longitud - 3500.0 - Lf, Longitud - 41500.0 - Lf})
 		{
@@ -110,7 +110,7 @@ namespace mulvo::escena
 		const ExtremoDeTramo& Fin = Sentido > 0 ? Tramo->Fin : Tramo->Inicio;
 		if (!extremo_en_glorieta(Fin)) return;
 		const bool bCede = extremo_que_cede(Fin); // a yielding arm is one that is not a through arm
-		const int N = std::max(1, int(Seccion.Carriles));
+		const int N = std::max(1, int(Seccion.CarrilesPorSentido()));
 		if (!bCede && N > 1) FlechasEnCalzada(Sentido);
 		const double L = Longitud;
 		if (bCede)
@@ -124,7 +124,7 @@ namespace mulvo::escena
 		if (!bCede) return;
 
 		// The yield line, the island of an undivided approach and the triangle.
-		const double W = Seccion.AnchoDeCarril, M = Seccion.SemiMediana, I = Seccion.ArcenInterior;
+		const double W = Seccion.AnchoDeCarril, M = Seccion.MedianaMedia(), I = Seccion.ArcenInterior;
 		const PuntoDeSenal P = EnElEje(L - 1500.0, Sentido);
 		const PuntoPlano Atras{-P.DX, -P.DY}, Derecha{-P.DY, P.DX}, Pie{P.X, P.Y};
 		const bool bIsleta = !(M > 0) && Seccion.Codigo != 8 && L > 90000.0;
@@ -140,7 +140,7 @@ namespace mulvo::escena
 	std::string ColocadorDeSenales::PanelDeEsquema(PuntoPlano J, PuntoPlano D, double Recorrido, int32_t Forma) const
 	{
 		DescripcionDeCartel C;
-		C.Tamano = Seccion.SemiMediana > 0 ? 187.5 : 150.0, C.Holgado = false;
+		C.Tamano = Seccion.MedianaMedia() > 0 ? 187.5 : 150.0, C.Holgado = false;
 		FilaDeCartel F;
 		F.Tipo = 2, F.Esquema = 1, F.Glorieta = Forma;
 		for (const RamaDeCruce& R : RamasEnCruce(J))
@@ -173,7 +173,7 @@ namespace mulvo::escena
 	std::string ColocadorDeSenales::PanelDePreaviso(const std::array<DestinoDeCruce, 3>& Destinos) const
 	{
 		DescripcionDeCartel C;
-		C.Tamano = Seccion.SemiMediana > 0 ? 250.0 : 200.0, C.Holgado = false;
+		C.Tamano = Seccion.MedianaMedia() > 0 ? 250.0 : 200.0, C.Holgado = false;
 		static constexpr uint8_t Flechas[3] = {1, 3, 5};
 		for (size_t K = 0; K < 3; ++K)
 		{
@@ -248,7 +248,7 @@ namespace mulvo::escena
 		}
 		if (Destinos.empty()) return;
 		DescripcionDeCartel C;
-		C.Tamano = Seccion.SemiMediana > 0 ? 250.0 : 200.0, C.Holgado = false;
+		C.Tamano = Seccion.MedianaMedia() > 0 ? 250.0 : 200.0, C.Holgado = false;
 		FilaDeCartel F;
 		F.Esquema = 1;
 		if (!Designacion.empty())
@@ -271,7 +271,7 @@ namespace mulvo::escena
 
 	void ColocadorDeSenales::SenalesDeAdelantamiento(int Sentido)
 	{
-		if (Seccion.SemiMediana > 0 || Longitud < 900000.0) return;
+		if (Seccion.MedianaMedia() > 0 || Longitud < 900000.0) return;
 		const ExtremoDeTramo& Fin = Sentido > 0 ? Tramo->Fin : Tramo->Inicio;
 		const ExtremoDeTramo& Detras = Sentido > 0 ? Tramo->Inicio : Tramo->Fin;
 		if (extremo_en_glorieta(Fin)) Colocar(29, "", Longitud - 300000.0, Sentido);
@@ -295,7 +295,7 @@ namespace mulvo::escena
 			Sigue = &E;
 			break;
 		}
-		if (!Sigue || !(Seccion.SemiMediana > 0) || seccion_del_eje(*Sigue).SemiMediana > 0) return;
+		if (!Sigue || !(Seccion.MedianaMedia() > 0) || seccion_del_eje(*Sigue).MedianaMedia() > 0) return;
 		if (Seccion.Codigo == 0 || Seccion.Codigo == 9) Colocar(35, "", Longitud - 300000.0, Sentido);
 		Colocar(34, "", Longitud - 150000.0, Sentido);
 	}

@@ -32,7 +32,7 @@ namespace mulvo::escena
 	std::string_view prefijo_autonomico(const EjeVia& E)
 	{
 		static constexpr const char* Prefijos[15] = {"CM", "CL", "EX", "A", "A", "CV", "RM", "C", "AC", "AS", "CA", "BI", "NA", "LR", "M"};
-		return Prefijos[uint64_t(std::clamp<int64_t>(provincia(fila_de_provincia(E)).Grupo, 0, 14))];
+		return Prefijos[uint64_t(std::clamp<int64_t>(provincia(fila_de_provincia(E)).Comunidad, 0, 14))];
 	}
 
 	void ColocadorDeSenales::SenalesDeRecordatorio(int Sentido)
@@ -54,7 +54,7 @@ namespace mulvo::escena
 	{
 		if (Designacion.empty() || Tramo->Parametros.size() < 2) return;
 		const double A = Eje->PuntoKilometrico(Tramo->Parametros.front()) * 0.001, B = Eje->PuntoKilometrico(Tramo->Parametros.back()) * 0.001;
-		const double Desvio = Seccion.Carriles * Seccion.AnchoDeCarril + Seccion.SemiMediana + Seccion.ArcenExterior + 800.0 + Seccion.ArcenInterior;
+		const double Desvio = Seccion.CarrilesPorSentido() * Seccion.AnchoDeCarril + Seccion.MedianaMedia() + Seccion.ArcenExterior + 800.0 + Seccion.ArcenInterior;
 		for (double K = std::ceil(A); K < B; K += 1.0)
 		{
 			const double S = (K - A) / std::max(B - A, 1e-9) * Longitud;
@@ -64,7 +64,7 @@ namespace mulvo::escena
 			const int64_t XR = std::llround(X), YR = std::llround(Y);
 			const AlturaEnCelda Suelo = altura_en_celda(Celda.Malla, XR, YR);
 			if (!Suelo.Encontrada || Suelo.Terreno == uint8_t(TerrenoDeVia::Puente) || Suelo.Terreno == uint8_t(TerrenoDeVia::Tunel)) continue;
-			SenalEnCelda H;
+			SenalVial H;
 			H.Tipo = 8, H.Estilo = ColorDeDesignacion, H.Texto = std::to_string(int64_t(K)), H.Texto2 = Designacion;
 			H.X = int32_t(XR), H.Y = int32_t(YR), H.Z = Suelo.Altura;
 			H.DirX = -P.DX, H.DirY = -P.DY;

@@ -26,7 +26,7 @@ namespace mulvo::escena
 
 	void ColocadorDeSenales::SenalesDeIncidencia(int Sentido)
 	{
-		const double N = Seccion.Carriles, W = Seccion.AnchoDeCarril, M = Seccion.SemiMediana, I = Seccion.ArcenInterior, O = Seccion.ArcenExterior;
+		const double N = Seccion.CarrilesPorSentido(), W = Seccion.AnchoDeCarril, M = Seccion.MedianaMedia(), I = Seccion.ArcenInterior, O = Seccion.ArcenExterior;
 		// The panel hangs over the outermost lane from a post 1.5 m beyond the paved edge.
 		const float Brazo = float((N * W + M + I + O + 1500.0 - ((std::max(N - 1.0, 0.0) + 0.5) * W + M + I)) * 0.1);
 		const bool bDividida = M > 0;

@@ -33,7 +33,7 @@ namespace mulvo::escena
 			return Nombre;
 		}
 
-		int64_t grupo_de(uint64_t Fila) { return std::clamp<int64_t>(provincia(Fila).Grupo, 0, 14); }
+		int64_t grupo_de(uint64_t Fila) { return std::clamp<int64_t>(provincia(Fila).Comunidad, 0, 14); }
 
 		int provincias_de_la_comunidad(int64_t Grupo)
 		{
@@ -107,7 +107,7 @@ namespace mulvo::escena
 			const int F = Ahora ? 1 : -1;
 			const double G = F > 0 ? S : Longitud - S + 10000.0, H = F > 0 ? Longitud - S + 10000.0 : S;
 			Colocar(9, Z.Nombre, G - 20000.0, F, false, true);
-			if (!(Seccion.SemiMediana > 0)) Colocar(33, "", G - 150000.0, F);
+			if (!(Seccion.MedianaMedia() > 0)) Colocar(33, "", G - 150000.0, F);
 			Colocar(0, "50", G + 30000.0, F, false, true);
 			Colocar(10, Z.Nombre, H + 10000.0, -F, false, true);
 		}

@@ -68,7 +68,7 @@ namespace mulvo::escena
 
 	float ColocadorDeSenales::BrazoHastaElCarrilExterior() const
 	{
-		const double N = Seccion.Carriles, W = Seccion.AnchoDeCarril, M = Seccion.SemiMediana, I = Seccion.ArcenInterior;
+		const double N = Seccion.CarrilesPorSentido(), W = Seccion.AnchoDeCarril, M = Seccion.MedianaMedia(), I = Seccion.ArcenInterior;
 		return float((AnchoHastaElBorde() + 1500.0 - ((std::max(N - 1.0, 0.0) + 0.5) * W + M + I)) * 0.1);
 	}
 
@@ -118,7 +118,7 @@ namespace mulvo::escena
 	{
 		DescripcionDeCartel D;
 		D.Tamano = 400, D.Holgado = true, D.Punta = 0;
-		D.AnchoMinimo = std::max(Seccion.Carriles, 1) * Seccion.AnchoDeCarril - 600.0;
+		D.AnchoMinimo = std::max(Seccion.CarrilesPorSentido(), 1) * Seccion.AnchoDeCarril - 600.0;
 		// The European number goes with the road: the same one, or none, in every cell.
 		if (const uint64_t R = Eje->IdDeCarretera; R != 0 && mezclar_splitmix(R ^ 0xe0e0u) % 2 == 0)
 			D.Titulo = RutasEuropeas[mezclar_splitmix(R) % RutasEuropeas.size()];
@@ -148,7 +148,7 @@ namespace mulvo::escena
 	void ColocadorDeSenales::SenalesDeSalida(int Sentido)
 	{
 		const ExtremoDeTramo& Fin = Sentido > 0 ? Tramo->Fin : Tramo->Inicio;
-		if (!Fin.DistintoNivel || !(Seccion.Codigo == 0 || Seccion.Codigo == 9)) return;
+		if (!Fin.PasoADistintoNivel() || !(Seccion.Codigo == 0 || Seccion.Codigo == 9)) return;
 		// Every cell within a kilometre of the piece runs this; only those holding one of the
 		// sequence's stations go on to the towns, the costly part.
 		const double C = Longitud - 350000.0, Margen = 100000.0;
@@ -217,12 +217,12 @@ namespace mulvo::escena
 		P.Tamano = 300, P.Holgado = true;
 		FilaDeCartel F;
 		F.Tipo = 3, F.Esquema = 0;
-		const int C = std::max(Seccion.Carriles, 1);
+		const int C = std::max(Seccion.CarrilesPorSentido(), 1);
 		for (int J = 0; J < C; ++J) F.Carriles.push_back({(J + 0.5) / C, uint8_t(J == C - 1 ? 4 : 1)});
 		P.Filas.push_back(std::move(F));
 		const std::string Texto = escribir_cartel(P);
 		// One pair on the right, one in the median on the left of the carriageway.
-		const double EnLaMediana = -0.4 * Seccion.SemiMediana - AnchoHastaElBorde();
+		const double EnLaMediana = -0.4 * Seccion.MedianaMedia() - AnchoHastaElBorde();
 		for (const double X : {D - 750000.0, D - 250000.0})
 		{
 			Colocar(41, Texto, X, Sentido, false, true);
@@ -232,9 +232,9 @@ namespace mulvo::escena
 
 	void ColocadorDeSenales::PorticoSobreCarriles(DescripcionDeCartel P1, DescripcionDeCartel P2, uint8_t Tipo, double D, int Sentido)
 	{
-		const double N = Seccion.Carriles, W = Seccion.AnchoDeCarril, M = Seccion.SemiMediana, I = Seccion.ArcenInterior;
+		const double N = Seccion.CarrilesPorSentido(), W = Seccion.AnchoDeCarril, M = Seccion.MedianaMedia(), I = Seccion.ArcenInterior;
 		if (!(M > 0) || !(D >= 0) || D > Longitud || RasanteElevada(D, Sentido) || P1.Filas.empty()) return;
-		const int C = std::max(Seccion.Carriles, 1);
+		const int C = std::max(Seccion.CarrilesPorSentido(), 1);
 		const double H = N * W / 2 + M + I;
 		const double W1 = ancho_de_contenido(P1);
 		for (int J = 0; J < C; ++J) P1.Filas.back().Carriles.push_back({((N - 1 - J + 0.5) * W + M + I - H) / W1 + 0.5, 8});
@@ -244,17 +244,17 @@ namespace mulvo::escena
 
 	void ColocadorDeSenales::PorticoDeBifurcacion(DescripcionDeCartel P1, DescripcionDeCartel P2, uint8_t Tipo, double D, int Sentido)
 	{
-		if (Seccion.Carriles <= 1)
+		if (Seccion.CarrilesPorSentido() <= 1)
 		{
 			PorticoSobreCarriles(std::move(P1), std::move(P2), Tipo, D, Sentido);
 			return;
 		}
 		if (P1.Filas.empty() || P2.Filas.empty()) return;
-		const double N = Seccion.Carriles, W = Seccion.AnchoDeCarril, M = Seccion.SemiMediana, I = Seccion.ArcenInterior;
+		const double N = Seccion.CarrilesPorSentido(), W = Seccion.AnchoDeCarril, M = Seccion.MedianaMedia(), I = Seccion.ArcenInterior;
 		// The continuation panel over the inner lanes, the split's over the outermost one.
 		const double H = (N - 1) * W / 2 + M + I;
 		const double W1 = ancho_de_contenido(P1);
-		for (int J = 1; J < Seccion.Carriles; ++J) P1.Filas.back().Carriles.push_back({((N - 1 - J + 0.5) * W + M + I - H) / W1 + 0.5, 8});
+		for (int J = 1; J < Seccion.CarrilesPorSentido(); ++J) P1.Filas.back().Carriles.push_back({((N - 1 - J + 0.5) * W + M + I - H) / W1 + 0.5, 8});
 		const double V = (N - 0.5) * W + M + I;
 		const double W2 = ancho_de_contenido(P2);
 		const double U = std::max((W1 + W2) / 2 + H + 400.0, V);
@@ -265,15 +265,15 @@ namespace mulvo::escena
 	void ColocadorDeSenales::Portico(const DescripcionDeCartel& P1, double H, const DescripcionDeCartel& P2, double U, uint8_t Tipo, double D,
 	                                 int Sentido)
 	{
-		const double M = Seccion.SemiMediana;
+		const double M = Seccion.MedianaMedia();
 		if (!(M > 0) || !(D >= 0) || D > Longitud || RasanteElevada(D, Sentido)) return;
 		const double F = AnchoHastaElBorde();
 		const double G = std::max(F + 1500.0, ancho_de_contenido(P2) / 2 + U + 1500.0);
-		SenalEnCelda Viga;
+		SenalVial Viga;
 		if (!SenalEnPunto(PuntoAlBorde(D, Sentido, G - F), 38, escribir_cartel(P1), Viga)) return;
 		Viga.Banderola = float((G - H) * 0.1);
 		Viga.Portico = float((G - 0.4 * M) * 0.1); // the beam reaches into the median
-		SenalEnCelda Colgado = Viga;
+		SenalVial Colgado = Viga;
 		Colgado.Tipo = Tipo, Colgado.Texto = escribir_cartel(P2);
 		Colgado.Banderola = float((G - U) * 0.1);
 		Colgado.Portico = 0.f, Colgado.SinPoste = 1;
@@ -295,7 +295,7 @@ namespace mulvo::escena
 		L.Salida = true, L.Destino = Numero;
 		F.Lineas.push_back(std::move(L));
 		P.Filas.push_back(std::move(F));
-		SenalEnCelda S;
+		SenalVial S;
 		if (SenalEnPunto(PuntoAlBorde(D, Sentido, 1750.0), 16, escribir_cartel(P), S)) Red.Senales.push_back(std::move(S));
 	}
 }

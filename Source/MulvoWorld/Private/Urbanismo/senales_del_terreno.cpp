@@ -23,9 +23,9 @@ namespace mulvo::escena
 
 	void ColocadorDeSenales::SenalesDeFauna(int Sentido)
 	{
-		if (Seccion.SemiMediana > 0 || Seccion.Codigo == 6 || Longitud < 1500000.0) return;
+		if (Seccion.MedianaMedia() > 0 || Seccion.Codigo == 6 || Longitud < 1500000.0) return;
 		if (splitmix64(Eje->Clave ^ 0xfa0aull) % 3 != 0) return;
-		const double Lado = Seccion.Carriles * Seccion.AnchoDeCarril + Seccion.SemiMediana + Seccion.ArcenExterior + 1500.0 + Seccion.ArcenInterior;
+		const double Lado = Seccion.CarrilesPorSentido() * Seccion.AnchoDeCarril + Seccion.MedianaMedia() + Seccion.ArcenExterior + 1500.0 + Seccion.ArcenInterior;
 		for (double D = 600000.0; D < Longitud - 600000.0; D += 5000000.0)
 		{
 			const PuntoDeSenal P = EnElEje(D, Sentido);
@@ -45,7 +45,7 @@ namespace mulvo::escena
 	void ColocadorDeSenales::HitosDeArista(int Sentido)
 	{
 		if (Longitud <= 60000.0) return;
-		const double Lado = Seccion.Carriles * Seccion.AnchoDeCarril + Seccion.SemiMediana + Seccion.ArcenExterior + 500.0 + Seccion.ArcenInterior;
+		const double Lado = Seccion.CarrilesPorSentido() * Seccion.AnchoDeCarril + Seccion.MedianaMedia() + Seccion.ArcenExterior + 500.0 + Seccion.ArcenInterior;
 		for (double C = 30000.0; C < Longitud - 30000.0; C += 50000.0)
 		{
 			const double S = Sentido > 0 ? C : C + 25000.0;
@@ -56,7 +56,7 @@ namespace mulvo::escena
 			const int64_t XR = std::llround(X), YR = std::llround(Y);
 			const AlturaEnCelda A = altura_en_celda(Celda.Malla, XR, YR);
 			if (!A.Encontrada || A.Terreno == uint8_t(TerrenoDeVia::Puente) || A.Terreno == uint8_t(TerrenoDeVia::Tunel)) continue;
-			Red.Hitos.push_back({int32_t(XR), int32_t(YR), A.Altura, -P.DX, -P.DY});
+			Red.Hitos.push_back({{int32_t(XR), int32_t(YR), A.Altura, -P.DX, -P.DY}});
 		}
 	}
 }

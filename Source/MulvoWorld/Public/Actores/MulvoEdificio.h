@@ -56,7 +56,9 @@ public:
 	std::vector<FTareaDeGrua> TareasDeGrua;
 	std::vector<FPiezaDeEdificio> PiezasDelEdificio;
 	// Ground height (engine units) at x, y in the building's frame; may be empty.
-	std::function<float(float, float)> SueloBajoElEdificio;
+	std::function<float(float, float)> AlturaDelTerrenoDeObra;
+	// The same callback as the sign board's placing reads it.
+	const std::function<float(float, float)>& SueloBajoElEdificio() const { return AlturaDelTerrenoDeObra; }
 
 	// The ground (cm) that the stored callback gives at (x, y) mm; 0 without one.
 	float AlturaEn(double XMm, double YMm) const;

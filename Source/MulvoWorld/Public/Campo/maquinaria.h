@@ -110,6 +110,11 @@ namespace mulvo::escena
 		double Compactacion = 0;
 	};
 
+	// The figures as the capacity of a machine works them out, before the labour's own.
+	struct CapacidadDeLabor : FigurasDeLabor
+	{
+	};
+
 	// Working constants of a self-propelled machine by its class.
 	struct TrabajoDeAutopropulsada
 	{
@@ -137,9 +142,9 @@ namespace mulvo::escena
 	// The figures of a machine with an implement (tractor and implement model) at a crop load of Carga t/ha:
 	// the fastest working speed, from the implement's top speed down by 0.25 km/h, that keeps traction
 	// within 0.85 of the rated power.
-	FigurasDeLabor capacidad_con_apero(const ModeloDeMaquina& Maquina, const ModeloDeApero& Apero, TipoDeLabor Labor, const Cultivo& Suelo, double Carga);
+	CapacidadDeLabor capacidad_con_apero(const ModeloDeMaquina& Maquina, const ModeloDeApero& Apero, TipoDeLabor Labor, const Cultivo& Suelo, double Carga);
 	// The figures of a self-propelled machine over Ancho metres (0: its own width).
-	FigurasDeLabor capacidad_sin_apero(const ModeloDeMaquina& Maquina, TipoDeLabor Labor, const Cultivo& Suelo, double Carga, double Ancho);
+	CapacidadDeLabor capacidad_sin_apero(const ModeloDeMaquina& Maquina, TipoDeLabor Labor, const Cultivo& Suelo, double Carga, double Ancho);
 	// The same two under the names the field-work figures use.
 	inline FigurasDeLabor figuras_con_apero(const ModeloDeMaquina& Maquina, const ModeloDeApero& Apero, TipoDeLabor Labor, const Cultivo& Suelo,
 	                                        double Carga)

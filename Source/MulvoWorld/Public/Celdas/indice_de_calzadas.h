@@ -24,6 +24,9 @@ namespace mulvo::escena
 		// clear below the surface instead of rising to it.
 		uint8_t Cerca = 0;
 
+		// The same flag as the ground query reads it: the ground stays sunk below the surface.
+		uint8_t Hundido() const { return Cerca; }
+
 		friend bool operator==(const PiezaDeCalzada&, const PiezaDeCalzada&) = default;
 	};
 
@@ -61,6 +64,9 @@ namespace mulvo::escena
 		std::vector<PiezaDeCalzada> Piezas;
 		std::vector<ExplanadaDeCruce> Explanadas;
 		std::map<int64_t, std::vector<EntradaDeRejilla>> Celdas;
+
+		// The levelled width as the ground query reads it.
+		double Arcen() const { return Alcance; }
 
 		// Files the entry under every cell that the box, grown by Alcance + 45 m, touches.
 		void Registrar(double XMin, double YMin, double XMax, double YMax, uint8_t Tipo, int64_t Indice);

@@ -3,6 +3,7 @@
 // its texture, and the text element of a sign drawing.
 #include "Geo/vectores.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,6 +23,10 @@ namespace mulvo::escena
 		int32_t AnchoPx = 256;
 		int32_t AltoPx = 64;
 		uint8_t ColoresPropios[7] = {}; // two sRGB colours of the caller, used when [6] is not 0
+
+		// The caller's two colours as the signboard styles read them.
+		std::array<uint8_t, 3> ColorPropioA() const { return {ColoresPropios[0], ColoresPropios[1], ColoresPropios[2]}; }
+		std::array<uint8_t, 3> ColorPropioB() const { return {ColoresPropios[3], ColoresPropios[4], ColoresPropios[5]}; }
 	};
 	// The town and building builders call the same record by this name.
 	using DescripcionDeRotulo = FichaDeRotulo;
@@ -34,6 +39,9 @@ namespace mulvo::escena
 		float Ancho = 0;         // engine units
 		float Alto = 0;
 		bool DosCaras = false;   // a second face looks the opposite way
+
+		// The same flag as the signboard meshes read it.
+		bool DobleCara() const { return DosCaras; }
 	};
 
 	// Lettering colour, 0 ... 255 per channel.

@@ -53,6 +53,10 @@ namespace mulvo::escena
 		float LargoDeTren = 0;                  // a train body: its whole length, cm
 		int32_t CochesDeTren = 0;               // and its number of cars
 
+		// The second model name and the stripe tint as the body actor reads them.
+		std::string_view ModeloRealAlternativo() const { return NombreAlternativo; }
+		const geo::ColorLineal& ColorDeFranja() const { return Franja; }
+
 		// One wheel part turning about (x, y, radius): a 16-sided near-black tyre across y, Ancho
 		// wide, with a flat grey hub on each face.
 		void AnadirRueda(float X, float Y, float Radio, float Ancho);

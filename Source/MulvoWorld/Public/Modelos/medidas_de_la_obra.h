@@ -23,5 +23,10 @@ namespace mulvo::escena
 		int64_t PuertaY = 1250;
 	};
 
+	// The same layout as the building site's crane is worked from it.
+	struct DisposicionDeGrua : MedidasDeObra
+	{
+	};
+
 	MedidasDeObra medidas_de_la_obra(uint64_t Semilla);
 }

@@ -14,7 +14,7 @@ namespace mulvo::escena
 {
 	struct EjeVia;
 	struct MallaCelda;
-	struct Provincia;
+	struct FichaDeProvincia;
 	struct TramoDeCalzada;
 
 	// From the ground at the two edges (half width SemiAncho apart from the axis): the slope
@@ -46,7 +46,7 @@ namespace mulvo::escena
 
 	// The province at distance S along the road (from its far end when Sentido is below 1);
 	// the frame's global origin plus the point less the frame offset gives the global point.
-	const Provincia& provincia_en_el_eje(const TramoDeCalzada& Via, double Longitud, int32_t Sentido, int64_t OrigenX,
+	const FichaDeProvincia& provincia_en_el_eje(const TramoDeCalzada& Via, double Longitud, int32_t Sentido, int64_t OrigenX,
 	                                     int64_t OrigenY, int32_t DesplazamientoX, int32_t DesplazamientoY, double S);
 
 	// Four points of a quarter turn from Inicio degrees, 30 degrees apart, each divided by the

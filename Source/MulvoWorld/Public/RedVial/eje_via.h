@@ -23,6 +23,18 @@ namespace mulvo::escena
 		friend bool operator==(const PuenteDeEje&, const PuenteDeEje&) = default;
 	};
 
+	// A crossing as a carriageway piece carries it: the raise profile and the water signs
+	// take the bridge's length as the reach of the water along the road and the raise over
+	// the grade line as the weight of the ramps.
+	struct CruceDeAgua : PuenteDeEje
+	{
+		CruceDeAgua() = default;
+		CruceDeAgua(const PuenteDeEje& Puente) : PuenteDeEje(Puente) {}
+
+		double Radio() const { return Longitud; }
+		double Peso() const { return Sobreelevacion; }
+	};
+
 	struct EjeVia
 	{
 		int64_t X0 = 0; // first end, mm, relative to the producer's origin

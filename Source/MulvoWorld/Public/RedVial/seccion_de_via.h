@@ -27,6 +27,13 @@ namespace mulvo::escena
 		// 0 grassed median, 2 earth track; 1, 3 and 4 for the dressing.
 		std::array<bool, 5> Marcas{};
 
+		// The same values as the roadside dressing reads them.
+		int32_t CarrilesPorSentido() const { return Carriles; }
+		double MedianaMedia() const { return SemiMediana; }
+		bool BarreraCentral() const { return Marcas[0]; }
+		bool ConBiondas() const { return Marcas[1]; }
+		bool Iluminada() const { return Marcas[3]; }
+
 		friend bool operator==(const SeccionDeVia&, const SeccionDeVia&) = default;
 	};
 

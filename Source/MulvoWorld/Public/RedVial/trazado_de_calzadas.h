@@ -31,6 +31,10 @@ namespace mulvo::escena
 		bool& CedeAViaPrincipal() { return CedeAViaMayor; }
 		PuntoPlano& PuntoDelCruce() { return PuntoDeCruce; }
 		bool& EnGlorieta() { return EntraEnGlorieta; }
+		// ... and as the raise profile and the exit signs read them.
+		bool PasoADistintoNivel() const { return DistintoNivel; }
+		double PasoX() const { return PuntoDeCruce.X; }
+		double PasoY() const { return PuntoDeCruce.Y; }
 
 		friend bool operator==(const ExtremoDeTramo&, const ExtremoDeTramo&) = default;
 	};
@@ -47,7 +51,11 @@ namespace mulvo::escena
 		PuntoPlano DireccionFinal{1.0, 0.0};
 		ExtremoDeTramo Inicio;
 		ExtremoDeTramo Fin;
-		std::vector<PuenteDeEje> Lagos; // the source axis's water crossings
+		std::vector<CruceDeAgua> Lagos; // the source axis's water crossings
+
+		// The end directions as the roadside dressing reads them.
+		const PuntoPlano& DirInicio() const { return DireccionInicial; }
+		const PuntoPlano& DirFin() const { return DireccionFinal; }
 
 		friend bool operator==(const TramoDeCalzada&, const TramoDeCalzada&) = default;
 	};
@@ -66,6 +74,12 @@ namespace mulvo::escena
 		bool ConPaso = false; // a road passes over the roundabout
 		PuntoPlano DireccionDePaso{1.0, 0.0};
 		double SemianchoDePaso = 0.0;
+
+		// The through road as the cell dressing reads it.
+		bool Atravesada() const { return ConPaso; }
+		double DirPasoX() const { return DireccionDePaso.X; }
+		double DirPasoY() const { return DireccionDePaso.Y; }
+		double MedioAnchoDePaso() const { return SemianchoDePaso; }
 
 		friend bool operator==(const CruceDeCalzadas&, const CruceDeCalzadas&) = default;
 	};

@@ -16,7 +16,12 @@ namespace mulvo::escena
 	{
 		const char* Nombre;
 		const char* Codigo; // the letters of its vehicle registrations
-		std::int64_t Grupo;  // provinces of one group form one region
+		std::int64_t Comunidad; // index of its autonomous community, 0..14
+	};
+
+	// One row of the province table, as the road dressing's helpers hand it on.
+	struct FichaDeProvincia : Provincia
+	{
 	};
 
 	inline constexpr int NumProvincias = 40;
@@ -24,7 +29,7 @@ namespace mulvo::escena
 	// The province point nearest to the kilometre (x, y).
 	SemillaDeProvincia semilla_de_provincia(std::int64_t X, std::int64_t Y);
 	// Row of the province table, 0..39.
-	const Provincia& provincia(std::uint64_t Fila);
+	const FichaDeProvincia& provincia(std::uint64_t Fila);
 	// The province that a seed point names: row Hash mod 40.
 	const Provincia& provincia_de(const SemillaDeProvincia& Semilla);
 }

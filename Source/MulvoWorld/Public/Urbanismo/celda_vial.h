@@ -37,7 +37,7 @@ namespace mulvo::escena
 	struct CeldaVialConstruida
 	{
 		geo::MallaGeo Asfalto;
-		MallasDeEquipamiento Lotes;
+		LotesDeCelda Lotes;
 		double Metros = 0; // paved centre line
 		std::vector<SenalVialConstruida> Senales;
 		std::vector<geo::Vector3f> Lamparas; // the lamps of its lamp posts, engine units in the actor's frame

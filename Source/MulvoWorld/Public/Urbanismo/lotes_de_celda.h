@@ -45,13 +45,17 @@ namespace mulvo::escena
 		// A painted polygon (engine units) into the painted batch, counted; fewer than three points add nothing.
 		void AnadirPoligono(const std::vector<geo::Vector3d>& Poligono);
 	};
+	// The batches of one road cell as the cell loader holds and fills them.
+	struct LotesDeCelda : MallasDeEquipamiento
+	{
+	};
 	// The two placements under the names the road cells use.
-	inline bool colocar_senal(MallasDeEquipamiento& Lotes, const SenalEnCelda& Senal, uint8_t Grande, const geo::Vector3d& Posicion, double Grados,
+	inline bool colocar_senal(LotesDeCelda& Lotes, const SenalEnCelda& Senal, uint8_t Grande, const geo::Vector3d& Posicion, double Grados,
 	                          float Banderola, float Portico, uint8_t SinPoste)
 	{
 		return Lotes.AnadirSenal(Senal, Grande, Posicion, Grados, Banderola, Portico, SinPoste);
 	}
-	inline void colocar_hito(MallasDeEquipamiento& Lotes, const geo::Vector3d& Posicion, double Grados) { Lotes.AnadirHito(Posicion, Grados); }
+	inline void colocar_hito(LotesDeCelda& Lotes, const geo::Vector3d& Posicion, double Grados) { Lotes.AnadirHito(Posicion, Grados); }
 
 	// The section each batch becomes, from Primera on: 0 1 2 3 9 12 10 11 4 6 7 8 13 5.
 	int32_t seccion_del_lote(size_t Lote, int32_t Primera);

@@ -50,6 +50,11 @@ namespace mulvo::escena
 		PolilineaMm BordeB;
 		// 1: the carriageways' markings run across it; 0: they stop within 300 mm of it.
 		uint8_t ConservaMarcas = 0;
+
+		// The two edges as the auxiliary lanes and the toll plazas lay them: the inner one on the
+		// carriageway's side, the outer one beyond it.
+		PolilineaMm& BordeInterior() { return BordeA; }
+		PolilineaMm& BordeExterior() { return BordeB; }
 	};
 
 	struct BiondaEnCelda
@@ -87,6 +92,10 @@ namespace mulvo::escena
 		std::vector<float> AlturasSobreSuelo;  // road minus ground, 0 below 1 mm
 		std::vector<float> Peraltes;           // height change per mm towards (-dy, dx)
 
+		// The distances as the cell dressing fills and reads them.
+		std::vector<float>& Abscisas() { return Distancias; }
+		const std::vector<float>& Abscisas() const { return Distancias; }
+
 		// The point at distance T (as Distancias count) and the cross slope there.
 		PuntoEnTramo PuntoADistancia(double T) const;
 	};
@@ -109,32 +118,82 @@ namespace mulvo::escena
 		uint8_t SinPoste = 0;
 	};
 
+	// The entries under the names the cell dressing fills them by; the loader reads each as the
+	// record it derives from.
+	struct Boquilla : BoquillaEnCelda
+	{
+	};
+	struct FarolaDeMediana : FarolaEnCelda
+	{
+	};
+	struct CasetaDePeaje : PeajeEnCelda
+	{
+	};
+	struct BarreraDePeaje : PeajeDeSalidaEnCelda
+	{
+	};
+	struct ElementoDeObra : BloqueEnCelda
+	{
+	};
+	struct Bionda : BiondaEnCelda
+	{
+	};
+	struct BarreraDeMediana : BandaEnCelda
+	{
+	};
+	struct Explanada : SuperficieDeCruce
+	{
+	};
+	struct HitoDeArista : HitoEnCelda
+	{
+	};
+	struct BandaDeObra : BandaEnCelda
+	{
+	};
+	struct Cuneta : BandaEnCelda
+	{
+	};
+	struct SenalVial : SenalEnCelda
+	{
+	};
+
 	struct RedDeCelda
 	{
-		std::vector<BoquillaEnCelda> Boquillas;
-		std::vector<FarolaEnCelda> Farolas;
+		std::vector<Boquilla> Boquillas;
+		std::vector<FarolaDeMediana> Farolas;
 		std::vector<PolilineaMm> Pantallas;
 		std::vector<FranjaDeCalzada> Franjas;
 		std::vector<PeajeEnTramo> PlazasDePeaje; // toll plazas on the pieces, for the markings
-		std::vector<PeajeEnCelda> Peajes;
-		std::vector<PeajeDeSalidaEnCelda> PeajesDeSalida;
+		std::vector<CasetaDePeaje> Peajes;
+		std::vector<BarreraDePeaje> PeajesDeSalida;
 		std::vector<AreaDeServicio> Areas;
-		std::vector<BloqueEnCelda> Bloques;
-		std::vector<BiondaEnCelda> Biondas;
-		std::vector<BandaEnCelda> Medianas;
+		std::vector<ElementoDeObra> Bloques;
+		std::vector<Bionda> Biondas;
+		std::vector<BarreraDeMediana> Medianas;
 		std::vector<TramoEnCelda> Tramos;
-		std::vector<SuperficieDeCruce> Cruces;
+		std::vector<Explanada> Cruces;
 		std::vector<GlorietaEnCelda> Glorietas;
-		std::vector<SenalEnCelda> Senales;
-		std::vector<HitoEnCelda> Hitos;
+		std::vector<SenalVial> Senales;
+		std::vector<HitoDeArista> Hitos;
 		std::vector<PolilineaMm> AreasPintadas; // closed polygons
 		std::array<int32_t, 5> Reservado{};    // the dressing's own counts, carried along
 		std::vector<IncidenciaDeVia> Incidencias;
-		std::vector<BandaEnCelda> BandasDeObra;
-		std::vector<BandaEnCelda> BandasDeObraClaras;
-		std::vector<BandaEnCelda> Cunetas;
+		std::vector<BandaDeObra> BandasDeObra;
+		std::vector<BandaDeObra> BandasDeObraClaras;
+		std::vector<Cuneta> Cunetas;
 		std::vector<PosteDeLinea> Postes;
 		std::vector<CableColgante> Cables;
+
+		// The lists under the names the dressing's passes fill them by.
+		std::vector<FarolaDeMediana>& FarolasDeMediana() { return Farolas; }
+		std::vector<BarreraDePeaje>& BarrerasDePeaje() { return PeajesDeSalida; }
+		std::vector<ElementoDeObra>& ElementosDeObra() { return Bloques; }
+		std::vector<BarreraDeMediana>& BarrerasDeMediana() { return Medianas; }
+		std::vector<CableColgante>& Tendidos() { return Cables; }
+		// The works bands of an incident kind: the floods' (kind 2) and the rest (the snow's).
+		std::vector<BandaDeObra>& LineasDeObra(uint8_t TipoDeIncidencia) { return TipoDeIncidencia == 2 ? BandasDeObra : BandasDeObraClaras; }
+		// The toll plazas on the pieces as the markings read them.
+		const std::vector<PeajeEnTramo>& ZonasDePeaje() const { return PlazasDePeaje; }
 
 		RedDeCelda() = default;
 		RedDeCelda(const RedDeCelda&) = default;

@@ -201,7 +201,7 @@ TEST(LetreroDeEdificioTest, OneSignOnTheOuterFaceOfTheUnionOfTheBoards)
 		E->PiezasDelEdificio = C.Piezas;
 		float VistoX = 0, VistoY = -1;
 		if (C.bSuelo)
-			E->SueloBajoElEdificio = [&](float X, float Y) {
+			E->AlturaDelTerrenoDeObra = [&](float X, float Y) {
 				VistoX = X;
 				VistoY = Y;
 				return 12.5f;

@@ -276,7 +276,7 @@ TEST(IsletaTest, IsletaPartidaPorLaViaDePaso)
 
 TEST(IsletaTest, AlturaDeLaSuperficieDelCruce)
 {
-	GlorietaEnCelda G{.X = 1000, .Y = 0, .Z = 500, .Radio = 800, .CX = 1000, .CY = 0, .CZ = 1000,
+	GlorietaEnCelda G{.X = 1000, .Y = 0, .Z = 500, .Radio = 800, .CentroDelContorno = {1000, 0, 1000},
 	                  .Contorno = {{11000, 0, 2000}, {1000, 10000, 1000}, {-9000, 0, 1000}, {1000, -10000, 1000}}};
 	const AlturaDeIsleta F = altura_de_isleta(G);
 	struct Caso
@@ -392,7 +392,7 @@ TEST(EstructurasTest, LaMismaEntradaDaLaMismaMalla)
 	GlorietaEnCelda G;
 	G.X = 300;
 	G.Z = 100;
-	G.CZ = 220;
+	G.CentroDelContorno.Z = 220;
 	G.Contorno = {{15000, 0, 400}, {0, 15000, 150}, {-15000, 0, 90}, {0, -15000, 260}};
 	AguasDeCelda Aguas;
 	Aguas.JuntoAlMar = true;

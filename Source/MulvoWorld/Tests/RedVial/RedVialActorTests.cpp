@@ -60,7 +60,7 @@ namespace
 		R.Senales.clear(); // only the test's own sign
 		SenalEnCelda S;
 		S.Tipo = 6, S.Texto = "A", S.X = BordeX + 200000, S.Y = -1490000;
-		R.Senales.push_back(S);
+		R.Senales.push_back({S});
 		R.Hitos.push_back({BordeX + 300000, -1490000, 0, 0, 1});
 		GlorietaEnCelda G;
 		G.X = BordeX + 500000, G.Y = -1700000, G.Radio = 8000;
@@ -315,7 +315,7 @@ TEST(RedVialActorTest, OnlyBuiltSignsAreListedAndTheyLeaveWithTheirCell)
 	{
 		SenalEnCelda S;
 		S.Tipo = 6, S.Texto = std::to_string(I), S.X = BordeX + 1000 * I, S.Y = -1490000, S.DirY = 1, S.DirX = 0;
-		Red.Senales.push_back(S);
+		Red.Senales.push_back({S});
 	}
 	RedDeCelda Copia = Red;
 	cargar(R, M, {}, 0, &Copia);

@@ -86,7 +86,7 @@ TEST(PoblamientoTest, ProvinciaDeUnPunto)
 	EXPECT_EQ(S.Hash % 40, 25u);
 	EXPECT_STREQ(provincia_de(S).Nombre, "Valencia");
 	EXPECT_STREQ(provincia_de(S).Codigo, "V");
-	EXPECT_EQ(provincia_de(S).Grupo, 5);
+	EXPECT_EQ(provincia_de(S).Comunidad, 5);
 	// Negative kilometres floor into their own 64 km square; the point always lies inside a neighbour square.
 	const SemillaDeProvincia N = semilla_de_provincia(-1, -65);
 	EXPECT_LT(std::abs(N.X - -0.5), 64.0 + 54.36);
@@ -96,6 +96,6 @@ TEST(PoblamientoTest, ProvinciaDeUnPunto)
 	{
 		EXPECT_STREQ(provincia(F.I).Nombre, F.Nombre);
 		EXPECT_STREQ(provincia(F.I).Codigo, F.Codigo);
-		EXPECT_EQ(provincia(F.I).Grupo, F.Grupo);
+		EXPECT_EQ(provincia(F.I).Comunidad, F.Grupo);
 	}
 }

@@ -19,10 +19,10 @@ namespace
 {
 	constexpr double Y = -1500000;
 
-	std::vector<SenalEnCelda> senales(const RedDeCelda& R, uint8_t Tipo)
+	std::vector<SenalVial> senales(const RedDeCelda& R, uint8_t Tipo)
 	{
-		std::vector<SenalEnCelda> S;
-		for (const SenalEnCelda& Q : R.Senales)
+		std::vector<SenalVial> S;
+		for (const SenalVial& Q : R.Senales)
 			if (Q.Tipo == Tipo) S.push_back(Q);
 		return S;
 	}
@@ -178,7 +178,7 @@ TEST(ColocadorDeSenalesTest, RepeatersNeedRoomAndKilometrePostsStandOnceOnTheRig
 	EjeVia E = Eje(BordeX + 100000, int64_t(Y), BordeX + 900000, int64_t(Y), 1, 96);
 	E.IdDeCarretera = 12, E.PkInicial = 10500, E.PkFinal = 11300 + 2000;
 	RedDeCelda R = equipar_celda(celda_vial_llana(), red_sintetica({{E}}), {});
-	const std::vector<SenalEnCelda> Hitos = senales(R, 8);
+	const std::vector<SenalVial> Hitos = senales(R, 8);
 	ASSERT_EQ(Hitos.size(), 3u); // 11, 12 and 13
 	EXPECT_EQ(Hitos[0].Texto, "11");
 	EXPECT_EQ(Hitos[0].Texto2, "N-112");
@@ -279,7 +279,7 @@ TEST(ColocadorDeSenalesTest, RoundaboutPanelsBeforeTheRoundabout)
 		Colocacion P(std::move(R), Z);
 		P.C.Preaviso(1);
 		P.C.PreavisoCorto(1);
-		const std::vector<SenalEnCelda> Esquemas = senales(P.Salida, 39), Cortos = senales(P.Salida, 12);
+		const std::vector<SenalVial> Esquemas = senales(P.Salida, 39), Cortos = senales(P.Salida, 12);
 		if (K.Esquema < 0)
 			EXPECT_TRUE(Esquemas.empty()) << K.Que;
 		else
@@ -394,7 +394,7 @@ TEST(ColocadorDeSenalesTest, OvertakingEndOfDividedRoadAndServiceAreas)
 		Colocacion Q(std::move(R));
 		Q.Celda.Anio = Anio;
 		Q.C.SenalesDeAreaDeServicio(1);
-		const std::vector<SenalEnCelda> Paneles = senales(Q.Salida, 43);
+		const std::vector<SenalVial> Paneles = senales(Q.Salida, 43);
 		ASSERT_EQ(Paneles.size(), 3u) << Anio;
 		EXPECT_EQ(Q.Salida.Reservado[4], 1);
 		EXPECT_NE(Paneles[0].Texto.find("1000 m"), std::string::npos);

@@ -160,7 +160,7 @@ TEST(EquiparCeldaTest, CleanUpKeepsExitSignsAndJunctionsBelongToTheLowerBorder)
 	{
 		SenalEnCelda S;
 		S.Tipo = uint8_t(Tipo), S.X = X, S.Y = YS;
-		L.Senales.push_back(S);
+		L.Senales.push_back({S});
 	}
 	L.Hitos = {{3500000, int32_t(Y), 0, 1, 0}, {3050000, -1402000, 0, 1, 0}, {3500000, int32_t(Y) + 50000, 0, 1, 0}};
 	limpiar_senales_y_hitos(L, Red);

@@ -35,9 +35,9 @@ namespace
 		}
 	};
 
-	std::vector<SenalEnCelda> de_tipo(const RedDeCelda& R, uint8_t Tipo)
+	std::vector<SenalVial> de_tipo(const RedDeCelda& R, uint8_t Tipo)
 	{
-		std::vector<SenalEnCelda> S;
+		std::vector<SenalVial> S;
 		std::copy_if(R.Senales.begin(), R.Senales.end(), std::back_inserter(S), [&](const SenalEnCelda& Q) { return Q.Tipo == Tipo; });
 		return S;
 	}
@@ -92,7 +92,7 @@ TEST(SenalesDelTerrenoTest, AnimalSignsByTheCountryAtTheSameStationsBothWays)
 			continue;
 		}
 		// 600 m from each start: one sign a way in the cell (+1 at 700 km, -1 beyond it).
-		const std::vector<SenalEnCelda> S = de_tipo(T.Salida, uint8_t(K.Tipo));
+		const std::vector<SenalVial> S = de_tipo(T.Salida, uint8_t(K.Tipo));
 		ASSERT_EQ(S.size(), 1u) << int(K.Bioma);
 		EXPECT_NEAR(S[0].X, BordeX + 700000, 1);
 	}
@@ -209,7 +209,7 @@ TEST(SenalesDelTerrenoTest, RiversLakesAndMountainPasses)
 		T.C.SenalDePuerto(1);
 		return T.Salida.Senales;
 	};
-	const std::vector<SenalEnCelda> Cima = puerto(1234000, 1000000, false);
+	const std::vector<SenalVial> Cima = puerto(1234000, 1000000, false);
 	ASSERT_EQ(Cima.size(), 1u);
 	EXPECT_NE(Cima[0].Texto.find("1.234 m"), std::string::npos);
 	EXPECT_NE(Cima[0].Texto.find("puerto de "), std::string::npos);
