@@ -670,7 +670,7 @@ void AMulvoPlayerController::AlternarVistaAlVolante()
 	}
 	if (EnLaCabina)
 	{
-		MandosDeCabina.PedirVista = true;
+		PeticionDeVistaDeVuelo() = true;
 		return;
 	}
 	VistaAlVolante(!VistaAlVolanteActiva);

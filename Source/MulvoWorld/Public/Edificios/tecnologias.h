@@ -22,6 +22,9 @@ namespace mulvo::escena
 		double coste = 0.0;
 		uint64_t requisito = 0;   // must be on sale first; 0 none
 		std::string_view antecedente;
+
+		// The year the market calibration aims at.
+		int32_t AnoNominal() const { return ano_objetivo; }
 	};
 
 	// One decision of the player, recorded as it is taken: the game day, the minute of that day

@@ -1073,6 +1073,7 @@ public:
 	bool TrabajoAbierto = false;
 	mulvo::escena::TablaDeControles TablaDeControles;
 	FMandosDeCabina MandosDeCabina;
+	bool& PeticionDeVistaDeVuelo() { return MandosDeCabina.PedirVista; } // the view key's request while flying
 
 	// Operations the walker's input routes to (MulvoPlayerController_Entrada.cpp).
 	// The clutch key of the car being driven: 1 pressed, 0 released (any other value counts as pressed).
@@ -1346,6 +1347,9 @@ public:
 	bool TeclaDeHerramientas(int32 Numero);
 	// The taxi ride home (the game mode's taxi step keeps these) and the coach ride.
 	bool EnTaxi = false, bEnCocheDeLinea = false;
+	bool& TaxiEnPantalla() { return EnTaxi; } // the taxi display shows while the player rides one
+	bool DePasajero() const { return EnTaxi; } // riding a taxi as its passenger
+	int32 DineroDelJugador() const { return Vida.Dinero; }
 	int32 ImporteDelTaxi = 0; // pts
 	double KmQuedanEnTaxi = 0.0;
 	void LineasDelViaje(TArray<FString>& Lineas) const;
