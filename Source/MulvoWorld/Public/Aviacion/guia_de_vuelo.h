@@ -93,6 +93,11 @@ namespace mulvo::escena::aviacion
 	// The traffic pilot's next phase after the frame's integration: its AvanzarFase.
 	inline void fase_del_piloto(PilotoDeTrafico& Piloto) { Piloto.AvanzarFase(); }
 
+	// The automatic flight a live flight owns: its pilot, stepped phase by phase.
+	struct VueloAutomatico : PilotoDeTrafico
+	{
+	};
+
 	// An angle brought into (-pi, pi] by whole turns.
 	double en_media_vuelta(double Angulo);
 

@@ -51,6 +51,11 @@ namespace mulvo::escena
 		friend bool operator==(const RegistroDelCurso&, const RegistroDelCurso&) = default;
 	};
 
+	// The course as the player's record keeps and saves it, and hands to the game mode.
+	struct EstadoDelCurso : RegistroDelCurso
+	{
+	};
+
 	// Records a decision in day order: after every decision of its day or earlier, so that the day
 	// seeds take it from the day after its own whatever order the days were played in.
 	void anotar_decision(RegistroDelCurso& Curso, const DecisionDelCurso& Decision);
