@@ -724,7 +724,7 @@ static void BM_PasoDeConduccion(benchmark::State& S)
 		G.MandosDelTren(-1.0, 0.0); // held on the brake: the train stands and the service goes on
 		G.PasoDeConduccion(1.f / 60.f);
 	}
-	S.counters["senales"] = double(G.Puesto.senales.size());
+	S.counters["senales"] = double(G.Puesto.SenalesDeLaMarcha.size());
 }
 BENCHMARK(BM_PasoDeConduccion)->Unit(benchmark::kMicrosecond);
 

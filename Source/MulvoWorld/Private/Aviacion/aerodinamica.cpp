@@ -62,13 +62,13 @@ namespace mulvo::escena::aviacion
 		}
 	}
 
-	PosicionDeFlap fila_de_flaps(const TipoDeAvion& Tipo, double Posicion)
+	FilaDeFlaps fila_de_flaps(const TipoDeAvion& Tipo, double Posicion)
 	{
 		const Tramo Tr = TramoDeFlaps(Tipo, Posicion);
 		if (Tr.A == Tr.B) return Tipo.Flaps[Tr.A];
 		const PosicionDeFlap& A = Tipo.Flaps[Tr.A];
 		const PosicionDeFlap& B = Tipo.Flaps[Tr.B];
-		return {Posicion, Interpolar(A.IncCLMax, B.IncCLMax, Tr.T), Interpolar(A.IncCL0, B.IncCL0, Tr.T), Interpolar(A.IncCD, B.IncCD, Tr.T),
+		return PosicionDeFlap{Posicion, Interpolar(A.IncCLMax, B.IncCLMax, Tr.T), Interpolar(A.IncCL0, B.IncCL0, Tr.T), Interpolar(A.IncCD, B.IncCD, Tr.T),
 		        Interpolar(A.IncCm, B.IncCm, Tr.T)};
 	}
 
@@ -133,7 +133,7 @@ namespace mulvo::escena::aviacion
 			Estela = 1 + std::max(empuje, 0.0) * T.FactorDeEstela / (std::max(T.NumMotores, 1) * 0.5 * Aire.densidad * Vp * Vp * Disco);
 		}
 
-		const PosicionDeFlap Fila = fila_de_flaps(T, flaps);
+		const FilaDeFlaps Fila = fila_de_flaps(T, flaps);
 		const double CL0 = T.CL0 + Fila.IncCL0;
 		const double Alfa0 = IncidenciaDePerdida();
 		const double Sigma = Mezcla(Alfa, Alfa0);

@@ -215,7 +215,7 @@ namespace mulvo::escena::aviacion
 		int32_t M = 0;
 		for (uint8_t K = Primera; K <= Propia; ++K)
 		{
-			const TipoDeAerodromo& T = Tipos[K];
+			const ClaseDeAerodromo T{Tipos[K]};
 			if (K == 9 || Base >= T.PoblacionMinima)
 			{
 				F.Fase = 3;

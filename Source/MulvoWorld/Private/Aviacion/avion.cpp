@@ -29,9 +29,9 @@ namespace mulvo::escena::aviacion
 		if (T.Tren == DisposicionDeTren::RuedaUnica)
 		{
 			const double KPrincipal = 0.9 * W / Compresion, KPatin = 0.1 * W / Compresion;
-			ruedas[0] = {{0.05, 0, Altura}, KPrincipal, 1.2 * std::sqrt(KPrincipal * 0.9 * T.MasaMaxima), 0, 1, 0};
-			ruedas[1] = {{0.05, 0, Altura}, 0, 0, 0, 0, 0};
-			ruedas[2] = {{B, 0, 0.85 * Altura}, KPatin, 1.2 * std::sqrt(KPatin * 0.1 * T.MasaMaxima), 0, 0, 0};
+			ruedas[0] = Rueda{{0.05, 0, Altura}, KPrincipal, 1.2 * std::sqrt(KPrincipal * 0.9 * T.MasaMaxima), 0, 1, 0};
+			ruedas[1] = Rueda{{0.05, 0, Altura}, 0, 0, 0, 0, 0};
+			ruedas[2] = Rueda{{B, 0, 0.85 * Altura}, KPatin, 1.2 * std::sqrt(KPatin * 0.1 * T.MasaMaxima), 0, 0, 0};
 			return;
 		}
 		const bool DeCola = T.Tren == DisposicionDeTren::RuedaDeCola;
@@ -41,9 +41,9 @@ namespace mulvo::escena::aviacion
 		const double CargaPrincipal = (1 - F) * W / 2, CargaTercera = F * W;
 		const double KPrincipal = CargaPrincipal / Compresion, KTercera = CargaTercera / Compresion;
 		const double CPrincipal = Amortiguamiento(KPrincipal, CargaPrincipal);
-		ruedas[0] = {{XPrincipal, -T.ViaDeTren / 2, Altura}, KPrincipal, CPrincipal, 0, 1, 0};
-		ruedas[1] = {{XPrincipal, T.ViaDeTren / 2, Altura}, KPrincipal, CPrincipal, 0, 1, 0};
-		ruedas[2] = {{XTercera, 0, Altura}, KTercera, Amortiguamiento(KTercera, CargaTercera), 1, 0, 0};
+		ruedas[0] = Rueda{{XPrincipal, -T.ViaDeTren / 2, Altura}, KPrincipal, CPrincipal, 0, 1, 0};
+		ruedas[1] = Rueda{{XPrincipal, T.ViaDeTren / 2, Altura}, KPrincipal, CPrincipal, 0, 1, 0};
+		ruedas[2] = Rueda{{XTercera, 0, Altura}, KTercera, Amortiguamiento(KTercera, CargaTercera), 1, 0, 0};
 	}
 
 	void Avion::Reiniciar()

@@ -207,8 +207,8 @@ namespace mulvo::escena::aviacion
 			}
 			const ProgresoDeLicencia P = progreso_de_licencia(Libro, I);
 			std::snprintf(Texto, sizeof Texto, "%s%s: %d h (%d de doble mando, %d solo). Faltan %d h, %d de doble mando, %d solo, %d materias%s",
-				Nombre.c_str(), (Libro.Licencias & (1u << I)) ? " (la tienes)" : "", R.Minutos / 60, R.ConInstructor / 60, R.Solo / 60,
-				(P.FaltanMinutos + 59) / 60, (P.FaltanConInstructor + 59) / 60, (P.FaltanSolo + 59) / 60, P.MateriasPendientes,
+				Nombre.c_str(), (Libro.Licencias & (1u << I)) ? " (la tienes)" : "", R.MinutosTotal / 60, R.MinutosDobleMando / 60, R.MinutosSolo / 60,
+				(P.FaltanMinutos + 59) / 60, (P.FaltanDobleMando() + 59) / 60, (P.FaltanSolo + 59) / 60, P.FaltanMaterias(),
 				P.Listo ? ": lista para el examen practico" : "");
 			Lineas.emplace_back(Texto);
 		}

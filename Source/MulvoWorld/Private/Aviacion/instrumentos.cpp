@@ -175,7 +175,7 @@ namespace mulvo::escena::aviacion
 		L.aviso_de_perdida = 0;
 		if (T)
 		{
-			const PosicionDeFlap Fila = fila_de_flaps(*T, A.flaps);
+			const FilaDeFlaps Fila = fila_de_flaps(*T, A.flaps);
 			const double Umbral = (0.8 * (T->CLMax + Fila.IncCLMax) - (T->CL0 + Fila.IncCL0)) / std::max(T->CLAlfa, 1.0);
 			L.aviso_de_perdida = uint8_t(!A.en_tierra && A.velocidad_verdadera > 5 && A.incidencia > Umbral);
 		}

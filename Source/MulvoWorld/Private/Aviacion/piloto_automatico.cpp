@@ -29,7 +29,7 @@ namespace mulvo::escena::aviacion
 		const double Masa = A.Masa();
 		const double P = A.velocidad_angular[0], Q = A.velocidad_angular[1], R = A.velocidad_angular[2];
 
-		const PosicionDeFlap Fila = fila_de_flaps(T, A.flaps);
+		const FilaDeFlaps Fila = fila_de_flaps(T, A.flaps);
 		const double Cm0 = T.CmAlfa * AlfaAire + T.Cm0 + (T.CmAlfaPunto * A.ritmo_de_incidencia + T.Cmq * Q) * Cg + Fila.IncCm;
 		const double Cl0 = T.ClBeta * Beta + (T.Clp * P + T.Clr * R) * Bg;
 		const double Cn0 = T.CnBeta * Beta + (T.Cnp * P + T.Cnr * R) * Bg;

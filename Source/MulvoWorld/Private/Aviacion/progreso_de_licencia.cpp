@@ -29,17 +29,17 @@ namespace mulvo::escena::aviacion
 			T.Tomas += A.Tomas;
 			if (A.Papel == 0)
 			{
-				T.ConInstructor += A.Minutos;
+				T.MinutosDobleMando += A.Minutos;
 				continue;
 			}
-			T.Solo += A.Minutos;
+			T.MinutosSolo += A.Minutos;
 			if (A.DistanciaKm <= 0.0) continue;
-			T.TravesiaSolo += A.Minutos;
+			T.MinutosSoloDeTravesia += A.Minutos;
 			// Of two flights of the same length, the one with more landings away counts.
-			if (A.DistanciaKm > T.TravesiaMasLarga || (A.DistanciaKm == T.TravesiaMasLarga && A.TomasFuera > T.TomasDeLaMasLarga))
+			if (A.DistanciaKm > T.KmMaximo || (A.DistanciaKm == T.KmMaximo && A.TomasFuera > T.TomasFueraDelMaximo))
 			{
-				T.TravesiaMasLarga = A.DistanciaKm;
-				T.TomasDeLaMasLarga = A.TomasFuera;
+				T.KmMaximo = A.DistanciaKm;
+				T.TomasFueraDelMaximo = A.TomasFuera;
 			}
 		}
 		return T;
@@ -50,12 +50,12 @@ namespace mulvo::escena::aviacion
 		const RequisitosDeLicencia R = licencia(Licencia);
 		const TotalesDeVuelo T = totales_de_vuelo(Libro, R.TipoDeAeronave);
 		ProgresoDeLicencia P;
-		P.FaltanMinutos = std::max(0, R.Minutos - T.Minutos);
-		P.FaltanConInstructor = std::max(0, R.ConInstructor - T.ConInstructor);
-		P.FaltanSolo = std::max(0, R.Solo - T.Solo);
-		P.FaltanTravesiaSolo = std::max(0, R.TravesiaSolo - T.TravesiaSolo);
-		P.FaltaTravesia = R.DistanciaDeTravesia > 0 && (T.TravesiaMasLarga < double(R.DistanciaDeTravesia) || T.TomasDeLaMasLarga < R.TomasFuera);
-		P.MateriasPendientes = 9 - std::popcount(Libro.MateriasAprobadas & 0x1ffu);
+		P.FaltanMinutos = std::max(0, R.MinutosTotal - T.Minutos);
+		P.FaltanConInstructor = std::max(0, R.MinutosDobleMando - T.MinutosDobleMando);
+		P.FaltanSolo = std::max(0, R.MinutosSolo - T.MinutosSolo);
+		P.FaltanTravesiaSolo = std::max(0, R.MinutosSoloDeTravesia - T.MinutosSoloDeTravesia);
+		P.FaltaTravesia = R.KmDeTravesia > 0 && (T.KmMaximo < double(R.KmDeTravesia) || T.TomasFueraDelMaximo < R.TomasFuera);
+		P.MateriasPendientes = 9 - std::popcount(Libro.Materias() & 0x1ffu);
 		P.Listo = P.FaltanMinutos == 0 && P.FaltanConInstructor == 0 && P.FaltanSolo == 0 && P.FaltanTravesiaSolo == 0 && !P.FaltaTravesia &&
 		          P.MateriasPendientes == 0;
 		return P;

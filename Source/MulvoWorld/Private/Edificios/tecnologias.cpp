@@ -65,7 +65,7 @@ namespace mulvo::escena
 			const double Medio = std::sqrt(Lo * Hi);
 			const int32_t S = simular_mercado_de_tecnologia(T, Medio, nullptr, Neutras).dia_de_venta;
 			const double Ano = S < 0 ? 1e9 : ano_fraccionario_de_la_partida(S);
-			(Ano > double(T.ano_objetivo) + 0.5 ? Lo : Hi) = Medio;
+			(Ano > double(T.AnoNominal()) + 0.5 ? Lo : Hi) = Medio;
 		}
 		std::lock_guard<std::mutex> L(cerrojo());
 		return Calibradas.try_emplace(T.id, Hi).first->second;

@@ -53,11 +53,11 @@ void AMulvoPrimeraEscenaGameMode::AnotarVuelo(FVueloVivo& V)
 	A.TomasFuera = V.tomas_fuera;
 	A.Leccion = V.leccion > 0 ? V.leccion : 0;
 	Libro.Asientos.push_back(A);
-	if (V.leccion > 0 && V.leccion < 32 && V.ejercicio_aprobado) Libro.LeccionesHechas |= 1u << V.leccion;
-	if (V.leccion < 0 && V.ejercicio_aprobado && Libro.CursoMatriculado >= 0 && Libro.CursoMatriculado < 8)
+	if (V.leccion > 0 && V.leccion < 32 && V.ejercicio_aprobado) Libro.Lecciones() |= 1u << V.leccion;
+	if (V.leccion < 0 && V.ejercicio_aprobado && Libro.CursoDeLicencia() >= 0 && Libro.CursoDeLicencia() < 8)
 	{
-		Libro.Licencias |= uint8(1u << Libro.CursoMatriculado);
-		AvisarAlJugador(C, FString::Printf("Licencia %s expedida", std::string(licencia(uint8(Libro.CursoMatriculado)).Nombre).c_str()));
+		Libro.Licencias |= uint8(1u << Libro.CursoDeLicencia());
+		AvisarAlJugador(C, FString::Printf("Licencia %s expedida", std::string(licencia(uint8(Libro.CursoDeLicencia())).Nombre).c_str()));
 	}
 	cobrar_el_vuelo(C, A, importe_del_vuelo(A.Aeronave, A.Minutos, V.con_instructor != 0, V.leccion < 0));
 	// Told once: leaving the aircraft again finds nothing more to log.
@@ -110,12 +110,12 @@ void AMulvoPrimeraEscenaGameMode::Matricularse(const FString& Palabra)
 		return;
 	}
 	// An enrolment already held is not paid for again.
-	if (C->Vuelo.CursoMatriculado == Curso)
+	if (C->Vuelo.CursoDeLicencia() == Curso)
 	{
 		AvisarAlJugador(C, FString::Printf("Ya estas matriculado en el curso de %s", std::string(licencia(uint8(Curso)).Nombre).c_str()));
 		return;
 	}
-	C->Vuelo.CursoMatriculado = Curso;
+	C->Vuelo.CursoDeLicencia() = Curso;
 	C->Pagar(GastoDeLaEscuela, MatriculaDelCurso);
 	C->GuardarPartidaLocal();
 	AvisarAlJugador(C, FString::Printf("Matriculado en el curso de %s: %lld pts el teorico", std::string(licencia(uint8(Curso)).Nombre).c_str(),

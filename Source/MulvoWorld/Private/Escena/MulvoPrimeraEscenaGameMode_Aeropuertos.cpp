@@ -212,7 +212,7 @@ const std::vector<RutaAerea>* AMulvoPrimeraEscenaGameMode::RutasDelAeropuerto(ui
 		for (const DestinoAereo& Otro : Aeropuertos)
 		{
 			if (Otro.Identificador == Identificador || (Otro.Lejano && !bInternacional)) continue;
-			RutaAerea R = ruta_entre(Copia, Otro, Mes);
+			RutaDeAerolinea R = ruta_entre(Copia, Otro, Mes);
 			if (R.Vuelos > 0) Cache.Rutas.push_back(std::move(R));
 		}
 		std::stable_sort(Cache.Rutas.begin(), Cache.Rutas.end(), [](const RutaAerea& A, const RutaAerea& B) { return A.Demanda > B.Demanda; });

@@ -38,8 +38,8 @@ void AMulvoPrimeraEscenaGameMode::TomarLosMandos(int32 J, const VehiculoDeLinea&
 	TrenConducido = *Cuerpo;
 	TrenesPorSalida.Remove(Clave);
 	FormacionConducida = F;
-	DinamicaConducida = Parametros->second;
-	MaterialPorTren.erase(Clave);
+	ParametrosDeConduccion = Parametros->second;
+	FormacionesDeTrenes.erase(Clave);
 	ParametrosDeTrenes.erase(Parametros);
 
 	const bool Ida = V.sentido == 1;
@@ -48,20 +48,20 @@ void AMulvoPrimeraEscenaGameMode::TomarLosMandos(int32 J, const VehiculoDeLinea&
 	Conduccion.Linea = J;
 	Conduccion.Ida = Ida ? 1 : 0;
 	Conduccion.Tren = std::string(F.material->descripcion);
-	Conduccion.DiaInicial = Dia;
-	Conduccion.MinutoInicial = HoraDelDia * 60.0;
-	const double Limite = std::min(DinamicaConducida.VelocidadMaxima, limite_de_velocidad_de_linea(EstadoDeLinea(L)));
-	empezar_a_conducir(Puesto, Conduccion, EvaluacionDeServicio, Marcha, L.Paradas, Posicion, Velocidad, Limite);
-	Conduccion.Deceleracion = DinamicaConducida.DeceleracionDeServicio;
+	Conduccion.InicioDeConduccion.Dia = Dia;
+	Conduccion.InicioDeConduccion.Minuto = HoraDelDia * 60.0;
+	const double Limite = std::min(ParametrosDeConduccion.VelocidadMaxima, limite_de_velocidad_de_linea(EstadoDeLinea(L)));
+	empezar_a_conducir(Puesto, Conduccion, HojaDeConduccion, Marcha, L.Paradas, Posicion, Velocidad, Limite);
+	Conduccion.Deceleracion = ParametrosDeConduccion.DeceleracionDeServicio;
 	ParadasConducidas.clear();
 	for (const ParadaDeMarcha& P : Marcha.paradas) ParadasConducidas.push_back(P.distancia / std::max(Marcha.longitud, 1.0));
 	// A goods train: loaded, calling only at its terminal, shunted first at its origin.
 	if (PrepararServicioDeMercancias(L, V, Avance < 0.001 && Velocidad < 0.1))
 	{
-		Puesto.mercancias = true;
-		Puesto.vagones = Maniobra.carga.vagones;
-		if (Puesto.marcha.paradas.size() > 1) Puesto.marcha.paradas.erase(Puesto.marcha.paradas.begin(), Puesto.marcha.paradas.end() - 1);
-		Puesto.siguiente_parada = 0;
+		Puesto.ServicioDeMercancias = true;
+		Puesto.NumeroDeVagones = Maniobra.carga.vagones;
+		if (Puesto.MarchaConducida.paradas.size() > 1) Puesto.MarchaConducida.paradas.erase(Puesto.MarchaConducida.paradas.begin(), Puesto.MarchaConducida.paradas.end() - 1);
+		Puesto.SiguienteParada = 0;
 	}
 	Conduciendo = true;
 	QuiereConducir = false;
@@ -74,7 +74,7 @@ void AMulvoPrimeraEscenaGameMode::PasoDeConduccion(float Delta)
 	MULVO_ETAPA("viajes.cabina");
 	if (!TrenConducido || Conduccion.Linea < 0 || Conduccion.Linea >= int32(LineasDeTransporte.size()))
 	{
-		Puesto.fin_del_servicio = true;
+		Puesto.FinDelServicio = true;
 		DejarLosMandos();
 		return;
 	}
@@ -83,11 +83,11 @@ void AMulvoPrimeraEscenaGameMode::PasoDeConduccion(float Delta)
 	const double Ritmo = std::max(VelocidadDelDia(), 0.001);
 	const int32 Modo = mulvo::consola::CVarConducirTren.GetValueOnGameThread();
 	const bool Ida = Conduccion.Ida != 0;
-	if (Maniobra.formacion_pendiente)
+	if (Maniobra.EnManiobra)
 	{
-		Maniobra.eje_inversor = float(Puesto.mando_del_inversor);
-		Maniobra.eje_palanca = float(Puesto.mando_de_traccion);
-		Puesto.mando_de_traccion = Puesto.mando_del_inversor = 0.0;
+		Maniobra.eje_inversor = float(Puesto.MandoDelInversor);
+		Maniobra.eje_palanca = float(Puesto.MandoDeTraccion);
+		Puesto.MandoDeTraccion = Puesto.MandoDelInversor = 0.0;
 		PasoDeManiobra(Delta, Modo > 1);
 		if (AMulvoCuerpo* Loco = LocoManiobra ? LocoManiobra : TrenConducido; Loco && VistaActiva && VistaDelTren != 8) ActualizarVistaDelTren(Loco, Delta);
 		return;
@@ -102,17 +102,17 @@ void AMulvoPrimeraEscenaGameMode::PasoDeConduccion(float Delta)
 	E.instructor = InstructorEnCabina();
 	const auto Ocupados = TramosOcupados.find(J);
 	if (Ocupados != TramosOcupados.end()) E.ocupados = &Ocupados->second;
-	const ResultadoDelPaso R = paso_de_conduccion(Puesto, Conduccion, EvaluacionDeServicio, DinamicaConducida, E);
+	const ResultadoDelPaso R = paso_de_conduccion(Puesto, Conduccion, HojaDeConduccion, ParametrosDeConduccion, E);
 	AMulvoPlayerController* C = ControladorDelJugador();
 	for (const std::string& A : R.avisos) AvisarAlJugador(C, FString(A));
-	const double EnLinea = posicion_en_la_linea(Puesto, Ida, Puesto.estado.posicion);
+	const double EnLinea = posicion_en_la_linea(Puesto, Ida, Puesto.EstadoConducido.posicion);
 	TramosOcupados[J].emplace_back(EnLinea - 100.0, EnLinea + 100.0);
 	EjerciciosDeCabina(Delta, R.distancia_a_parada, R.listo_para_salir);
 
 	// The train on its track.
 	if (L.Trazado.size() >= 2)
 	{
-		const double F = std::clamp(Puesto.estado.posicion / std::max(Puesto.marcha.longitud, 1.0), 0.0, 1.0);
+		const double F = std::clamp(Puesto.EstadoConducido.posicion / std::max(Puesto.MarchaConducida.longitud, 1.0), 0.0, 1.0);
 		double Rumbo = 0.0;
 		const PuntoPlano P = punto_a_fraccion(L.Trazado, Ida ? F : 1.0 - F, &Rumbo);
 		double X = P.X, Y = P.Y, Pendiente = 0.0;
@@ -121,7 +121,7 @@ void AMulvoPrimeraEscenaGameMode::PasoDeConduccion(float Delta)
 		Donde.Z = double(AlturaDeVia(L, X, Y, &Pendiente)) + 66.0;
 		const double Cabeceo = std::atan(Pendiente) * Grados;
 		TrenConducido->SetActorLocationAndRotation(Donde, FRotator(Ida ? Cabeceo : -Cabeceo, Rumbo * Grados + (Ida ? 0.0 : 180.0), 0.0));
-		TrenConducido->Animar(Delta, float(Puesto.estado.velocidad * 100.0 * Ritmo), 1);
+		TrenConducido->Animar(Delta, float(Puesto.EstadoConducido.velocidad * 100.0 * Ritmo), 1);
 	}
 	if (VistaActiva)
 	{
@@ -139,7 +139,7 @@ void AMulvoPrimeraEscenaGameMode::PasoDeCabina(float Delta)
 {
 	PasoDeConduccion(Delta);
 	// The service over: the controls are left, the formation closed, the school told and the body gone.
-	if (Puesto.fin_del_servicio) DejarLosMandos();
+	if (Puesto.FinDelServicio) DejarLosMandos();
 }
 
 void AMulvoPrimeraEscenaGameMode::DejarLosMandos()
@@ -148,7 +148,7 @@ void AMulvoPrimeraEscenaGameMode::DejarLosMandos()
 	Conduciendo = false;
 	QuiereConducir = false;
 	TerminarFormacion();
-	AvanzarExamenDeMaquinista(Puesto.fin_del_servicio);
+	AvanzarExamenDeMaquinista(Puesto.FinDelServicio);
 	if (TrenConducido)
 	{
 		if (TrenConducido == TrenVisto) DejarElTren();
@@ -162,8 +162,8 @@ void AMulvoPrimeraEscenaGameMode::MandosDelTren(double X, double Y)
 {
 	if (Conduciendo)
 	{
-		Puesto.mando_de_traccion = X;
-		Puesto.mando_del_inversor = Y;
+		Puesto.MandoDeTraccion = X;
+		Puesto.MandoDelInversor = Y;
 		return;
 	}
 	if (EnCabina() && (std::abs(X) > 0.5 || std::abs(Y) > 0.5)) QuiereConducir = true;
@@ -177,7 +177,7 @@ void AMulvoPrimeraEscenaGameMode::RearmarFreno()
 		return;
 	}
 	std::vector<std::string> Avisos;
-	pulsar_el_pulsador(Puesto, Conduccion, EvaluacionDeServicio, Avisos);
+	pulsar_el_pulsador(Puesto, Conduccion, HojaDeConduccion, Avisos);
 	for (const std::string& A : Avisos) AvisarAlJugador(ControladorDelJugador(), FString(A));
 }
 
@@ -193,13 +193,13 @@ TArray<FString> AMulvoPrimeraEscenaGameMode::TextoDelPuestoDeConduccion() const
 	TArray<FString> T;
 	if (!Conduciendo || Conduccion.Linea < 0 || Conduccion.Linea >= int32(LineasDeTransporte.size())) return T;
 	const LineaDeTransporte& L = LineasDeTransporte[size_t(Conduccion.Linea)];
-	if (Maniobra.formacion_pendiente)
+	if (Maniobra.EnManiobra)
 	{
 		static constexpr const char* Pasos[] = {"arrima la locomotora a los vagones", "topes contra topes", "el enganchador rosca el husillo",
 			"conecta las mangas del freno", "prueba de freno: la tuberia se carga hasta la cola", "tren formado: via libre"};
-		T.Add(FString::Printf("Maniobra: %d vagones de %s", Maniobra.carga.vagones, std::string(nombre_de_carga(Maniobra.carga.carga)).c_str()));
-		T.Add(FString::Printf("%.1f km/h, inversor %s, hueco %.1f m", std::abs(Maniobra.marcha.velocidad) * 3.6, Conduccion.InversorAtras ? "atras" : "adelante",
-			Maniobra.hueco));
+		T.Add(FString::Printf("Maniobra: %d vagones de %s", Maniobra.carga.vagones, std::string(nombre_de_carga(CargaDeManiobra())).c_str()));
+		T.Add(FString::Printf("%.1f km/h, inversor %s, hueco %.1f m", std::abs(VelocidadDeManiobra()) * 3.6, Conduccion.InversorAtras ? "atras" : "adelante",
+			Maniobra.HuecoDeManiobra));
 		T.Add(FString(Pasos[std::min<size_t>(Maniobra.fase, 5)]));
 		return T;
 	}

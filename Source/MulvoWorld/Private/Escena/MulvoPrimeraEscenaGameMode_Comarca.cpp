@@ -39,7 +39,7 @@ void AMulvoPrimeraEscenaGameMode::MontarElPueblo()
 
 void AMulvoPrimeraEscenaGameMode::MontarLineasDeLaComarca()
 {
-	const AActor* Objeto = ParadaDelPueblo.Get();
+	const AActor* Objeto = ParadaDelAutobus().Get();
 	if (LineasMontadas || !Objeto || !Escena) return;
 	const FMulvoGlobalCoord G = FMulvoGlobalCoord::DesdeVectorLocal(Objeto->GetActorLocation(), Origen);
 	MontarRedFerroviaria();
@@ -114,7 +114,7 @@ AMulvoCuerpo* AMulvoPrimeraEscenaGameMode::TrenDeLaSalida(const LineaDeTransport
 {
 	uint64 Clave = 0;
 	const FormacionDeTren F = FormarTrenDelServicio(L, V, Clave);
-	ServiciosEnCurso.Add(Clave);
+	TrenesPresentes().Add(Clave);
 	if (AMulvoCuerpo* const* Hay = TrenesPorSalida.Find(Clave))
 	{
 		if (Dinamica)
@@ -152,7 +152,7 @@ AMulvoCuerpo* AMulvoPrimeraEscenaGameMode::TrenDeLaSalida(const LineaDeTransport
 	Tren->Construir(It->second.Malla->Valor, false, Clave, 0, {});
 	TrenesEnCurso.erase(It);
 	TrenesPorSalida.Add(Clave, Tren);
-	MaterialPorTren[Clave] = F;
+	FormacionesDeTrenes[Clave] = F;
 	DinamicaDeTren& D = ParametrosDeTrenes[Clave] = parametros_de_marcha(*F.material, 37.5 * double(F.material->plazas));
 	if (Dinamica) *Dinamica = &D;
 	return Tren;

@@ -700,7 +700,7 @@ void AMulvoPrimeraEscenaGameMode::TomarTraviesasCerca(bool bEsperar)
 	TraviesasEnCurso->Tarea.Wait();
 	std::shared_ptr<FDibujoDeVias> D = TraviesasEnCurso->Resultado;
 	TraviesasEnCurso.reset();
-	if (AMulvoMunicipio* A = actor_de_la_via(GetWorld(), ViaDetalle)) A->Construir(D->Malla, &D->Secciones);
+	if (AMulvoMunicipio* A = actor_de_la_via(GetWorld(), ActorDeTraviesas())) A->Construir(D->Malla, &D->Secciones);
 	UE::Tasks::Launch("SoltarTraviesas", [D = std::move(D)]() mutable { D.reset(); });
 }
 

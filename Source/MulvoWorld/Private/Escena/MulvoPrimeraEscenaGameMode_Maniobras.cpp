@@ -40,7 +40,7 @@ bool AMulvoPrimeraEscenaGameMode::PrepararServicioDeMercancias(const LineaDeTran
 	}
 	Maniobra.mercancias = true;
 	Maniobra.carga = componer_mercancias(carga_del_tren(FormacionConducida), *Fila, FormacionConducida.ano, 15.0, Marcha.sentido != 0);
-	DinamicaConducida = dinamica_de_mercancias(*Fila, Maniobra.carga);
+	ParametrosDeConduccion = dinamica_de_mercancias(*Fila, Maniobra.carga);
 	Maniobra.locomotora = dinamica_de_locomotora_sola(*Fila);
 	// A freight train calls at no intermediate station.
 	if (ParadasConducidas.size() > 1) ParadasConducidas.erase(ParadasConducidas.begin(), ParadasConducidas.end() - 1);
@@ -62,7 +62,7 @@ bool AMulvoPrimeraEscenaGameMode::PrepararServicioDeMercancias(const LineaDeTran
 	Maniobra.vista_guardada = VistaDelTren;
 	VistaDelTren = VistaLateral;
 	ColocarEnLaLinea(VagonesManiobra, Maniobra.posicion_de_vagones);
-	ColocarEnLaLinea(LocoManiobra, Maniobra.posicion_de_vagones + Maniobra.hueco);
+	ColocarEnLaLinea(LocoManiobra, Maniobra.posicion_de_vagones + Maniobra.HuecoDeManiobra);
 	if (TrenConducido) TrenConducido->SetActorHiddenInGame(true);
 	AvisarAlJugador(ControladorDelJugador(),
 		FString::Printf("Mercancias de %s: %d vagones, %.0f t. Maniobra: inversor atras (A), arrima la locomotora a los vagones a menos de 5 km/h",
@@ -74,7 +74,7 @@ void AMulvoPrimeraEscenaGameMode::ManiobrarLocomotora(float Dt, bool Automatico)
 
 void AMulvoPrimeraEscenaGameMode::PasoDeManiobra(float Dt, bool Automatico)
 {
-	if (!Maniobra.formacion_pendiente) return;
+	if (!Maniobra.EnManiobra) return;
 	const double Ritmo = std::max(VelocidadDelDia(), 0.001);
 	std::vector<std::string> Avisos;
 	paso_de_maniobra(Maniobra, Conduccion, double(Dt), double(Dt) * Ritmo, Automatico, Avisos);
@@ -82,7 +82,7 @@ void AMulvoPrimeraEscenaGameMode::PasoDeManiobra(float Dt, bool Automatico)
 	for (const std::string& A : Avisos) AvisarAlJugador(C, FString(A));
 
 	ColocarEnLaLinea(VagonesManiobra, Maniobra.posicion_de_vagones);
-	ColocarEnLaLinea(LocoManiobra, Maniobra.posicion_de_vagones + Maniobra.hueco);
+	ColocarEnLaLinea(LocoManiobra, Maniobra.posicion_de_vagones + Maniobra.HuecoDeManiobra);
 	if (LocoManiobra) LocoManiobra->Animar(Dt, float(Maniobra.marcha.velocidad * 100.0 * Ritmo), 1);
 	if (TrenConducido) TrenConducido->SetActorHiddenInGame(true);
 	if (Maniobra.fase == Formado) TerminarFormacion();
@@ -90,8 +90,8 @@ void AMulvoPrimeraEscenaGameMode::PasoDeManiobra(float Dt, bool Automatico)
 
 void AMulvoPrimeraEscenaGameMode::TerminarFormacion()
 {
-	if (!Maniobra.formacion_pendiente) return;
-	Maniobra.formacion_pendiente = false;
+	if (!Maniobra.EnManiobra) return;
+	Maniobra.EnManiobra = false;
 	for (AMulvoCuerpo** Cuerpo : {&LocoManiobra, &VagonesManiobra})
 	{
 		if (!*Cuerpo) continue;
@@ -101,8 +101,8 @@ void AMulvoPrimeraEscenaGameMode::TerminarFormacion()
 	}
 	if (TrenConducido) TrenConducido->SetActorHiddenInGame(false);
 	VistaDelTren = Maniobra.vista_guardada;
-	Conduccion.Traccion = 0;
-	Conduccion.Freno = 2;
+	Conduccion.PuntoDeTraccion = 0;
+	Conduccion.PuntoDeFreno = 2;
 	if (Conduccion.Linea >= 0)
 		AvisarAlJugador(ControladorDelJugador(), FString::Printf("Tren formado: %d vagones, %.0f t, %.0f m. Inversor adelante (D) y a su hora, via libre",
 			Maniobra.carga.vagones, Maniobra.carga.toneladas, Maniobra.carga.longitud));
@@ -148,5 +148,5 @@ AMulvoCuerpo* AMulvoPrimeraEscenaGameMode::GenerarCuerpoDeTren(int32 Primero, in
 void AMulvoPrimeraEscenaGameMode::PasoDeLaManiobra(float Delta)
 {
 	// While the player drives, the cab's step runs the shunt.
-	if (Maniobra.formacion_pendiente && !Conduciendo) PasoDeManiobra(Delta, *mulvo::consola::CVarConducirTren > 1);
+	if (Maniobra.EnManiobra && !Conduciendo) PasoDeManiobra(Delta, *mulvo::consola::CVarConducirTren > 1);
 }

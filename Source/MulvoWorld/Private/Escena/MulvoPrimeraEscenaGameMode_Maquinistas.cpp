@@ -62,11 +62,11 @@ void AMulvoPrimeraEscenaGameMode::AvanzarExamenDeMaquinista(bool Completo)
 	A.Dia = Dia;
 	A.Trayecto = Conduccion.Ida ? Linea.NombreDeOrigen + " a " + Linea.NombreDeDestino : Linea.NombreDeDestino + " a " + Linea.NombreDeOrigen;
 	A.Tren = Conduccion.Tren.empty() ? std::string("tren") : Conduccion.Tren;
-	A.Kilometros = std::abs(Conduccion.Posicion - Conduccion.PosicionInicial) / 1000.0;
-	A.Minutos = minutos_de_servicio(Conduccion.DiaInicial, Conduccion.MinutoInicial, Dia, double(int32(HoraDelDia * 60.0)));
-	A.Nota = EvaluacionDeServicio.Nota();
+	A.Kilometros = std::abs(Conduccion.Posicion - Conduccion.InicioDeConduccion.Posicion) / 1000.0;
+	A.Minutos = minutos_de_servicio(Conduccion.InicioDeConduccion.Dia, Conduccion.InicioDeConduccion.Minuto, Dia, double(int32(HoraDelDia * 60.0)));
+	A.Nota = HojaDeConduccion.Nota();
 	ResultadoDePracticas R;
-	evaluar_servicio(R, C->Maquinista, std::move(A), EvaluacionDeServicio, Completo);
+	evaluar_servicio(R, C->Maquinista, std::move(A), HojaDeConduccion, Completo);
 	for (const uint8 E : R.EjerciciosNuevos)
 		AvisarAlJugador(C, FString::Printf("El instructor da por hecho el ejercicio: %s", std::string(ejercicio_de_maquinista(E).Nombre).c_str()));
 	if (R.ExamenHecho) AvisarAlJugador(C, FString(R.ExamenAprobado ? "Examen practico aprobado" : "Examen practico suspendido: otro servicio"));
@@ -93,5 +93,5 @@ bool AMulvoPrimeraEscenaGameMode::AyudaConElASFA() const { return InstructorEnCa
 bool AMulvoPrimeraEscenaGameMode::InstructorEnCabina() const
 {
 	const AMulvoPlayerController* C = ControladorDelJugador();
-	return C && (C->Maquinista.Titulos & 1) && !(C->Maquinista.Ejercicios & (1u << 5)) && EvaluacionDeServicio.AnunciosReconocidos < 2;
+	return C && (C->Maquinista.Titulos & 1) && !(C->Maquinista.Ejercicios & (1u << 5)) && HojaDeConduccion.AnunciosReconocidos < 2;
 }

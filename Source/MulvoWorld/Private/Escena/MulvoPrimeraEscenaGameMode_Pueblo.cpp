@@ -183,7 +183,7 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 			{
 				Entorno.Add(O);
 				Objetos.Add(O);
-				ParadaDelPueblo = O;
+				ParadaDelAutobus() = O;
 			}
 		}
 	}

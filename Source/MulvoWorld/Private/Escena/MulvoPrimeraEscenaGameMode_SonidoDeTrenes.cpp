@@ -102,8 +102,8 @@ void AMulvoPrimeraEscenaGameMode::SonarTrenes(float Delta)
 			for (const auto& [Clave, Cuerpo] : TrenesPorSalida)
 				if (Cuerpo == Tren)
 				{
-					const auto It = MaterialPorTren.find(Clave);
-					if (It != MaterialPorTren.end()) F = &It->second;
+					const auto It = MaterialPorTren().find(Clave);
+					if (It != MaterialPorTren().end()) F = &It->second;
 					break;
 				}
 		const MaterialRodante* Fila = F ? F->material : nullptr;
@@ -112,9 +112,9 @@ void AMulvoPrimeraEscenaGameMode::SonarTrenes(float Delta)
 		double Velocidad = 0.0, Carga = 0.15, Freno = 0.0;
 		if ((Tren == TrenConducido || Tren == LocoManiobra) && Conduciendo)
 		{
-			Velocidad = std::abs(Maniobra.formacion_pendiente ? Maniobra.marcha.velocidad : Puesto.estado.velocidad);
-			Carga = double(Conduccion.Traccion) * 0.1;
-			Freno = Conduccion.Urgencia ? 1.0 : double(Conduccion.Freno) * 0.2;
+			Velocidad = std::abs(Maniobra.EnManiobra ? Maniobra.marcha.velocidad : Puesto.EstadoConducido.velocidad);
+			Carga = double(Conduccion.PuntoDeTraccion) * 0.1;
+			Freno = Conduccion.FrenoDeUrgencia ? 1.0 : double(Conduccion.PuntoDeFreno) * 0.2;
 		}
 		else
 		{
@@ -134,7 +134,7 @@ void AMulvoPrimeraEscenaGameMode::SonarTrenes(float Delta)
 	// The cab's warning tone: the announcement to acknowledge, else the dead-man warning.
 	UAudioComponent* Aviso = VocesDeTren[VocesDeTrenes];
 	USoundWaveProcedural* OndaDelAviso = OndasDeTren[VocesDeTrenes];
-	const bool Primero = Conduciendo && Puesto.asfa_pendiente, Segundo = Conduciendo && Puesto.aviso_del_hombre_muerto;
+	const bool Primero = Conduciendo && Puesto.AsfaPendiente, Segundo = Conduciendo && Puesto.AvisoDelHombreMuerto;
 	if (Audio && (Primero || Segundo))
 	{
 		while (OndaDelAviso && OndaDelAviso->GetAvailableAudioByteCount() < BytesEnCola)

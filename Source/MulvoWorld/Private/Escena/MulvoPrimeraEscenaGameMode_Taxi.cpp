@@ -40,14 +40,15 @@ bool AMulvoPrimeraEscenaGameMode::ParadaDeTaxisMasCercana(double X, double Y, do
 bool AMulvoPrimeraEscenaGameMode::TaxiACasa(AMulvoPlayerController* C, bool bLlamando)
 {
 	APawn* Peon = C ? C->GetPawn() : nullptr;
-	if (!Peon || !Casa) return false;
-	if (TaxiActivo || C->EnTaxi)
+	const AMulvoCasa* Vivienda = CasaDelJugador();
+	if (!Peon || !Vivienda) return false;
+	if (TaxiActivo || C->DePasajero())
 	{
 		C->Avisar("El taxi ya viene de camino");
 		return true;
 	}
 	// The door: 7.5 m in front of the house, under the origin the house was placed with.
-	const FVector Puerta = Casa->GetActorLocation() + Casa->GetActorForwardVector() * 750.0;
+	const FVector Puerta = Vivienda->GetActorLocation() + Vivienda->GetActorForwardVector() * 750.0;
 	const FMulvoGlobalCoord GCasa = FMulvoGlobalCoord::DesdeVectorLocal(Puerta, OrigenDeLaCasa);
 	const FMulvoGlobalCoord GJugador = FMulvoGlobalCoord::DesdeVectorLocal(Peon->GetActorLocation(), Origen);
 	const PuntoPlano Hogar{double(GCasa.XMm), double(GCasa.YMm)};
@@ -73,7 +74,7 @@ bool AMulvoPrimeraEscenaGameMode::TaxiACasa(AMulvoPlayerController* C, bool bLla
 	};
 	RutaDeTaxi Ruta = ruta_de_taxi(Inicio, Jugador, Hogar, &Calles, Grafo);
 	std::string Mensaje;
-	const bool bViaje = respuesta_al_taxi(Ruta, C->Dinero, bLlamando, Mensaje);
+	const bool bViaje = respuesta_al_taxi(Ruta, C->DineroDelJugador(), bLlamando, Mensaje);
 	if (!bViaje)
 	{
 		C->Avisar(FString(Mensaje));
@@ -85,8 +86,8 @@ bool AMulvoPrimeraEscenaGameMode::TaxiACasa(AMulvoPlayerController* C, bool bLla
 	RutaDelTaxi = std::move(Ruta);
 	MinutoDeSalidaDelTaxi = double(Dia) * 1440.0 + HoraDelDia * 60.0;
 	DestinoDelTaxi = Puerta;
-	PuertaDelTaxi = GCasa;
-	RumboDeLlegadaDelTaxi = float(Casa->GetActorRotation().Yaw + 180.0);
+	PuertaDeCasa = GCasa;
+	RumboDeLlegadaDelTaxi = float(Vivienda->GetActorRotation().Yaw + 180.0);
 	CeldasDelTaxi = celdas_del_recorrido(RutaDelTaxi.Camino);
 	CeldaDelTaxi = 0;
 	const FVector Salida = FMulvoGlobalCoord{int64(std::llround(Inicio.X)), int64(std::llround(Inicio.Y)), 0}.AVectorLocal(Origen);
@@ -122,14 +123,14 @@ void AMulvoPrimeraEscenaGameMode::DevolverAlJugadorAPie(ACharacter* Personaje)
 
 void AMulvoPrimeraEscenaGameMode::ActualizarTaxi(float Delta)
 {
-	if (!TaxiActivo) return;
+	if (!TaxiEnCamino()) return;
 	UWorld* W = GetWorld();
 	APlayerController* Primero = W ? W->GetFirstPlayerController() : nullptr;
 	APawn* Peon = Primero ? Primero->GetPawn() : nullptr;
 	AMulvoPlayerController* C = ControladorDelJugador();
 	if (!Peon || !C) return;
-	AMulvoCuerpo* Taxi = Cast<AMulvoCuerpo>(CocheDelTaxi.Get());
-	const ViajeEnTaxi& R = RutaDelTaxi;
+	AMulvoCuerpo* Taxi = Cast<AMulvoCuerpo>(CuerpoDelTaxi().Get());
+	const ViajeEnTaxi& R = ViajeDelTaxi();
 	const PasoDelTaxi P = paso_del_taxi(R, double(Dia) * 1440.0 + HoraDelDia * 60.0 - MinutoDeSalidaDelTaxi);
 	constexpr double Grados = 180.0 / std::numbers::pi;
 	const double Rumbo = P.Rumbo * Grados;
@@ -154,14 +155,14 @@ void AMulvoPrimeraEscenaGameMode::ActualizarTaxi(float Delta)
 		Taxi->SetActorLocationAndRotation(Donde, FRotator(0.0, Rumbo, 0.0));
 		Taxi->Animar(Delta, P.bLlegado ? 0.f : float(VelocidadDelDia() * 1388.89), 1);
 	}
-	if (P.bSubido && !TaxiRecogido)
+	if (P.bSubido && !JugadorEnElTaxi())
 	{
-		TaxiRecogido = true;
+		JugadorEnElTaxi() = true;
 		PrepararJugadorParaViajar(Cast<ACharacter>(Peon));
-		C->EnTaxi = true;
+		C->TaxiEnPantalla() = true;
 		if (R.KmHastaRecogida > 0.0) C->Avisar("Llega el taxi y subes");
 	}
-	if (TaxiRecogido)
+	if (JugadorEnElTaxi())
 	{
 		C->KmQuedanEnTaxi = R.KmTotales() - P.Km;
 		C->ImporteDelTaxi = P.Importe;
@@ -172,10 +173,10 @@ void AMulvoPrimeraEscenaGameMode::ActualizarTaxi(float Delta)
 			if (const UBoxComponent* Caja = Taxi->GetCajaDeChoque()) Centro = Caja->GetRelativeLocation(), Medio = Caja->GetUnscaledBoxExtent();
 			const FVector Punto(Centro.X - Medio.X - 650.0, 0.0, Centro.Z + Medio.Z + 220.0);
 			Peon->TeleportTo(Taxi->GetActorLocation() + Taxi->GetActorRotation().RotateVector(Punto), Peon->GetActorRotation());
-			if (!TaxiGiroIniciado)
+			if (!VistaDelTaxiIniciada())
 			{
 				C->SetControlRotation(FRotator(-12.0, Rumbo, 0.0));
-				TaxiGiroIniciado = true;
+				VistaDelTaxiIniciada() = true;
 			}
 			else
 			{
@@ -192,20 +193,20 @@ void AMulvoPrimeraEscenaGameMode::ActualizarTaxi(float Delta)
 	const int64 Pagado = C->Pagar(8, Tarifa);
 	CeldasDelTaxi.clear();
 	CeldaDelTaxi = 0;
-	ActualizarCeldasAlrededor(PuertaDelTaxi, 0, 0, nullptr);
-	FVector Puerta = PuertaDelTaxi.AVectorLocal(Origen);
-	Puerta.Z = double(AlturaDelTerreno(double(PuertaDelTaxi.XMm), double(PuertaDelTaxi.YMm))) + 120.0;
+	ActualizarCeldasAlrededor(PuertaDeCasa, 0, 0, nullptr);
+	FVector Puerta = PuertaDeCasa.AVectorLocal(Origen);
+	Puerta.Z = double(AlturaDelTerreno(double(PuertaDeCasa.XMm), double(PuertaDeCasa.YMm))) + 120.0;
 	Peon->TeleportTo(Puerta, Peon->GetActorRotation());
 	DevolverAlJugadorAPie(Cast<ACharacter>(Peon));
-	C->SetControlRotation(FRotator(-5.0, RumboDeLlegadaDelTaxi, 0.0));
-	C->EnTaxi = false;
+	C->SetControlRotation(FRotator(-5.0, RumboEnCasa(), 0.0));
+	C->TaxiEnPantalla() = false;
 	C->ImporteDelTaxi = 0;
 	C->KmQuedanEnTaxi = 0.0;
 	const double Km = R.KmTotal - R.KmHastaRecogida;
 	// The fare paid is told: the charge never takes more than the player holds.
 	C->Avisar(FString::Printf("El taxi te deja en la puerta de casa: %.1f km, %.0f min, %d pts.", Km, Km * MinutosDeTaxiPorKm, int32(Pagado)));
 	if (Taxi) Taxi->Destroy();
-	CocheDelTaxi.Reset();
-	TaxiActivo = false;
-	TaxiRecogido = false;
+	CuerpoDelTaxi().Reset();
+	TaxiEnCamino() = false;
+	JugadorEnElTaxi() = false;
 }

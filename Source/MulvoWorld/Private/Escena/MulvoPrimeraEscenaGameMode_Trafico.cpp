@@ -88,7 +88,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarAerodromos(const FMulvoGlobalCoord& 
 			}
 		const uint32 Firma = firma_de_aerodromo(F);
 
-		AMulvoMunicipio*& Actor = AerodromosVistos.FindOrAdd(Clave);
+		AMulvoMunicipio*& Actor = ActoresDeAerodromos().FindOrAdd(Clave);
 		const bool bNuevo = !Actor;
 		if (!Actor)
 		{
@@ -98,7 +98,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarAerodromos(const FMulvoGlobalCoord& 
 		}
 		if (!Actor)
 		{
-			AerodromosVistos.Remove(Clave);
+			ActoresDeAerodromos().Remove(Clave);
 			continue;
 		}
 		FFirmaDeAerodromo& Guardada = FirmasDeAerodromos.FindOrAdd(Clave);
@@ -504,7 +504,7 @@ void AMulvoPrimeraEscenaGameMode::CamaraDeSeguimiento()
 	C->SetControlRotation(RotadorDesdeDireccion(Avion - Camara));
 }
 
-bool AMulvoPrimeraEscenaGameMode::IrAAerodromo(int32 N, double Altura, double Cabeceo, const FString& Filtro, bool bPlataforma, bool bTerminal)
+bool AMulvoPrimeraEscenaGameMode::IrAAerodromo(int32 N, double Altura, double Cabeceo, const FString& FiltroDeAerodromo, bool bPlataforma, bool bTerminal)
 {
 	UWorld* W = GetWorld();
 	APlayerController* C = W ? W->GetFirstPlayerController() : nullptr;
@@ -512,9 +512,9 @@ bool AMulvoPrimeraEscenaGameMode::IrAAerodromo(int32 N, double Altura, double Ca
 	FMulvoGlobalCoord J;
 	if (!Peon || !PosicionDelJugador(J)) return false;
 	std::vector<Aerodromo> Lista = AerodromosCerca(J.XMm, J.YMm, 60);
-	if (!Filtro.IsEmpty())
+	if (!FiltroDeAerodromo.IsEmpty())
 	{
-		const std::string Palabra(*Filtro);
+		const std::string Palabra(*FiltroDeAerodromo);
 		std::erase_if(Lista, [&](const Aerodromo& A) {
 			const TipoDeAerodromo* T = tipo_de_aerodromo(numero_de(A.Clase));
 			const bool bNombre = A.Nombre.find(Palabra) != std::string::npos || (T && std::string(T->Nombre).find(Palabra) != std::string::npos);

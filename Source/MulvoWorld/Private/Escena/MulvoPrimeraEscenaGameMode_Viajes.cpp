@@ -172,7 +172,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarLineas(float Delta)
 			if (!bEste) continue;
 
 			// In the cab view the player may take the controls: the cab's step carries the train from then on.
-			if (L.Tipo == 1 && Dinamica && !Conduciendo && !Puesto.fin_del_servicio && VistaActiva && VistaDelTren == 4 &&
+			if (L.Tipo == 1 && Dinamica && !Conduciendo && !Puesto.FinDelServicio && VistaActiva && VistaDelTren == 4 &&
 				(QuiereConducir || mulvo::consola::CVarConducirTren.GetValueOnGameThread() >= 1))
 			{
 				const double Largo = std::max(L.LongitudKm * 1000.0, 1.0);
@@ -266,7 +266,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarLineas(float Delta)
 		if (Cuerpo == TrenVisto) TrenVisto = nullptr;
 		if (Cuerpo) Cuerpo->Destroy();
 		TrenesPorSalida.Remove(Clave);
-		MaterialPorTren.erase(Clave);
+		FormacionesDeTrenes.erase(Clave);
 		ParametrosDeTrenes.erase(Clave);
 	}
 	for (auto It = TrenesEnCurso.begin(); It != TrenesEnCurso.end();)
@@ -341,7 +341,7 @@ void AMulvoPrimeraEscenaGameMode::TerminarViaje(AMulvoPlayerController* C, APawn
 bool AMulvoPrimeraEscenaGameMode::CogerLinea(AMulvoPlayerController* C, bool bAutomatico)
 {
 	APawn* Peon = C ? C->GetPawn() : nullptr;
-	if (!Peon || C->EnTaxi || TaxiActivo) return false;
+	if (!Peon || C->EnTaxi || TaxiEnCurso()) return false;
 	const double Minuto = HoraDelDia * 60.0;
 	const bool bDomingo = mulvo::escena::dia_de_la_semana(Dia) == 6;
 
@@ -410,7 +410,8 @@ bool AMulvoPrimeraEscenaGameMode::CogerLinea(AMulvoPlayerController* C, bool bAu
 					FraccionDeSubida = Tramo.Desde;
 					const std::vector<double>& Fracciones = Tramo.Fracciones;
 					const std::vector<std::string>& Nombres = Tramo.Nombres;
-					AvisosDelViaje = avisos_del_viaje_en_tren(F, Destino, Fracciones, Nombres);
+					const std::vector<AvisoDelViaje> Avisos = avisos_del_viaje_en_tren(F, Destino, Fracciones, Nombres);
+					AvisosDelViaje.assign(Avisos.begin(), Avisos.end());
 					SiguienteAvisoDelViaje = 0;
 					if (const int32 Vista = mulvo::consola::CVarCamaraDelViaje.GetValueOnGameThread(); Vista >= 0)
 					{
@@ -429,7 +430,7 @@ bool AMulvoPrimeraEscenaGameMode::CogerLinea(AMulvoPlayerController* C, bool bAu
 			if (!bMaquinistaDelMercancias) C->AvanzarObjetivoDelDia(7, 1);
 			LineaDelViaje = J;
 			SentidoDelViaje = bIda;
-			Puesto.fin_del_servicio = false; // a new ride may be driven
+			Puesto.FinDelServicio = false; // a new ride may be driven
 			SalidaDelViaje = V.salida;
 			C->bEnCocheDeLinea = true;
 			ViajandoEnTren = false;

@@ -108,15 +108,15 @@ void AMulvoPrimeraEscenaGameMode::VistaDeCabina(AMulvoCuerpo* Tren, float Delta)
 	if (Propio)
 	{
 		Formacion = &FormacionConducida;
-		Dinamica = &DinamicaConducida;
+		Dinamica = &ParametrosDeConduccion;
 	}
 	else
 		for (const auto& [Clave, Cuerpo] : TrenesPorSalida)
 			if (Cuerpo == Tren)
 			{
-				const auto F = MaterialPorTren.find(Clave);
+				const auto F = FormacionesDeTrenes.find(Clave);
 				const auto D = ParametrosDeTrenes.find(Clave);
-				if (F != MaterialPorTren.end()) Formacion = &F->second;
+				if (F != FormacionesDeTrenes.end()) Formacion = &F->second;
 				if (D != ParametrosDeTrenes.end()) Dinamica = &D->second;
 				break;
 			}
@@ -157,8 +157,8 @@ void AMulvoPrimeraEscenaGameMode::VistaDeCabina(AMulvoCuerpo* Tren, float Delta)
 	const bool Electrica = Fila.Electrica();
 	if (Tren == TrenConducido && Conduciendo)
 	{
-		const MandosDeTren M{double(Conduccion.Traccion) * 0.1, double(Conduccion.Freno) * 0.2, Conduccion.Urgencia};
-		indicadores_de_cabina(Lecturas, *Dinamica, Puesto.estado, M, Fila.traccion, Electrica, Puesto.ultimo_aspecto, Conduccion.VelocidadMaxima * 3.6);
+		const MandosDeTren M{double(Conduccion.PuntoDeTraccion) * 0.1, double(Conduccion.PuntoDeFreno) * 0.2, Conduccion.FrenoDeUrgencia};
+		indicadores_de_cabina(Lecturas, *Dinamica, Puesto.EstadoConducido, M, Fila.traccion, Electrica, Puesto.UltimoAspecto, Conduccion.VelocidadMaxima * 3.6);
 	}
 	else
 	{
@@ -216,14 +216,14 @@ void AMulvoPrimeraEscenaGameMode::VistaDesdeTuPlaza(AMulvoCuerpo* Tren)
 	const FTransform T = Tren->GetActorTransform();
 	if (InteriorDelViaje) InteriorDelViaje->SetActorLocationAndRotation(T.TransformPosition(FVector(Medio, 0.0, 0.0)), Tren->GetActorRotation());
 	Peon->TeleportTo(T.TransformPosition(FVector(Medio + PlazaDelViaje[0], PlazaDelViaje[1], PlazaDelViaje[2])), Peon->GetActorRotation());
-	if (ViajandoEnTren)
+	if (RumboConocido())
 	{
 		FRotator Vista = C->GetControlRotation();
 		Vista.Yaw += diferencia_de_angulos(RumboDelViaje, Giro);
 		C->SetControlRotation(Vista);
 	}
 	RumboDelViaje = Giro;
-	ViajandoEnTren = true;
+	RumboConocido() = true;
 }
 
 void AMulvoPrimeraEscenaGameMode::DejarElTren()

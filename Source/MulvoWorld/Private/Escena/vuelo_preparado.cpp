@@ -64,9 +64,9 @@ namespace
 	}
 
 	// The departure's first point, beyond the runway's end at 1500 m over it, with the gear up.
-	PuntoDeRutaAerea punto_sid(const PistaEnUso& Pista, double Mas, double Velocidad)
+	PuntoDeVuelo punto_sid(const PistaEnUso& Pista, double Mas, double Velocidad)
 	{
-		PuntoDeRutaAerea Sid;
+		PuntoDeVuelo Sid;
 		Sid.x = Pista.x + std::cos(Pista.rumbo) * (Pista.longitud + Mas);
 		Sid.y = Pista.y + std::sin(Pista.rumbo) * (Pista.longitud + Mas);
 		Sid.altitud = Pista.elevacion + 1500;
@@ -151,9 +151,9 @@ std::unique_ptr<FVueloPreparado> preparar_vuelo(const Aerodromo& A, Categoria Cl
 	}
 	case 1:
 	{
-		const PuntoDeRutaAerea Sid = punto_sid(Pista, 6000, P.velocidades.despegue_seguro + 15);
+		const PuntoDeVuelo Sid = punto_sid(Pista, 6000, P.velocidades.despegue_seguro + 15);
 		const double Curso = rumbo_del_marco(Plan.Rumbo);
-		PuntoDeRutaAerea Salida = Sid;
+		PuntoDeVuelo Salida = Sid;
 		Salida.x += std::cos(Curso) * 60000;
 		Salida.y += std::sin(Curso) * 60000;
 		Salida.altitud = Pista.elevacion + 4500;
@@ -235,7 +235,7 @@ std::unique_ptr<FVueloPreparado> preparar_vuelo_de_paso(const TipoDeAvion& Tipo,
 	PilotoDeTrafico& P = V->piloto;
 	P.velocidades = velocidades_de_lanzamiento(T, Medio);
 	P.avion = &Av;
-	PuntoDeRutaAerea Aerovia;
+	PuntoDeVuelo Aerovia;
 	Aerovia.x = X0 + 120000 * std::cos(Psi);
 	Aerovia.y = Y0 + 120000 * std::sin(Psi);
 	Aerovia.altitud = H;
@@ -286,8 +286,8 @@ bool preparar_salida_con_pasajero(FVueloVivo& V, uint8 ClaseDeOrigen, const Aero
 	P.con_destino = 1;
 
 	// SID beyond the runway, top of climb, top of descent, and the final approach fix 18 km out.
-	const PuntoDeRutaAerea Sid = punto_sid(Pista, 8000, P.velocidades.despegue_seguro + 25);
-	PuntoDeRutaAerea Faf;
+	const PuntoDeVuelo Sid = punto_sid(Pista, 8000, P.velocidades.despegue_seguro + 25);
+	PuntoDeVuelo Faf;
 	Faf.x = Llegada.x - std::cos(Llegada.rumbo) * 18000;
 	Faf.y = Llegada.y - std::sin(Llegada.rumbo) * 18000;
 	Faf.altitud = Llegada.elevacion + 1000;
@@ -297,7 +297,7 @@ bool preparar_salida_con_pasajero(FVueloVivo& V, uint8 ClaseDeOrigen, const Aero
 	const double D = std::max(20000.0, std::min(0.45 * L, 3.3 * Crucero));
 	const double C = calibrada_de_crucero(Crucero);
 	const auto entre = [&](double F, double Velocidad, std::string_view Nombre) {
-		PuntoDeRutaAerea R;
+		PuntoDeVuelo R;
 		R.x = Sid.x + (Faf.x - Sid.x) * F;
 		R.y = Sid.y + (Faf.y - Sid.y) * F;
 		R.altitud = Crucero;

@@ -116,7 +116,7 @@ namespace mulvo::escena::ferrovia
 		std::vector<std::string> R;
 		if (Titulo == 0)
 		{
-			if (!E.TeoricoAprobado) R.emplace_back("aprobar el examen teorico");
+			if (!E.Teorico()) R.emplace_back("aprobar el examen teorico");
 			return R;
 		}
 		if (!(E.Titulos & 1)) R.emplace_back("la licencia");
@@ -227,10 +227,10 @@ namespace mulvo::escena::ferrovia
 		const double V = C.Velocidad, Vmax = C.VelocidadMaxima;
 		if (C.AsfaPendiente) return 1;
 		if (C.HombreMuertoPendiente) return 2;
-		if (!C.Urgencia && C.Freno <= 3 && D > 0.0 && V > std::sqrt(1.6 * C.Deceleracion * D) + 1.0) return 3;
+		if (!C.FrenoDeUrgencia && C.PuntoDeFreno <= 3 && D > 0.0 && V > std::sqrt(1.6 * C.Deceleracion * D) + 1.0) return 3;
 		if (V > Vmax + 1.3888888888888888) return 4;
-		if (ListoParaSalir && V < 0.05 && C.Traccion == 0) return 5;
-		if (C.Traccion == 10 && V > 0.97 * Vmax) return 6;
+		if (ListoParaSalir && V < 0.05 && C.PuntoDeTraccion == 0) return 5;
+		if (C.PuntoDeTraccion == 10 && V > 0.97 * Vmax) return 6;
 		return 0;
 	}
 

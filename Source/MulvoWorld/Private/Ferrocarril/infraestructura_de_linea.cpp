@@ -22,7 +22,7 @@ namespace mulvo::escena
 
 namespace mulvo::escena::ferrovia
 {
-	uint8_t clase_de_linea(uint8_t Estado) { return Estado == 1 || Estado == 2 ? Estado : 0; }
+	ClaseDeLinea clase_de_linea(uint8_t Estado) { return ClaseDeLinea(Estado == 1 || Estado == 2 ? Estado : 0); }
 
 	int32_t ano_de_electrificacion(uint64_t Id, uint8_t Clase, int32_t Ano)
 	{

@@ -68,14 +68,14 @@ namespace mulvo::escena::ferrovia
 
 	void empezar_maniobra(EstadoDeManiobra& M, EstadoDeConduccion& Cabina)
 	{
-		M.hueco = 150.0;
+		M.HuecoDeManiobra = 150.0;
 		M.fase = Arrimando;
 		M.reloj_de_fase = 0.0;
 		M.marcha = EstadoDinamico{};
-		M.formacion_pendiente = true;
-		Cabina.Traccion = 0;
-		Cabina.Freno = 2;
-		Cabina.Urgencia = false;
+		M.EnManiobra = true;
+		Cabina.PuntoDeTraccion = 0;
+		Cabina.PuntoDeFreno = 2;
+		Cabina.FrenoDeUrgencia = false;
 		Cabina.InversorAtras = false;
 	}
 
@@ -91,7 +91,7 @@ namespace mulvo::escena::ferrovia
 			{
 				M.reloj_de_repeticion = 0.f;
 				const bool Atras = M.eje_inversor < 0.f;
-				if (V <= Parado && Cabina.Traccion == 0 && Atras != Cabina.InversorAtras)
+				if (V <= Parado && Cabina.PuntoDeTraccion == 0 && Atras != Cabina.InversorAtras)
 				{
 					Cabina.InversorAtras = Atras;
 					Avisos.emplace_back(Atras ? "Inversor atras" : "Inversor adelante");
@@ -102,12 +102,12 @@ namespace mulvo::escena::ferrovia
 				M.reloj_de_repeticion = 0.f;
 				if (M.eje_palanca > 0.f)
 				{
-					if (Cabina.Freno > 0) --Cabina.Freno;
-					else if (!Cabina.Urgencia) Cabina.Traccion = std::min(Cabina.Traccion + 1, 10);
+					if (Cabina.PuntoDeFreno > 0) --Cabina.PuntoDeFreno;
+					else if (!Cabina.FrenoDeUrgencia) Cabina.PuntoDeTraccion = std::min(Cabina.PuntoDeTraccion + 1, 10);
 				}
-				else if (Cabina.Traccion > 0) --Cabina.Traccion;
-				else if (Cabina.Freno < 5) ++Cabina.Freno;
-				else Cabina.Urgencia = true;
+				else if (Cabina.PuntoDeTraccion > 0) --Cabina.PuntoDeTraccion;
+				else if (Cabina.PuntoDeFreno < 5) ++Cabina.PuntoDeFreno;
+				else Cabina.FrenoDeUrgencia = true;
 			}
 		}
 		M.eje_inversor = M.eje_palanca = 0.f;
@@ -116,13 +116,13 @@ namespace mulvo::escena::ferrovia
 		{
 			if (!Cabina.InversorAtras && std::abs(M.marcha.velocidad) < Parado)
 			{
-				Cabina.Traccion = 0;
+				Cabina.PuntoDeTraccion = 0;
 				Cabina.InversorAtras = true;
 			}
-			if (Cabina.Urgencia && std::abs(M.marcha.velocidad) <= Parado)
+			if (Cabina.FrenoDeUrgencia && std::abs(M.marcha.velocidad) <= Parado)
 			{
-				Cabina.Urgencia = false;
-				Cabina.Freno = 5;
+				Cabina.FrenoDeUrgencia = false;
+				Cabina.PuntoDeFreno = 5;
 			}
 		}
 
@@ -133,34 +133,34 @@ namespace mulvo::escena::ferrovia
 		while (Resto > 1e-6)
 		{
 			const double H = std::min(Resto, 0.1);
-			if (Automatico && !Cabina.Urgencia && Cabina.InversorAtras)
+			if (Automatico && !Cabina.FrenoDeUrgencia && Cabina.InversorAtras)
 			{
 				if (Tocaba)
 				{
-					Cabina.Traccion = 0;
-					Cabina.Freno = 4;
+					Cabina.PuntoDeTraccion = 0;
+					Cabina.PuntoDeFreno = 4;
 				}
 				else
 				{
-					const double D = M.hueco - Movido - 0.5;
+					const double D = M.HuecoDeManiobra - Movido - 0.5;
 					MuescasDeConduccion N = vigilancia_de_velocidad(M.locomotora, M.marcha.velocidad, D, 0.0);
 					// Standing short of the buffers, it creeps on: the last metre's brake would hold it
 					// there for good, since only a gap under 1 m counts as touching at a standstill.
-					if (D < 1.0 && std::abs(M.marcha.velocidad) < 0.05 && M.hueco - Movido >= 1.0) N.freno = 0;
-					Cabina.Freno = N.freno;
-					Cabina.Traccion = N.freno > 0 || M.marcha.velocidad >= TopeDelMaquinista ? 0 : 3;
+					if (D < 1.0 && std::abs(M.marcha.velocidad) < 0.05 && M.HuecoDeManiobra - Movido >= 1.0) N.freno = 0;
+					Cabina.PuntoDeFreno = N.freno;
+					Cabina.PuntoDeTraccion = N.freno > 0 || M.marcha.velocidad >= TopeDelMaquinista ? 0 : 3;
 				}
 			}
-			const MandosDeTren Mandos{M.marcha.velocidad > CorteDeTraccion ? 0.0 : Cabina.Traccion * 0.1, Cabina.Freno * 0.2, Cabina.Urgencia};
+			const MandosDeTren Mandos{M.marcha.velocidad > CorteDeTraccion ? 0.0 : Cabina.PuntoDeTraccion * 0.1, Cabina.PuntoDeFreno * 0.2, Cabina.FrenoDeUrgencia};
 			const double Antes = M.marcha.posicion;
 			M.locomotora.Avanzar(Mandos, Via, M.marcha, H);
 			Movido += std::abs(M.marcha.posicion - Antes);
 			Resto -= H;
 		}
 
-		M.hueco = std::clamp(Cabina.InversorAtras ? M.hueco - Movido : M.hueco + Movido, -1.0, 600.0);
-		const bool Contacto = M.hueco <= 0.0 || (M.hueco < 1.0 && std::abs(M.marcha.velocidad) < 0.05);
-		if (Contacto) M.hueco = 0.0;
+		M.HuecoDeManiobra = std::clamp(Cabina.InversorAtras ? M.HuecoDeManiobra - Movido : M.HuecoDeManiobra + Movido, -1.0, 600.0);
+		const bool Contacto = M.HuecoDeManiobra <= 0.0 || (M.HuecoDeManiobra < 1.0 && std::abs(M.marcha.velocidad) < 0.05);
+		if (Contacto) M.HuecoDeManiobra = 0.0;
 
 		if (M.fase == Arrimando && Contacto)
 		{
@@ -169,9 +169,9 @@ namespace mulvo::escena::ferrovia
 			if (M.golpe == 2)
 			{
 				++M.descarrilos;
-				Cabina.Urgencia = true;
-				Cabina.Traccion = 0;
-				M.hueco = 5.0;
+				Cabina.FrenoDeUrgencia = true;
+				Cabina.PuntoDeTraccion = 0;
+				M.HuecoDeManiobra = 5.0;
 				Avisos.push_back(con_formato("Choque contra los vagones a %.0f km/h: se descarrila un eje. Vuelve a arrimar", KmH));
 			}
 			else if (M.golpe == 1)

@@ -20,8 +20,8 @@ namespace mulvo::escena::ferrovia
 
 		void urgencia(EstadoDeConduccion& C)
 		{
-			C.Urgencia = true;
-			C.Traccion = 0;
+			C.FrenoDeUrgencia = true;
+			C.PuntoDeTraccion = 0;
 		}
 
 		std::string hora(double Minuto)
@@ -32,8 +32,8 @@ namespace mulvo::escena::ferrovia
 
 		MandosDeTren mandos(const PuestoDeConduccion& P, const EstadoDeConduccion& C)
 		{
-			MandosDeTren M{double(C.Traccion) * 0.1, double(C.Freno) * 0.2, C.Urgencia};
-			if (P.puertas_abiertas)
+			MandosDeTren M{double(C.PuntoDeTraccion) * 0.1, double(C.PuntoDeFreno) * 0.2, C.FrenoDeUrgencia};
+			if (P.PuertasAbiertas)
 			{
 				M.traccion = 0.0;
 				M.freno = std::max(M.freno, 0.4);
@@ -44,47 +44,47 @@ namespace mulvo::escena::ferrovia
 
 		const ParadaDeMarcha* parada(const PuestoDeConduccion& P)
 		{
-			return P.siguiente_parada < P.marcha.paradas.size() ? &P.marcha.paradas[size_t(P.siguiente_parada)] : nullptr;
+			return P.SiguienteParada < P.MarchaConducida.paradas.size() ? &P.MarchaConducida.paradas[size_t(P.SiguienteParada)] : nullptr;
 		}
 	}
 
-	double posicion_en_la_linea(const PuestoDeConduccion& P, bool Ida, double Posicion) { return Ida ? Posicion : P.marcha.longitud - Posicion; }
+	double posicion_en_la_linea(const PuestoDeConduccion& P, bool Ida, double Posicion) { return Ida ? Posicion : P.MarchaConducida.longitud - Posicion; }
 
 	void empezar_a_conducir(PuestoDeConduccion& P, EstadoDeConduccion& C, EvaluacionDeServicio& Hoja, const MarchaDeTren& Marcha,
 		const std::vector<double>& FraccionesDeParadas, double Posicion, double Velocidad, double Limite)
 	{
 		P = PuestoDeConduccion{};
-		P.marcha = Marcha;
-		P.estado.posicion = Posicion;
-		P.estado.velocidad = std::max(Velocidad, 0.0);
-		C.Traccion = 0;
-		C.Freno = 0;
-		if (P.estado.velocidad < 0.1)
+		P.MarchaConducida = Marcha;
+		P.EstadoConducido.posicion = Posicion;
+		P.EstadoConducido.velocidad = std::max(Velocidad, 0.0);
+		C.PuntoDeTraccion = 0;
+		C.PuntoDeFreno = 0;
+		if (P.EstadoConducido.velocidad < 0.1)
 		{
-			C.Freno = 2;
-			P.estado.nivel_de_freno = 0.4;
+			C.PuntoDeFreno = 2;
+			P.EstadoConducido.nivel_de_freno = 0.4;
 		}
-		C.Urgencia = C.InversorAtras = C.AsfaPendiente = C.HombreMuertoPendiente = false;
-		C.Posicion = C.PosicionInicial = Posicion;
-		C.Velocidad = P.estado.velocidad;
+		C.FrenoDeUrgencia = C.InversorAtras = C.AsfaPendiente = C.HombreMuertoPendiente = false;
+		C.Posicion = C.InicioDeConduccion.Posicion = Posicion;
+		C.Velocidad = P.EstadoConducido.velocidad;
 		C.VelocidadMaxima = Limite;
 		Hoja = EvaluacionDeServicio{};
-		P.senales = senales_de_la_marcha(Marcha.longitud, FraccionesDeParadas, 200.0);
+		P.SenalesDeLaMarcha = senales_de_la_marcha(Marcha.longitud, FraccionesDeParadas, 200.0);
 		// The first stop at least 5 m ahead, never beyond the last.
-		while (P.siguiente_parada + 1 < P.marcha.paradas.size() && P.marcha.paradas[size_t(P.siguiente_parada)].distancia < Posicion + 5.0)
-			++P.siguiente_parada;
+		while (P.SiguienteParada + 1 < P.MarchaConducida.paradas.size() && P.MarchaConducida.paradas[size_t(P.SiguienteParada)].distancia < Posicion + 5.0)
+			++P.SiguienteParada;
 	}
 
 	void pulsar_el_pulsador(PuestoDeConduccion& P, EstadoDeConduccion& C, EvaluacionDeServicio& Hoja, std::vector<std::string>& Avisos)
 	{
-		P.mando_pulsado = P.pulsador_pulsado = true;
-		if (!C.Urgencia || P.estado.velocidad > 0.01) return;
-		C.Urgencia = false;
-		C.Freno = 5;
-		if (P.urgencia_rapida)
+		P.MandoPulsado = P.PulsadorPulsado = true;
+		if (!C.FrenoDeUrgencia || P.EstadoConducido.velocidad > 0.01) return;
+		C.FrenoDeUrgencia = false;
+		C.PuntoDeFreno = 5;
+		if (P.UrgenciaRapida)
 		{
 			++Hoja.UrgenciasRearmadas;
-			P.urgencia_rapida = false;
+			P.UrgenciaRapida = false;
 		}
 		Avisos.emplace_back("Rearmas el freno: quita freno con W para salir");
 	}
@@ -99,91 +99,91 @@ namespace mulvo::escena::ferrovia
 		const double Limite = C.VelocidadMaxima;
 		auto distancia = [&P] {
 			const ParadaDeMarcha* S = parada(P);
-			return S ? S->distancia - P.estado.posicion : 0.0;
+			return S ? S->distancia - P.EstadoConducido.posicion : 0.0;
 		};
 		const double Dist = distancia();
 		R.distancia_a_parada = Dist;
-		P.reloj_del_mando += Dt;
+		P.RelojDelMando += Dt;
 
 		// Levers, one step every 0.25 s while held.
 		if (!Automatico)
 		{
-			if (std::abs(P.mando_de_traccion) > 0.5 && P.reloj_del_mando >= 0.25)
+			if (std::abs(P.MandoDeTraccion) > 0.5 && P.RelojDelMando >= 0.25)
 			{
-				P.reloj_del_mando = 0.0;
-				P.mando_pulsado = true;
-				if (P.mando_de_traccion > 0.0)
+				P.RelojDelMando = 0.0;
+				P.MandoPulsado = true;
+				if (P.MandoDeTraccion > 0.0)
 				{
-					if (C.Freno > 0) --C.Freno;
-					else if (!C.Urgencia && C.Traccion < 10) ++C.Traccion;
+					if (C.PuntoDeFreno > 0) --C.PuntoDeFreno;
+					else if (!C.FrenoDeUrgencia && C.PuntoDeTraccion < 10) ++C.PuntoDeTraccion;
 				}
-				else if (C.Traccion > 0) --C.Traccion;
-				else if (C.Freno < 5)
+				else if (C.PuntoDeTraccion > 0) --C.PuntoDeTraccion;
+				else if (C.PuntoDeFreno < 5)
 				{
-					C.Traccion = 0;
-					++C.Freno;
+					C.PuntoDeTraccion = 0;
+					++C.PuntoDeFreno;
 				}
-				else if (!C.Urgencia)
+				else if (!C.FrenoDeUrgencia)
 				{
 					urgencia(C);
-					P.urgencia_rapida = P.estado.velocidad * 3.6 > 60.0;
+					P.UrgenciaRapida = P.EstadoConducido.velocidad * 3.6 > 60.0;
 					Avisos.emplace_back("Freno de urgencia");
 				}
 			}
-			P.mando_de_traccion = 0.0;
+			P.MandoDeTraccion = 0.0;
 		}
 
 		bool SinInversor = false;
 		if (Automatico)
 		{
-			const ParadaDeMarcha* Actual = P.siguiente_parada > 0 && P.siguiente_parada <= P.marcha.paradas.size()
-			                                   ? &P.marcha.paradas[size_t(P.siguiente_parada - 1)]
+			const ParadaDeMarcha* Actual = P.SiguienteParada > 0 && P.SiguienteParada <= P.MarchaConducida.paradas.size()
+			                                   ? &P.MarchaConducida.paradas[size_t(P.SiguienteParada - 1)]
 			                                   : nullptr;
-			const double Salida = Actual ? Actual->partida : P.marcha.salida;
-			if (P.estado.velocidad < 0.05 && E.minuto < Salida)
+			const double Salida = Actual ? Actual->partida : P.MarchaConducida.salida;
+			if (P.EstadoConducido.velocidad < 0.05 && E.minuto < Salida)
 			{
-				C.Traccion = 0;
-				C.Freno = 2;
+				C.PuntoDeTraccion = 0;
+				C.PuntoDeFreno = 2;
 			}
-			else if (!C.Urgencia && !P.puertas_abiertas)
+			else if (!C.FrenoDeUrgencia && !P.PuertasAbiertas)
 			{
-				const MuescasDeConduccion M = vigilancia_de_velocidad(D, P.estado.velocidad, Dist, Limite);
-				C.Traccion = M.traccion;
-				C.Freno = M.freno;
+				const MuescasDeConduccion M = vigilancia_de_velocidad(D, P.EstadoConducido.velocidad, Dist, Limite);
+				C.PuntoDeTraccion = M.traccion;
+				C.PuntoDeFreno = M.freno;
 			}
-			if (P.reloj_del_hombre_muerto > 30.0) P.mando_pulsado = true;
-			if (P.asfa_pendiente && P.reloj_del_asfa > 1.0) P.pulsador_pulsado = true;
-			if (C.Urgencia && P.estado.velocidad <= 0.01)
+			if (P.RelojDelHombreMuerto > 30.0) P.MandoPulsado = true;
+			if (P.AsfaPendiente && P.RelojDelAsfa > 1.0) P.PulsadorPulsado = true;
+			if (C.FrenoDeUrgencia && P.EstadoConducido.velocidad <= 0.01)
 			{
-				C.Urgencia = false;
-				C.Freno = 5;
+				C.FrenoDeUrgencia = false;
+				C.PuntoDeFreno = 5;
 			}
-			if (C.InversorAtras && P.estado.velocidad < 0.01)
+			if (C.InversorAtras && P.EstadoConducido.velocidad < 0.01)
 			{
-				C.Traccion = 0;
+				C.PuntoDeTraccion = 0;
 				C.InversorAtras = false;
 				SinInversor = true;
 			}
 		}
 
 		// The reverser, only standing and without traction.
-		if (!SinInversor && std::abs(P.mando_del_inversor) > 0.5 && P.estado.velocidad <= 0.01 && C.Traccion == 0 &&
-			(P.mando_del_inversor < 0.0) != C.InversorAtras)
+		if (!SinInversor && std::abs(P.MandoDelInversor) > 0.5 && P.EstadoConducido.velocidad <= 0.01 && C.PuntoDeTraccion == 0 &&
+			(P.MandoDelInversor < 0.0) != C.InversorAtras)
 		{
-			C.InversorAtras = P.mando_del_inversor < 0.0;
+			C.InversorAtras = P.MandoDelInversor < 0.0;
 			Avisos.emplace_back(C.InversorAtras ? "Inversor atras" : "Inversor adelante");
 		}
-		P.mando_del_inversor = 0.0;
+		P.MandoDelInversor = 0.0;
 
 		// The dead-man device.
 		{
-			const bool Antes = P.aviso_del_hombre_muerto;
+			const bool Antes = P.AvisoDelHombreMuerto;
 			bool Frenado = false;
-			if (!P.mando_pulsado && P.estado.velocidad > 0.5)
+			if (!P.MandoPulsado && P.EstadoConducido.velocidad > 0.5)
 			{
-				P.reloj_del_hombre_muerto += Dt;
-				P.aviso_del_hombre_muerto = P.reloj_del_hombre_muerto >= 60.0;
-				if (P.reloj_del_hombre_muerto >= 65.0 && !C.Urgencia)
+				P.RelojDelHombreMuerto += Dt;
+				P.AvisoDelHombreMuerto = P.RelojDelHombreMuerto >= 60.0;
+				if (P.RelojDelHombreMuerto >= 65.0 && !C.FrenoDeUrgencia)
 				{
 					urgencia(C);
 					++Hoja.UrgenciasHombreMuerto;
@@ -193,48 +193,48 @@ namespace mulvo::escena::ferrovia
 			}
 			else
 			{
-				P.reloj_del_hombre_muerto = 0.0;
-				P.aviso_del_hombre_muerto = false;
+				P.RelojDelHombreMuerto = 0.0;
+				P.AvisoDelHombreMuerto = false;
 			}
-			if (P.aviso_del_hombre_muerto && !Antes && !Frenado) Avisos.emplace_back("Hombre muerto: pulsa espacio");
-			P.mando_pulsado = false;
+			if (P.AvisoDelHombreMuerto && !Antes && !Frenado) Avisos.emplace_back("Hombre muerto: pulsa espacio");
+			P.MandoPulsado = false;
 		}
 
 		// The dynamics in sub-steps of 0.1 s at most.
-		const double Antes = P.estado.posicion;
+		const double Antes = P.EstadoConducido.posicion;
 		{
 			const CondicionesDeVia Via{0.0, 0.0, 1.0};
 			double Quedan = Dt * Ritmo;
 			while (Quedan > 1e-12)
 			{
 				const double H = std::min(Quedan, 0.1);
-				if (Automatico && parada(P) && !C.Urgencia && !P.puertas_abiertas && C.Freno != 2)
+				if (Automatico && parada(P) && !C.FrenoDeUrgencia && !P.PuertasAbiertas && C.PuntoDeFreno != 2)
 				{
-					const MuescasDeConduccion M = vigilancia_de_velocidad(D, P.estado.velocidad, distancia(), Limite);
-					C.Traccion = M.traccion;
-					C.Freno = M.freno;
+					const MuescasDeConduccion M = vigilancia_de_velocidad(D, P.EstadoConducido.velocidad, distancia(), Limite);
+					C.PuntoDeTraccion = M.traccion;
+					C.PuntoDeFreno = M.freno;
 				}
-				avanzar_marcha(D, mandos(P, C), Via, P.estado, H);
+				avanzar_marcha(D, mandos(P, C), Via, P.EstadoConducido, H);
 				Quedan -= H;
 			}
 		}
-		if (P.estado.posicion >= P.marcha.longitud)
+		if (P.EstadoConducido.posicion >= P.MarchaConducida.longitud)
 		{
-			P.estado.posicion = P.marcha.longitud;
-			P.estado.velocidad = 0.0;
+			P.EstadoConducido.posicion = P.MarchaConducida.longitud;
+			P.EstadoConducido.velocidad = 0.0;
 		}
-		if (P.estado.velocidad * 3.6 > Limite * 3.6 + 5.0) Hoja.ExcesoDeVelocidad += Dt * Ritmo;
+		if (P.EstadoConducido.velocidad * 3.6 > Limite * 3.6 + 5.0) Hoja.ExcesoDeVelocidad += Dt * Ritmo;
 
 		// Signals passed in this frame.
-		if (!P.senales.empty())
+		if (!P.SenalesDeLaMarcha.empty())
 		{
 			static const std::vector<std::pair<double, double>> Ninguno;
-			const std::vector<uint8_t> Aspectos = aspectos_de_senales(P.senales, P.marcha.longitud, E.ocupados ? *E.ocupados : Ninguno);
-			const double A = posicion_en_la_linea(P, E.ida, Antes), B = posicion_en_la_linea(P, E.ida, P.estado.posicion);
+			const std::vector<uint8_t> Aspectos = aspectos_de_senales(P.SenalesDeLaMarcha, P.MarchaConducida.longitud, E.ocupados ? *E.ocupados : Ninguno);
+			const double A = posicion_en_la_linea(P, E.ida, Antes), B = posicion_en_la_linea(P, E.ida, P.EstadoConducido.posicion);
 			const uint8_t Sentido = E.ida ? 1 : 0;
-			for (size_t I = 0; I < P.senales.size() && I < Aspectos.size(); ++I)
+			for (size_t I = 0; I < P.SenalesDeLaMarcha.size() && I < Aspectos.size(); ++I)
 			{
-				const SenalDeLinea& S = P.senales[I];
+				const SenalDeLinea& S = P.SenalesDeLaMarcha[I];
 				if (S.sentido != Sentido) continue;
 				if (!(E.ida ? (S.posicion > A && S.posicion <= B) : (S.posicion < A && S.posicion >= B))) continue;
 				uint8_t M = Aspectos[I];
@@ -243,11 +243,11 @@ namespace mulvo::escena::ferrovia
 					Avisos.emplace_back("El instructor: esta senal la tienes en anuncio de precaucion");
 					M = 2;
 				}
-				P.ultimo_aspecto = M;
+				P.UltimoAspecto = M;
 				if (M == 0)
 				{
-					P.asfa_pendiente = false;
-					if (!C.Urgencia)
+					P.AsfaPendiente = false;
+					if (!C.FrenoDeUrgencia)
 					{
 						urgencia(C);
 						++Hoja.UrgenciasASFA;
@@ -255,56 +255,56 @@ namespace mulvo::escena::ferrovia
 					}
 				}
 				else if (M == 3)
-					P.asfa_pendiente = false;
+					P.AsfaPendiente = false;
 				else
 				{
-					P.asfa_pendiente = true;
-					P.aspecto_del_asfa = M;
-					P.velocidad_del_anuncio = P.estado.velocidad * 3.6;
-					P.reloj_del_asfa = 0.0;
+					P.AsfaPendiente = true;
+					P.AspectoDelAsfa = M;
+					P.VelocidadDelAnuncio = P.EstadoConducido.velocidad * 3.6;
+					P.RelojDelAsfa = 0.0;
 					Avisos.emplace_back(M == 1 ? "ASFA: anuncio de parada, pulsa espacio" : "ASFA: anuncio de precaucion, pulsa espacio");
 				}
 			}
 		}
 
 		// Acknowledging an announcement: within 3 s, and never one made above 160 km/h.
-		if (P.asfa_pendiente)
+		if (P.AsfaPendiente)
 		{
-			P.reloj_del_asfa += Dt;
+			P.RelojDelAsfa += Dt;
 			bool Falla = false;
-			if (P.pulsador_pulsado)
+			if (P.PulsadorPulsado)
 			{
-				P.asfa_pendiente = false;
-				if (P.reloj_del_asfa >= 0.0 && P.reloj_del_asfa <= 3.0 && P.velocidad_del_anuncio <= 160.0) ++Hoja.AnunciosReconocidos;
+				P.AsfaPendiente = false;
+				if (P.RelojDelAsfa >= 0.0 && P.RelojDelAsfa <= 3.0 && P.VelocidadDelAnuncio <= 160.0) ++Hoja.AnunciosReconocidos;
 				else Falla = true;
 			}
-			else if (P.reloj_del_asfa > 3.0)
+			else if (P.RelojDelAsfa > 3.0)
 			{
-				P.asfa_pendiente = false;
+				P.AsfaPendiente = false;
 				Falla = true;
 			}
-			if (Falla && !C.Urgencia)
+			if (Falla && !C.FrenoDeUrgencia)
 			{
 				urgencia(C);
 				++Hoja.UrgenciasASFA;
 				Avisos.emplace_back("ASFA: no reconociste en 3 s, urgencia");
 			}
 		}
-		P.pulsador_pulsado = false;
+		P.PulsadorPulsado = false;
 
 		// The stops.
 		const double Ahora = E.minuto;
 		if (const ParadaDeMarcha* S = parada(P))
 		{
-			const double Q = P.estado.posicion, V = std::abs(Q - S->distancia);
-			const bool Ultima = P.siguiente_parada + 1 >= P.marcha.paradas.size();
-			const bool Parado = P.estado.velocidad < 0.05;
-			if (P.en_parada && !P.puertas_abiertas && Parado && V <= 50.0)
+			const double Q = P.EstadoConducido.posicion, V = std::abs(Q - S->distancia);
+			const bool Ultima = P.SiguienteParada + 1 >= P.MarchaConducida.paradas.size();
+			const bool Parado = P.EstadoConducido.velocidad < 0.05;
+			if (P.EnParada && !P.PuertasAbiertas && Parado && V <= 50.0)
 			{
-				P.puertas_abiertas = true;
+				P.PuertasAbiertas = true;
 				Avisos.emplace_back("Puertas abiertas.");
 			}
-			else if (!P.en_parada && Parado && V <= 100.0)
+			else if (!P.EnParada && Parado && V <= 100.0)
 			{
 				const double N = double(Hoja.Paradas);
 				++Hoja.Paradas;
@@ -321,43 +321,43 @@ namespace mulvo::escena::ferrovia
 					Clase = "pasado";
 				const double Retraso = Ahora - S->llegada;
 				Hoja.Retraso = std::max(Hoja.Retraso, Retraso);
-				P.en_parada = true;
-				P.puertas_abiertas = V <= 50.0;
-				const char* Puertas = V > 50.0 ? "Fuera del anden: las puertas no abren." : P.mercancias ? "" : "Puertas abiertas.";
+				P.EnParada = true;
+				P.PuertasAbiertas = V <= 50.0;
+				const char* Puertas = V > 50.0 ? "Fuera del anden: las puertas no abren." : P.ServicioDeMercancias ? "" : "Puertas abiertas.";
 				Avisos.push_back(formato("Paras en %s a %.0f m del punto (%s), %+.0f min. %s", S->nombre.c_str(), V, Clase, Retraso, Puertas));
 			}
-			else if (!Ultima && P.puertas_abiertas && Ahora >= S->partida)
+			else if (!Ultima && P.PuertasAbiertas && Ahora >= S->partida)
 			{
-				++P.siguiente_parada;
-				P.en_parada = P.puertas_abiertas = false;
+				++P.SiguienteParada;
+				P.EnParada = P.PuertasAbiertas = false;
 				Avisos.emplace_back("Puertas cerradas: via libre para salir");
 			}
-			else if (Ultima && P.puertas_abiertas)
+			else if (Ultima && P.PuertasAbiertas)
 			{
-				P.fin_del_servicio = true;
-				if (P.mercancias) Avisos.push_back(formato("En la terminal de %s: descargan los %d vagones", S->nombre.c_str(), P.vagones));
+				P.FinDelServicio = true;
+				if (P.ServicioDeMercancias) Avisos.push_back(formato("En la terminal de %s: descargan los %d vagones", S->nombre.c_str(), P.NumeroDeVagones));
 			}
-			else if (!P.en_parada && Q - S->distancia > 100.0)
+			else if (!P.EnParada && Q - S->distancia > 100.0)
 			{
 				++Hoja.PasadasSinParar;
 				Avisos.push_back(formato("Te pasas %s sin parar", S->nombre.c_str()));
-				if (Ultima) P.fin_del_servicio = true;
-				else ++P.siguiente_parada;
+				if (Ultima) P.FinDelServicio = true;
+				else ++P.SiguienteParada;
 			}
 		}
 		{
-			const ParadaDeMarcha* Actual = P.siguiente_parada > 0 && P.siguiente_parada <= P.marcha.paradas.size()
-			                                   ? &P.marcha.paradas[size_t(P.siguiente_parada - 1)]
+			const ParadaDeMarcha* Actual = P.SiguienteParada > 0 && P.SiguienteParada <= P.MarchaConducida.paradas.size()
+			                                   ? &P.MarchaConducida.paradas[size_t(P.SiguienteParada - 1)]
 			                                   : nullptr;
-			const double Salida = Actual ? Actual->partida : P.marcha.salida;
-			R.listo_para_salir = !P.puertas_abiertas && !P.en_parada && P.estado.velocidad < 0.05 && Ahora >= Salida;
+			const double Salida = Actual ? Actual->partida : P.MarchaConducida.salida;
+			R.listo_para_salir = !P.PuertasAbiertas && !P.EnParada && P.EstadoConducido.velocidad < 0.05 && Ahora >= Salida;
 		}
 
-		C.Posicion = P.estado.posicion;
-		C.Velocidad = P.estado.velocidad;
-		C.AsfaPendiente = P.asfa_pendiente;
-		C.HombreMuertoPendiente = P.aviso_del_hombre_muerto;
-		if (P.fin_del_servicio)
+		C.Posicion = P.EstadoConducido.posicion;
+		C.Velocidad = P.EstadoConducido.velocidad;
+		C.AsfaPendiente = P.AsfaPendiente;
+		C.HombreMuertoPendiente = P.AvisoDelHombreMuerto;
+		if (P.FinDelServicio)
 			Avisos.push_back(formato("Fin del servicio: %d paradas, %d al punto, error medio %.0f m, retraso %.0f min, %d urgencias. Nota %d",
 				Hoja.Paradas, Hoja.AlPunto, Hoja.ErrorMedio, Hoja.Retraso, Hoja.UrgenciasASFA + Hoja.UrgenciasHombreMuerto, nota_del_servicio(Hoja)));
 		return R;
@@ -369,18 +369,18 @@ namespace mulvo::escena::ferrovia
 		std::vector<std::string> L;
 		L.push_back(formato("Conduces el %s %d a %s", std::string(Operador).c_str(), Numero, std::string(Destino).c_str()));
 		std::string Mandos = "deriva";
-		if (C.Urgencia) Mandos = "URGENCIA (parado, espacio rearma)";
-		else if (C.Freno > 0) Mandos = formato("freno %d/%d", C.Freno, 5);
-		else if (C.Traccion > 0) Mandos = formato("traccion %d/%d", C.Traccion, 10);
-		L.push_back(formato("%.0f km/h (maxima %.0f)  %s", P.estado.velocidad * 3.6, C.VelocidadMaxima * 3.6, Mandos.c_str()));
+		if (C.FrenoDeUrgencia) Mandos = "URGENCIA (parado, espacio rearma)";
+		else if (C.PuntoDeFreno > 0) Mandos = formato("freno %d/%d", C.PuntoDeFreno, 5);
+		else if (C.PuntoDeTraccion > 0) Mandos = formato("traccion %d/%d", C.PuntoDeTraccion, 10);
+		L.push_back(formato("%.0f km/h (maxima %.0f)  %s", P.EstadoConducido.velocidad * 3.6, C.VelocidadMaxima * 3.6, Mandos.c_str()));
 		if (const ParadaDeMarcha* S = parada(P))
 		{
-			if (P.puertas_abiertas) L.push_back(formato("%s: puertas abiertas, sale %s", S->nombre.c_str(), hora(S->partida).c_str()));
+			if (P.PuertasAbiertas) L.push_back(formato("%s: puertas abiertas, sale %s", S->nombre.c_str(), hora(S->partida).c_str()));
 			else
-				L.push_back(formato("%s a %.2f km, llega %s", S->nombre.c_str(), (S->distancia - P.estado.posicion) * 0.001, hora(S->llegada).c_str()));
+				L.push_back(formato("%s a %.2f km, llega %s", S->nombre.c_str(), (S->distancia - P.EstadoConducido.posicion) * 0.001, hora(S->llegada).c_str()));
 		}
-		if (P.asfa_pendiente) L.emplace_back("ASFA: PULSA ESPACIO");
-		else if (P.aviso_del_hombre_muerto) L.emplace_back("HOMBRE MUERTO: PULSA ESPACIO");
+		if (P.AsfaPendiente) L.emplace_back("ASFA: PULSA ESPACIO");
+		else if (P.AvisoDelHombreMuerto) L.emplace_back("HOMBRE MUERTO: PULSA ESPACIO");
 		return L;
 	}
 }

@@ -166,7 +166,7 @@ namespace mulvo::escena::aviacion
 		}
 	}
 
-	CabinaDeAvion cabina_de_helicoptero(const TipoDeHelicoptero& T, const DescripcionDePanel& Panel)
+	CabinaConPanel cabina_de_helicoptero(const TipoDeHelicoptero& T, const DescripcionDePanel& Panel)
 	{
 		if (Panel.Lineas.empty())
 		{
@@ -185,7 +185,7 @@ namespace mulvo::escena::aviacion
 		return C;
 	}
 
-	CabinaDeAvion cabina_de_helicoptero(const TipoDeAvion& /*TipoDePanel: its rows are already in the panel*/, const EstadoDeHelicoptero& Estado,
+	CabinaConPanel cabina_de_helicoptero(const TipoDeAvion& /*TipoDePanel: its rows are already in the panel*/, const EstadoDeHelicoptero& Estado,
 	                                    const PanelAnalogico& Panel)
 	{
 		if (Panel.Filas.Filas.empty())

@@ -11,7 +11,7 @@ namespace mulvo::escena::aviacion
 		{
 			const FaseDeAerodromo F = Etapa(Cerca[I]);
 			if (!F.HayAbierta) continue;
-			const PlanoDeAerodromo Plano = trazado_de_aerodromo(Cerca[I], F.ClaseAbierta, 1.0);
+			const TrazadoDeAerodromo Plano = trazado_de_aerodromo(Cerca[I], F.ClaseAbierta, 1.0);
 			if (Plano.Cabeceras.empty()) continue;
 			return PistaElegida{I, Plano.Cabeceras.front()};
 		}

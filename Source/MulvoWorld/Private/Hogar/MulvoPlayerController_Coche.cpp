@@ -702,7 +702,7 @@ void AMulvoPlayerController::AlternarVistaAlVolante()
 	}
 	if (EnLaCabina)
 	{
-		MandosDeCabina.PedirVista = true;
+		PeticionDeVistaDeVuelo() = true;
 		return;
 	}
 	VistaAlVolante(!VistaAlVolanteActiva);

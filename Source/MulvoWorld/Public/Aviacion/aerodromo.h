@@ -53,6 +53,11 @@ namespace mulvo::escena::aviacion
 		int64_t Coste = 0; // pesetas of the works
 	};
 
+	// A kind's row as the aerodromes' growth reads it: the kind an aerodrome of a town opens as.
+	struct ClaseDeAerodromo : TipoDeAerodromo
+	{
+	};
+
 	// The ten rows, kind 0 to 9.
 	const std::array<TipoDeAerodromo, NumCategorias>& tabla_de_tipos_de_aerodromo();
 	// The row of a kind; nullptr above 9.

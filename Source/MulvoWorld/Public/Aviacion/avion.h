@@ -74,6 +74,13 @@ namespace mulvo::escena::aviacion
 		double compresion = 0; // penetration of the previous step
 	};
 
+	// One leg of the aeroplane's landing gear, as the gear is laid out for its type.
+	struct PataDeTren : Rueda
+	{
+		PataDeTren() = default;
+		PataDeTren(const Rueda& R) : Rueda(R) {}
+	};
+
 	// Per flap row: effective CL0, stall incidence, effective CLmax.
 	using CurvaDeSustentacion = std::array<double, 3>;
 
@@ -108,7 +115,7 @@ namespace mulvo::escena::aviacion
 		uint8_t accidentado = 0;
 		std::string_view estado_de_toma;
 		std::array<CurvaDeSustentacion, 5> perdida_por_flaps{};
-		std::array<Rueda, 3> ruedas{}; // left main, right main, third wheel
+		std::array<PataDeTren, 3> ruedas{}; // left main, right main, third wheel
 		double incidencia_anterior = 0;
 
 		explicit Avion(const TipoDeAvion& Tipo);
@@ -141,7 +148,7 @@ namespace mulvo::escena::aviacion
 	// The lift of the blended curve: linear below the stall incidence, flat plate beyond.
 	double coeficiente_de_sustentacion(double CL0, double CLAlfa, double Alfa, double Alfa0);
 	// The flap row interpolated at a flap position; the ends hold beyond the table.
-	PosicionDeFlap fila_de_flaps(const TipoDeAvion& Tipo, double Posicion);
+	FilaDeFlaps fila_de_flaps(const TipoDeAvion& Tipo, double Posicion);
 	// Rows in use, 1 to 5.
 	int32_t filas_de_flaps(const TipoDeAvion& Tipo);
 

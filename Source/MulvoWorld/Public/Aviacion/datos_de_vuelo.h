@@ -38,6 +38,11 @@ namespace mulvo::escena::aviacion
 		uint8_t tren = 1;
 		std::string_view nombre;
 	};
+
+	// A waypoint of a traffic route as the launches of the flights lay it out.
+	struct PuntoDeVuelo : PuntoDeRutaAerea
+	{
+	};
 }
 
 namespace mulvo::escena

@@ -41,6 +41,18 @@ namespace mulvo::escena::aviacion
 		double velocidad = 0;
 	};
 
+	// The control law's targets as the flight's guidance holds them.
+	struct ConsignasDeVuelo : LeyDeMando
+	{
+	};
+
+	// The controls the guidance set last.
+	struct MandosDeAvion : aviacion::Mandos
+	{
+		MandosDeAvion() = default;
+		MandosDeAvion(const aviacion::Mandos& M) : aviacion::Mandos(M) {}
+	};
+
 	struct GuiaDeVuelo
 	{
 		PistaEnUso pista;
@@ -56,8 +68,8 @@ namespace mulvo::escena::aviacion
 		Avion* avion = nullptr;
 		// Speeds by the record's own names: climb is despegue_seguro, circuit is subida.
 		Velocidades velocidades;
-		LeyDeMando consignas;
-		aviacion::Mandos ultimos;
+		ConsignasDeVuelo consignas;
+		MandosDeAvion ultimos;
 		std::array<double, 3> mandos{}; // elevator, ailerons, rudder shown on the actor
 
 		// The controls for this frame; kept as the last controls.
@@ -80,6 +92,11 @@ namespace mulvo::escena::aviacion
 
 	// The traffic pilot's next phase after the frame's integration: its AvanzarFase.
 	inline void fase_del_piloto(PilotoDeTrafico& Piloto) { Piloto.AvanzarFase(); }
+
+	// The automatic flight a live flight owns: its pilot, stepped phase by phase.
+	struct VueloAutomatico : PilotoDeTrafico
+	{
+	};
 
 	// An angle brought into (-pi, pi] by whole turns.
 	double en_media_vuelta(double Angulo);

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace mulvo::escena::aviacion
@@ -72,7 +73,11 @@ namespace mulvo::escena::aviacion
 	// plane (0 inside it); nothing when the plan has no terminal.
 	std::optional<double> distancia_a_la_terminal(const PlanoDeAerodromo& Plano, double X, double Y);
 	// The same layout as the helicopter's start looks for a runway end in it.
-	inline PlanoDeAerodromo trazado_de_aerodromo(const Aerodromo& A, uint8_t Clase, double Avance) { return plano_de_aerodromo(A, Clase, Avance); }
+	struct TrazadoDeAerodromo : PlanoDeAerodromo
+	{
+		TrazadoDeAerodromo(PlanoDeAerodromo Plano) : PlanoDeAerodromo(std::move(Plano)) {}
+	};
+	inline TrazadoDeAerodromo trazado_de_aerodromo(const Aerodromo& A, uint8_t Clase, double Avance) { return plano_de_aerodromo(A, Clase, Avance); }
 	// The threshold paint of one runway end in its frame (U into the runway): stripes, the two
 	// digits and the aiming point, with the touchdown marks of a precision runway.
 	void marcas_de_cabecera(const MarcoLocal& Extremo, double Largo, double Ancho, int64_t Designador, bool Precision,

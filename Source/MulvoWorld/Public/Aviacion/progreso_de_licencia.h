@@ -16,11 +16,11 @@ namespace mulvo::escena::aviacion
 	{
 		std::string_view Nombre;
 		std::string_view TipoDeAeronave;  // empty: flights in any aircraft count
-		int32_t Minutos = 0;
-		int32_t ConInstructor = 0;
-		int32_t Solo = 0;
-		int32_t TravesiaSolo = 0;
-		int32_t DistanciaDeTravesia = 0;  // km of the required long cross-country flight, 0 none
+		int32_t MinutosTotal = 0;
+		int32_t MinutosDobleMando = 0;
+		int32_t MinutosSolo = 0;
+		int32_t MinutosSoloDeTravesia = 0;
+		int32_t KmDeTravesia = 0;         // km of the required long cross-country flight, 0 none
 		int32_t TomasFuera = 0;           // full-stop landings away on it
 		int32_t EdadMinima = 17;
 	};
@@ -32,12 +32,12 @@ namespace mulvo::escena::aviacion
 	struct TotalesDeVuelo
 	{
 		int32_t Minutos = 0;
-		int32_t ConInstructor = 0;
-		int32_t Solo = 0;
-		int32_t TravesiaSolo = 0;         // solo flights with a cross-country distance
+		int32_t MinutosDobleMando = 0;
+		int32_t MinutosSolo = 0;
+		int32_t MinutosSoloDeTravesia = 0; // solo flights with a cross-country distance
 		int32_t Tomas = 0;
-		double TravesiaMasLarga = 0.0;    // km, solo
-		int32_t TomasDeLaMasLarga = 0;    // landings away on that flight
+		double KmMaximo = 0.0;             // km, solo
+		int32_t TomasFueraDelMaximo = 0;   // landings away on that flight
 	};
 
 	// The logbook's entries in that aircraft type (all of them for an empty type).
@@ -52,6 +52,10 @@ namespace mulvo::escena::aviacion
 		uint8_t FaltaTravesia = 0;        // the qualifying long cross-country flight
 		int32_t MateriasPendientes = 0;   // theory subjects not passed, of nine
 		uint8_t Listo = 0;                // nothing is missing
+
+		// The missing figures as the flying school's list reads them.
+		int32_t FaltanDobleMando() const { return FaltanConInstructor; }
+		int32_t FaltanMaterias() const { return MateriasPendientes; }
 	};
 
 	ProgresoDeLicencia progreso_de_licencia(const EstadoDeVuelo& Libro, uint8_t Licencia);

@@ -64,6 +64,12 @@ namespace mulvo::escena::aviacion
 		double MinutosDeBloque = 0;
 	};
 
+	// A route as the airline network lays it between two airports, with the airline that flies it.
+	struct RutaDeAerolinea : RutaAerea
+	{
+		RutaDeAerolinea(RutaAerea Ruta) : RutaAerea(std::move(Ruta)) {}
+	};
+
 	struct VueloDeLinea
 	{
 		std::string NumeroDeVuelo;

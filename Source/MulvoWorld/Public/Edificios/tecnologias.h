@@ -22,6 +22,9 @@ namespace mulvo::escena
 		double coste = 0.0;
 		uint64_t requisito = 0;   // must be on sale first; 0 none
 		std::string_view antecedente;
+
+		// The year the market calibration aims at.
+		int32_t AnoNominal() const { return ano_objetivo; }
 	};
 
 	// One decision of the player, recorded as it is taken: the game day, the minute of that day
@@ -46,6 +49,11 @@ namespace mulvo::escena
 		std::vector<DecisionDelCurso> Decisiones; // in day order (a later decision of the same day after the earlier)
 		const std::vector<DecisionDelCurso>& hechos() const { return Decisiones; }
 		friend bool operator==(const RegistroDelCurso&, const RegistroDelCurso&) = default;
+	};
+
+	// The course as the player's record keeps and saves it, and hands to the game mode.
+	struct EstadoDelCurso : RegistroDelCurso
+	{
 	};
 
 	// Records a decision in day order: after every decision of its day or earlier, so that the day

@@ -640,7 +640,7 @@ public:
 	void PasoDelVueloABordo(FVueloVivo& Vuelo, float Delta);
 	// mulvo.IrAAerodromo: behind the threshold of aerodrome n within 60 km (with a word, the n-th under
 	// works or open whose kind or name holds it), H m up, or over its largest apron; false when none.
-	bool IrAAerodromo(int32 N, double Altura, double Cabeceo, const FString& Filtro, bool bPlataforma, bool bTerminal = false);
+	bool IrAAerodromo(int32 N, double Altura, double Cabeceo, const FString& FiltroDeAerodromo, bool bPlataforma, bool bTerminal = false);
 	FVueloVivo* VueloALosMandos();
 	// Rotorcraft (MulvoPrimeraEscenaGameMode_Helicopteros.cpp): the player's at the controls and the service flights.
 	std::vector<std::unique_ptr<FHelicopteroVivo>> Helicopteros;
@@ -1172,8 +1172,10 @@ public:
 	FString NombreDelLugar;
 	std::vector<std::pair<uint64, uint64>> ExtremosDeLineas; // the keys of each line's two towns, 0 the village
 	std::map<uint64, mulvo::escena::Municipio> MunicipiosDeLaComarca;
-	std::map<uint64, mulvo::escena::FormacionDeTren> MaterialPorTren; // each running train's formation with its rolling stock, by its key
-	std::map<uint64, mulvo::escena::DinamicaDeTren> ParametrosDeTrenes;
+	std::map<uint64, mulvo::escena::FormacionDeTren> FormacionesDeTrenes; // each running train's formation with its rolling stock, by its key
+	// The formations as the train sounds read them: each running train's rolling stock by its key.
+	const std::map<uint64, mulvo::escena::FormacionDeTren>& MaterialPorTren() const { return FormacionesDeTrenes; }
+	std::map<uint64, mulvo::escena::ParametrosDeMarcha> ParametrosDeTrenes;
 	// Train bodies whose mesh a worker builds; one is spawned per frame at most.
 	struct FTrenEnCurso
 	{
@@ -1184,7 +1186,7 @@ public:
 	bool CuerpoNuevoEnEsteFotograma = false, PerfilNuevoEnEsteFotograma = false;
 	mulvo::escena::FormacionDeTren FormacionDelViaje;
 	mulvo::escena::BilleteDeTren BilleteDelViaje;
-	std::vector<mulvo::escena::AvisoDelViaje> AvisosDelViaje;
+	std::vector<mulvo::escena::AvisoDeViaje> AvisosDelViaje;
 	uint64 SiguienteAvisoDelViaje = 0;
 	// The ridden train's share of its line, in its direction, where the passenger got on: the
 	// announcements' moments are shares of the trip from there.
@@ -1541,8 +1543,16 @@ public:
 	FVector DestinoDelTaxi{0, 0, 0}; // 7.5 m in front of the house
 	float RumboDeLlegadaDelTaxi = 0.f;
 	TWeakObjectPtr<AActor> CocheDelTaxi;
-	FMulvoGlobalCoord PuertaDelTaxi{0, 0, 0}; // the door, global mm (the taxi puts the player down there)
+	FMulvoGlobalCoord PuertaDeCasa{0, 0, 0}; // the door, global mm (the taxi puts the player down there)
 	double RumboDelTaxi = 0.0;                // the taxi's heading at the last step, degrees
+	// The ride under the names the taxi's frame step uses (and, for the ride as a whole, the line rides).
+	bool& TaxiEnCamino() { return TaxiActivo; }
+	bool TaxiEnCurso() const { return TaxiActivo; }
+	bool& JugadorEnElTaxi() { return TaxiRecogido; }
+	bool& VistaDelTaxiIniciada() { return TaxiGiroIniciado; }
+	mulvo::escena::ViajeEnTaxi& ViajeDelTaxi() { return RutaDelTaxi; }
+	float RumboEnCasa() const { return RumboDeLlegadaDelTaxi; }
+	TWeakObjectPtr<AActor>& CuerpoDelTaxi() { return CocheDelTaxi; }
 	// The cells under the ride's route in route order, queued at booking: while the ride lasts the
 	// streaming passes want those ahead of the taxi as well, so each is there before the taxi is.
 	std::vector<mulvo::escena::Celda> CeldasDelTaxi;
@@ -1601,6 +1611,7 @@ public:
 	std::map<std::pair<int64, int64>, FAreasDeCelda> AreasPorCelda;
 	double RumboDelViaje = 0.0;
 	bool ViajandoEnTren = false;
+	bool& RumboConocido() { return ViajandoEnTren; } // the riding views' heading memory holds
 	mulvo::escena::CacheDeAlturas CacheDeAlturas; // lattice node heights, engine units
 	int32 RebasesDeLasAlturas = -1;         // the Rebases the node heights were computed under
 	TArray<AMulvoCuerpo*> CochesDeLinea;
@@ -1614,6 +1625,8 @@ public:
 	UTexture2D* TexturaDeTeleindicadores = nullptr;
 	AMulvoMunicipio* RelojesVista = nullptr;
 	TSet<uint64> ServiciosEnCurso;
+	// The same keys as the running trains' step fills them: the trains placed this frame.
+	TSet<uint64>& TrenesPresentes() { return ServiciosEnCurso; }
 	AMulvoCuerpo* InteriorDelViaje = nullptr;
 	AMulvoCuerpo* PupitreVisto = nullptr;
 	AMulvoMunicipio* AgujasVistas = nullptr;
@@ -1623,9 +1636,12 @@ public:
 	AMulvoCuerpo* VagonesManiobra = nullptr;
 	// ---- The driven train's make-up and the freight shunt (MulvoPrimeraEscenaGameMode_Maniobras.cpp)
 	mulvo::escena::FormacionDeTren FormacionConducida;
-	mulvo::escena::DinamicaDeTren DinamicaConducida;    // the whole driven train
+	mulvo::escena::ParametrosDeMarcha ParametrosDeConduccion;    // the whole driven train
 	std::vector<double> ParadasConducidas;              // the run's stops, route fractions in its direction, the terminal last
 	mulvo::escena::ferrovia::EstadoDeManiobra Maniobra;
+	// The shunt as the cab's display reads it: the cargo kind and the locomotive's speed (m/s).
+	uint8 CargaDeManiobra() const { return Maniobra.carga.carga; }
+	double VelocidadDeManiobra() const { return Maniobra.marcha.velocidad; }
 	// Sets up the driven formation as a freight train when it is one (true); with Maniobrar the
 	// locomotive and the wagons stand apart on the line until the shunt couples them.
 	bool PrepararMercancias(const mulvo::escena::LineaDeTransporte& Linea, const mulvo::escena::VehiculoDeLinea& Marcha, bool Maniobrar);
@@ -1661,6 +1677,7 @@ public:
 	TArray<Bloque> MunicipiosPresentes;
 	AMulvoMunicipio* ViaVista = nullptr;
 	AMulvoMunicipio* ViaDetalle = nullptr;
+	AMulvoMunicipio*& ActorDeTraviesas() { return ViaDetalle; } // the near sleepers' actor
 	struct FPuntoDeVia { double X = 1.0e18, Y = 1.0e18; int32 Rebases = -1; int32 Dia = -1; };
 	FPuntoDeVia PuntoDeViaDetalle;
 	FPuntoDeVia PuntoDeViaVista;
@@ -1682,7 +1699,7 @@ public:
 	std::map<uint64, mulvo::escena::ferrovia::InfraestructuraDeLinea> InfraestructurasDeLinea;
 	std::vector<mulvo::escena::Municipio> MunicipiosDeLaRed;
 	bool RedFerroviariaMontada = false;
-	mulvo::escena::ferrovia::EvaluacionDeServicio EvaluacionDeServicio; // the service being driven
+	mulvo::escena::ferrovia::HojaDelServicio HojaDeConduccion; // the counters of the service being driven
 	mulvo::escena::ferrovia::EstadoDeConduccion Conduccion;             // the train being driven
 	mulvo::escena::ferrovia::InstructorDeMaquinista Instructor;
 
@@ -1886,6 +1903,7 @@ public:
 	mulvo::escena::EstadoCarta EstadoDeLaCarta;
 	TMap<uint64, AMulvoMunicipio*> MunicipiosVistos;
 	TMap<uint64, AMulvoMunicipio*> AerodromosVistos;
+	TMap<uint64, AMulvoMunicipio*>& ActoresDeAerodromos() { return AerodromosVistos; } // as the aerodrome step keeps them
 	AMulvoMunicipio* AldeaVista = nullptr;
 	// The home village's sports ground as its mesh was last launched: the site in the village actor's
 	// frame and the height its surface is laid at.
@@ -2012,6 +2030,7 @@ public:
 	APlayerStart* Aparicion = nullptr;
 	TArray<AMulvoHitoVida*> Hitos;
 	AMulvoCasa* Casa = nullptr;
+	AMulvoCasa* CasaDelJugador() const { return Casa; } // the house the taxi home drives to
 	TArray<AMulvoObjetoMundo*> Objetos;
 	TArray<AMulvoObjetoMundo*> Entorno;
 	TArray<AMulvoCasa*> CasasVecinas;
@@ -2121,6 +2140,7 @@ public:
 
 	// ---- Village works, course, seeds, notices and sky actors
 	TWeakObjectPtr<AActor> ParadaDelPueblo;
+	TWeakObjectPtr<AActor>& ParadaDelAutobus() { return ParadaDelPueblo; } // as the village services and the lines keep it
 	TWeakObjectPtr<AActor> ContenedorDelPueblo;
 	TWeakObjectPtr<AActor> CartelDeLaObra;
 	TWeakObjectPtr<AActor> CasetaDeVentas;

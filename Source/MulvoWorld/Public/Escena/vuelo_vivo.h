@@ -29,7 +29,7 @@ struct FVueloVivo
 {
 	mulvo::escena::aviacion::TipoDeAvion tipo;
 	mulvo::escena::aviacion::Avion avion{tipo};
-	mulvo::escena::aviacion::PilotoDeTrafico piloto; // the guidance that flies it
+	mulvo::escena::aviacion::VueloAutomatico piloto; // the guidance that flies it
 	mulvo::escena::aviacion::Entorno entorno;
 	mulvo::escena::aviacion::Aerodromo aerodromo;
 	mulvo::escena::aviacion::CategoriaDeVuelo categoria = 3;

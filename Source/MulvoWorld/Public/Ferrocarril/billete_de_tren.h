@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace mulvo::escena
@@ -26,6 +27,12 @@ namespace mulvo::escena
 		uint8_t tipo = 0;
 		double momento = 0.0; // fraction of the trip
 		std::string texto;
+	};
+
+	// A notice of the ride as the game mode keeps them for the train the player rides.
+	struct AvisoDeViaje : AvisoDelViaje
+	{
+		AvisoDeViaje(AvisoDelViaje Aviso) : AvisoDelViaje(std::move(Aviso)) {}
 	};
 
 	// Sorted by moment; equal moments keep their order.

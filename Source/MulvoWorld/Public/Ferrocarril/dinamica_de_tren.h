@@ -76,6 +76,13 @@ namespace mulvo::escena
 		void Avanzar(const ferrovia::MandosDeTren& Mandos, const ferrovia::CondicionesDeVia& Via, ferrovia::EstadoDinamico& Estado, double Dt) const;
 	};
 
+	// A running train's dynamics as the game mode keeps them for each train on the lines and the driven one.
+	struct ParametrosDeMarcha : DinamicaDeTren
+	{
+		ParametrosDeMarcha() = default;
+		ParametrosDeMarcha(const DinamicaDeTren& D) : DinamicaDeTren(D) {}
+	};
+
 	// The automatic driver's notches: brake 0-5 and traction 0-10.
 	struct MuescasDeConduccion
 	{

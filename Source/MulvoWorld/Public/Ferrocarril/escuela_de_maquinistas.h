@@ -41,6 +41,7 @@ namespace mulvo::escena::ferrovia
 		uint32_t Ejercicios = 0; // bit e: exercise e (0..8) passed
 		std::vector<AsientoDelMaquinista> Libro; // every driven service, oldest first
 		const std::vector<AsientoDelMaquinista>& Servicios() const { return Libro; }
+		bool Teorico() const { return TeoricoAprobado; } // the theory exam is passed
 
 		// A "maquinista.estado" or "maquinista.asiento" save line (key exact); true when taken.
 		bool LeerLinea(std::string_view Clave, std::string_view Valor);
@@ -68,6 +69,11 @@ namespace mulvo::escena::ferrovia
 		int32_t Nota() const;
 	};
 
+	// The counters of the service the player drives from the cab, as the game mode keeps them.
+	struct HojaDelServicio : EvaluacionDeServicio
+	{
+	};
+
 	// The mark of a service, 0 to 100: from 100, half a point a metre of mean error beyond 5 m, 5 a minute of
 	// delay beyond 1, 15 an ASFA emergency, 10 a dead-man one, half a point a second of overspeed, 20 a
 	// stop passed, 30 a derailment and 10 a knock.
@@ -79,14 +85,19 @@ namespace mulvo::escena::ferrovia
 		int32_t Linea = -1; // index in the line list; negative when none is driven
 		uint8_t Ida = 1;    // non-zero: outward
 		std::string Tren;   // display name of the rolling stock; empty when it has none
-		double Posicion = 0.0, PosicionInicial = 0.0; // m along the line
-		int32_t DiaInicial = 0;      // the game day the service began, beside its minute
-		double MinutoInicial = 0.0;  // minute of that day
+		double Posicion = 0.0;       // m along the line
+		// Where (m along the line) and when (game day and minute of that day) the service began.
+		struct
+		{
+			double Posicion = 0.0;
+			int32_t Dia = 0;
+			double Minuto = 0.0;
+		} InicioDeConduccion;
 		double Velocidad = 0.0, VelocidadMaxima = 0.0; // m/s
 		double Deceleracion = 1.0;   // m/s^2
-		int32_t Traccion = 0;        // 0..10
-		int32_t Freno = 0;           // 0..5
-		bool Urgencia = false, AsfaPendiente = false, HombreMuertoPendiente = false;
+		int32_t PuntoDeTraccion = 0; // 0..10
+		int32_t PuntoDeFreno = 0;    // 0..5
+		bool FrenoDeUrgencia = false, AsfaPendiente = false, HombreMuertoPendiente = false;
 		bool InversorAtras = false;  // the reverser set backwards
 	};
 

@@ -54,8 +54,14 @@ namespace mulvo::escena::ferrovia
 		friend bool operator==(const InfraestructuraDeLinea&, const InfraestructuraDeLinea&) = default;
 	};
 
+	// A line's class: 0 conventional Iberian-gauge line (1668 mm), 1 high-speed standard-gauge line (1435 mm),
+	// 2 narrow-gauge line (1000 mm).
+	enum ClaseDeLinea : uint8_t
+	{
+	};
+
 	// Line state (1 marked high-speed, 2 narrow gauge) to class; any other state is class 0.
-	uint8_t clase_de_linea(uint8_t Estado);
+	ClaseDeLinea clase_de_linea(uint8_t Estado);
 	// The year from which a line of that class has its catenary (9999 never); Ano is the opening year.
 	int32_t ano_de_electrificacion(uint64_t Id, uint8_t Clase, int32_t Ano);
 	// The top speed of a class, km/h.

@@ -28,11 +28,11 @@ namespace mulvo::escena::ferrovia
 	struct EstadoDeManiobra
 	{
 		bool mercancias = false;          // the driven train is a freight train
-		bool formacion_pendiente = false; // the two bodies stand apart until the train is formed
+		bool EnManiobra = false;          // the two bodies stand apart until the train is formed
 		CargaDeMercancias carga;
 		DinamicaDeTren locomotora;        // the locomotive alone
 		EstadoDinamico marcha;            // and its motion
-		double hueco = 0.0;               // m between locomotive and wagons, -1..600
+		double HuecoDeManiobra = 0.0;     // m between locomotive and wagons, -1..600
 		uint8_t fase = Arrimando;
 		double reloj_de_fase = 0.0;       // s of simulated time in the stage
 		uint8_t golpe = 0;                // grade of the last contact, 0-2

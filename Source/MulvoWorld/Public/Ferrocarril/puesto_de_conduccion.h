@@ -19,23 +19,23 @@ namespace mulvo::escena::ferrovia
 	// What the seat keeps between frames besides the levers of EstadoDeConduccion.
 	struct PuestoDeConduccion
 	{
-		MarchaDeTren marcha;               // the timed run; positions from its start
-		std::vector<SenalDeLinea> senales; // positions from the line's first terminal
-		EstadoDinamico estado;             // position from the run's start, speed ...
-		double mando_de_traccion = 0.0, mando_del_inversor = 0.0; // this frame's inputs
-		double reloj_del_mando = 1.0;      // s since the last lever step
-		bool mando_pulsado = false, pulsador_pulsado = false;
-		double reloj_del_hombre_muerto = 0.0;
-		bool aviso_del_hombre_muerto = false;
-		bool asfa_pendiente = false;
-		uint8_t aspecto_del_asfa = 3;
-		double velocidad_del_anuncio = 0.0, reloj_del_asfa = 0.0; // km/h, s
-		uint8_t ultimo_aspecto = 3;
-		uint64_t siguiente_parada = 0;
-		bool en_parada = false, puertas_abiertas = false;
-		bool fin_del_servicio = false, urgencia_rapida = false;
-		bool mercancias = false;
-		int32_t vagones = 0;
+		MarchaDeTren MarchaConducida;               // the timed run; positions from its start
+		std::vector<SenalDeLinea> SenalesDeLaMarcha; // positions from the line's first terminal
+		EstadoDinamico EstadoConducido;             // position from the run's start, speed ...
+		double MandoDeTraccion = 0.0, MandoDelInversor = 0.0; // this frame's inputs
+		double RelojDelMando = 1.0;      // s since the last lever step
+		bool MandoPulsado = false, PulsadorPulsado = false;
+		double RelojDelHombreMuerto = 0.0;
+		bool AvisoDelHombreMuerto = false;
+		bool AsfaPendiente = false;
+		uint8_t AspectoDelAsfa = 3;
+		double VelocidadDelAnuncio = 0.0, RelojDelAsfa = 0.0; // km/h, s
+		uint8_t UltimoAspecto = 3;
+		uint64_t SiguienteParada = 0;
+		bool EnParada = false, PuertasAbiertas = false;
+		bool FinDelServicio = false, UrgenciaRapida = false;
+		bool ServicioDeMercancias = false;
+		int32_t NumeroDeVagones = 0;
 	};
 
 	// One frame's circumstances.

@@ -6,6 +6,7 @@
 #include "Texto/imagen_de_panel.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mulvo::escena::aviacion
@@ -37,11 +38,17 @@ namespace mulvo::escena::aviacion
 	// (one cell each, as many as fit).
 	DescripcionDePanel panel_de_helicoptero(const TipoDeHelicoptero& Tipo);
 
+	// A rotorcraft's cockpit with its panel, as the helicopter is given it when its cockpit is first shown.
+	struct CabinaConPanel : CabinaDeAvion
+	{
+		CabinaConPanel(CabinaDeAvion Cabina) : CabinaDeAvion(std::move(Cabina)) {}
+	};
+
 	// "sin panel" and nothing else without label lines.
-	CabinaDeAvion cabina_de_helicoptero(const TipoDeHelicoptero& Tipo, const DescripcionDePanel& Panel);
+	CabinaConPanel cabina_de_helicoptero(const TipoDeHelicoptero& Tipo, const DescripcionDePanel& Panel);
 	// The same cockpit with the dials of an analog panel (made for TipoDePanel) on its panel face in
 	// place of the printed labels; "sin panel" for a panel with no rows.
-	CabinaDeAvion cabina_de_helicoptero(const TipoDeAvion& TipoDePanel, const EstadoDeHelicoptero& Estado, const PanelAnalogico& Panel);
+	CabinaConPanel cabina_de_helicoptero(const TipoDeAvion& TipoDePanel, const EstadoDeHelicoptero& Estado, const PanelAnalogico& Panel);
 
 	// The aircraft type an analog panel and its instruments read a rotorcraft as: the defaults with
 	// the rotorcraft's key, name, masses, fuel, engines, power and consumption.

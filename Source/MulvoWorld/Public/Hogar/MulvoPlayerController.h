@@ -1093,6 +1093,7 @@ public:
 	bool bDepuracion = false; // the debug view, toggled by the detail key
 	mulvo::escena::TablaDeControles TablaDeControles;
 	FMandosDeCabina MandosDeCabina;
+	bool& PeticionDeVistaDeVuelo() { return MandosDeCabina.PedirVista; } // the view key's request while flying
 
 	// Operations the walker's input routes to (MulvoPlayerController_Entrada.cpp).
 	// The clutch key of the car being driven: 1 pressed, 0 released (any other value counts as pressed).
@@ -1388,6 +1389,9 @@ public:
 	bool TeclaDeHerramientas(int32 Numero);
 	// The taxi ride home (the game mode's taxi step keeps these) and the coach ride.
 	bool EnTaxi = false, bEnCocheDeLinea = false;
+	bool& TaxiEnPantalla() { return EnTaxi; } // the taxi display shows while the player rides one
+	bool DePasajero() const { return EnTaxi; } // riding a taxi as its passenger
+	int32 DineroDelJugador() const { return Vida.Dinero; }
 	int32 ImporteDelTaxi = 0; // pts
 	double KmQuedanEnTaxi = 0.0;
 	void LineasDelViaje(TArray<FString>& Lineas) const;

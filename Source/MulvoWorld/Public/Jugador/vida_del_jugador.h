@@ -131,7 +131,7 @@ struct VidaDelJugador
 	int32_t DiaDelPedido = -1000, MinutoDelPedido = 0;
 	bool PedidoEnExposicion = true;
 	std::vector<PiezaPedida> PiezasPedidas;
-	mulvo::escena::RegistroDelCurso DatosDelCurso; // course seed, start day (segundo), life events
+	mulvo::escena::EstadoDelCurso DatosDelCurso; // course seed, start day (segundo), life events
 	bool RehacerElDia = false;
 	std::vector<Repostaje> ListaDeRepostajes;
 	std::vector<std::array<int64_t, 6>> Bultos;

@@ -32,6 +32,12 @@ namespace mulvo::escena::aviacion
 		bool operator==(const PosicionDeFlap&) const = default;
 	};
 
+	// A row of the flap table as the flight model reads it at a flap position (interpolated).
+	struct FilaDeFlaps : PosicionDeFlap
+	{
+		FilaDeFlaps(const PosicionDeFlap& P) : PosicionDeFlap(P) {}
+	};
+
 	enum class TipoDeMotor : uint8_t { Ninguno = 0, PistonPasoFijo = 1, PistonPasoVariable = 2, Turbohelice = 3, Reactor = 4 };
 	enum class DisposicionDeTren : uint8_t { Triciclo = 0, RuedaDeCola = 1, RuedaUnica = 2 };
 

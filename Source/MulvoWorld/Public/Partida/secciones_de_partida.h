@@ -35,6 +35,11 @@ namespace mulvo::escena
 		uint8_t Licencias = 0;
 		int32_t CursoMatriculado = -1;
 
+		// The logbook's words as the flight record and the enrolment write them.
+		uint32_t Materias() const { return MateriasAprobadas; }
+		uint32_t& Lecciones() { return LeccionesHechas; }
+		int32_t& CursoDeLicencia() { return CursoMatriculado; }
+
 		// A "vuelo.estado" or "vuelo.asiento" save line (key exact); true when taken.
 		bool LeerLinea(std::string_view Clave, std::string_view Valor);
 

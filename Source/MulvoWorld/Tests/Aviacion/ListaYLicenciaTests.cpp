@@ -96,12 +96,12 @@ TEST(ProgresoDeLicenciaTest, TotalsOfTheLogbook)
 	EstadoDeVuelo Libro;
 	const TotalesDeVuelo Cero = totales_de_vuelo(Libro, "");
 	EXPECT_EQ(Cero.Minutos, 0);
-	EXPECT_EQ(Cero.ConInstructor, 0);
-	EXPECT_EQ(Cero.Solo, 0);
-	EXPECT_EQ(Cero.TravesiaSolo, 0);
+	EXPECT_EQ(Cero.MinutosDobleMando, 0);
+	EXPECT_EQ(Cero.MinutosSolo, 0);
+	EXPECT_EQ(Cero.MinutosSoloDeTravesia, 0);
 	EXPECT_EQ(Cero.Tomas, 0);
-	EXPECT_EQ(Cero.TravesiaMasLarga, 0.0);
-	EXPECT_EQ(Cero.TomasDeLaMasLarga, 0);
+	EXPECT_EQ(Cero.KmMaximo, 0.0);
+	EXPECT_EQ(Cero.TomasFueraDelMaximo, 0);
 	Libro.Asientos = {vuelo("rx24", 42, 1), vuelo("ultraligero", 30, 0)};
 	Libro.Asientos[0].Tomas = 3;
 	for (const auto& [Tipo, Minutos, Tomas] : {std::tuple{"rx24", 42, 3}, std::tuple{"", 72, 4}, std::tuple{"biplaza_de_escuela", 0, 0}})

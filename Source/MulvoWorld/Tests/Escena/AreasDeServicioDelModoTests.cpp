@@ -207,7 +207,7 @@ TEST(TaxiDelModo, CalledTaxiComesBoardsAndPutsThePlayerDownPayingWhatHeHas)
 	G.TaxiActivo = true;
 	G.TaxiRecogido = false;
 	G.TaxiGiroIniciado = false;
-	G.PuertaDelTaxi = FMulvoGlobalCoord{P.XMm, P.YMm + 3400000, 0};
+	G.PuertaDeCasa = FMulvoGlobalCoord{P.XMm, P.YMm + 3400000, 0};
 	G.RumboDeLlegadaDelTaxi = 30.f;
 	G.MinutoDeSalidaDelTaxi = double(G.Dia) * 1440.0 + G.HoraDelDia * 60.0;
 	C->Dinero = 300;

@@ -219,7 +219,7 @@ TEST(TrenesDelModo, CabNeedlesMoveTenTimesASecond)
 	AMulvoCuerpo* Tren = T.Tren("unidad-446", 0.0);
 	ASSERT_NE(Tren, nullptr);
 	T.GM.TrenesPorSalida.Add(11, Tren);
-	T.GM.MaterialPorTren[11] = mulvo::prueba::formacion_de_prueba(*material_rodante("unidad-446"));
+	T.GM.FormacionesDeTrenes[11] = mulvo::prueba::formacion_de_prueba(*material_rodante("unidad-446"));
 	T.GM.ParametrosDeTrenes[11] = dinamica_de_material(*material_rodante("unidad-446"), 0.0);
 	T.GM.VistaDelTren = 4;
 	int32 Veces = 0;
@@ -310,7 +310,7 @@ TEST(TrenesDelModo, TakingTheControlsOfTheRiddenTrain)
 	ASSERT_TRUE(T.GM.Conduciendo);
 	EXPECT_EQ(T.GM.TrenConducido, Tren);
 	EXPECT_EQ(T.GM.TrenesPorSalida.Find(Clave), nullptr) << "the scene no longer owns it";
-	EXPECT_EQ(T.GM.Conduccion.Freno, 2);
+	EXPECT_EQ(T.GM.Conduccion.PuntoDeFreno, 2);
 	EXPECT_FALSE(T.GM.TextoDelPuestoDeConduccion().IsEmpty());
 
 	// W releases the brake and pulls: the train moves east along its line and holds its stretch.
@@ -321,11 +321,11 @@ TEST(TrenesDelModo, TakingTheControlsOfTheRiddenTrain)
 		T.GM.PasoDeConduccion(1.f / 60.f);
 	}
 	ASSERT_TRUE(T.GM.Conduciendo);
-	EXPECT_GT(T.GM.Puesto.estado.velocidad, 1.0);
-	EXPECT_NEAR(Tren->GetActorLocation().X - T.P.AVectorLocal(T.GM.Origen).X, 100.0 * T.GM.Puesto.estado.posicion, 1500.0);
+	EXPECT_GT(T.GM.Puesto.EstadoConducido.velocidad, 1.0);
+	EXPECT_NEAR(Tren->GetActorLocation().X - T.P.AVectorLocal(T.GM.Origen).X, 100.0 * T.GM.Puesto.EstadoConducido.posicion, 1500.0);
 	EXPECT_NEAR(Tren->GetActorRotation().Yaw, 0.0, 1e-6);
 	EXPECT_EQ(T.GM.TramosOcupados[0].size(), 1u);
-	EXPECT_NEAR(T.GM.TramosOcupados[0][0].first + 100.0, T.GM.Puesto.estado.posicion, 1e-6);
+	EXPECT_NEAR(T.GM.TramosOcupados[0][0].first + 100.0, T.GM.Puesto.EstadoConducido.posicion, 1e-6);
 	// Leaving the controls ends the drive and the driven body.
 	T.GM.DejarLosMandos();
 	EXPECT_FALSE(T.GM.Conduciendo);

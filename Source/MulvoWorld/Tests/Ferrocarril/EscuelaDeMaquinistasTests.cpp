@@ -180,8 +180,8 @@ TEST(EscuelaDeMaquinistas, TheInstructor)
 	for (const Caso& K : Casos)
 	{
 		C.Velocidad = K.V;
-		C.Traccion = K.Traccion;
-		C.Freno = K.Freno;
+		C.PuntoDeTraccion = K.Traccion;
+		C.PuntoDeFreno = K.Freno;
 		C.AsfaPendiente = K.Asfa;
 		C.HombreMuertoPendiente = K.Hombre;
 		EXPECT_EQ(consejo_del_instructor(C, K.D, K.Listo), K.Consejo) << K.V;

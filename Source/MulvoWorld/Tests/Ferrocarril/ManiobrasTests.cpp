@@ -91,19 +91,19 @@ TEST(Maniobras, ContactGradedBySpeed)
 		SCOPED_TRACE(K.KmH);
 		Maniobra S;
 		S.Cabina.InversorAtras = true;
-		S.Cabina.Freno = 0;
-		S.M.hueco = 0.0;
+		S.Cabina.PuntoDeFreno = 0;
+		S.M.HuecoDeManiobra = 0.0;
 		S.M.marcha.velocidad = K.KmH / 3.6;
 		S.Paso(0.001, 0.001, false);
 		ASSERT_EQ(S.Avisos.size(), 1u);
 		EXPECT_EQ(S.Avisos[0], K.Aviso);
 		EXPECT_EQ(S.M.fase, K.Fase);
-		EXPECT_EQ(S.M.hueco, K.Hueco);
+		EXPECT_EQ(S.M.HuecoDeManiobra, K.Hueco);
 		EXPECT_EQ(S.M.marcha.velocidad, 0.0);
 		EXPECT_EQ(S.M.enganches_suaves, K.Suaves);
 		EXPECT_EQ(S.M.golpes, K.Golpes);
 		EXPECT_EQ(S.M.descarrilos, K.Descarrilos);
-		EXPECT_EQ(S.Cabina.Urgencia, K.Descarrilos == 1);
+		EXPECT_EQ(S.Cabina.FrenoDeUrgencia, K.Descarrilos == 1);
 	}
 }
 
@@ -114,7 +114,7 @@ TEST(Maniobras, StagesRunOnSimulatedTime)
 		SCOPED_TRACE(Ritmo);
 		Maniobra S;
 		S.M.fase = EnContacto;
-		S.M.hueco = 0.0;
+		S.M.HuecoDeManiobra = 0.0;
 		S.Cabina.InversorAtras = true;
 		ASSERT_EQ(S.HastaLaFase(Husillo, 0.5, Ritmo, true, 1), 1);
 		EXPECT_EQ(S.Avisos.back(), "el enganchador rosca el husillo");
@@ -127,8 +127,8 @@ TEST(Maniobras, StagesRunOnSimulatedTime)
 		EXPECT_EQ(S.Avisos.back(), "tren formado: via libre");
 		EXPECT_EQ(S.Avisos.size(), 4u);
 		// The automatic driver holds the locomotive against the wagons meanwhile.
-		EXPECT_EQ(S.Cabina.Freno, 4);
-		EXPECT_EQ(S.M.hueco, 0.0);
+		EXPECT_EQ(S.Cabina.PuntoDeFreno, 4);
+		EXPECT_EQ(S.M.HuecoDeManiobra, 0.0);
 	}
 }
 
@@ -145,7 +145,7 @@ TEST(Maniobras, ReverserAndLeverPresses)
 	{
 		SCOPED_TRACE(K.Velocidad);
 		Maniobra S;
-		S.Cabina.Traccion = K.Traccion;
+		S.Cabina.PuntoDeTraccion = K.Traccion;
 		S.M.marcha.velocidad = K.Velocidad;
 		S.M.reloj_de_repeticion = 1.f;
 		S.M.eje_inversor = -1.f;
@@ -162,7 +162,7 @@ TEST(Maniobras, ReverserAndLeverPresses)
 	{
 		S.M.eje_palanca = Eje;
 		S.Paso(Dt, 0.0, false);
-		return std::pair{S.Cabina.Freno, S.Cabina.Traccion};
+		return std::pair{S.Cabina.PuntoDeFreno, S.Cabina.PuntoDeTraccion};
 	};
 	using Par = std::pair<int32_t, int32_t>;
 	EXPECT_EQ(Palanca(1.f, 0.3), (Par{1, 0}));
@@ -171,16 +171,16 @@ TEST(Maniobras, ReverserAndLeverPresses)
 	EXPECT_EQ(Palanca(1.f, 0.3), (Par{0, 1}));
 	EXPECT_EQ(Palanca(-1.f, 0.3), (Par{0, 0}));
 	for (int32_t I = 0; I < 5; ++I) Palanca(-1.f, 0.3);
-	EXPECT_EQ(S.Cabina.Freno, 5);
-	EXPECT_FALSE(S.Cabina.Urgencia);
+	EXPECT_EQ(S.Cabina.PuntoDeFreno, 5);
+	EXPECT_FALSE(S.Cabina.FrenoDeUrgencia);
 	Palanca(-1.f, 0.3);
-	EXPECT_TRUE(S.Cabina.Urgencia);
+	EXPECT_TRUE(S.Cabina.FrenoDeUrgencia);
 	Palanca(1.f, 0.3);
 	Palanca(1.f, 0.3);
 	Palanca(1.f, 0.3);
 	Palanca(1.f, 0.3);
 	Palanca(1.f, 0.3);
-	EXPECT_EQ((Par{S.Cabina.Freno, S.Cabina.Traccion}), (Par{0, 0})) << "no traction under the emergency brake";
+	EXPECT_EQ((Par{S.Cabina.PuntoDeFreno, S.Cabina.PuntoDeTraccion}), (Par{0, 0})) << "no traction under the emergency brake";
 }
 
 // The automatic driver from 150 m away: reverser back, a gentle coupling, the train formed (its
@@ -189,8 +189,8 @@ TEST(Maniobras, ReverserAndLeverPresses)
 TEST(Maniobras, TheAutomaticDriverCouplesGently)
 {
 	Maniobra S;
-	EXPECT_EQ(S.M.hueco, 150.0);
-	EXPECT_EQ(S.Cabina.Freno, 2);
+	EXPECT_EQ(S.M.HuecoDeManiobra, 150.0);
+	EXPECT_EQ(S.Cabina.PuntoDeFreno, 2);
 	ASSERT_GT(S.HastaLaFase(Formado, 1.0 / 30.0, 1.0, true, 30 * 900), 0);
 	EXPECT_EQ(S.M.enganches_suaves, 1);
 	EXPECT_EQ(S.M.golpes, 0);
@@ -200,12 +200,12 @@ TEST(Maniobras, TheAutomaticDriverCouplesGently)
 
 	Maniobra D;
 	D.Cabina.InversorAtras = true;
-	D.Cabina.Freno = 0;
-	D.M.hueco = 0.0;
+	D.Cabina.PuntoDeFreno = 0;
+	D.M.HuecoDeManiobra = 0.0;
 	D.M.marcha.velocidad = 12.0 / 3.6;
 	D.Paso(0.01, 0.01, true);
 	ASSERT_EQ(D.M.descarrilos, 1);
-	EXPECT_EQ(D.M.hueco, 5.0);
+	EXPECT_EQ(D.M.HuecoDeManiobra, 5.0);
 	ASSERT_GT(D.HastaLaFase(Husillo, 1.0 / 30.0, 1.0, true, 30 * 300), 0);
 	EXPECT_EQ(D.M.descarrilos, 1);
 	EXPECT_EQ(D.M.enganches_suaves, 1);
@@ -258,13 +258,13 @@ TEST(ManiobrasDelModo, AFreightTrainStandsApartAndIsFormedOnce)
 	AMulvoPrimeraEscenaGameMode& GM = F.GM;
 	ASSERT_TRUE(F.Preparar());
 	EXPECT_TRUE(GM.Maniobra.mercancias);
-	ASSERT_TRUE(GM.Maniobra.formacion_pendiente);
+	ASSERT_TRUE(GM.Maniobra.EnManiobra);
 	ASSERT_NE(GM.LocoManiobra, nullptr);
 	ASSERT_NE(GM.VagonesManiobra, nullptr);
 	EXPECT_EQ(GM.ParadasConducidas, std::vector<double>{1.0});
 	const CargaDeMercancias C = componer_mercancias(carga_del_tren(GM.FormacionConducida), *GM.FormacionConducida.material, 1996, 15.0, true);
 	EXPECT_EQ(GM.Maniobra.carga.vagones, C.vagones);
-	EXPECT_DOUBLE_EQ(GM.DinamicaConducida.Masa, (138.0 + C.toneladas) * 1000.0);
+	EXPECT_DOUBLE_EQ(GM.ParametrosDeConduccion.Masa, (138.0 + C.toneladas) * 1000.0);
 	EXPECT_EQ(GM.VistaDelTren, 1);
 	ASSERT_EQ(F.Avisos.Num(), 1);
 	EXPECT_TRUE(F.Avisos[0].Contains(FString::Printf("Mercancias de %s: %d vagones, %.0f t. Maniobra: inversor atras (A)",
@@ -288,12 +288,12 @@ TEST(ManiobrasDelModo, AFreightTrainStandsApartAndIsFormedOnce)
 	EXPECT_NEAR(std::abs(Camara.Y - Loco.Y), 1500.0, 1.0) << "beside the track";
 
 	int32 Frames = 0;
-	while (GM.Maniobra.formacion_pendiente && Frames++ < 60 * 600) GM.ManiobrarLocomotora(1.f / 60.f, true);
-	EXPECT_FALSE(GM.Maniobra.formacion_pendiente);
+	while (GM.Maniobra.EnManiobra && Frames++ < 60 * 600) GM.ManiobrarLocomotora(1.f / 60.f, true);
+	EXPECT_FALSE(GM.Maniobra.EnManiobra);
 	EXPECT_EQ(GM.LocoManiobra, nullptr);
 	EXPECT_EQ(GM.VagonesManiobra, nullptr);
 	EXPECT_EQ(GM.VistaDelTren, 4);
-	EXPECT_EQ(GM.Conduccion.Freno, 2);
+	EXPECT_EQ(GM.Conduccion.PuntoDeFreno, 2);
 	ASSERT_GE(F.Avisos.Num(), 7);
 	EXPECT_TRUE(F.Avisos.Last().Contains(FString::Printf("Tren formado: %d vagones, %.0f t, %.0f m. Inversor adelante (D) y a su hora, via libre",
 		C.vagones, C.toneladas, C.longitud)));

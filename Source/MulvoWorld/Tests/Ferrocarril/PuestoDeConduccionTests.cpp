@@ -30,12 +30,12 @@ namespace
 			for (int32_t I = 1; I <= 4; ++I)
 				M.paradas.push_back({2500.0 * I, 600.0 + 4.0 * I - 1.0, 600.0 + 4.0 * I, "Parada " + std::to_string(I)});
 			empezar_a_conducir(P, C, Hoja, M, {0.25, 0.5, 0.75}, Posicion, Velocidad, 44.0);
-			P.senales.clear();
+			P.SenalesDeLaMarcha.clear();
 			E.minuto = 600.0;
 		}
 		void Paso(double Dt, double Adelante = 0.0)
 		{
-			P.mando_de_traccion = Adelante;
+			P.MandoDeTraccion = Adelante;
 			E.dt = Dt;
 			const ResultadoDelPaso R = paso_de_conduccion(P, C, Hoja, D, E);
 			Avisos.insert(Avisos.end(), R.avisos.begin(), R.avisos.end());
@@ -51,21 +51,21 @@ namespace
 TEST(PuestoDeConduccion, HeldLeversStepEveryQuarterSecond)
 {
 	Puesto T;
-	ASSERT_EQ(T.C.Freno, 2);
+	ASSERT_EQ(T.C.PuntoDeFreno, 2);
 	T.Paso(0.05, 1.0);
-	EXPECT_EQ(T.C.Freno, 1) << "the first press acts at once";
+	EXPECT_EQ(T.C.PuntoDeFreno, 1) << "the first press acts at once";
 	for (int32_t I = 0; I < 4; ++I) T.Paso(0.05, 1.0);
-	EXPECT_EQ(T.C.Freno, 1) << "0.2 s later nothing more";
+	EXPECT_EQ(T.C.PuntoDeFreno, 1) << "0.2 s later nothing more";
 	T.Paso(0.05, 1.0);
-	EXPECT_EQ(T.C.Freno, 0);
+	EXPECT_EQ(T.C.PuntoDeFreno, 0);
 	// Then one traction notch every 0.25 s up to 10.
 	for (int32_t Notch = 1; Notch <= 10; ++Notch)
 	{
 		for (int32_t I = 0; I < 5; ++I) T.Paso(0.05, 1.0);
-		EXPECT_EQ(T.C.Traccion, Notch);
+		EXPECT_EQ(T.C.PuntoDeTraccion, Notch);
 	}
 	for (int32_t I = 0; I < 20; ++I) T.Paso(0.05, 1.0);
-	EXPECT_EQ(T.C.Traccion, 10);
+	EXPECT_EQ(T.C.PuntoDeTraccion, 10);
 }
 
 TEST(PuestoDeConduccion, EmergencyByLeverAndItsReArming)
@@ -78,17 +78,17 @@ TEST(PuestoDeConduccion, EmergencyByLeverAndItsReArming)
 	for (const Caso K : {Caso{70.0, 1}, Caso{50.0, 0}})
 	{
 		Puesto T(100.0, K.kmh / 3.6);
-		T.C.Freno = 5;
+		T.C.PuntoDeFreno = 5;
 		for (int32_t I = 0; I < 8; ++I) T.Paso(0.25, -1.0);
-		EXPECT_TRUE(T.C.Urgencia);
+		EXPECT_TRUE(T.C.FrenoDeUrgencia);
 		EXPECT_EQ(T.Veces("Freno de urgencia"), 1) << K.kmh;
 		// The button re-arms only once the train stands.
 		pulsar_el_pulsador(T.P, T.C, T.Hoja, T.Avisos);
-		EXPECT_TRUE(T.C.Urgencia);
-		for (int32_t I = 0; I < 400 && T.P.estado.velocidad > 0.0; ++I) T.Paso(0.1);
+		EXPECT_TRUE(T.C.FrenoDeUrgencia);
+		for (int32_t I = 0; I < 400 && T.P.EstadoConducido.velocidad > 0.0; ++I) T.Paso(0.1);
 		pulsar_el_pulsador(T.P, T.C, T.Hoja, T.Avisos);
-		EXPECT_FALSE(T.C.Urgencia);
-		EXPECT_EQ(T.C.Freno, 5);
+		EXPECT_FALSE(T.C.FrenoDeUrgencia);
+		EXPECT_EQ(T.C.PuntoDeFreno, 5);
 		EXPECT_EQ(T.Hoja.UrgenciasRearmadas, K.rearmadas) << K.kmh;
 		EXPECT_EQ(T.Veces("Rearmas el freno: quita freno con W para salir"), 1);
 	}
@@ -97,22 +97,22 @@ TEST(PuestoDeConduccion, EmergencyByLeverAndItsReArming)
 TEST(PuestoDeConduccion, DeadManWarnsAtSixtySecondsAndBrakesAtSixtyFive)
 {
 	Puesto T(100.0, 20.0 / 3.6);
-	T.C.Freno = 0;
-	T.C.Traccion = 1; // holds about 20 km/h on the level
+	T.C.PuntoDeFreno = 0;
+	T.C.PuntoDeTraccion = 1; // holds about 20 km/h on the level
 	for (int32_t I = 0; I < 599; ++I) T.Paso(0.1);
 	EXPECT_EQ(T.Veces("Hombre muerto: pulsa espacio"), 0);
 	T.Paso(0.1);
 	T.Paso(0.1);
 	EXPECT_EQ(T.Veces("Hombre muerto: pulsa espacio"), 1);
-	EXPECT_FALSE(T.C.Urgencia);
+	EXPECT_FALSE(T.C.FrenoDeUrgencia);
 	for (int32_t I = 0; I < 50; ++I) T.Paso(0.1);
-	EXPECT_TRUE(T.C.Urgencia);
+	EXPECT_TRUE(T.C.FrenoDeUrgencia);
 	EXPECT_EQ(T.Hoja.UrgenciasHombreMuerto, 1);
 	EXPECT_EQ(T.Veces("Hombre muerto: pulsa espacio"), 1);
 
 	Puesto Parado;
 	for (int32_t I = 0; I < 700; ++I) Parado.Paso(0.1);
-	EXPECT_EQ(Parado.P.reloj_del_hombre_muerto, 0.0);
+	EXPECT_EQ(Parado.P.RelojDelHombreMuerto, 0.0);
 	EXPECT_TRUE(Parado.Avisos.empty());
 }
 
@@ -126,15 +126,15 @@ TEST(PuestoDeConduccion, AsfaAnnouncementsAreAcknowledgedInTimeAndBelow160)
 	for (const Caso K : {Caso{100.0, 0.5, 1, 0}, Caso{170.0, 0.5, 0, 1}, Caso{100.0, -1.0, 0, 1}})
 	{
 		Puesto T(999.0, K.kmh / 3.6);
-		T.C.Freno = 0;
+		T.C.PuntoDeFreno = 0;
 		T.C.VelocidadMaxima = 300.0 / 3.6;
 		// The block after the signal at 1 km is held: an announcement of stop.
-		T.P.senales = {{1000.0, 1, SenalDeBloqueo}, {2000.0, 1, SenalDeBloqueo}, {3000.0, 1, SenalDeBloqueo}};
+		T.P.SenalesDeLaMarcha = {{1000.0, 1, SenalDeBloqueo}, {2000.0, 1, SenalDeBloqueo}, {3000.0, 1, SenalDeBloqueo}};
 		const std::vector<std::pair<double, double>> Ocupado = {{2100.0, 2200.0}};
 		T.E.ocupados = &Ocupado;
 		T.Paso(0.1);
 		ASSERT_EQ(T.Veces("ASFA: anuncio de parada, pulsa espacio"), 1) << K.kmh;
-		EXPECT_EQ(T.P.ultimo_aspecto, 1);
+		EXPECT_EQ(T.P.UltimoAspecto, 1);
 		for (double S = 0.0; S < 4.0; S += 0.1)
 		{
 			if (K.pulsa >= 0.0 && std::abs(S - K.pulsa) < 0.05) pulsar_el_pulsador(T.P, T.C, T.Hoja, T.Avisos);
@@ -162,18 +162,18 @@ TEST(PuestoDeConduccion, StopsAreJudgedByDistance)
 	for (const Caso& K : Casos)
 	{
 		Puesto T(0.0, K.velocidad);
-		T.C.Freno = K.velocidad > 0.0 ? 0 : 5;
-		T.P.estado.posicion = K.posicion;
+		T.C.PuntoDeFreno = K.velocidad > 0.0 ? 0 : 5;
+		T.P.EstadoConducido.posicion = K.posicion;
 		T.Paso(0.001);
 		ASSERT_EQ(T.Veces(K.aviso), 1) << K.aviso;
-		EXPECT_EQ(T.P.puertas_abiertas, K.puertas);
+		EXPECT_EQ(T.P.PuertasAbiertas, K.puertas);
 	}
 	Puesto Pasada(0.0, 10.0);
-	Pasada.C.Freno = 0;
-	Pasada.P.estado.posicion = 2601.0;
+	Pasada.C.PuntoDeFreno = 0;
+	Pasada.P.EstadoConducido.posicion = 2601.0;
 	Pasada.Paso(0.001);
 	EXPECT_EQ(Pasada.Hoja.PasadasSinParar, 1);
-	EXPECT_EQ(Pasada.P.siguiente_parada, 1u);
+	EXPECT_EQ(Pasada.P.SiguienteParada, 1u);
 }
 
 TEST(PuestoDeConduccion, TheAutomaticDriverWaitsThenStopsAtEveryStop)
@@ -184,11 +184,11 @@ TEST(PuestoDeConduccion, TheAutomaticDriverWaitsThenStopsAtEveryStop)
 	T.E.minuto = 598.0;
 	// Before the departure minute it waits with brake 2.
 	for (int32_t I = 0; I < 50; ++I) T.Paso(0.2);
-	EXPECT_EQ(T.C.Freno, 2);
-	EXPECT_EQ(T.C.Traccion, 0);
-	EXPECT_EQ(T.P.estado.velocidad, 0.0);
-	for (int32_t I = 0; I < 20000 && !T.P.fin_del_servicio; ++I) T.Paso(0.05);
-	ASSERT_TRUE(T.P.fin_del_servicio);
+	EXPECT_EQ(T.C.PuntoDeFreno, 2);
+	EXPECT_EQ(T.C.PuntoDeTraccion, 0);
+	EXPECT_EQ(T.P.EstadoConducido.velocidad, 0.0);
+	for (int32_t I = 0; I < 20000 && !T.P.FinDelServicio; ++I) T.Paso(0.05);
+	ASSERT_TRUE(T.P.FinDelServicio);
 	EXPECT_EQ(T.Hoja.Paradas, 4);
 	EXPECT_EQ(T.Hoja.AlPunto, 4);
 	EXPECT_EQ(T.Hoja.PasadasSinParar, 0);
@@ -203,15 +203,15 @@ TEST(PuestoDeConduccion, TheAutomaticDriverWaitsThenStopsAtEveryStop)
 TEST(PuestoDeConduccion, DisplayLines)
 {
 	Puesto T(1200.0, 72.0 / 3.6);
-	T.C.Freno = 0;
-	T.C.Traccion = 6;
-	T.P.asfa_pendiente = true;
+	T.C.PuntoDeFreno = 0;
+	T.C.PuntoDeTraccion = 6;
+	T.P.AsfaPendiente = true;
 	const std::vector<std::string> L = lineas_del_puesto(T.P, T.C, "FERROVIAS", 3042, "Cerrato");
 	ASSERT_EQ(L.size(), 4u);
 	EXPECT_EQ(L[0], "Conduces el FERROVIAS 3042 a Cerrato");
 	EXPECT_EQ(L[1], "72 km/h (maxima 158)  traccion 6/10");
 	EXPECT_EQ(L[2], "Parada 1 a 1.30 km, llega 10:03");
 	EXPECT_EQ(L[3], "ASFA: PULSA ESPACIO");
-	T.C.Urgencia = true;
+	T.C.FrenoDeUrgencia = true;
 	EXPECT_EQ(lineas_del_puesto(T.P, T.C, "FERROVIAS", 3042, "Cerrato")[1], "72 km/h (maxima 158)  URGENCIA (parado, espacio rearma)");
 }

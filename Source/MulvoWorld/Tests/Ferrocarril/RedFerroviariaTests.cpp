@@ -362,7 +362,7 @@ TEST(EscuelaDelModo, TheExamAndTheInstructorThroughTheGameMode)
 	GM.Conduccion.Linea = 0;
 	GM.Conduccion.Ida = 0;
 	GM.Conduccion.Posicion = 12500.0;
-	GM.Conduccion.PosicionInicial = 2500.0;
+	GM.Conduccion.InicioDeConduccion.Posicion = 2500.0;
 	GM.AvanzarExamenDeMaquinista(false);
 	ASSERT_EQ(E->Libro.size(), 1u);
 	const LineaDeTransporte& L = GM.LineasDeTransporte[0];
