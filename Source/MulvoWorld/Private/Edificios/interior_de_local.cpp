@@ -286,7 +286,9 @@ namespace mulvo::escena
 		I.articulos += expositor_exento(I, -380, 300, -300, 30, 5, 9, 14, Medicinas, P.encimera, S, 0);
 		I.articulos += expositor_exento(I, -380, 100, 300, 30, 5, 9, 14, Medicinas, P.encimera, S ^ 5u, 0);
 		mostrador_del_local(I, -220, 220, 150, P, true);
-		caja(I, -30, 30, 440, 446, 220, 280, rgb(30, 160, 80));
+		// The green cross on the back wall, beside the name board (x -150..150, 220..280 high) and over the drawers.
+		caja(I, 204, 256, 440, 446, 242, 258, rgb(30, 160, 80));
+		caja(I, 222, 238, 440, 446, 224, 276, rgb(30, 160, 80));
 		I.muebles += 4;
 		I.descripcion = "la pared de cajones, las cajas de medicinas y la cruz verde";
 	}
