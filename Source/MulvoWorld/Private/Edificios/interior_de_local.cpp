@@ -259,10 +259,11 @@ namespace mulvo::escena
 		if (!Pescado)
 		{
 			I.articulos += vitrina_de_local(I, -280, 280, 150, lista({{170, 40, 40}, {200, 90, 90}, {140, 30, 30}, {230, 170, 150}}), 16, 7, S, 0);
-			caja(I, -260, 260, 400, 405, 230, 234, rgb(160, 160, 160));
+			// The rail and its hams hang under the name board (220 up), not across it.
+			caja(I, -260, 260, 400, 405, 212, 216, rgb(160, 160, 160));
 			for (int32_t K = 0; K < 8; ++K)
 			{
-				caja(I, -240.f + 62.f * float(K), -218.f + 62.f * float(K), 390, 412, 150, 228, rgb(150, 70, 50));
+				caja(I, -240.f + 62.f * float(K), -218.f + 62.f * float(K), 390, 412, 134, 210, rgb(150, 70, 50));
 				I.articulos += 1;
 			}
 			I.descripcion = "la camara con las piezas de carne y los jamones colgados";
