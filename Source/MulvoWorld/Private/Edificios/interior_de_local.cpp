@@ -43,6 +43,7 @@ namespace mulvo::escena
 	{
 		const float W = 0.5f * std::min(X1 - X0, Y1 - Y0), CX = 0.5f * (X0 + X1), CY = 0.5f * (Y0 + Y1), T = Z + H;
 		geo::MallaGeo& M = I.malla;
+		const uint32_t V0 = M.NumVertices();
 		switch (Forma)
 		{
 		case 0: case 6: caja(I, X0, X1, Y0, Y1, Z, T, C); break;
@@ -70,6 +71,9 @@ namespace mulvo::escena
 			break;
 		default: break;
 		}
+		// An article is a hand's breadth: the room's one projection would streak its texture down
+		// its sides into grain; each face takes the texture along its own plane instead.
+		M.UVsDeCarasDesde(V0);
 	}
 
 	int32_t fila_de_articulos(InteriorDeLocal& I, float X0, float X1, float Y0, float Y1, float Z, float Ancho, float Alto,

@@ -320,3 +320,23 @@ TEST(InteriorDeLocalTest, NothingCoversTheNameBoard)
 		EXPECT_EQ(Delante, 0) << "tipo " << int(Tipo);
 	}
 }
+
+// Every face of a shelf article spreads its texture over an area: no side streaks it into a line.
+TEST(InteriorDeLocalTest, ArticlesDoNotStreakTheirTexture)
+{
+	for (uint8_t Forma = 0; Forma <= 5; ++Forma)
+	{
+		InteriorDeLocal I;
+		articulo_de_estante(I, Forma, 0, 10, 0, 30, 40, 18, geo::color_lineal(200, 40, 40));
+		const geo::MallaGeo& M = I.malla;
+		ASSERT_GT(M.Indices.size(), 0u) << int(Forma);
+		int32_t Rayadas = 0;
+		for (size_t T = 0; T + 2 < M.Indices.size(); T += 3)
+		{
+			const geo::Vector2f &A = M.UVs[M.Indices[T]], &B = M.UVs[M.Indices[T + 1]], &C = M.UVs[M.Indices[T + 2]];
+			const float Area = std::abs((B.X - A.X) * (C.Y - A.Y) - (C.X - A.X) * (B.Y - A.Y));
+			Rayadas += Area < 1e-7f ? 1 : 0;
+		}
+		EXPECT_EQ(Rayadas, 0) << "forma " << int(Forma);
+	}
+}
