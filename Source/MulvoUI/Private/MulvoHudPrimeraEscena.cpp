@@ -75,6 +75,8 @@ void AMulvoHudPrimeraEscena::DrawHUD()
 	UWorld* Mundo = GetWorld();
 	AMulvoPrimeraEscenaGameMode* Modo = Mundo ? Mundo->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>() : nullptr;
 	const float W = Canvas->ClipX, H = Canvas->ClipY;
+	PanelesDelUltimoFotograma.swap(PanelesDeEsteFotograma);
+	PanelesDeEsteFotograma.clear();
 
 	CargarMarca();
 	GestionarCajaDeNombre(*PC);

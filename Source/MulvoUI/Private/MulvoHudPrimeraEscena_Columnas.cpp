@@ -109,6 +109,7 @@ void AMulvoHudPrimeraEscena::DisponerPaneles(float W, float H, AMulvoPlayerContr
 	const PerfilDeContexto Perfil = perfil_de_contexto(PC.SituacionDelHud);
 	P.Fijas = {{W - 32 - 300, 0, 332, AbajoDeLaColumnaDerecha}, {W * 0.5f - 220, H * 0.5f + 40, 440, 90}};
 	if (Perfil.CapasAPie && !PC.Conduciendo) P.Fijas.push_back({W * 0.5f - 250, H - 92, 500, 40});
+	P.PanelesEnMedio = PanelesDelUltimoFotograma;
 	// At the wheel: the gauges beside the minimap, and the dashboard's lines over them.
 	if (Perfil.PanelDeCoche && PC.LeerSalpicadero().Conduciendo)
 	{

@@ -94,6 +94,7 @@ void AMulvoHudPrimeraEscena::DibujarPanelDeLineas(UCanvas* Lienzo, float W, floa
 	const float Y0 = std::max((H - Alto) * Fraccion, 90.f), Ancho = std::min(W - 60.f, AnchoMaximo), X0 = (W - Ancho) * 0.5f;
 	if (Lienzo)
 	{
+		PanelesDeEsteFotograma.push_back({X0, Y0, Ancho, Alto});
 		Rectangulo(Lienzo, X0, Y0, Ancho, Alto, FLinearColor(0.01f, 0.015f, 0.022f, 0.86f));
 		Rectangulo(Lienzo, X0, Y0, Ancho, 3, ConAlfa(ColorAmbar, 0.9f));
 	}

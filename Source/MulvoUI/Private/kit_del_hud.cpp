@@ -526,8 +526,13 @@ namespace mulvo::ui
 		Candidatas.push_back(pila(30, -1, Base, P.W));
 		Candidatas.push_back(pila(Columna + Hueco, P.F, 0, limite(Columna + Hueco, P.F, P.F + 1)));
 		if (R > 0) Candidatas.push_back(pila(D.Minimapa.Derecha() + Hueco, -1, P.H - 48, limite(D.Minimapa.Derecha() + Hueco, P.H - 200, P.H)));
+		// Under the right column, down at the bottom right: where a panel open in the middle leaves room.
+		Candidatas.push_back(pila(P.W - 332, -1, P.H - 48, P.W - 24));
+		const auto fuera_de_los_de_en_medio = [&](const CajaDelHud& C) {
+			return std::none_of(P.PanelesEnMedio.begin(), P.PanelesEnMedio.end(), [&](const CajaDelHud& O) { return se_cortan(C, O); });
+		};
 		for (const auto& [Caja, Ancho] : Candidatas)
-			if (!Caja.Vacia() && libre(Caja, {&P.Dia, &D.Encargos, &D.Minimapa, &P.Indicadores, &D.Salpicadero}))
+			if (!Caja.Vacia() && libre(Caja, {&P.Dia, &D.Encargos, &D.Minimapa, &P.Indicadores, &D.Salpicadero}) && fuera_de_los_de_en_medio(Caja))
 			{
 				D.Avisos = Caja;
 				D.AnchoMaximoDeAvisos = Ancho;

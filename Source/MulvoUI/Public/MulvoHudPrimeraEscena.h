@@ -80,6 +80,9 @@ public:
 	void DisponerPaneles(float W, float H, AMulvoPlayerController& PC);
 	mulvo::ui::DisposicionDelHud Disposicion;
 	float AbajoDeLaColumnaDerecha = 380; // the stock and company blocks' bottom, from the last frame
+	// The line panels drawn in the middle (a counter, a shed, the hall ...): this frame's, and the last
+	// frame's, which the layout keeps the notice stack clear of.
+	std::vector<mulvo::ui::CajaDelHud> PanelesDeEsteFotograma, PanelesDelUltimoFotograma;
 	void DibujarCarta(float W, float H, AMulvoPlayerController& PC, AMulvoPrimeraEscenaGameMode& Modo, AMulvoExplorador& Peon);
 	// The sheet's legend rows with their hit boxes, and the route box under them.
 	void DibujarLeyenda(AMulvoPlayerController& PC, const int32 (&Cuentas)[15], double KmDeRuta);

@@ -240,6 +240,9 @@ namespace mulvo::ui
 		float ArribaDeEncargos = 0; // its top at its own place, under the day list
 		float RadioDelMinimapa = 0; // 0 without the minimap
 		std::vector<CajaDelHud> Fijas; // panels that keep their place: the right column, the prompt, the belt
+		// Panels open in the middle over the column (a counter's, a shed's ...): the column stays under
+		// them, the notice stack goes clear of them.
+		std::vector<CajaDelHud> PanelesEnMedio;
 		// The notice stack for a widest card: its height and its widest card. Empty without notices.
 		std::function<std::pair<float, float>(float AnchoMaximo)> Avisos;
 		float AnchoMaximoDeAvisos = 400;
@@ -258,8 +261,8 @@ namespace mulvo::ui
 	};
 	// Every panel at its own place where it fits; otherwise the orders go beside the day list, the
 	// dashboard's lines beside the gauges, and the notice stack beside the column (at the column's
-	// top) or down beside the minimap, narrower where the room beside is narrower, so that no two
-	// panels share any area.
+	// top), down beside the minimap or down under the right column, narrower where the room beside is
+	// narrower, so that no two panels share any area.
 	DisposicionDelHud disposicion_del_hud(const PiezasDelHud& P);
 
 	// The company panel's summary with its yearly chart (panel top Y0, height D, Lineas tab lines

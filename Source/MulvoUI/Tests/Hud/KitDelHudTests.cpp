@@ -405,6 +405,35 @@ TEST(KitDelHudTest, PanelsNeverCoverEachOther)
 	EXPECT_TRUE(se_cortan({0, 0, 10, 10}, {9, 9, 10, 10}));
 }
 
+// A counter's panel open in the middle over the column (nine lines, 900 px wide, as the HUD draws it):
+// the notice cards that tell what was bought go clear of it and of every box that keeps its place.
+TEST(KitDelHudTest, TheNoticesStayClearOfAPanelOpenInTheMiddle)
+{
+	for (const auto& [W, H] : {std::pair{1280.f, 720.f}, std::pair{1280.f, 800.f}, std::pair{1920.f, 1080.f}})
+	{
+		PiezasDelHud P;
+		P.W = W, P.H = H, P.F = 116;
+		P.Dia = {24, P.F, 290, 8 * 21 + 44};
+		const BloqueDeEncargos Bloque = bloque_de_encargos(P.F, P.Dia.Alto, 1, 5, 3);
+		P.ArribaDeEncargos = Bloque.Arriba, P.AltoDeEncargos = Bloque.Alto, P.AnchoDeEncargos = 418;
+		P.RadioDelMinimapa = std::max(std::min(H * 0.125f, 150.f), 88.f);
+		const float Alto = 9 * 22 + 28;
+		const CajaDelHud Mostrador{(W - 900) * 0.5f, std::max((H - Alto) * 0.3f, 90.f), 900, Alto};
+		P.Fijas = {{W - 332, 0, 332, 380}, {W * 0.5f - 220, H * 0.5f + 40, 440, 90}, {W * 0.5f - 250, H - 92, 500, 40}};
+		P.PanelesEnMedio = {Mostrador};
+		P.AnchoMaximoDeAvisos = std::min(W * 0.34f, 400.f);
+		P.Avisos = DosTarjetas;
+		const DisposicionDelHud D = disposicion_del_hud(P);
+		ASSERT_FALSE(D.Avisos.Vacia()) << W << "x" << H;
+		EXPECT_LE(D.Avisos.Derecha(), W) << W << "x" << H;
+		EXPECT_LE(D.Avisos.Abajo(), H) << W << "x" << H;
+		for (const CajaDelHud& C : P.Fijas) EXPECT_FALSE(se_cortan(D.Avisos, C)) << W << "x" << H;
+		for (const CajaDelHud& C : {Mostrador, D.Minimapa, D.Encargos, P.Dia}) EXPECT_FALSE(se_cortan(D.Avisos, C)) << W << "x" << H;
+		// The column stays where it was under the panel: the orders clear of the minimap.
+		EXPECT_FALSE(se_cortan(D.Encargos, D.Minimapa)) << W << "x" << H;
+	}
+}
+
 // At the wheel and in an airliner's seat. Driving: the gauges beside the minimap and the dashboard's
 // six lines (as wide as its longest, 525 px), the prompt under the crosshair, no belt; at 720 rows the
 // dashboard would reach over the prompt above the gauges, so it goes beside them. In the seat the on-foot

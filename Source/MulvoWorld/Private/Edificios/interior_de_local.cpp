@@ -43,6 +43,7 @@ namespace mulvo::escena
 	{
 		const float W = 0.5f * std::min(X1 - X0, Y1 - Y0), CX = 0.5f * (X0 + X1), CY = 0.5f * (Y0 + Y1), T = Z + H;
 		geo::MallaGeo& M = I.malla;
+		const uint32_t V0 = M.NumVertices();
 		switch (Forma)
 		{
 		case 0: case 6: caja(I, X0, X1, Y0, Y1, Z, T, C); break;
@@ -70,6 +71,9 @@ namespace mulvo::escena
 			break;
 		default: break;
 		}
+		// An article is a hand's breadth: the room's one projection would streak its texture down
+		// its sides into grain; each face takes the texture along its own plane instead.
+		M.UVsDeCarasDesde(V0);
 	}
 
 	int32_t fila_de_articulos(InteriorDeLocal& I, float X0, float X1, float Y0, float Y1, float Z, float Ancho, float Alto,
@@ -259,10 +263,11 @@ namespace mulvo::escena
 		if (!Pescado)
 		{
 			I.articulos += vitrina_de_local(I, -280, 280, 150, lista({{170, 40, 40}, {200, 90, 90}, {140, 30, 30}, {230, 170, 150}}), 16, 7, S, 0);
-			caja(I, -260, 260, 400, 405, 230, 234, rgb(160, 160, 160));
+			// The rail and its hams hang under the name board (220 up), not across it.
+			caja(I, -260, 260, 400, 405, 212, 216, rgb(160, 160, 160));
 			for (int32_t K = 0; K < 8; ++K)
 			{
-				caja(I, -240.f + 62.f * float(K), -218.f + 62.f * float(K), 390, 412, 150, 228, rgb(150, 70, 50));
+				caja(I, -240.f + 62.f * float(K), -218.f + 62.f * float(K), 390, 412, 134, 210, rgb(150, 70, 50));
 				I.articulos += 1;
 			}
 			I.descripcion = "la camara con las piezas de carne y los jamones colgados";
@@ -286,7 +291,9 @@ namespace mulvo::escena
 		I.articulos += expositor_exento(I, -380, 300, -300, 30, 5, 9, 14, Medicinas, P.encimera, S, 0);
 		I.articulos += expositor_exento(I, -380, 100, 300, 30, 5, 9, 14, Medicinas, P.encimera, S ^ 5u, 0);
 		mostrador_del_local(I, -220, 220, 150, P, true);
-		caja(I, -30, 30, 440, 446, 220, 280, rgb(30, 160, 80));
+		// The green cross on the back wall, beside the name board (x -150..150, 220..280 high) and over the drawers.
+		caja(I, 204, 256, 440, 446, 242, 258, rgb(30, 160, 80));
+		caja(I, 222, 238, 440, 446, 224, 276, rgb(30, 160, 80));
 		I.muebles += 4;
 		I.descripcion = "la pared de cajones, las cajas de medicinas y la cruz verde";
 	}

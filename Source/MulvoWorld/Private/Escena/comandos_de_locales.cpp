@@ -84,7 +84,15 @@ namespace mulvo::consola
 			{
 				const FVector Mostrador = D.M->Visita.Mostrador;
 				D.Peon->TeleportTo(Mostrador + FVector(0, 0, 110.0), D.Peon->GetActorRotation());
-				const FVector Mira = (D.M->Dependiente->GetActorLocation() + FVector(0, 0, 150.0)) - (Mostrador + FVector(0, 0, 170.0));
+				// The eye on the clerk's face (nine tenths of the body up from its feet), so the face is at
+				// the middle of the view and not up under the panels across the top of the screen.
+				const AMulvoCuerpo& Quien = *D.M->Dependiente;
+				const double Cara = Quien.Altura > 0.f ? 0.905 * double(Quien.Altura) : 160.0;
+				// The eye where the pawn stands once it is down on the floor.
+				const ACharacter* Personaje = Cast<ACharacter>(D.Peon);
+				const double Medio = Personaje && Personaje->GetCapsuleComponent() ? Personaje->GetCapsuleComponent()->GetScaledCapsuleHalfHeight() : 88.0;
+				const FVector Ojo = Mostrador + FVector(0, 0, Medio + D.Peon->BaseEyeHeight);
+				const FVector Mira = (Quien.GetActorLocation() + FVector(0, 0, Cara)) - Ojo;
 				D.C->SetControlRotation(FRotator(std::atan2(Mira.Z, std::hypot(Mira.X, Mira.Y)) * Grados, std::atan2(Mira.Y, Mira.X) * Grados, 0.0));
 			}
 			if (HayArgumento(Args, 0)) D.M->UsarLocal(D.C);

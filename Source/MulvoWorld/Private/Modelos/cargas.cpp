@@ -68,7 +68,8 @@ namespace mulvo::escena::geo
 
 		void agua(MallaGeo& M, int32_t N)
 		{
-			for (float Y : posiciones_de_a_pares(N))
+			// A bucket hangs by its handle from a hand: one from the right hand, two one from each.
+			for (float Y : N == 1 ? std::vector<float>{17.f} : posiciones_de_a_pares(N))
 			{
 				tubo_tenido(M, {4, Y, -40}, {4, Y, -14}, 3, radios_graduales(10.5f, 13.f, 3), 14, color_lineal(165, 170, 172));
 				M.MasaDeColor({4, Y, -40}, {10.5f, 10.5f, 1}, color_lineal(140, 144, 146), 0.f, 1, 1);

@@ -212,8 +212,20 @@ namespace mulvo::escena
 
 		if (const int32_t Huerto = D.Indice.De(5); Huerto >= 0)
 		{
+			// The hens peck round the crop boxes, not among them: five on a ring 2.8 m out from the allotment's
+			// centre (the boxes reach 1.8 m at most), on the first free spots of eight, none inside a building.
 			const PuntoDelPueblo C = CentroDeCaja(Sitios[size_t(Huerto)]);
-			for (int64_t K = 0; K < 5; ++K) anadir_animal(Pob, S, 2, C.X + (K % 3) * 900 - 900, C.Y + (K / 3) * 900 - 450, 600, 300, uint64_t(K) + 200);
+			constexpr int64_t Eje = 2800, Diagonal = 1980;
+			constexpr int64_t Puntos[8][2] = {{Eje, 0}, {Diagonal, Diagonal}, {0, Eje}, {-Diagonal, Diagonal},
+			                                  {-Eje, 0}, {-Diagonal, -Diagonal}, {0, -Eje}, {Diagonal, -Diagonal}};
+			int64_t Puestas = 0;
+			for (int64_t K = 0; K < 8 && Puestas < 5; ++K)
+			{
+				const int64_t X = C.X + Puntos[K][0], Y = C.Y + Puntos[K][1];
+				if (!punto_libre_de_sitios(Sitios, X, Y, 800)) continue;
+				anadir_animal(Pob, S, 2, X, Y, 600, 300, uint64_t(Puestas) + 200);
+				++Puestas;
+			}
 		}
 		if (Pasto >= 0)
 		{

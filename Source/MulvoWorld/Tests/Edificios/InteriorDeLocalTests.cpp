@@ -292,3 +292,51 @@ TEST(InteriorDeLocalTest, SportsHallAndPool)
 	EXPECT_EQ(BlancosFuera, 0);
 	EXPECT_GT(BlancosDentro, 0);
 }
+
+// Nothing of the furnishing stands in front of the name board on the back wall, in any trade: the
+// pharmacy's green cross hung over the board's middle letters.
+TEST(InteriorDeLocalTest, NothingCoversTheNameBoard)
+{
+	for (TipoDeLocal Tipo = 0; Tipo <= 40; ++Tipo)
+	{
+		InteriorDeLocal I;
+		interior_de_local(I, abierto(Tipo), 1996);
+		if (I.rotulos.empty() || I.clase_de_interior == ClaseDeInterior::Polideportivo || I.clase_de_interior == ClaseDeInterior::Piscina) continue;
+		const RotuloDeTexto& R = I.rotulos[0];
+		ASSERT_FLOAT_EQ(R.Posicion.Y, 441.f) << int(Tipo);
+		const float X0 = R.Posicion.X - 0.5f * R.Ancho, X1 = R.Posicion.X + 0.5f * R.Ancho;
+		const float Z0 = R.Posicion.Z - 0.5f * R.Alto, Z1 = R.Posicion.Z + 0.5f * R.Alto;
+		// A face that reaches in front of the board (up to 60 cm out) and overlaps its area.
+		int32_t Delante = 0;
+		const std::vector<geo::Vector3f>& V = I.malla.Posiciones;
+		for (size_t T = 0; T + 2 < I.malla.Indices.size(); T += 3)
+		{
+			const geo::Vector3f& A = V[I.malla.Indices[T]], &B = V[I.malla.Indices[T + 1]], &C = V[I.malla.Indices[T + 2]];
+			const float YMin = std::min({A.Y, B.Y, C.Y});
+			const float XMin = std::min({A.X, B.X, C.X}), XMax = std::max({A.X, B.X, C.X});
+			const float ZMin = std::min({A.Z, B.Z, C.Z}), ZMax = std::max({A.Z, B.Z, C.Z});
+			Delante += YMin > 381.f && YMin < 441.f && XMin < X1 && XMax > X0 && ZMin < Z1 && ZMax > Z0 ? 1 : 0;
+		}
+		EXPECT_EQ(Delante, 0) << "tipo " << int(Tipo);
+	}
+}
+
+// Every face of a shelf article spreads its texture over an area: no side streaks it into a line.
+TEST(InteriorDeLocalTest, ArticlesDoNotStreakTheirTexture)
+{
+	for (uint8_t Forma = 0; Forma <= 5; ++Forma)
+	{
+		InteriorDeLocal I;
+		articulo_de_estante(I, Forma, 0, 10, 0, 30, 40, 18, geo::color_lineal(200, 40, 40));
+		const geo::MallaGeo& M = I.malla;
+		ASSERT_GT(M.Indices.size(), 0u) << int(Forma);
+		int32_t Rayadas = 0;
+		for (size_t T = 0; T + 2 < M.Indices.size(); T += 3)
+		{
+			const geo::Vector2f &A = M.UVs[M.Indices[T]], &B = M.UVs[M.Indices[T + 1]], &C = M.UVs[M.Indices[T + 2]];
+			const float Area = std::abs((B.X - A.X) * (C.Y - A.Y) - (C.X - A.X) * (B.Y - A.Y));
+			Rayadas += Area < 1e-7f ? 1 : 0;
+		}
+		EXPECT_EQ(Rayadas, 0) << "forma " << int(Forma);
+	}
+}

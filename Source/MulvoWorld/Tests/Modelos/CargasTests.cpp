@@ -78,11 +78,12 @@ TEST(CargasTest, MoreUnitsKeepTheFirstOnes)
 	for (CosaDeCarga C : {CargaLena, CargaPiedra, CargaComida})
 		for (int32_t N = 1; N < capacidad_de_carga(C); ++N)
 			EXPECT_TRUE(empieza_por(geo::malla_de_carga(C, N + 1, 77), geo::malla_de_carga(C, N, 77))) << int(C) << " " << N;
-	// A second bucket or basket moves the first one from y 0 to y -17.
+	// A basket alone is carried in front (y 0), a bucket alone from the right hand (y 17); a second one of
+	// either puts one in each hand, at y -17 and 17.
 	for (CosaDeCarga C : {CargaAgua, CargaTierra})
 	{
 		const geo::MallaGeo Uno = geo::malla_de_carga(C, 1, 0), Dos = geo::malla_de_carga(C, 2, 0);
-		EXPECT_NEAR(y_media(Uno, 0, 45), 0.f, 1e-4f);
+		EXPECT_NEAR(y_media(Uno, 0, 45), C == CargaAgua ? 17.f : 0.f, 1e-4f);
 		EXPECT_NEAR(y_media(Dos, 0, 45), -17.f, 1e-4f);
 		EXPECT_NEAR(y_media(Dos, Dos.NumVertices() / 2, Dos.NumVertices() / 2 + 45), 17.f, 1e-4f);
 	}

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace mulvo::escena;
 
@@ -200,7 +201,15 @@ TEST(Forasteros, AnimalsAtThePastureTheGardenAndTheDoors)
 			EXPECT_EQ(V.Radio, 1666);
 			EXPECT_EQ(V.Paradas[0].Actividad, Pastando);
 		}
-		if (V.Clase == 2) ++Gallinas;
+		if (V.Clase == 2)
+		{
+			++Gallinas;
+			// The hens wander round the allotment's crop boxes (1.8 m out at most), never among them.
+			const auto Huerto = std::find_if(S.begin(), S.end(), [](const SitioDelPueblo& X) { return X.Clase == 5; });
+			ASSERT_NE(Huerto, S.end());
+			const double Dx = double(V.Paradas[0].X - (Huerto->X0 + Huerto->X1) / 2), Dy = double(V.Paradas[0].Y - (Huerto->Y0 + Huerto->Y1) / 2);
+			EXPECT_GE(std::hypot(Dx, Dy) - double(V.Radio), 1800.0);
+		}
 		if (V.Clase == 1)
 		{
 			++Perros;
