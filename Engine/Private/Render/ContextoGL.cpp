@@ -1,7 +1,6 @@
 #include "ContextoGL.h"
 
 #include "Franjas.h"
-#include "Platform/Procesadores.h"
 #include "Render/ReservaDeNombres.h"
 
 #include <EGL/egl.h>
@@ -9,7 +8,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -151,16 +149,6 @@ void CompilarShadersSinOptimizar()
 {
 	// The driver mixes these options into its shader cache's name: code made so never reaches a window's run.
 	setenv("GALLIVM_PERF", "nopt", 0);
-}
-
-void ElegirHilosDelRasterizador()
-{
-	if (std::getenv("LP_NUM_THREADS")) return;
-	const int32 Usables = FProcesadores::Usables();
-	const double Libres = FProcesadores::Libres();
-	const int32 Hilos = std::clamp(int32(std::lround(Libres)) + 2, std::min(3, Usables), Usables);
-	setenv("LP_NUM_THREADS", *FString::Printf("%d", Hilos), 1);
-	UE_LOG(LogTemp, Display, "[MulvoRender] Hilos del rasterizador: %d (%.1f de %d procesadores libres)", Hilos, Libres, Usables);
 }
 
 namespace

@@ -128,13 +128,6 @@ void UsarCarpetaDeCacheDeShaders(const FString& Carpeta);
 // starts, so set before the first context.
 void CompilarShadersSinOptimizar();
 
-// The software rasteriser's thread count, read when the driver starts (set before the first context):
-// the processors the machine's other processes leave this one then, and two more, at least three and at
-// most the usable ones, unless the person running the game chose it. Beside busy processes the driver's
-// own choice (every usable processor) has its threads take turns with theirs, each at its share, and a
-// picture waits for the last of them; fewer threads than the free processors leave its fill a smaller share.
-void ElegirHilosDelRasterizador();
-
 // Compiles and links a program; 0 and the driver's message on failure.
 GLuint CompilarPrograma(const char* Vertices, const char* Fragmentos, FString& Error);
 

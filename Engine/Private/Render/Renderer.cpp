@@ -716,7 +716,6 @@ void FRenderizador::UsarContextoDeLaVentana()
 	Impl->bVentana = true;
 	Impl->Mundo.bPrepasoSoloCalentado = true;
 	UsarCarpetaDeCacheDeShaders(FPaths::ProjectSavedDir() + "ShaderCache");
-	ElegirHilosDelRasterizador();
 }
 
 bool FRenderizador::EmpezarEnLaVentana(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto)
