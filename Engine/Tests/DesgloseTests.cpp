@@ -112,7 +112,7 @@ namespace
 	}
 }
 
-TEST(RenderTest, WhileTheFramesWaitForTheRasteriserOnlyLargeTwoSidedDrawsGoIntoDepthFirstAndThePictureStays)
+TEST(RenderTest, WhileTheFramesWaitForTheRasteriserDrawsOfLargeTrianglesGoIntoDepthFirstAndThePictureStays)
 {
 	NECESITA_DIBUJO();
 	FCalidadDeDibujo& Calidad = FRenderizador::Get().Calidad();
@@ -136,9 +136,9 @@ TEST(RenderTest, WhileTheFramesWaitForTheRasteriserOnlyLargeTwoSidedDrawsGoIntoD
 		{"esperando, dos caras", true, 8.f, true, 16, 1},
 		{"sin esperar", false, 8.f, true, 16, 0},
 		{"esperando, apagado", true, 0.f, true, 16, 0},
-		{"esperando, una cara", true, 8.f, false, 16, 0},
-		{"esperando, pocos triangulos", true, 8.f, true, 4, 0},
+		{"esperando, una cara", true, 8.f, false, 16, 1},
 		{"esperando, triangulos pequenos", true, 64.f, true, 16, 0},
+		{"esperando, una cara, triangulos pequenos", true, 64.f, false, 16, 0},
 	};
 	for (const FCaso& K : Casos)
 	{

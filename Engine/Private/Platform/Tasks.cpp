@@ -1,5 +1,7 @@
 #include "Platform/Tasks.h"
 
+#include "Platform/Procesadores.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cerrno>
@@ -309,9 +311,16 @@ void ParallelFor(int32 N, const std::function<void(int32)>& Cuerpo)
 			}
 		}
 	};
+	// Helpers for the processors the machine's other processes leave free, the caller's own among them:
+	// on a busy machine a helper queued behind them, or put aside with an index in hand, holds the caller
+	// until it runs, where the caller alone would have gone on. Which thread does an index never changes
+	// what it writes.
 	FPoolDeTareas& Pool = FPoolDeTareas::Get();
 	if (!Pool.EnLinea())
-		for (int32 K = 0; K < std::min(N - 1, 7); ++K) UE::Tasks::Launch("ParallelFor", Trabajar);
+	{
+		const int32 Ayudantes = std::min({N - 1, 7, FProcesadores::LibresAlMenos(1) - 1});
+		for (int32 K = 0; K < Ayudantes; ++K) UE::Tasks::Launch("ParallelFor", Trabajar);
+	}
 	Trabajar();
 	std::unique_lock<std::mutex> G(R->Cerrojo);
 	R->Listo.wait(G, [&] { return R->Hechos.load() == N; });

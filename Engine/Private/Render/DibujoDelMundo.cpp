@@ -2705,12 +2705,12 @@ bool FDibujoDelMundo::ConPrepaso(const FMaterialDeDibujo& M, int64 Triangulos, d
 	// Few triangles over much of the screen: into depth first, then shaded where the depth is their
 	// own nearest, so what the draw hides of itself is not shaded (nor shown, as before).
 	// A draw over less than a thirty-second of the screen saves less than the second draw costs.
-	// While the frames wait for the rasteriser (bLlenadoLento) only two-sided draws of many triangles: they
-	// shade the faces they turn away wherever those come before what hides them (a bridge's deck seen from
-	// under it shaded three times the pixels it shows), where a one-sided or small draw hides little of itself.
+	// While the frames wait for the rasteriser (bLlenadoLento) by the bound kept for that, one-sided draws
+	// too: a house's rooms lie one behind another in the same draw (the start place shaded 1.1 million
+	// pixels of its house in a picture of 0.9 million), and a bridge's deck seen from under it, both faces
+	// drawn, shaded three times the pixels it shows. Whether the frames gain by it is what they try.
 	return !Pase.bSombra && !Pase.bDiferidas && M.Modo == BLEND_Opaque && ProgramaProfundidad && Triangulos > 0 &&
-	       PixelesDelPrepaso > 0.f && Pantalla >= PixelesDeLaImagen / 32.0 && Pantalla >= double(PixelesDelPrepaso) * double(Triangulos) &&
-	       (Calidad.PixelesPorTrianguloDelPrepaso > 0.f || (M.bDosCaras && Triangulos >= TriangulosDelPrepasoSiLlenaLento));
+	       PixelesDelPrepaso > 0.f && Pantalla >= PixelesDeLaImagen / 32.0 && Pantalla >= double(PixelesDelPrepaso) * double(Triangulos);
 }
 
 void FDibujoDelMundo::DibujarSeccion(const FSeccionGL& S, GLuint Vao, const UMaterialInterface* Material, int32 Instancias, FPase& Pase,
@@ -5159,7 +5159,8 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 	for (const int32 Luces : {1, 2}) Opaca(Lecturas[0], 1, Luces, 0, true);
 	for (int32 Luces = 0; Luces <= LucesLejos; ++Luces) Opaca(Lecturas[1], 1, Luces, 0, true);
 	// The programs of draws into depth first while the window's frames wait for the rasteriser's threads
-	// (only those made here are asked for so): the textured, unlit kinds a junction's roads take.
+	// (only those made here are asked for so): the textured, unlit kinds a junction's roads take, and the
+	// textured ones in the sun's map by the lamps that reach them (a house's rooms).
 	if (bPrepasoPorElRelleno)
 	{
 		Lista.push_back([&] {
@@ -5167,6 +5168,7 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 		});
 		for (const int32 Lectura : Lecturas)
 			for (const int32 Clase : {0, 1}) Opaca(Lectura, 1, 0, Clase, false, true);
+		for (int32 Luces = 1; Luces <= MaximoDeLuces; ++Luces) Opaca(Lecturas[0], 1, Luces, 0, false, true);
 	}
 	// The other contexts stop here: the rest is seldom met early, and their compiling takes cores
 	// from the world being built.

@@ -116,11 +116,10 @@ public:
 	bool bCalentarSoloLoProbable = false;
 	// The rasteriser's threads are what the frames wait for (the window's pictures take longer to fill in
 	// than to send): set by the renderer before a frame starts. Draws then go into depth first by
-	// Calidad.PixelesPorTrianguloSiLlenaLento, where they are two-sided and of many triangles; with
+	// Calidad.PixelesPorTrianguloSiLlenaLento; with
 	// bPrepasoSoloCalentado (a window's) only those whose program the warm-up drew so.
 	bool bLlenadoLento = false;
 	bool bPrepasoSoloCalentado = false;
-	static constexpr int64 TriangulosDelPrepasoSiLlenaLento = 512;
 	// Makes a context of the drawing context's share group for a strip of the picture (none: one strip).
 	std::function<std::unique_ptr<FContextoDeFranja>()> HacerContextoDeFranja;
 	// The strips' threads and contexts ended, and no more made.

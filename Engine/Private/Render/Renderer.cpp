@@ -429,6 +429,23 @@ struct FRenderizador::FImpl
 	bool bReducido = false; // the frame started draws the world smaller (r.EscalaDelMundo)
 	int32 AnchoDelMundo = 0, AltoDelMundo = 0;
 	int32 AnchoEmpezado = 0, AltoEmpezado = 0;
+	// The drawing's console variables typed or set by a level since the last look, into the settings.
+	void TomarVariables()
+	{
+		Aplicar(CVarDistanciaDeSombra, DistanciaVista, Mundo.Calidad.DistanciaDeSombra);
+		Aplicar(CVarResolucionDeSombra, ResolucionVista, Mundo.Calidad.ResolucionDeSombra);
+		Aplicar(CVarLucesLocales, LucesVistas, Mundo.Calidad.LucesLocales);
+		Aplicar(CVarMuestrasDeSombra, MuestrasVistas, Mundo.Calidad.MuestrasDeSombra);
+		Aplicar(CVarGuardarSombra, GuardarVisto, Mundo.Calidad.bGuardarSombra);
+		Aplicar(CVarPartirSombra, PartirVisto, Mundo.Calidad.bPartirSombra);
+		Aplicar(CVarRetenerSol, RetenerVisto, Mundo.Calidad.TexelesDelSolRetenido);
+		Aplicar(CVarQuietoPorFotograma, QuietoPorFotogramaVisto, Mundo.Calidad.TriangulosQuietosPorFotograma);
+		Aplicar(CVarPartesDeLaImagen, PartesVistas, Mundo.Calidad.PartesDeLaImagen);
+		Aplicar(CVarPrepaso, PrepasoVisto, Mundo.Calidad.PixelesPorTrianguloDelPrepaso);
+		Aplicar(CVarPrepasoSiLlenaLento, PrepasoSiLlenaLentoVisto, Mundo.Calidad.PixelesPorTrianguloSiLlenaLento);
+		Aplicar(CVarJuntarFijos, JuntarVisto, Mundo.Calidad.bJuntarFijos);
+	}
+
 	bool EmpezarDestino(const UWorld* M, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia, bool bConMapa = true)
 	{
 		bEmpezado = false;
@@ -471,18 +488,7 @@ struct FRenderizador::FImpl
 		if (!bReducido) AnchoDelMundo = Ancho, AltoDelMundo = Alto;
 		if (Contexto.bProfundidadDeCeroAUno) glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
 		Mundo.bProfundidadDeCeroAUno = Contexto.bProfundidadDeCeroAUno;
-		Aplicar(CVarDistanciaDeSombra, DistanciaVista, Mundo.Calidad.DistanciaDeSombra);
-		Aplicar(CVarResolucionDeSombra, ResolucionVista, Mundo.Calidad.ResolucionDeSombra);
-		Aplicar(CVarLucesLocales, LucesVistas, Mundo.Calidad.LucesLocales);
-		Aplicar(CVarMuestrasDeSombra, MuestrasVistas, Mundo.Calidad.MuestrasDeSombra);
-		Aplicar(CVarGuardarSombra, GuardarVisto, Mundo.Calidad.bGuardarSombra);
-		Aplicar(CVarPartirSombra, PartirVisto, Mundo.Calidad.bPartirSombra);
-		Aplicar(CVarRetenerSol, RetenerVisto, Mundo.Calidad.TexelesDelSolRetenido);
-		Aplicar(CVarQuietoPorFotograma, QuietoPorFotogramaVisto, Mundo.Calidad.TriangulosQuietosPorFotograma);
-		Aplicar(CVarPartesDeLaImagen, PartesVistas, Mundo.Calidad.PartesDeLaImagen);
-		Aplicar(CVarPrepaso, PrepasoVisto, Mundo.Calidad.PixelesPorTrianguloDelPrepaso);
-		Aplicar(CVarPrepasoSiLlenaLento, PrepasoSiLlenaLentoVisto, Mundo.Calidad.PixelesPorTrianguloSiLlenaLento);
-		Aplicar(CVarJuntarFijos, JuntarVisto, Mundo.Calidad.bJuntarFijos);
+		TomarVariables();
 		Mundo.EmpezarFotograma(M, Vista, AnchoDelMundo, AltoDelMundo, bAlDia, bConMapa);
 		bMapaConLaImagen = !bConMapa;
 		bEmpezado = true;
@@ -599,6 +605,9 @@ void FRenderizador::PrepararEnSegundoPlano(std::function<bool()> Tomar, std::fun
 	// it meets (some 100 ms each, over a second at the start place), against little running it: the code
 	// is made unoptimised, in far less time for the same pixels, and its warm-up gets through the likeliest list.
 	if (!Impl->bVentana) CompilarShadersSinOptimizar();
+	// The warm-up draws the programs of the level in force (the sun's map read with one tap or four, the
+	// lamps): the variables set by then go into the settings first, as the first picture would take them.
+	Impl->TomarVariables();
 	Impl->DesdeLaPreparacion = std::chrono::steady_clock::now();
 	Impl->Preparacion = std::thread([this, Tomar, Soltar] {
 		struct FAlAcabar { std::atomic<bool>& B; ~FAlAcabar() { B = true; } } AlAcabar{Impl->bTerminada};
@@ -617,9 +626,11 @@ void FRenderizador::PrepararEnSegundoPlano(std::function<bool()> Tomar, std::fun
 	// three times the processor time of the run without the picture.
 	const int32 Ayudantes = Impl->bVentana ? AyudantesDeLaPreparacion(Hilos, Carga) : 0;
 	for (int32 J = 0; J < Ayudantes; ++J)
-		Impl->Ayudantes.emplace_back([this] {
+		Impl->Ayudantes.emplace_back([this, Calidad = Impl->Mundo.Calidad] {
 			FContextoGL C;
 			FDibujoDelMundo M;
+			// The same list as the picture's worker, item by item: the same settings.
+			M.Calidad = Calidad;
 			FString Motivo;
 			if (C.Iniciar(FPaths::ProjectSavedDir() + "ShaderCache", Motivo) && M.Iniciar(Motivo) && C.PrepararDestino(16, 16, Motivo))
 			{

@@ -285,6 +285,10 @@ namespace mulvo::arranque
 		if (!Ventana && !Opciones.Captura.IsEmpty()) FRenderizador::Get().PrepararEnSegundoPlano();
 		if (Ventana)
 		{
+			// The level the player's settings apply as play starts, set now: the renderer's warm-up below
+			// makes the programs that level's pictures take (Cine's four-tap reading of the sun's map met
+			// them first at a draw, a frame of some 200 ms for each).
+			AplicarNivelDeCalidad(AMulvoPlayerController::CalidadDelFichero());
 			FVentana* V = Ventana.get();
 			V->SoltarContexto();
 			FRenderizador::Get().UsarContextosCompartidos({[V] { return V->NuevoContextoCompartido(); }, [V](void* C) { return V->TomarContextoCompartido(C); },

@@ -24,6 +24,13 @@ namespace
 	UGameUserSettings* AjustesDelMotor() { return GEngine ? GEngine->GetGameUserSettings() : nullptr; }
 }
 
+int32 AMulvoPlayerController::CalidadDelFichero()
+{
+	LecturaDeFicheroDeTexto L;
+	if (!leer_fichero_de_texto(RutaDeAjustes(), LineaMaximaDeAjustes, BytesMaximosDeAjustes, L)) return AjustesDelJuego().Calidad;
+	return leer_texto_de_ajustes(L.Texto).Calidad;
+}
+
 void AMulvoPlayerController::LeerAjustes()
 {
 	const FString Ruta = RutaDeAjustes();

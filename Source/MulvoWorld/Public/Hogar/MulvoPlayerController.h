@@ -956,6 +956,9 @@ public:
 	AjustesDelJuego Ajustes;
 	// Reads SaveGames/ajustes.txt, then the engine's own four settings over it.
 	void LeerAjustes();
+	// The graphics level the settings file holds (the engine's default where it cannot be read), without
+	// telling the player anything: what LeerAjustes will apply in a fresh process, for what must know it sooner.
+	static int32 CalidadDelFichero();
 	// Writes the file durably; a failed write logs its path and keeps the settings in memory.
 	bool GuardarAjustes();
 	void CambiarAjuste(int32 Indice, int32 Paso);
