@@ -67,8 +67,8 @@ FString AMulvoPlayerController::TextoDeArticulos() const { return FString(lineas
 
 void AMulvoPlayerController::AbrirMostrador()
 {
-	DejarSoloPanel(&MostradorAbierto);
-	MostradorAbierto = true;
+	DejarSoloPanel(&PanelMostrador());
+	PanelMostrador() = true;
 }
 
 bool AMulvoPlayerController::MostradorAlAlcance(FMostradorAlAlcance& M) const

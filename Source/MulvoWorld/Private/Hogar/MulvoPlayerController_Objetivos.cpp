@@ -175,7 +175,7 @@ std::vector<ActoEnMunicipio> AMulvoPlayerController::ActosEnMunicipio(int64 X, i
 {
 	std::vector<ActoEnMunicipio> R;
 	if (const auto It = ActosCivicos.find({X, Y}); It != ActosCivicos.end())
-		for (const FActoCivico& A : It->second) R.push_back({A.Mes, A.Tipo, A.A, A.B});
+		for (const ActoCiudadano& A : It->second) R.push_back({A.Valor1, A.Tipo, A.Valor2, A.Valor3});
 	return R;
 }
 

@@ -1216,6 +1216,8 @@ public:
 	void RehacerMallasDeMunicipios();
 	// The entry of the same step under its other name.
 	void RehacerMunicipios();
+	// The same, asked by the company when its premises changed: the towns show their businesses as they now are.
+	void RefrescarNegocios() { RehacerMallasDeMunicipios(); }
 	// Every town within that many km of home (1 at least) that the player has not visited is recorded
 	// as visited today, nearest first; how many. 0 without a player controller or a home village yet.
 	int32 DescubrirMunicipios(int32 Km);
@@ -1845,6 +1847,7 @@ public:
 	int32 PistaLibreCercana(const FVector& P, double Distancia) const;
 	int32 PistaLibreMasCercana(const FVector& P, double Distancia) const;
 	bool OcuparPista(int32 Pista);
+	bool OcuparPistaDeBolos(int32 Pista) { return OcuparPista(Pista); }
 	// The player leaves the lane: pins up, no ball, free again for the alley's groups.
 	void LiberarPistaDeBolos(int32 Pista);
 	// Frees a lane at once, a ball under way included: no ball, all ten pins up, nobody on it.

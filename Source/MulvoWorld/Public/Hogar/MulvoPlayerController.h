@@ -554,6 +554,10 @@ public:
 	     InternetAbierto = false, AyuntamientoAbierto = false, VentasDePisosAbierto = false, ConcesionarioAbierto = false,
 	     BienesAbierto = false, bTrabajoAbierto = false, PanelDeEmpresaAbierto = false, FerreteriaAbierta = false, MostradorAbierto = false,
 	     MochilaAbierta = false, CobertizoAbierto = false, CatastroAbierto = false, ContenedoresAbierto = false;
+	// The shop counter's, the job offers' and the possessions' flags as their panels' own code names them.
+	bool& PanelMostrador() { return MostradorAbierto; }
+	bool& PanelOfertasDeTrabajo() { return bTrabajoAbierto; }
+	bool& PanelDeBienes() { return BienesAbierto; }
 	bool bCartaDesdeElMenu = false;
 	// Tells the player: the current notice, its timer and the notice feed.
 	void Avisar(const FString& Texto);
@@ -777,7 +781,7 @@ public:
 	static constexpr int32 TextosDeLaEmpresa = 40;
 	// Logs each event; posts all but paid payrolls when asked; a sole trader's insolvency takes his
 	// money; the towns are built again after openings, closings, the head office and insolvency.
-	void PublicarNoticiasDeEmpresa(const std::vector<mulvo::escena::SucesoDeEmpresa>& Sucesos, bool bPublicar);
+	void PublicarNoticiasDeEmpresa(const std::vector<mulvo::escena::SucesoDeEmpresa>& Sucesos, bool ConAviso);
 	void PublicarSucesosDeEmpresa(const std::vector<mulvo::escena::SucesoDeEmpresa>& Sucesos, bool bPublicar);
 	// Logs a company text without posting it.
 	void AnadirAUltimoDeLaEmpresa(const FString& Texto);
@@ -809,6 +813,16 @@ public:
 	uint32 MunicipioDelBajo = 0;     // its town in the company's town list
 	uint64 LocalElegido() const { return BajoElegido; }
 	uint32 MunicipioDelLocalElegido() const { return MunicipioDelBajo; }
+	// The same panel state under the names the tabs' key actions use.
+	int32& PestanaDeEmpresa() { return PestanaActual; }
+	int32& SubDeEmpresa() { return SeleccionDeEmpresa; }
+	int32& PuestoDeOferta() { return PuestoDeLaOferta; }
+	int32& CanalDeOferta() { return CanalDeLaOferta; }
+	bool& EntrevistaAbierta() { return HayEntrevista; }
+	FString& TextoDeEntrevista() { return RespuestaDelCandidato; }
+	int64& PeticionDeEntrevista() { return ContraofertaPendiente; }
+	FString& TextoDelBanco() { return RespuestaDelDirector; }
+	TArray<FString>& LineasDeVotacion() { return LineasDeLaReunion; }
 	// One town of the company's map.
 	struct EntradaDeMapaDeEmpresa
 	{
@@ -876,6 +890,8 @@ public:
 	void PestanaDeNegocios(TArray<FString>& Lineas);
 	void PestanaDeAbrir(TArray<FString>& Lineas);
 	void PropuestasDeApertura(std::vector<mulvo::escena::EstudioDeNegocio>& Salida);
+	// The premises where a business could open, the most profitable first.
+	std::vector<mulvo::escena::EstudioDeNegocio> LocalesParaAbrir();
 	// The live business short of most staff (the first on ties), null without one.
 	const mulvo::escena::NegocioDeEmpresa* NegocioConMasVacantes() const;
 	void PestanaDePlantilla(TArray<FString>& Lineas);
@@ -883,6 +899,8 @@ public:
 	void PestanaDeEntrevista(TArray<FString>& Lineas);
 	FString DestinoDeLaOferta();
 	double ParoDeLaOferta(const mulvo::escena::OfertaDeEmpleo& Oferta);
+	// What draws the offer's candidates: the unemployment of its town.
+	double AtractivoDeOferta(const mulvo::escena::OfertaDeEmpleo& Oferta) { return ParoDeLaOferta(Oferta); }
 	void PreguntarEnEntrevista(int32 Tecla);
 	void OfrecerContrato();
 	void PestanaDeBanco(TArray<FString>& Lineas);
@@ -1193,12 +1211,12 @@ public:
 	void Anotar(const FString& Orden);
 
 	// ---- The player in the towns: visits, civic acts and the town-hall panel
-	struct FActoCivico { int32 Mes = 0; uint8 Tipo = 0; int32 A = 0, B = 0; };
+	struct ActoCiudadano { int32 Valor1 = 0; uint8 Tipo = 0; int32 Valor2 = 0, Valor3 = 0; };
 	struct FMunicipioVisitado { int64 ZonaX = 0, ZonaY = 0; int32 Dia = 0; int32 Visitas = 0; };
 	// At most one collection at a time; Inicio -1 when none runs.
 	struct FRecogidaDeFirmas { int64 ZonaX = 0, ZonaY = 0; uint8 Tipo = 0; int32 Firmas = 0; int32 Inicio = -1; int32 UltimoDia = 0; };
 	TArray<FMunicipioVisitado> MunicipiosVisitados;
-	std::map<std::pair<int64, int64>, std::vector<FActoCivico>> ActosCivicos; // by the town's zone, in recording order
+	std::map<std::pair<int64, int64>, std::vector<ActoCiudadano>> ActosCivicos; // by the town's zone, in recording order
 	void AnotarActoCiudadano(int64 ZonaX, int64 ZonaY, int32 Mes, uint8 Tipo, int32 A, int32 B);
 	FRecogidaDeFirmas RecogidaDeFirmas;
 	struct FApoyoDeEspacio { uint64 Espacio = 0; int32 Mes = 0; };

@@ -7,7 +7,7 @@
 #include "Jugador/mostrador.h"
 #include "Edificios/tecnologias.h"
 #include "Campo/permisos_de_finca.h"
-#include "Empresas/empresa.h"
+#include "Empresas/empresa_del_jugador.h"
 #include "Geo/malla_de_hoyo.h"
 #include "Jugador/registro_de_bienes.h"
 #include "Vehiculos/gasolinera_del_pueblo.h"
@@ -157,7 +157,7 @@ struct VidaDelJugador
 	std::vector<SituacionHecha> SituacionesHechas; // one per weather job worked on, in the order begun
 	// The route stops a save's lines gave; the reader hands them to the controller's route and empties this.
 	std::vector<PuntoDeRuta> ParadasLeidas;
-	mulvo::escena::Empresa Empresa; // the player's company; a new game starts without one
+	mulvo::escena::EmpresaDelJugador Empresa; // the player's company; a new game starts without one
 	mulvo::escena::ArticulosDelJugador Articulos; // the articles bought and carried, the last week's purchases
 	RegistroDeBienes Registro;                   // the house, the vehicle, car parts and keys
 	std::vector<FincaComprada> FincasCompradas;
