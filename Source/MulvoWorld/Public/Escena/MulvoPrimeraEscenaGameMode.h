@@ -1818,7 +1818,7 @@ public:
 	AMulvoCuerpo* Dependiente = nullptr;
 	TArray<AMulvoCuerpo*> ClientesDelLocal;
 	bool EnElLocal = false;
-	FVisitaAlLocal Visita;
+	VisitaAlLocal Visita;
 	// ---- Premises: doors, entering, the room and leaving (MulvoPrimeraEscenaGameMode_Locales.cpp), the scene
 	// inside and its bowling lanes (MulvoPrimeraEscenaGameMode_EscenaDelLocal.cpp), the commands (comandos_de_locales.cpp)
 	bool UsarLocal(AMulvoPlayerController* C);

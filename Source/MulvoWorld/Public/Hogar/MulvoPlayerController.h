@@ -1353,6 +1353,9 @@ public:
 	// ---- Store, shed and ride panels, the input device, menu navigation, key swap, route stops
 	// (MulvoPlayerController_Paneles.cpp)
 	int32 SeleccionDeFerreteria = 0, SeleccionDelCobertizo = 0; // selected tool rows, shown clamped to 0-9
+	// The same rows as the store's and the shed's keys move them.
+	int32& FilaDeFerreteria() { return SeleccionDeFerreteria; }
+	int32& FilaDeCobertizo() { return SeleccionDelCobertizo; }
 	void TextoDeFerreteria(TArray<FString>& Lineas) const;
 	void LineasDeFerreteria(TArray<FString>& Lineas) const { TextoDeFerreteria(Lineas); }
 	void TextoDelCobertizo(TArray<FString>& Lineas) const;

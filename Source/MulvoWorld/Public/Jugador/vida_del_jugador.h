@@ -52,6 +52,9 @@ struct HerramientaDelJugador
 {
 	uint8_t Estado = 0;
 	int32_t Condicion = 0, DiaDelEncargo = -1;
+	// The day it was ordered at the store, as the save lines name it; -1 when not on order.
+	int32_t& DiaDeEncargo() { return DiaDelEncargo; }
+	int32_t DiaDeEncargo() const { return DiaDelEncargo; }
 	friend bool operator==(const HerramientaDelJugador&, const HerramientaDelJugador&) = default;
 };
 // A tool bought at the hardware store (its stock remembers the sales of the last two weeks).
@@ -151,6 +154,11 @@ struct VidaDelJugador
 	int32_t TrabajoDelJugador[5] = {-1, 0, -1, 0, -1};
 	HerramientaDelJugador Herramientas[10];
 	bool AtributosSembrados = false; // the starting tools were drawn (saved as herramientas_iniciadas)
+	bool& HerramientasIniciadas() { return AtributosSembrados; }
+	bool HerramientasIniciadas() const { return AtributosSembrados; }
+	// The row of the jobs table of the player's job, -1 without one.
+	int32_t& TrabajoActual() { return TrabajoDelJugador[0]; }
+	int32_t TrabajoActual() const { return TrabajoDelJugador[0]; }
 	std::vector<CompraDeFerreteria> ComprasDeFerreteria;
 	std::vector<ArbolTalado> Talados;
 	std::vector<Hoyo> Hoyos;
