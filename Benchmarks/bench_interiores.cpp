@@ -38,7 +38,7 @@ static void BM_InterioresDeUnPuebloReal(benchmark::State& S)
 	const MallaMunicipio& Malla = malla_de_pueblo_real();
 	InteriorDeLocal I;
 	for (auto _ : S)
-		for (const FrenteDeLocal& F : Malla.Locales)
+		for (const LocalSituado& F : Malla.Locales)
 		{
 			interior_de_local(I, F.Local, 1996);
 			benchmark::DoNotOptimize(I);

@@ -285,12 +285,12 @@ void AMulvoHudPrimeraEscena::DibujarRotulosDeCarta(float W, float H, const Rotul
 
 namespace
 {
-	// The tooltip of a leisure place: its title, marked while its sign is unread, then the detail's lines.
-	TArray<FString> lineas_de_ficha_de_ocio(const AMulvoPrimeraEscenaGameMode::MarcaDeOcio& Marca)
+	// The tooltip of a leisure place: its title, marked while its sign is unread, then the card's lines.
+	TArray<FString> lineas_de_ficha_de_ocio(const AMulvoPrimeraEscenaGameMode::FichaDeOcio& Ficha)
 	{
 		TArray<FString> Lineas;
-		Lineas.Add(FString(Marca.Titulo + (Marca.Leido ? "" : "  (cartel sin leer)")));
-		for (const std::string& L : Marca.Lineas) Lineas.Add(FString(L));
+		Lineas.Add(FString(Ficha.Titulo + (Ficha.Leido ? "" : "  (cartel sin leer)")));
+		for (const std::string& L : Ficha.Lineas) Lineas.Add(FString(L));
 		return Lineas;
 	}
 }
@@ -304,7 +304,8 @@ void AMulvoHudPrimeraEscena::DibujarCruzDeCarta(float W, float H, const AMulvoPl
 	Rectangulo(Lienzo, Cx - 2, Cy - 11, 4, 22, FLinearColor(0, 0, 0, 0.5f));
 	Rectangulo(Lienzo, Cx - 10, Cy - 1, 20, 2, Blanco);
 
-	// The leisure place under the centre, within 16 px (the later one on a tie).
+	// The card of the leisure place under the centre, within 16 px (the later one on a tie); none when
+	// its index names no card.
 	if ((PC.CapasDeCarta >> 5) & 1u)
 	{
 		const AMulvoPrimeraEscenaGameMode::MarcaDeOcio* Mejor = nullptr;
@@ -315,9 +316,10 @@ void AMulvoHudPrimeraEscena::DibujarCruzDeCarta(float W, float H, const AMulvoPl
 			const double D2 = (P.X - Cx) * (P.X - Cx) + (P.Y - Cy) * (P.Y - Cy);
 			if (D2 <= MejorD) Mejor = &O, MejorD = D2;
 		}
-		if (Mejor)
+		const std::vector<AMulvoPrimeraEscenaGameMode::FichaDeOcio>& Fichas = Modo.DibujoDeLaCarta.FichasDeOcio;
+		if (Mejor && Mejor->Ficha < Fichas.size())
 		{
-			const TArray<FString> Lineas = lineas_de_ficha_de_ocio(*Mejor);
+			const TArray<FString> Lineas = lineas_de_ficha_de_ocio(Fichas[Mejor->Ficha]);
 			float B = 160;
 			for (const FString& L : Lineas) B = std::max(B, AnchoDeTexto(Lienzo, L, 0.8f) + 24);
 			const float Alto = float(Lineas.Num()) * 20 + 14, T = Cy - Alto / 2;

@@ -137,14 +137,27 @@ TEST(SimbolosDeLaCarta, TurnedLabelsAndTheLeisureTooltip)
 	// The leisure place under the centre shows its card; with the leisure layer off it does not.
 	AMulvoPrimeraEscenaGameMode::MarcaDeOcio O;
 	O.X = 100000; // 4 px from the centre at 25 m a pixel
-	O.Titulo = "Bolera del Cerro";
-	O.Lineas = {"Bolos: 300 pts"};
+	O.Nombre = "Bolera del Cerro";
+	O.Ficha = 1;
 	D.LugaresDeOcio = {O};
+	D.FichasDeOcio = {{"Casino", {}, true}, {"Bolera del Cerro", {"Bolos: 300 pts"}, false}};
 	P.Lienzo->EmpezarFotograma();
 	P.Hud->DibujarCruzDeCarta(W, H, *P.PC, *P.Modo, 0, 0, P.Vista);
 	EXPECT_TRUE(HayTextoQueEmpieza(*P.Lienzo, "Bolera del Cerro  (cartel sin leer)"));
 	EXPECT_TRUE(HayTextoQueEmpieza(*P.Lienzo, "Bolos: 300 pts"));
+	EXPECT_FALSE(HayTextoQueEmpieza(*P.Lienzo, "Casino"));
 	EXPECT_TRUE(HayTextoQueEmpieza(*P.Lienzo, "0 m de ti  ·  sin explorar"));
+	// An index past the cards shows none, though a place 2 px further off has one.
+	D.LugaresDeOcio[0].Ficha = 2;
+	O.X = 150000;
+	O.Ficha = 0;
+	D.LugaresDeOcio.insert(D.LugaresDeOcio.begin(), O);
+	P.Lienzo->EmpezarFotograma();
+	P.Hud->DibujarCruzDeCarta(W, H, *P.PC, *P.Modo, 0, 0, P.Vista);
+	EXPECT_FALSE(HayTextoQueEmpieza(*P.Lienzo, "Bolera del Cerro"));
+	EXPECT_FALSE(HayTextoQueEmpieza(*P.Lienzo, "Casino"));
+	EXPECT_TRUE(HayTextoQueEmpieza(*P.Lienzo, "0 m de ti  ·  sin explorar"));
+	D.LugaresDeOcio[1].Ficha = 1; // its card back, for the layer below
 	P.PC->CapasDeCarta &= ~(1u << 5);
 	P.Lienzo->EmpezarFotograma();
 	P.Hud->DibujarCruzDeCarta(W, H, *P.PC, *P.Modo, 0, 0, P.Vista);

@@ -93,7 +93,7 @@ namespace mulvo::escena
 			C.Palets = int32_t(int64_t(Obra.Palets) - Obra.PaletsDescargados - EnElGancho);
 			return C;
 		}
-		for (const PedidoDeObra& P : Obra.Pedidos)
+		for (const PedidoDeMaterial& P : Obra.Pedidos)
 		{
 			const double Falta = 540.0 - Minuto; // the lorry drives in during the 25 minutes before 9:00
 			if (P.Material == 1 || P.DiaDeLlegada != Dia || Falta < 0 || Falta > 25) continue;

@@ -32,8 +32,8 @@ namespace mulvo::escena
 
 		// Cement comes by the warehouse trolley at 11:00 and unloads every 90 minutes; the rest by
 		// lorry at 9:00, a load every 12.
-		int32_t MinutoDeLlegada(uint8_t Material) { return Material == 1 ? 660 : 540; }
-		int32_t MinutosPorCarga(uint8_t Material) { return Material == 1 ? 90 : 12; }
+		int32_t MinutoDeLlegada(uint8_t Material) { return Material == MaterialCemento ? 660 : 540; }
+		int32_t MinutosPorCarga(uint8_t Material) { return Material == MaterialCemento ? 90 : 12; }
 
 		void Apuntar(ObraEnCurso& O, std::string_view Texto, uint8_t Material, int32_t Cantidad)
 		{
@@ -87,7 +87,7 @@ namespace mulvo::escena
 
 		for (size_t I = 0; I < Pedidos.size();)
 		{
-			PedidoDeObra& P = Pedidos[I];
+			PedidoDeMaterial& P = Pedidos[I];
 			if (!Descargando && P.DiaDeLlegada == Dia && Minuto == MinutoDeLlegada(P.Material))
 			{
 				Descargando = 1;
@@ -96,7 +96,7 @@ namespace mulvo::escena
 				const int32_t Unidad = unidad_de_carga(P.Material);
 				Palets = (P.Cantidad + Unidad - 1) / Unidad;
 				PaletsDescargados = 0;
-				Apuntar(*this, P.Material == 1 ? "llega la carretilla del almacen" : "llega el camion", P.Material, P.Cantidad);
+				Apuntar(*this, P.Material == MaterialCemento ? "llega la carretilla del almacen" : "llega el camion", P.Material, P.Cantidad);
 				Pedidos.erase(Pedidos.begin() + std::ptrdiff_t(I));
 				continue;
 			}
@@ -170,7 +170,7 @@ namespace mulvo::escena
 					Necesidad = std::max(Necesidad, double(Cantidad(*(Etapa + 1), K)) * 49.5 / double((Etapa + 1)->Trabajo));
 				if (Necesidad <= 0.0 || Necesidad <= Acopio[K]) continue;
 				if (Descargando && MaterialDeDescarga == K) continue;
-				if (std::any_of(Pedidos.begin(), Pedidos.end(), [K](const PedidoDeObra& P) { return P.Material == K; })) continue;
+				if (std::any_of(Pedidos.begin(), Pedidos.end(), [K](const PedidoDeMaterial& P) { return P.Material == K; })) continue;
 				int32_t Llegada = dia_laborable_tras(Dia);
 				if (K != 1 && (mezcla64((uint64_t(int64_t(Dia)) * 977u + K) ^ Semilla) & 3u) == 0) Llegada = dia_laborable_tras(Llegada);
 				Pedidos.push_back({K, tamano_de_pedido(K), Dia, Minuto, Llegada});
@@ -247,9 +247,9 @@ namespace mulvo::escena
 
 	void horas_de_entrega(std::vector<int32_t>& Salida, const ObraEnCurso& Obra, int32_t Dia)
 	{
-		for (const PedidoDeObra& P : Obra.Pedidos)
+		for (const PedidoDeMaterial& P : Obra.Pedidos)
 		{
-			if (P.Material != 1 || P.DiaDeLlegada != Dia) continue;
+			if (P.Material != MaterialCemento || P.DiaDeLlegada != Dia) continue;
 			const int32_t Viajes = (P.Cantidad + 19) / 20;
 			for (int32_t V = 0; V < Viajes; ++V) Salida.push_back(660 + 90 * V);
 		}

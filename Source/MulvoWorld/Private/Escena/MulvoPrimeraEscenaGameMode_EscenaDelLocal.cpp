@@ -337,7 +337,7 @@ void AMulvoPrimeraEscenaGameMode::VaciarEscenaDelLocal()
 
 void AMulvoPrimeraEscenaGameMode::UnirVecinosAlLocal(int32 Minuto)
 {
-	FVisitaAlLocal& V = Visita;
+	VisitaAlLocal& V = Visita;
 	const InteriorDeLocal& I = V.Interior;
 	if (!Vida) return;
 	std::vector<int32> Cerca;
@@ -374,7 +374,7 @@ void AMulvoPrimeraEscenaGameMode::UnirVecinosAlLocal(int32 Minuto)
 void AMulvoPrimeraEscenaGameMode::ActualizarEscenaDelLocal(float Dt)
 {
 	UWorld* W = GetWorld();
-	FVisitaAlLocal& V = Visita;
+	VisitaAlLocal& V = Visita;
 	const InteriorDeLocal& I = V.Interior;
 	if (!W || !EnElLocal || I.puestos.empty()) return;
 	const int32 Minuto = MinutoDelDia();

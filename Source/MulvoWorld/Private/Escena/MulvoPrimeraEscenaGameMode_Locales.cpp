@@ -43,7 +43,7 @@ namespace
 	// The exposure (EV100) of a room lit by its lamps: its floor under the lamps reads light grey.
 	constexpr float ExposicionDeLaSala = 5.0f;
 
-	void FijarExposicion(APostProcessVolume* Volumen, FVisitaAlLocal& V, bool bDentro)
+	void FijarExposicion(APostProcessVolume* Volumen, VisitaAlLocal& V, bool bDentro)
 	{
 		if (!Volumen) return;
 		FPostProcessSettings& S = Volumen->Settings;

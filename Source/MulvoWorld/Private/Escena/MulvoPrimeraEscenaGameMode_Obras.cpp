@@ -303,7 +303,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarObra()
 	E->AnimarObra(O, Dia, M, CaminoDeLaObra, Semilla);
 
 	// What happened on the site since the last event told.
-	for (const SucesoDeObra& S : O.Bitacora)
+	for (const ApunteDeObra& S : O.Bitacora)
 	{
 		const int64 T = int64(S.Dia) * 1440 + S.Minuto;
 		if (T <= MinutoDeLaObra) continue;
@@ -323,7 +323,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarObra()
 	for (uint8 K = 0; K < 4; ++K)
 		Acopio += FString::Printf("%s%s", K == 0 ? "" : ", ", cantidad_de_material(int32(O.Acopio[K]), K).c_str());
 	FString Pedidos;
-	for (const PedidoDeObra& P : O.Pedidos)
+	for (const PedidoDeMaterial& P : O.Pedidos)
 		Pedidos += FString::Printf(" Pedido: %s, llega el dia %d.", cantidad_de_material(P.Cantidad, P.Material).c_str(), P.DiaDeLlegada + 1);
 	Cartel->Texto = FString::Printf("Obra de 4 viviendas. %s (%d por mil).%s Acopio: %s.%s",
 		Fase != Fases.end() ? std::string(Fase->Nombre).c_str() : "Terminada", G, O.Parada ? " PARADA: falta material." : "", *Acopio, *Pedidos);

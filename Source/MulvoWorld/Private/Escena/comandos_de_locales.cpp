@@ -113,7 +113,7 @@ namespace mulvo::consola
 			// Inside premises, the people of the room first: the villagers whose plan brought them and the customers.
 			if (D.M->EnElLocal)
 			{
-				const FVisitaAlLocal& V = D.M->Visita;
+				const VisitaAlLocal& V = D.M->Visita;
 				int32 Presentes = 0;
 				for (const CuerpoDeOcupante& B : V.Cuerpos) Presentes += B.Cuerpo.IsValid() ? 1 : 0;
 				ImprimirEnConsola(FString::Printf("Dentro de %s: %d persona(s) ademas de quien atiende", V.Datos.nombre.c_str(), Presentes));

@@ -173,18 +173,23 @@ const AMulvoPrimeraEscenaGameMode::FCartaDibujo& AMulvoPrimeraEscenaGameMode::Pr
 	ActualizarContornoDeObras();
 	// Leisure: counted by kind at every zoom, shown and labelled close up unless their kind is hidden.
 	D.LugaresDeOcio.clear();
+	D.FichasDeOcio.clear();
 	D.RotulosDeOcio.clear();
 	std::fill(std::begin(D.OcioPorTipo), std::end(D.OcioPorTipo), 0);
-	for (MarcaDeOcio& M : LugaresDeOcioEnLaCarta())
+	std::vector<FichaDeOcio> Fichas;
+	for (MarcaDeOcio& M : LugaresDeOcioEnLaCarta(&Fichas))
 	{
 		if (M.Tipo < 15) ++D.OcioPorTipo[M.Tipo];
-		if (MetrosPorPixel <= 12.0 && !(TiposOcultos & (1u << (M.Tipo % 32)))) D.LugaresDeOcio.push_back(std::move(M));
+		if (MetrosPorPixel > 12.0 || (TiposOcultos & (1u << (M.Tipo % 32)))) continue;
+		D.FichasDeOcio.push_back(std::move(Fichas[M.Ficha]));
+		M.Ficha = D.FichasDeOcio.size() - 1;
+		D.LugaresDeOcio.push_back(std::move(M));
 	}
 	if (!D.LugaresDeOcio.empty())
 	{
 		std::vector<LugarDeOcioEnLaCarta> Lugares;
 		Lugares.reserve(D.LugaresDeOcio.size());
-		for (const MarcaDeOcio& M : D.LugaresDeOcio) Lugares.push_back({M.X, M.Y, M.Tipo, M.Titulo, uint8(M.Leido)});
+		for (const MarcaDeOcio& M : D.LugaresDeOcio) Lugares.push_back({M.X, M.Y, M.Tipo, M.Nombre, M.Leido});
 		D.RotulosDeOcio = capa_de_carta_de_trazos(Vista, Ancho, Alto, Lugares, MetrosPorPixel);
 	}
 	PrepararEspaciosNaturales();
@@ -200,7 +205,7 @@ const AMulvoPrimeraEscenaGameMode::FCartaDibujo& AMulvoPrimeraEscenaGameMode::Pr
 	return D;
 }
 
-std::vector<AMulvoPrimeraEscenaGameMode::MarcaDeOcio> AMulvoPrimeraEscenaGameMode::LugaresDeOcioEnLaCarta() const
+std::vector<AMulvoPrimeraEscenaGameMode::MarcaDeOcio> AMulvoPrimeraEscenaGameMode::LugaresDeOcioEnLaCarta(std::vector<FichaDeOcio>* Fichas) const
 {
 	std::vector<MarcaDeOcio> Marcas;
 	const AMulvoPlayerController* C = ControladorDelJugador();
@@ -212,13 +217,14 @@ std::vector<AMulvoPrimeraEscenaGameMode::MarcaDeOcio> AMulvoPrimeraEscenaGameMod
 			MarcaDeOcio M;
 			M.X = double(G.XMm);
 			M.Y = double(G.YMm);
-			M.Lugar = K.Lugar;
 			// The kind of the first activity listed; "other" for an id the catalogue lacks.
 			const mulvo::escena::ActividadDeOcio* Primera = mulvo::escena::actividad_de_ocio(K.Actividades[0]);
 			M.Tipo = Primera ? Primera->categoria : 11;
-			M.Titulo = K.Titulo;
-			M.Lineas = K.Lineas;
-			M.Leido = C && std::all_of(K.Actividades.begin(), K.Actividades.end(), [&](int16 Id) { return C->Actividades.Conoce(Id); });
+			M.Nombre = K.Titulo;
+			const bool Leido = C && std::all_of(K.Actividades.begin(), K.Actividades.end(), [&](int16 Id) { return C->Actividades.Conoce(Id); });
+			M.Leido = uint8(Leido);
+			M.Ficha = Fichas ? Fichas->size() : Marcas.size();
+			if (Fichas) Fichas->push_back(FichaDeOcio{K.Titulo, K.Lineas, Leido});
 			Marcas.push_back(std::move(M));
 		}
 	return Marcas;
@@ -227,11 +233,15 @@ std::vector<AMulvoPrimeraEscenaGameMode::MarcaDeOcio> AMulvoPrimeraEscenaGameMod
 TArray<FString> AMulvoPrimeraEscenaGameMode::CartaOcio() const
 {
 	TArray<FString> Lineas;
-	const std::vector<MarcaDeOcio> Marcas = LugaresDeOcioEnLaCarta();
+	std::vector<FichaDeOcio> Fichas;
+	const std::vector<MarcaDeOcio> Marcas = LugaresDeOcioEnLaCarta(&Fichas);
 	const int32 Leidas = int32(std::count_if(Marcas.begin(), Marcas.end(), [](const MarcaDeOcio& M) { return M.Leido; }));
 	Lineas.Add(FString::Printf("%d lugares de ocio en la carta, %d con el cartel leido", int32(Marcas.size()), Leidas));
 	for (const MarcaDeOcio& M : Marcas)
-		Lineas.Add(FString::Printf("  %s%s en (%.0f, %.0f) m: %s", M.Titulo.c_str(), M.Leido ? "" : " (sin leer)", M.X / 1000.0, M.Y / 1000.0,
-			M.Lineas.empty() ? "" : M.Lineas[0].c_str()));
+	{
+		const FichaDeOcio& F = Fichas[M.Ficha];
+		Lineas.Add(FString::Printf("  %s%s en (%.0f, %.0f) m: %s", F.Titulo.c_str(), F.Leido ? "" : " (sin leer)", M.X / 1000.0, M.Y / 1000.0,
+			F.Lineas.empty() ? "" : F.Lineas[0].c_str()));
+	}
 	return Lineas;
 }

@@ -170,7 +170,7 @@ mulvo::escena::SimulacionMunicipal& AMulvoPrimeraEscenaGameMode::EstadoDe(const 
 		std::vector<Suceso> Sucesos;
 		if (const AMulvoPlayerController* C = ControladorDelJugador())
 			if (const auto It = C->ActosCiudadanos.find({M.ZonaX, M.ZonaY}); It != C->ActosCiudadanos.end())
-				for (const AMulvoPlayerController::FActoCivico& A : It->second) Sucesos.push_back(Suceso{A.Mes, A.Tipo, A.A, A.B});
+				for (const AMulvoPlayerController::ActoCiudadano& A : It->second) Sucesos.push_back(Suceso{A.Valor1, A.Tipo, A.Valor2, A.Valor3});
 		PlanMunicipal Plan;
 		TomarZonaAdelantada({M.ZonaX, M.ZonaY});
 		if (const auto Adelantado = PlanesAdelantados.find(Clave); Adelantado != PlanesAdelantados.end())

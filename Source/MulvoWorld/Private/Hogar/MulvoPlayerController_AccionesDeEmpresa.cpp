@@ -2,6 +2,7 @@
 // and the shareholders' vote. Every refusal is a notice (the bank's is the manager's answer) and leaves
 // the company and the pocket money as they were; the pocket never passes the int32 limit.
 #include "Empresas/banco_de_empresa.h"
+#include "Empresas/empresa_del_jugador.h"
 #include "Empresas/fundacion_de_empresa.h"
 #include "Empresas/junta_de_empresa.h"
 #include "Empresas/personal_de_empresa.h"
@@ -48,13 +49,13 @@ int32 AMulvoPlayerController::PlazoDePrestamo(int32 Fila)
 
 void AMulvoPlayerController::AccionDeResumen(int32 Tecla)
 {
-	Empresa& E = Vida.Empresa;
+	EmpresaDelJugador& E = Vida.Empresa;
 	const int32 Hoy = DiaDeJuego(), Y = anio_de_empresa(Hoy);
 	if (!E.Existe)
 	{
-		if (Tecla == 4) SeleccionDeEmpresa = (fila_de_tabla(SeleccionDeEmpresa, 4) + 1) % 4;
+		if (Tecla == 4) SubDeEmpresa() = (fila_de_tabla(SubDeEmpresa(), 4) + 1) % 4;
 		if (Tecla != 3) return;
-		const int64 Parte = int64(Vida.Dinero) * (fila_de_tabla(SeleccionDeEmpresa, 4) + 1);
+		const int64 Parte = int64(Vida.Dinero) * (fila_de_tabla(SubDeEmpresa(), 4) + 1);
 		if (Parte < 4)
 		{
 			Avisar("No tienes nada que aportar: trabaja y ahorra primero");
@@ -78,7 +79,7 @@ void AMulvoPlayerController::AccionDeResumen(int32 Tecla)
 		const int64 Cuarta = int64(Vida.Dinero) / 4;
 		if (Cuarta <= 0) return;
 		Vida.Dinero = int32(int64(Vida.Dinero) - Cuarta);
-		E.Apuntar(Hoy, Cuarta, "Aportacion del titular");
+		E.AnotarMovimiento(Hoy, Cuarta, "Aportacion del titular");
 		Avisar(F("Aportas a la empresa " + texto_de_dinero(Y, Cuarta)));
 	}
 	else if (Tecla == 4)
@@ -90,7 +91,7 @@ void AMulvoPlayerController::AccionDeResumen(int32 Tecla)
 			return;
 		}
 		const int64 Pago = cabe_en_el_bolsillo(Vida.Dinero, Sueldo);
-		E.Apuntar(Hoy, -Pago, "Retribucion del administrador");
+		E.AnotarMovimiento(Hoy, -Pago, "Retribucion del administrador");
 		Vida.Dinero = int32(int64(Vida.Dinero) + Pago);
 		Avisar(F("Cobras tu sueldo de administrador: " + texto_de_dinero(Y, Pago)));
 	}
@@ -99,16 +100,16 @@ void AMulvoPlayerController::AccionDeResumen(int32 Tecla)
 void AMulvoPlayerController::AccionDeNegocios(int32 Tecla)
 {
 	if (Tecla < 3 || Tecla > 5) return;
-	Empresa& E = Vida.Empresa;
+	EmpresaDelJugador& E = Vida.Empresa;
 	int32 Fila = 0;
-	for (NegocioDeEmpresa& N : E.Negocios)
+	for (NegocioDeEmpresa& N : E.NegociosPropios())
 	{
 		if (!vivo(N)) continue;
 		if (Fila++ != FilaDeEmpresa) continue;
 		if (Tecla == 5) return AtenderNegocio(N);
 		const EntornoDeEmpresa Entorno = EntornoDeLaEmpresa();
 		std::vector<SucesoDeEmpresa> Sucesos;
-		E.CerrarNegocio(N, Entorno, DiaDeJuego(), Tecla == 3, Sucesos);
+		E.CerrarOTraspasar(N, Entorno, DiaDeJuego(), Tecla == 3, Sucesos);
 		SucesosDelPanel(Sucesos);
 		return;
 	}
@@ -116,7 +117,7 @@ void AMulvoPlayerController::AccionDeNegocios(int32 Tecla)
 
 void AMulvoPlayerController::AccionDePlantilla(int32 Tecla)
 {
-	Empresa& E = Vida.Empresa;
+	EmpresaDelJugador& E = Vida.Empresa;
 	if (FilaDeEmpresa < 0 || size_t(FilaDeEmpresa) >= E.Empleados.size()) return;
 	EmpleadoDeEmpresa& P = E.Empleados[size_t(FilaDeEmpresa)];
 	const int32 Hoy = DiaDeJuego();
@@ -137,7 +138,7 @@ void AMulvoPlayerController::AccionDePlantilla(int32 Tecla)
 
 void AMulvoPlayerController::AccionDeEmpleo(int32 Tecla)
 {
-	Empresa& E = Vida.Empresa;
+	EmpresaDelJugador& E = Vida.Empresa;
 	if (Tecla < 3 || Tecla > 5) return;
 	if (!E.Existe)
 	{
@@ -147,11 +148,11 @@ void AMulvoPlayerController::AccionDeEmpleo(int32 Tecla)
 	const int32 Hoy = DiaDeJuego(), Y = anio_de_empresa(Hoy);
 	if (FilaDeEmpresa <= 0)
 	{
-		if (Tecla == 3) PuestoDeLaOferta = (fila_de_tabla(PuestoDeLaOferta, 11) + 1) % 11;
-		else if (Tecla == 4) CanalDeLaOferta = (fila_de_tabla(CanalDeLaOferta, 5) + 1) % 5;
+		if (Tecla == 3) PuestoDeOferta() = (fila_de_tabla(PuestoDeOferta(), 11) + 1) % 11;
+		else if (Tecla == 4) CanalDeOferta() = (fila_de_tabla(CanalDeOferta(), 5) + 1) % 5;
 		else
 		{
-			const uint8 Puesto = uint8(fila_de_tabla(PuestoDeLaOferta, 11));
+			const uint8 Puesto = uint8(fila_de_tabla(PuestoDeOferta(), 11));
 			const auto Oficios = oficios_de_empresa();
 			uint32 Destino = 0;
 			if (!(Puesto < Oficios.size() && Oficios[Puesto].EnOficina))
@@ -165,7 +166,7 @@ void AMulvoPlayerController::AccionDeEmpleo(int32 Tecla)
 				Destino = N->Id;
 			}
 			std::vector<SucesoDeEmpresa> Sucesos;
-			if (E.PublicarOferta(Puesto, Destino, salario_de_oficio(Puesto, Y), uint8(fila_de_tabla(CanalDeLaOferta, 5)), true, Hoy, Sucesos) == 0)
+			if (E.PublicarOferta(Puesto, Destino, salario_de_oficio(Puesto, Y), uint8(fila_de_tabla(CanalDeOferta(), 5)), true, Hoy, Sucesos) == 0)
 				Avisar("Ese canal todavia no existe en esta epoca");
 			SucesosDelPanel(Sucesos);
 		}
@@ -175,27 +176,27 @@ void AMulvoPlayerController::AccionDeEmpleo(int32 Tecla)
 	int32 Numero = 0;
 	for (OfertaDeEmpleo& O : E.Ofertas)
 	{
-		if (O.Cubierta || ++Numero != FilaDeEmpresa) continue;
+		if (O.Retirada() || ++Numero != FilaDeEmpresa) continue;
 		if (Tecla == 5)
 		{
-			O.Cubierta = true;
+			O.Retirada() = true;
 			return;
 		}
-		const std::vector<Aspirante> Llegados = aspirantes_llegados(O, ParoDeLaOferta(O), Hoy, Y);
+		const std::vector<Aspirante> Llegados = aspirantes_llegados(O, AtractivoDeOferta(O), Hoy, Y);
 		const int32 N = int32(Llegados.size());
 		if (Tecla == 3)
 		{
-			SeleccionDeEmpresa = N > 0 ? (fila_de_tabla(SeleccionDeEmpresa, N) + 1) % N : 0;
+			SubDeEmpresa() = N > 0 ? (fila_de_tabla(SubDeEmpresa(), N) + 1) % N : 0;
 			return;
 		}
 		if (N == 0) return;
-		const int32 I = std::clamp(SeleccionDeEmpresa, 0, N - 1);
-		Entrevista = empezar_entrevista(Llegados[size_t(I)]);
-		HayEntrevista = true;
+		const int32 I = std::clamp(SubDeEmpresa(), 0, N - 1);
+		FichaDeAspirante(Entrevista, Llegados[size_t(I)]);
+		EntrevistaAbierta() = true;
 		OfertaDeLaEntrevista = O.Id;
 		AspiranteDeLaEntrevista = I;
-		RespuestaDelCandidato.Empty();
-		ContraofertaPendiente = 0;
+		TextoDeEntrevista().Empty();
+		PeticionDeEntrevista() = 0;
 		const Aspirante& A = Llegados[size_t(I)];
 		EntrarAspirante(A.Id, A.Edad, A.Nombre);
 		Avisar(F("Entra " + A.Nombre + " para la entrevista"));
@@ -211,18 +212,18 @@ void AMulvoPlayerController::EntrarAspirante(uint64 Persona, int32 Edad, const s
 
 void AMulvoPlayerController::AccionDeBanco(int32 Tecla)
 {
-	Empresa& E = Vida.Empresa;
+	EmpresaDelJugador& E = Vida.Empresa;
 	if (Tecla == 4 || Tecla == 5)
 	{
-		if (Tecla == 4) SeleccionDeEmpresa = (fila_de_tabla(SeleccionDeEmpresa, 7) + 1) % 7;
+		if (Tecla == 4) SubDeEmpresa() = (fila_de_tabla(SubDeEmpresa(), 7) + 1) % 7;
 		else PlazoDelPrestamo = (fila_de_tabla(PlazoDelPrestamo, 5) + 1) % 5;
-		RespuestaDelDirector.Empty();
+		TextoDelBanco().Empty();
 		return;
 	}
 	if (Tecla != 3) return;
 	if (!E.Existe)
 	{
-		RespuestaDelDirector = "Sin empresa no hay cuenta: date de alta primero.";
+		TextoDelBanco() = "Sin empresa no hay cuenta: date de alta primero.";
 		return;
 	}
 	const int32 Hoy = DiaDeJuego(), Y = anio_de_empresa(Hoy);
@@ -230,35 +231,36 @@ void AMulvoPlayerController::AccionDeBanco(int32 Tecla)
 	const auto Bancos = fichas_de_banco();
 	if (Banco < Bancos.size() && Bancos[Banco].ConOficinas && !EnLaSucursal())
 	{
-		RespuestaDelDirector = "Eso hay que hablarlo en la sucursal, en persona.";
+		TextoDelBanco() = "Eso hay que hablarlo en la sucursal, en persona.";
 		return;
 	}
 	SolicitudDePrestamo S;
-	S.Importe = ImporteDePrestamo(SeleccionDeEmpresa, Y);
+	S.Importe = ImporteDePrestamo(SubDeEmpresa(), Y);
 	S.PlazoMeses = PlazoDePrestamo(PlazoDelPrestamo);
 	S.Entrada = std::max<int64>(E.Caja, 0);
 	S.Proyecto = sumar_pesetas(S.Importe, S.Entrada);
 	S.IngresosDelTitular = Empleo >= 0 ? escalar_pesetas(precio_indexado(Y, JornalDelTitular), 22, 1) : 0;
 	S.Garantia = suma_comprometida(Vida.Registro.Bienes, TitularJugador, BienCasa);
-	std::vector<EstudioDeNegocio> Aperturas;
-	PropuestasDeApertura(Aperturas);
+	const std::vector<EstudioDeNegocio> Aperturas = LocalesParaAbrir();
 	S.GananciaPrevista = Aperturas.empty() ? 0 : Aperturas.front().GananciaMensual;
-	const DecisionDelBanco D = decision_del_banco(E, S, Banco, Y);
-	RespuestaDelDirector = F(D.Respuesta);
+	DecisionDelBanco D;
+	E.EstudiarPrestamo(D, S, Banco, Y);
+	TextoDelBanco() = F(D.Respuesta);
 	if (!D.Concedido) return;
 	const PrestamoDeEmpresa P = E.FirmarPrestamo(D, S.PlazoMeses, Banco, Hoy);
 	if (P.Id == 0) return;
 	const int32 Tipo = D.InteresCentesimas;
-	SucesosDelPanel({{Hoy, 11,
-	                  "Prestamo firmado: " + texto_de_dinero(Y, D.Principal) + " al " + std::to_string(Tipo / 100) + "," + std::to_string((Tipo % 100) / 10) +
-	                      " %, cuota " + texto_de_dinero(Y, D.Cuota) + (D.ConAval ? " (con tu aval)" : ""),
-	                  D.Principal}});
+	const NoticiaDeEmpresa Firmado{{Hoy, 11,
+	                                 "Prestamo firmado: " + texto_de_dinero(Y, D.Principal) + " al " + std::to_string(Tipo / 100) + "," +
+	                                     std::to_string((Tipo % 100) / 10) + " %, cuota " + texto_de_dinero(Y, D.Cuota) + (D.ConAval ? " (con tu aval)" : ""),
+	                                 D.Principal}};
+	SucesosDelPanel({Firmado});
 }
 
 void AMulvoPlayerController::AccionDeSede(int32 Tecla)
 {
 	if (Tecla != 3 && Tecla != 4) return;
-	Empresa& E = Vida.Empresa;
+	EmpresaDelJugador& E = Vida.Empresa;
 	const EntornoDeEmpresa Entorno = EntornoDeLaEmpresa();
 	// The biggest known town within 60 km of home; the home village when none is bigger.
 	uint32 Plaza = 0;
@@ -266,14 +268,14 @@ void AMulvoPlayerController::AccionDeSede(int32 Tecla)
 		if (Entorno.Plazas[M].Poblacion > Entorno.Plazas[Plaza].Poblacion && Entorno.Plazas[M].DistanciaKm < 60) Plaza = M;
 	const int32 Hoy = DiaDeJuego();
 	std::vector<SucesoDeEmpresa> Sucesos;
-	const bool bHecho = Tecla == 3 ? E.AbrirOficina(Entorno, Plaza, 90, false, Hoy, Sucesos) : E.ConstruirSede(Entorno, Plaza, 900, Hoy, Sucesos);
+	const bool bHecho = Tecla == 3 ? E.AlquilarOficina(Entorno, Plaza, 90, false, Hoy, Sucesos) : E.ConstruirSede(Entorno, Plaza, 900, Hoy, Sucesos);
 	if (!bHecho) Avisar("No se puede: falta caja (o ya hay sede)");
 	SucesosDelPanel(Sucesos);
 }
 
 void AMulvoPlayerController::AccionDeJunta(int32 Tecla)
 {
-	Empresa& E = Vida.Empresa;
+	EmpresaDelJugador& E = Vida.Empresa;
 	const int32 Hoy = DiaDeJuego();
 	std::vector<SucesoDeEmpresa> Sucesos;
 	if (Tecla == 3)
@@ -299,7 +301,7 @@ void AMulvoPlayerController::AccionDeJunta(int32 Tecla)
 			const int64 Parte = E.RepartirDividendo(Propuesta, Hoy, Sucesos);
 			const int64 Cobrado = cabe_en_el_bolsillo(Vida.Dinero, Parte);
 			Vida.Dinero = int32(int64(Vida.Dinero) + Cobrado);
-			if (Parte > Cobrado) E.Apuntar(Hoy, Parte - Cobrado, "Dividendo que se queda en la empresa");
+			if (Parte > Cobrado) E.AnotarMovimiento(Hoy, Parte - Cobrado, "Dividendo que se queda en la empresa");
 		}
 	}
 	SucesosDelPanel(Sucesos);
@@ -312,11 +314,12 @@ int64 AMulvoPlayerController::DividendoPropuesto(const Empresa& E)
 
 bool AMulvoPlayerController::VotarEnJunta(const MocionDeJunta& Propuesta, const TCHAR* Titulo)
 {
-	const ResultadoDeVotacion V = votacion_de_junta(Vida.Empresa, EntornoDeLaEmpresa(), Propuesta, DiaDeJuego());
-	LineasDeLaReunion.Reset();
-	LineasDeLaReunion.Add(FString::Printf("Votacion: %s — %s (%d %% a favor)", Titulo, V.Aprobada ? "aprobada" : "rechazada", V.AFavor / 10));
+	const ResultadoDeVotacion V = Vida.Empresa.VotarPropuesta(EntornoDeLaEmpresa(), Propuesta, DiaDeJuego());
+	TArray<FString>& Lineas = LineasDeVotacion();
+	Lineas.Reset();
+	Lineas.Add(FString::Printf("Votacion: %s — %s (%d %% a favor)", Titulo, V.Aprobada ? "aprobada" : "rechazada", V.AFavor / 10));
 	for (const VotoDeSocio& S : V.Votos)
-		LineasDeLaReunion.Add(FString::Printf("  %s, %d %%: %s, porque %s", S.Nombre.c_str(), S.Peso / 10, S.AFavor ? "si" : "no", S.Motivo.c_str()));
+		Lineas.Add(FString::Printf("  %s, %d %%: %s, porque %s", S.Nombre.c_str(), S.Peso / 10, S.AFavor ? "si" : "no", S.Motivo.c_str()));
 	return V.Aprobada;
 }
 
@@ -328,7 +331,7 @@ void AMulvoPlayerController::CabeceraDeEmpresa(TArray<FString>& Lineas)
 
 TArray<FString> AMulvoPlayerController::ResumenDeEmpresa()
 {
-	const Empresa& E = Vida.Empresa;
+	const EmpresaDelJugador& E = Vida.Empresa;
 	const int32 Hoy = DiaDeJuego(), Y = anio_de_empresa(Hoy);
 	TArray<FString> L;
 	if (E.Existe)
@@ -341,8 +344,9 @@ TArray<FString> AMulvoPlayerController::ResumenDeEmpresa()
 			DiaDelEntornoDelResumen = Hoy;
 			VisitasDelEntornoDelResumen = Visitas;
 		}
-		const mulvo::escena::ResumenDeEmpresa R = E.Resumen(EntornoDelResumen, Hoy);
-		L.Add(F(E.Nombre + sufijo_de_forma(E.FormaJuridica) + (E.Liquidada ? " · EN CONCURSO" : "")));
+		mulvo::escena::ResumenDeEmpresa R;
+		E.ResumenDeCifras(R, EntornoDelResumen, Hoy);
+		L.Add(F(E.Nombre + sufijo_de_forma(E.FormaJuridica) + (E.EnConcurso() ? " · EN CONCURSO" : "")));
 		L.Add(F("Caja " + texto_de_dinero(Y, R.Caja)));
 		L.Add(F("Deuda " + texto_de_dinero(Y, R.Deuda)));
 		L.Add(F("Patrimonio " + texto_de_dinero(Y, R.Patrimonio)));
@@ -356,7 +360,7 @@ TArray<FString> AMulvoPlayerController::ResumenDeEmpresa()
 
 void AMulvoPlayerController::AtenderNegocio(const NegocioDeEmpresa& N)
 {
-	Empresa& E = Vida.Empresa;
+	EmpresaDelJugador& E = Vida.Empresa;
 	const std::string Nombre = "el negocio de " + std::string(ficha_de_tipo_de_local(N.Tipo).clave);
 	if (E.NegocioDelTitular == N.Id)
 	{

@@ -43,7 +43,7 @@ bool AMulvoPlayerController::PuedeSubirAlAutocar() const
 bool AMulvoPlayerController::SalirDeViaje(bool bForzar)
 {
 	AMulvoPrimeraEscenaGameMode* GM = ModoDelJugador(this);
-	const ViajeReservado V = Actividades.viaje;
+	const ViajeContratado V = Actividades.viaje;
 	if (!GM || V.actividad == 0) return false;
 	if (!bForzar)
 	{
@@ -80,8 +80,8 @@ void AMulvoPlayerController::DarEquipo(std::string_view Articulo, int32 Precio)
 		return Codigo;
 	};
 	int32 Codigo = -1;
-	if (Articulo == "Ordenador") Codigo = dar(Actividades.ordenador);
-	else if (Articulo == "Alta de internet") Codigo = Ano < F.InternetEnCasa ? 2 : Actividades.ordenador ? dar(Actividades.internet) : 3;
+	if (Articulo == "Ordenador") Codigo = dar(Actividades.Ordenador());
+	else if (Articulo == "Alta de internet") Codigo = Ano < F.InternetEnCasa ? 2 : Actividades.Ordenador() ? dar(Actividades.internet) : 3;
 	else if (Articulo == "Tel\xC3\xA9" "fono inteligente") Codigo = Ano < F.TelefonoInteligente ? 2 : dar(Actividades.telefono_inteligente);
 	else
 		return;

@@ -124,7 +124,7 @@ FString AMulvoPlayerController::NombreDeBien(uint64 Id) const
 		const VehiculoDeCatalogo* F = vehiculo_de_catalogo(B->Modelo);
 		return FString::Printf("Tu %s", F ? std::string(F->Nombre).c_str() : "vehiculo");
 	}
-	case BienPieza: return texto(pieza(B->Modelo)->Nombre) + (B->MontadoEn != 0 ? " (montada en el coche)" : " (suelta)");
+	case BienPieza: return texto(pieza(B->Modelo)->Nombre) + (B->Anfitrion() != 0 ? " (montada en el coche)" : " (suelta)");
 	case BienLlave:
 	{
 		const Bien* Abre = R.Buscar(B->Cerradura);
@@ -202,7 +202,7 @@ TArray<FString> AMulvoPlayerController::LineasDeBienes() const
 		L.Add(FString::Printf("3 venderlo al concesionario (%s) · 4 %s · 5 cambiar el bombin (6.000 pts)", *texto_pts(Oferta),
 		                      B.Gravamen ? "cancelar el prestamo" : "prestarlo a tu familia una semana"));
 	}
-	else if (B.Tipo == BienPieza) L.Add(B.MontadoEn != 0 ? "3 desmontarla (junto al coche)" : "3 montarla en tu coche (junto al coche)");
+	else if (B.Tipo == BienPieza) L.Add(B.Anfitrion() != 0 ? "3 desmontarla (junto al coche)" : "3 montarla en tu coche (junto al coche)");
 	else if (B.Tipo == BienLlave) L.Add("3 tirarla · 4 darsela a tu familia");
 	L.Add(FString::Printf("Tu dinero: %s · 1 anterior · 2 siguiente · Esc cerrar", *texto_pts(Dinero)));
 	return L;
@@ -218,8 +218,8 @@ void AMulvoPlayerController::AvisarResultado(const ResultadoDeMutacion& Resultad
 void AMulvoPlayerController::AbrirPropiedades()
 {
 	EntregarPiezasPedidas();
-	DejarSoloPanel(&BienesAbierto);
-	BienesAbierto = true;
+	DejarSoloPanel(&PanelDeBienes());
+	PanelDeBienes() = true;
 	ActualizarCursor();
 }
 
@@ -320,9 +320,9 @@ void AMulvoPlayerController::AccionDeBien(int32 Accion)
 		if (Coche == 0 || !CercaDelCoche(350.f)) Avisar("Hay que estar junto a tu coche para montar o desmontar piezas");
 		else
 		{
-			const ResultadoDeMutacion Hecho = B.MontadoEn != 0 ? R.Desmontar(TitularJugador, Id, Hoy)
+			const ResultadoDeMutacion Hecho = B.Anfitrion() != 0 ? R.Desmontar(TitularJugador, Id, Hoy)
 			                                                   : R.Montar(TitularJugador, Id, Coche, uint32(pieza(B.Modelo)->Id), Hoy);
-			AvisarResultado(Hecho, R.Buscar(Id)->MontadoEn != 0 ? "Montada en el coche" : "Desmontada: queda suelta, con su valor");
+			AvisarResultado(Hecho, R.Buscar(Id)->Anfitrion() != 0 ? "Montada en el coche" : "Desmontada: queda suelta, con su valor");
 			if (Hecho.Aceptada())
 			{
 				RefrescarCoche = true;

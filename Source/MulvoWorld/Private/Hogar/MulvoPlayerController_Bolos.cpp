@@ -45,7 +45,7 @@ bool AMulvoPlayerController::EmpezarBolos(int32 Pista)
 	AMulvoPrimeraEscenaGameMode* M = ModoDe(*this);
 	if (!GetWorld() || !Cast<AMulvoExplorador>(GetPawn()) || !M || JugandoBolos || PartidasPagadas <= 0) return false;
 	if (!ManosLibresPara("jugar a los bolos")) return false;
-	if (!M->OcuparPista(Pista)) return false;
+	if (!M->OcuparPistaDeBolos(Pista)) return false;
 	DejarSoloPanel(nullptr);
 	JugandoBolos = true;
 	PistaDeBolos = Pista;

@@ -23,8 +23,8 @@ namespace
 	// The house's record: grams in the bottle in use, spares, the butane and butane man's days, the bill's start, the unpaid part.
 	enum : size_t
 	{
-		EnUso,
-		Repuesto,
+		ButanoEnUso,
+		BombonasDeRepuesto,
 		DiaDelButano,
 		DiaDelButanero,
 		InicioDeLaFactura,
@@ -62,8 +62,8 @@ void AMulvoPlayerController::ActualizarCasa()
 			std::memcpy(Vida.CuentasDeLaFamilia, Cuentas, sizeof(Cuentas));
 			return false;
 		}
-		if (C[EnUso] < 1) C[EnUso] = GramosDeBombona;
-		else ++C[Repuesto];
+		if (C[ButanoEnUso] < 1) C[ButanoEnUso] = GramosDeBombona;
+		else ++C[BombonasDeRepuesto];
 		return true;
 	};
 
@@ -75,14 +75,14 @@ void AMulvoPlayerController::ActualizarCasa()
 		int32 Sin = 0, Subidas = 0, SinDinero = 0;
 		for (int32 D = C[DiaDelButano]; D < T; ++D)
 		{
-			if (pasa_el_butanero(D, 24.0 * 60.0) && C[DiaDelButanero] != D && hace_falta_bombona(C[EnUso], C[Repuesto]))
+			if (pasa_el_butanero(D, 24.0 * 60.0) && C[DiaDelButanero] != D && hace_falta_bombona(C[ButanoEnUso], C[BombonasDeRepuesto]))
 			{
 				C[DiaDelButanero] = D;
 				llevar_hasta(D);
 				if (subir_bombona()) ++Subidas;
 				else ++SinDinero;
 			}
-			Sin += gastar_butano(C[EnUso], C[Repuesto], D, D + 1);
+			Sin += gastar_butano(C[ButanoEnUso], C[BombonasDeRepuesto], D, D + 1);
 		}
 		const int32 Dias = T - C[DiaDelButano];
 		C[DiaDelButano] = T, bCambiada = true;
@@ -98,7 +98,7 @@ void AMulvoPlayerController::ActualizarCasa()
 	if (bSeCuenta && pasa_el_butanero(T, M) && C[DiaDelButanero] != T)
 	{
 		C[DiaDelButanero] = T, bCambiada = true;
-		if (hace_falta_bombona(C[EnUso], C[Repuesto]))
+		if (hace_falta_bombona(C[ButanoEnUso], C[BombonasDeRepuesto]))
 		{
 			if (subir_bombona())
 				Avisar(FString::Printf("El butanero te sube una bombona de 12,5 kg y se lleva el casco vacio: %s (precio maximo del Gobierno)",
@@ -142,17 +142,17 @@ void AMulvoPlayerController::ActualizarCasa()
 	}
 
 	// 4. The traction battery ages by the calendar.
-	int32& Envejecida = Vida.BateriaDeTraccion[6];
-	if (bSeCuenta && Vida.BateriaDeTraccion[2] > 0 && Vida.Vehiculo >= 0 && Envejecida != T)
+	int32& DiaDeEnvejecimiento = Vida.BateriaDeTraccion[6];
+	if (bSeCuenta && Vida.BateriaDeTraccion[2] > 0 && Vida.Vehiculo >= 0 && DiaDeEnvejecimiento != T)
 	{
-		if (Envejecida >= 0 && Envejecida < T)
+		if (DiaDeEnvejecimiento >= 0 && DiaDeEnvejecimiento < T)
 		{
 			BateriaDeTraccion B = EstadoDeBateria();
 			const double Desgaste = FactorDeDesgaste();
-			for (int32 J = Envejecida; J < T && B.Salud > 0.0; ++J) envejecer_un_dia(B, J, Desgaste);
+			for (int32 J = DiaDeEnvejecimiento; J < T && B.Salud > 0.0; ++J) envejecer_un_dia(B, J, Desgaste);
 			PonerEstadoDeBateria(B);
 		}
-		Envejecida = T, bCambiada = true;
+		DiaDeEnvejecimiento = T, bCambiada = true;
 	}
 
 	// 5. Bought land at the notary.

@@ -30,16 +30,21 @@ namespace
 void AMulvoPlayerController::AvanzarEmpresa()
 {
 	using namespace mulvo::escena;
-	Empresa& E = Vida.Empresa;
+	EmpresaDelJugador& E = Vida.Empresa;
 	const int32 Hoy = DiaDeJuego();
-	if (!E.Existe || E.Liquidada || Hoy <= E.UltimoDiaProcesado) return;
+	if (!E.Existe || E.EnConcurso() || Hoy <= E.UltimoDiaProcesado) return;
 	// A day gone back to was booked when the game passed it.
 	if (const AMulvoPrimeraEscenaGameMode* Modo = ModoDeLaEmpresa(this); Modo && !Modo->SeCuentaHoy()) return;
 	const EntornoDeEmpresa Entorno = EntornoDeLaEmpresa();
 	const int32 Desde = E.UltimoDiaProcesado + 1;
 	const int32 Hasta = int32(std::min<int64>(Hoy, int64(Desde) + DiasPorLlamada - 1));
 	const bool bPublicar = Hasta - Desde + 1 <= DiasQueSeAvisan;
-	for (int32 D = Desde; D <= Hasta && !E.Liquidada; ++D) PublicarSucesosDeEmpresa(E.AvanzarDia(Entorno, D), bPublicar);
+	for (int32 D = Desde; D <= Hasta && !E.EnConcurso(); ++D)
+	{
+		std::vector<SucesoDeEmpresa> Sucesos;
+		E.PasoDiarioDeEmpresa(Entorno, D, Sucesos);
+		PublicarSucesosDeEmpresa(Sucesos, bPublicar);
+	}
 	// A long catch-up saves once it has reached today: the days between are worked out again the same way
 	// from the last save, and each frame is spared the durable write.
 	if (Hasta == Hoy || E.Liquidada) GuardarPartidaLocal();
@@ -74,20 +79,20 @@ void AMulvoPlayerController::PublicarSucesosDeEmpresa(const std::vector<mulvo::e
 	PublicarNoticiasDeEmpresa(Sucesos, bPublicar);
 }
 
-void AMulvoPlayerController::PublicarNoticiasDeEmpresa(const std::vector<mulvo::escena::SucesoDeEmpresa>& Sucesos, bool bPublicar)
+void AMulvoPlayerController::PublicarNoticiasDeEmpresa(const std::vector<mulvo::escena::SucesoDeEmpresa>& Sucesos, bool ConAviso)
 {
 	bool bRehacer = false;
 	for (const mulvo::escena::SucesoDeEmpresa& S : Sucesos)
 	{
 		const FString Texto(S.Texto);
 		AnadirAUltimoDeLaEmpresa(Texto);
-		if (bPublicar && S.Tipo != 9) AvisarEnFeed(Texto, CategoriaDeAviso::Dinero);
+		if (ConAviso && S.Tipo != 9) AvisarEnFeed(Texto, CategoriaDeAviso::Dinero);
 		// A sole trader answers with everything he has.
 		if (S.Tipo == 18 && Vida.Empresa.FormaJuridica == 0) Vida.Dinero = 0;
 		bRehacer = bRehacer || cambia_los_locales(S.Tipo);
 	}
 	if (bRehacer)
-		if (AMulvoPrimeraEscenaGameMode* Modo = ModoDeLaEmpresa(this)) Modo->RehacerMunicipios();
+		if (AMulvoPrimeraEscenaGameMode* Modo = ModoDeLaEmpresa(this)) Modo->RefrescarNegocios();
 }
 
 // ---- The company panel: tabs, keys and the console's words
@@ -286,7 +291,7 @@ void AMulvoPlayerController::CambiarPestanaDeEmpresa(int32 Delta)
 
 void AMulvoPlayerController::AccionDeEmpresa(int32 Tecla)
 {
-	if (HayEntrevista && PestanaActual == 4)
+	if (EntrevistaAbierta() && PestanaDeEmpresa() == 4)
 	{
 		if (Tecla >= 1 && Tecla <= 4) PreguntarEnEntrevista(Tecla);
 		else if (Tecla == 5)
@@ -306,7 +311,7 @@ void AMulvoPlayerController::AccionDeEmpresa(int32 Tecla)
 		FilaDeEmpresa = FilaDeEmpresa < INT32_MAX ? FilaDeEmpresa + 1 : FilaDeEmpresa;
 		return;
 	}
-	switch (PestanaActual)
+	switch (PestanaDeEmpresa())
 	{
 	case 1: AccionDeNegocios(Tecla); break;
 	case 2: AccionDeAbrir(Tecla); break;

@@ -231,7 +231,7 @@ bool AMulvoPlayerController::CargarBateria(int32 Dia, double Minuto)
 
 namespace
 {
-	struct FOfertaDeBateria
+	struct OfertaDeBateria
 	{
 		int32 Quimica = 0, Fabricante = 0, Precio = 0;
 	};
@@ -248,7 +248,7 @@ void AMulvoPlayerController::CambiarBateria(int32 N)
 	}
 	const int32 Hoy = DiaDeJuego();
 	const double Ano = ano_fraccionario_de_la_partida(Hoy);
-	TArray<FOfertaDeBateria> Ofertas;
+	TArray<OfertaDeBateria> Ofertas;
 	for (int32 Q = 1; Q <= 5; ++Q)
 	{
 		int32 Mercado = 0;
@@ -266,7 +266,7 @@ void AMulvoPlayerController::CambiarBateria(int32 N)
 		Avisar(FString::Printf("En el taller hay %d baterias para tu coche (mulvo.CambiarBateria n)", Ofertas.Num()));
 		return;
 	}
-	const FOfertaDeBateria O = Ofertas[N];
+	const OfertaDeBateria O = Ofertas[N];
 	if (Vida.Dinero < O.Precio)
 	{
 		Avisar(FString::Printf("La bateria nueva cuesta %d pts", O.Precio));

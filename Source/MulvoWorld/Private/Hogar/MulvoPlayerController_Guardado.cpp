@@ -252,8 +252,11 @@ FString AMulvoPlayerController::TextoDePartida()
 	anadir_linea(Resto, "bateria=%d,%d,%d,%d,%d,%d,%d", B[0], B[1], B[2], B[3], B[4], B[5], B[6]);
 	anadir_linea(Resto, "wallbox=%d", V.DiaDelWallbox);
 	for (const auto& [Zona, Actos] : ActosCiudadanos)
-		for (const FActoCivico& A : Actos)
-			anadir_linea(Resto, "ciudadano=%lld,%lld,%d,%d,%d,%d", (long long)Zona.first, (long long)Zona.second, A.Mes, int(A.Tipo), A.A, A.B);
+	{
+		const auto [MunicipioX, MunicipioY] = Zona;
+		for (const ActoCiudadano& A : Actos)
+			anadir_linea(Resto, "ciudadano=%lld,%lld,%d,%d,%d,%d", (long long)MunicipioX, (long long)MunicipioY, A.Valor1, int(A.Tipo), A.Valor2, A.Valor3);
+	}
 	const FRecogidaDeFirmas& Fi = RecogidaDeFirmas;
 	anadir_linea(Resto, "firmas=%lld,%lld,%d,%d,%d,%d", (long long)Fi.ZonaX, (long long)Fi.ZonaY, int(Fi.Tipo), Fi.Firmas, Fi.Inicio, Fi.UltimoDia);
 	for (const FApoyoDeEspacio& E : EspaciosApoyados) anadir_linea(Resto, "espacio=%llu,%d", (unsigned long long)E.Espacio, E.Mes);
@@ -365,7 +368,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 	EstadoDeVuelo Vue;
 	LibroDeSaltos Sal;
 	TArray<FMunicipioVisitado> Visitados;
-	std::map<std::pair<int64, int64>, std::vector<FActoCivico>> Actos;
+	std::map<std::pair<int64, int64>, std::vector<ActoCiudadano>> Actos;
 	FRecogidaDeFirmas Recogida;
 	TArray<FApoyoDeEspacio> Apoyos;
 	mulvo::escena::ListaDeActividades Ocio;
@@ -590,9 +593,10 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 			if (C.size() >= 4 && C.size() <= 6)
 			{
 				const bool bCorto = C.size() == 4;
-				FActoCivico A{leer_campo_int32(C[2]), bCorto ? uint8(0) : leer_campo_uint8(C[3]), leer_campo_int32(C[bCorto ? 3 : 4]),
+				ActoCiudadano A{leer_campo_int32(C[2]), bCorto ? uint8(0) : leer_campo_uint8(C[3]), leer_campo_int32(C[bCorto ? 3 : 4]),
 				              C.size() == 6 ? leer_campo_int32(C[5]) : 0};
-				Actos[{leer_campo_int64(C[0]), leer_campo_int64(C[1])}].push_back(A);
+				const int64 MunicipioX = leer_campo_int64(C[0]), MunicipioY = leer_campo_int64(C[1]);
+				Actos[{MunicipioX, MunicipioY}].push_back(A);
 			}
 		}
 		else if (Es("municipio"))

@@ -39,14 +39,14 @@ void AMulvoPlayerController::AccionDeFerreteria(int32 Tecla)
 {
 	int32 Hoy = 0, Minuto = 720;
 	DiaYMinuto(Hoy, Minuto);
-	const int32 T = std::clamp(SeleccionDeFerreteria, 0, NumHerramientas - 1);
+	const int32 T = std::clamp(FilaDeFerreteria(), 0, NumHerramientas - 1);
 	if (Tecla == 1 || Tecla == 2)
 	{
-		SeleccionDeFerreteria = (T + (Tecla == 1 ? 9 : 1)) % NumHerramientas;
+		FilaDeFerreteria() = (T + (Tecla == 1 ? 9 : 1)) % NumHerramientas;
 		return;
 	}
 	if (Tecla != 3 && Tecla != 4) return;
-	const RespuestaDeFerreteria R = Tecla == 3 ? comprar_herramienta(Vida, T, Hoy, Minuto) : afilar_o_arreglar(Vida, T, Hoy, Minuto);
+	const RespuestaDeFerreteria R = Tecla == 3 ? ComprarHerramienta(Vida, T, Hoy, Minuto) : afilar_o_arreglar(Vida, T, Hoy, Minuto);
 	Avisar(FString(texto_de_ferreteria_para(R, T, Tecla == 4, Hoy).c_str()));
 	if (R.Importe > 0 || R.Codigo == 6) GuardarPartidaLocal();
 }
@@ -58,12 +58,12 @@ void AMulvoPlayerController::AccionDeCobertizo(int32 Tecla)
 		const int32 Paso = Tecla == 1 ? -1 : 1;
 		for (int32 K = 1; K <= NumHerramientas; ++K)
 		{
-			const int32 I = ((std::clamp(SeleccionDelCobertizo, 0, 9) + Paso * K) % 10 + 10) % 10;
-			if (Vida.Herramientas[I].Estado == 1 || Vida.Herramientas[I].Estado == 2) return void(SeleccionDelCobertizo = I);
+			const int32 I = ((std::clamp(FilaDeCobertizo(), 0, 9) + Paso * K) % 10 + 10) % 10;
+			if (Vida.Herramientas[I].Estado == 1 || Vida.Herramientas[I].Estado == 2) return void(FilaDeCobertizo() = I);
 		}
 		return;
 	}
-	if (Tecla == 3) return CogerODejarHerramienta(SeleccionDelCobertizo);
+	if (Tecla == 3) return CogerODejarHerramienta(FilaDeCobertizo());
 	if (Tecla == 4) AbrirContenedor(EMulvoContenedor::Cobertizo);
 }
 

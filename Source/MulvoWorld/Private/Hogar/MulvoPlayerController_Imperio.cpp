@@ -34,7 +34,7 @@ AMulvoPlayerController::FPartidaDelImperio AMulvoPlayerController::JugarImperio(
 	G.Ahorros = Vida.Dinero;
 	G.Jornal = JornalSinTabla;
 	// Without a job and without a company the management counts on finding one.
-	G.Trabaja = !(Vida.TrabajoDelJugador[0] < 0 && E.Existe);
+	G.Trabaja = !(Vida.TrabajoActual() < 0 && E.Existe);
 	G.Garantia = GarantiaDelJugador();
 	G.MunicipioDeLaSede = 0;
 
@@ -48,7 +48,7 @@ AMulvoPlayerController::FPartidaDelImperio AMulvoPlayerController::JugarImperio(
 	for (const SucesoDeEmpresa& S : G.Sucesos)
 		if (S.Tipo != 6 && S.Tipo != 9) AnadirAUltimoDeLaEmpresa(FString(S.Texto));
 	Vida.Dinero = int32(std::clamp<int64>(G.Ahorros, 0, INT32_MAX));
-	if (!G.Trabaja) Vida.TrabajoDelJugador[0] = -1;
+	if (!G.Trabaja) Vida.TrabajoActual() = -1;
 	R.bJugada = true;
 	R.Sucesos = int32(G.Sucesos.size());
 	R.Abiertos = E.NegociosAbiertos();

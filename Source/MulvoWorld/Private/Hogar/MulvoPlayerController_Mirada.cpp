@@ -48,6 +48,11 @@ namespace
 	}
 
 
+	// A candidate reduced for the cone test: its kind, centre, radius and whether it may be picked.
+	struct EsferaDeMirada : PuntoMirable
+	{
+	};
+
 	// The candidates and their spheres, side by side.
 	struct Candidatos
 	{
@@ -57,12 +62,12 @@ namespace
 		{
 			if (!K.Caja.IsValid) return;
 			const FVector Z = K.Caja.GetCenter();
-			E.push_back({uint8_t(K.Tipo), Z.X, Z.Y, Z.Z, radio_de_candidato(K.Caja), 1});
+			E.push_back(EsferaDeMirada{{uint8_t(K.Tipo), Z.X, Z.Y, Z.Z, radio_de_candidato(K.Caja), 1}});
 			C.push_back(std::move(K));
 		}
 		void AnadirCartel(CandidatoDeMirada&& K, const FVector& P)
 		{
-			E.push_back({uint8_t(TipoDeFoco::Cartel), P.X, P.Y, P.Z, RadioDeCartel, 1});
+			E.push_back(EsferaDeMirada{{uint8_t(TipoDeFoco::Cartel), P.X, P.Y, P.Z, RadioDeCartel, 1}});
 			C.push_back(std::move(K));
 		}
 	};

@@ -67,15 +67,15 @@ FString AMulvoPlayerController::TextoDeArticulos() const { return FString(lineas
 
 void AMulvoPlayerController::AbrirMostrador()
 {
-	DejarSoloPanel(&MostradorAbierto);
-	MostradorAbierto = true;
+	DejarSoloPanel(&PanelMostrador());
+	PanelMostrador() = true;
 }
 
 bool AMulvoPlayerController::MostradorAlAlcance(FMostradorAlAlcance& M) const
 {
 	const AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);
 	if (!GM || !GM->JugadorCercaDelSitio()) return false;
-	const FVisitaAlLocal& V = GM->Visita;
+	const VisitaAlLocal& V = GM->Visita;
 	M.Tipo = V.Datos.tipo;
 	// A room has the key of its front; a shop in a building of its own (or a room without a front) goes by its seed.
 	M.Clave = GM->EnElLocal && V.Clave != 0 ? uint64(V.Clave) : V.Datos.semilla;

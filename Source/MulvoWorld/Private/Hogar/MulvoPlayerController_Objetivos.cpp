@@ -10,6 +10,12 @@
 
 namespace
 {
+	// One event of the player's life as the course keeps it: its day and minute, its kind and its datum.
+	struct HitoDeVida : mulvo::escena::DecisionDelCurso
+	{
+		HitoDeVida(int32 Dia, int32 Minuto, uint8 Tipo, uint64 Dato) : DecisionDelCurso{Dia, uint32(Minuto), Tipo, Dato} {}
+	};
+
 	AMulvoPrimeraEscenaGameMode* ModoDe(const AActor* A)
 	{
 		UWorld* W = A ? A->GetWorld() : nullptr;
@@ -167,7 +173,7 @@ void AMulvoPlayerController::AnotarHecho(uint8 Valor, uint64 Dato)
 	if (!ModoDe(this)) return;
 	int32 Dia = 0, Minuto = 0;
 	DiaYMinuto(Dia, Minuto);
-	anotar_decision(Vida.DatosDelCurso, {Dia, uint32(Minuto), Valor, Dato});
+	anotar_decision(Vida.DatosDelCurso, HitoDeVida(Dia, Minuto, Valor, Dato));
 	TomarDatosDelCurso();
 }
 
@@ -175,7 +181,7 @@ std::vector<ActoEnMunicipio> AMulvoPlayerController::ActosEnMunicipio(int64 X, i
 {
 	std::vector<ActoEnMunicipio> R;
 	if (const auto It = ActosCiudadanos.find({X, Y}); It != ActosCiudadanos.end())
-		for (const FActoCivico& A : It->second) R.push_back({A.Mes, A.Tipo, A.A, A.B});
+		for (const ActoCiudadano& A : It->second) R.push_back({A.Valor1, A.Tipo, A.Valor2, A.Valor3});
 	return R;
 }
 

@@ -228,6 +228,13 @@ void AMulvoPlayerController::PropuestasDeApertura(std::vector<EstudioDeNegocio>&
 	Salida = propuestas(Vida.Empresa, Entorno, DiaDeJuego(), BajoElegido, MunicipioDelBajo);
 }
 
+std::vector<EstudioDeNegocio> AMulvoPlayerController::LocalesParaAbrir()
+{
+	std::vector<EstudioDeNegocio> Locales;
+	PropuestasDeApertura(Locales);
+	return Locales;
+}
+
 void AMulvoPlayerController::PestanaDeAbrir(TArray<FString>& L)
 {
 	const Empresa& E = Vida.Empresa;
@@ -604,7 +611,7 @@ void AMulvoPlayerController::AccionDeAbrir(int32 Tecla)
 		return;
 	}
 	if (Tecla != 3 && Tecla != 4) return;
-	Empresa& E = Vida.Empresa;
+	EmpresaDelJugador& E = Vida.Empresa;
 	if (!E.Existe)
 	{
 		Avisar("Primero date de alta como autonomo (pestana Resumen)");
@@ -619,7 +626,7 @@ void AMulvoPlayerController::AccionDeAbrir(int32 Tecla)
 		// The row counts the businesses for sale across the towns, in list order.
 		int32 Fila = 0;
 		for (uint32_t I = 0; I < Entorno.Plazas.size(); ++I)
-			for (const NegocioEnTraspaso& T : negocios_en_traspaso(E, Entorno, I, Hoy))
+			for (const NegocioEnTraspaso& T : E.TraspasosDelMunicipio(Entorno, I, Hoy))
 				if (Fila++ == FilaDeEmpresa)
 				{
 					if (E.ComprarNegocioEnMarcha(Entorno, T, Hoy, Sucesos) == 0) Avisar("No hay caja para comprarlo: pide un prestamo en el banco");
@@ -641,7 +648,7 @@ void AMulvoPlayerController::AccionDeAbrir(int32 Tecla)
 		return;
 	}
 	// The first business is the owner's own when he works nowhere else: he stands behind its counter.
-	if (E.NegocioDelTitular == 0 && Empleo < 0) E.NegocioDelTitular = Id;
+	if (E.LocalDeOficina() == 0 && Empleo < 0) E.LocalDeOficina() = Id;
 	BajoElegido = 0;
 	SucesosDelPanel(Sucesos);
 }

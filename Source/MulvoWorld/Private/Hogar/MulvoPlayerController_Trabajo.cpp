@@ -33,9 +33,9 @@ void AMulvoPlayerController::AbrirTrabajo() { AbrirOfertasDeTrabajo(); }
 
 void AMulvoPlayerController::AbrirOfertasDeTrabajo()
 {
-	if (TrabajoAbierto) return DejarSoloPanel(nullptr);
-	DejarSoloPanel(&TrabajoAbierto);
-	TrabajoAbierto = true;
+	if (PanelOfertasDeTrabajo()) return DejarSoloPanel(nullptr);
+	DejarSoloPanel(&PanelOfertasDeTrabajo());
+	PanelOfertasDeTrabajo() = true;
 }
 
 TArray<FString> AMulvoPlayerController::LineasDeTrabajo() const

@@ -121,8 +121,9 @@ namespace mulvo::escena
 		std::int64_t Pagado = 0;
 		for (std::int32_t K = 0; K < 4; ++K)
 		{
-			const std::int64_t P = Saldos[K] < 1 || Parte[K] < 0 ? 0 : std::min(Parte[K], Saldos[K]);
-			Saldos[K] -= P;
+			std::int64_t& Saldo = Saldos[K];
+			const std::int64_t P = Saldo < 1 || Parte[K] < 0 ? 0 : std::min(Parte[K], Saldo);
+			Saldo -= P;
 			Pagado += P;
 		}
 		Saldos[4] += Importe - Pagado;

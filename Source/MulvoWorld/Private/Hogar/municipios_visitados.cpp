@@ -23,7 +23,7 @@ void AMulvoPlayerController::LlegarAMunicipio(int64 ZonaX, int64 ZonaY, int32 Di
 
 void AMulvoPlayerController::AnotarActoCiudadano(int64 ZonaX, int64 ZonaY, int32 Mes, uint8 Tipo, int32 A, int32 B)
 {
-	ActosCiudadanos[{ZonaX, ZonaY}].push_back(FActoCivico{Mes, Tipo, A, B});
+	ActosCiudadanos[{ZonaX, ZonaY}].push_back(ActoCiudadano{Mes, Tipo, A, B});
 	GuardarPartidaLocal();
 }
 

@@ -9,11 +9,11 @@ namespace mulvo::escena
 	std::string lineas_de_herramientas(const VidaDelJugador& V, int32_t Hoy)
 	{
 		std::string T;
-		anadir_linea(T, "herramientas_iniciadas=%d", V.AtributosSembrados ? 1 : 0);
+		anadir_linea(T, "herramientas_iniciadas=%d", V.HerramientasIniciadas() ? 1 : 0);
 		for (int I = 0; I < 10; ++I)
 		{
 			const HerramientaPropia& H = V.Herramientas[I];
-			if (H.Estado != 0) anadir_linea(T, "herramienta=%d,%d,%d,%d", I, int(H.Estado), H.Condicion, H.DiaDelEncargo);
+			if (H.Estado != 0) anadir_linea(T, "herramienta=%d,%d,%d,%d", I, int(H.Estado), H.Condicion, H.DiaDeEncargo());
 		}
 		for (const CompraDeFerreteria& C : V.ComprasDeFerreteria)
 			if (int64_t(C.Dia) >= int64_t(Hoy) - DiasDeComprasDeFerreteria)
@@ -25,7 +25,7 @@ namespace mulvo::escena
 	{
 		if (misma_clave(Clave, "herramientas_iniciadas"))
 		{
-			V.AtributosSembrados = leer_campo_bool(Valor);
+			V.HerramientasIniciadas() = leer_campo_bool(Valor);
 			return true;
 		}
 		const bool bHerramienta = misma_clave(Clave, "herramienta");

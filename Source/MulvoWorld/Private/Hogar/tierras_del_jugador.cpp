@@ -18,10 +18,10 @@ namespace mulvo::escena
 
 	std::string dueno_del_suelo(const Parcela& P)
 	{
-		switch (P.Dueno)
+		switch (P.TitularTipo())
 		{
 		case DuenoJugador: return "tuya";
-		case DuenoParticular: return P.IndiceDeDueno < 0 ? std::string(P.NombreDeDueno) : std::string(nombre_del_titular(P.IndiceDeDueno));
+		case DuenoParticular: return P.IndiceDeDueno < 0 ? std::string(P.NombreDelTitular()) : std::string(nombre_del_titular(P.IndiceDeDueno));
 		case DuenoAyuntamiento: return "del ayuntamiento";
 		case DuenoComunal: return "monte comunal del pueblo";
 		default: return "?";

@@ -20,7 +20,7 @@ namespace mulvo::escena
 		return S + ((V.dia_de_la_semana - Semana) % 7 + 7) % 7;
 	}
 
-	RegresoDeViaje volver_de_viaje(ListaDeActividades& L, AMulvoPlayerController::FNecesidades& N, const ViajeReservado& Viaje, uint64_t Semilla)
+	RegresoDeViaje volver_de_viaje(ListaDeActividades& L, AMulvoPlayerController::FNecesidades& N, const ViajeContratado& Viaje, uint64_t Semilla)
 	{
 		RegresoDeViaje R;
 		const ActividadDeOcio* A = actividad_de_ocio(Viaje.actividad);

@@ -60,11 +60,11 @@ namespace mulvo::escena
 	{
 		std::string T = "actividades.habilidad=";
 		for (size_t I = 0; I < habilidad.size(); ++I) T += (I ? "," : "") + std::to_string(int(habilidad[I]));
-		T += '\n' + lista("actividades.conocidas=", conocidas);
+		T += '\n' + lista("actividades.conocidas=", Conocidas());
 		T += '\n' + lista("actividades.hechas=", hechas);
 		T += "\nactividades.viaje=" + std::to_string(viaje.actividad) + ',' + std::to_string(viaje.salida) + ',' + std::to_string(viaje.dias) + ',' +
 		     std::to_string(viaje.pagado);
-		T += std::string("\nactividades.equipo=") + (ordenador ? '1' : '0') + ',' + (internet ? '1' : '0') + ',' + (telefono_inteligente ? '1' : '0');
+		T += std::string("\nactividades.equipo=") + (Ordenador() ? '1' : '0') + ',' + (internet ? '1' : '0') + ',' + (telefono_inteligente ? '1' : '0');
 		const double Minutos = std::isfinite(cita.hora) ? std::trunc(std::clamp(cita.hora * 60.0, -1e9, 1e9)) : 0.0;
 		T += "\nactividades.cita=" + std::to_string(cita.actividad) + ',' + std::to_string(cita.dia) + ',' + std::to_string(int64_t(Minutos)) + ',' +
 		     std::to_string(cita.otro) + ',' + nombre_guardable(cita.con);
@@ -82,21 +82,21 @@ namespace mulvo::escena
 		}
 		else if (Clave == "actividades.viaje")
 		{
-			if (N.size() == 4 && id(N[0])) viaje = {int16_t(N[0]), N[1], N[2], N[3]};
+			if (N.size() == 4 && id(N[0])) viaje = ViajeReservado{int16_t(N[0]), N[1], N[2], N[3]};
 		}
 		else if (Clave == "actividades.cita")
 		{
 			if (N.size() >= 4 && id(N[0]))
 			{
 				const size_t Coma = Valor.rfind(',');
-				cita = {int16_t(N[0]), N[1], double(N[2]) / 60.0, Coma == std::string_view::npos ? std::string() : std::string(Valor.substr(Coma + 1)), N[3]};
+				cita = Cita{int16_t(N[0]), N[1], double(N[2]) / 60.0, Coma == std::string_view::npos ? std::string() : std::string(Valor.substr(Coma + 1)), N[3]};
 			}
 		}
 		else if (Clave == "actividades.equipo")
 		{
-			if (N.size() == 3) ordenador = N[0] != 0, internet = N[1] != 0, telefono_inteligente = N[2] != 0;
+			if (N.size() == 3) Ordenador() = N[0] != 0, internet = N[1] != 0, telefono_inteligente = N[2] != 0;
 		}
-		else if (Clave == "actividades.conocidas") leer_ids(conocidas, N);
+		else if (Clave == "actividades.conocidas") leer_ids(Conocidas(), N);
 		else if (Clave == "actividades.hechas") leer_ids(hechas, N);
 		else
 			return false;

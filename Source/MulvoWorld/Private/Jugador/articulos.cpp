@@ -206,16 +206,16 @@ namespace mulvo::escena
 		};
 		switch (A.uso)
 		{
-		case U::Comida: comer(Hambre, Energia, A.valor); R.texto = "Te comes: " + Nombre; break;
+		case U::Comida: comer(Hambre, Energia, A.Sacia()); R.texto = "Te comes: " + Nombre; break;
 		case U::Bebida:
 			if (A.Contiene("Caf") || A.Contiene("Cortado"))
 			{
-				animar(Energia, A.valor);
+				animar(Energia, A.Sacia());
 				R.texto = "Te tomas el " + Nombre + ": te espabila";
 			}
 			else
 			{
-				comer(Hambre, Energia, A.valor);
+				comer(Hambre, Energia, A.Sacia());
 				R.texto = "Te bebes: " + Nombre;
 			}
 			break;

@@ -143,7 +143,7 @@ namespace mulvo::escena
 		std::string Sirve;
 		for (size_t K = 0; K < NombresDeLabores.size(); ++K)
 		{
-			const int32_t Valor = labor_por_herramienta[S][K];
+			const int32_t Valor = LaboresDeHerramienta[S][K];
 			if (Valor <= 0) continue;
 			if (!Sirve.empty()) Sirve += ", ";
 			Sirve += formato("%s (%d %s)", std::string(NombresDeLabores[K]).c_str(), Valor, Valor == 1 ? "pasada" : "golpes");

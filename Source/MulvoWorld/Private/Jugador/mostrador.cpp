@@ -22,7 +22,7 @@ namespace mulvo::escena
 	int32_t quedan_en_el_mostrador(uint16_t Id, uint64_t Local, int32_t Dia, double Minuto, const std::vector<CompraLocal>& Compras)
 	{
 		const Articulo* A = articulo_por_id(Id);
-		if (!A || A->en_el_local) return -1;
+		if (!A || A->SeTomaAqui()) return -1;
 		const int32_t K = dias_que_aguanta(*A);
 		const bool bDiario = K >= 1 && K <= 3;
 		const int32_t Base = bDiario ? (A->precio <= 200 ? 40 : 12) : (A->precio <= 500 ? 24 : 6);
@@ -52,7 +52,7 @@ namespace mulvo::escena
 				L.cantidad += Cantidad;
 				return;
 			}
-		articulos.push_back({int16_t(Id), Cantidad, Dia});
+		articulos.push_back(ArticuloLlevado{{int16_t(Id), Cantidad, Dia}});
 	}
 
 	uint8_t ArticulosDelJugador::Comprar(int32_t& Dinero, const OfertaDelMostrador& Oferta, uint64_t Local, int32_t Dia, double Minuto)
@@ -60,7 +60,7 @@ namespace mulvo::escena
 		if (!Oferta.Ficha) return 4;
 		if (quedan_en_el_mostrador(Oferta.Id, Local, Dia, Minuto, compras) == 0) return 4;
 		if (Dinero < Oferta.Precio) return 2;
-		const bool bAqui = Oferta.Ficha->en_el_local != 0;
+		const bool bAqui = Oferta.Ficha->SeTomaAqui() != 0;
 		if (!bAqui && Cosas() > CosasEnLaMochila - 1) return 3;
 		Dinero -= Oferta.Precio;
 		if (!bAqui) Anadir(Oferta.Id, 1, Dia);

@@ -123,7 +123,7 @@ namespace mulvo::escena
 
 	std::string texto_de_dia_y_mes(int32_t Dia) { return texto_de_fecha(Dia); }
 
-	std::string texto_de_reserva(const ViajeReservado& V)
+	std::string texto_de_reserva(const ViajeContratado& V)
 	{
 		const ActividadDeOcio* A = actividad_de_ocio(V.actividad);
 		if (!A) return {};

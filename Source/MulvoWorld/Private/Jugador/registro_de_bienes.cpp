@@ -153,7 +153,7 @@ ResultadoDeMutacion RegistroDeBienes::Borrar(uint64_t Titular, uint64_t Cosa)
 	Bien* B = nullptr;
 	if (!buscar(*this, Cosa, B, E)) return E;
 	if (B->Propietario != Titular) return No("sin_permiso", "solo el propietario lo borra");
-	if (B->MontadoEn != 0) return No("pieza_montada", "esta montada: hay que desmontarla antes de borrarla");
+	if (B->Anfitrion() != 0) return No("pieza_montada", "esta montada: hay que desmontarla antes de borrarla");
 	if (con_piezas(*this, Cosa)) return No("anfitrion_con_piezas", "tiene piezas montadas: hay que desmontarlas antes");
 	B->Borrado = true;
 	return Hecho();
@@ -243,7 +243,7 @@ std::vector<const Bien*> RegistroDeBienes::LlavesDe(uint64_t Titular, uint64_t C
 
 int64_t RegistroDeBienes::PiezasMontadasEn(uint64_t Cosa) const
 {
-	return std::count_if(Bienes.begin(), Bienes.end(), [Cosa](const Bien& B) { return !B.Borrado && B.MontadoEn == Cosa; });
+	return std::count_if(Bienes.begin(), Bienes.end(), [Cosa](const Bien& B) { return !B.Borrado && B.Anfitrion() == Cosa; });
 }
 
 const Bien* RegistroDeBienes::PrimeroDe(uint64_t Titular, uint8_t Tipo) const

@@ -89,14 +89,14 @@ namespace mulvo::escena
 		if (!ferreteria_abierta(Dia, Minuto)) return {1};
 		if (H.Estado == 3)
 		{
-			const int32_t Llega = dia_de_reposicion(uint8_t(I), H.DiaDelEncargo);
+			const int32_t Llega = dia_de_reposicion(uint8_t(I), H.DiaDeEncargo());
 			if (Dia < Llega || (Dia == Llega && Minuto < MinutoDeLaFurgoneta)) return {7};
 			if (herramientas_llevadas(V) >= HerramientasALaVez) return {9};
 			H = {2, 1000, -1};
 			return {6};
 		}
 		if (H.Estado == 1 || H.Estado == 2) return {3};
-		if (existencias_de_ferreteria(uint8_t(I), Dia, Minuto, V.Semilla, V.ComprasDeFerreteria) < 1)
+		if (ExistenciasDeFerreteria(uint8_t(I), Dia, Minuto, V.Semilla, V.ComprasDeFerreteria) < 1)
 		{
 			// Nothing on the shelf: the store orders it, paid at once.
 			if (V.Dinero < F.Precio) return {2};

@@ -121,7 +121,7 @@ namespace mulvo::escena
 		if (!Contexto || !Contexto->Malla) return;
 		MallaMunicipio& Malla = *Contexto->Malla;
 		const uint64_t Clave = mezcla64((uint64_t(int64_t(Hueco) + 1) * 2654435769ull) ^ Contexto->Clave);
-		LocalSituado Situado;
+		FrenteDeLocal Situado;
 		Situado.Semilla = Clave;
 		local_en_frente(Situado.Local, Clave, Contexto->Anio, Contexto->AnioDeLasCasas, Contexto->Paro, Contexto->SemillaDelJuego,
 		                Contexto->Municipio, Contexto->HashDeProvincia, &Contexto->Fechas);

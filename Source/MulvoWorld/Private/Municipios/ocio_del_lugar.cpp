@@ -73,7 +73,7 @@ namespace mulvo::escena
 		if (!actividad_del_dia(A, C)) return false;
 		if (C.Edad < int32_t(A.edad_minima)) return false;
 		const FichaDeLugarDeOcio* F = ficha_de_lugar_de_ocio(A.lugar);
-		if (F && F->clase == GestionDeFeria && C.Fiestas == 0) return false;
+		if (F && F->Gestion() == GestionDeFeria && C.Fiestas == 0) return false;
 		return true;
 	}
 
@@ -95,11 +95,11 @@ namespace mulvo::escena
 	{
 		switch (Tipo)
 		{
-		case 0: O.rio = true; break;
-		case 1: case 5: O.vinas = true; break;
-		case 2: O.montana = O.monte = true; break;
-		case 3: O.costa = true; break;
-		case 4: O.rio = O.embalse = true; break;
+		case 0: O.Rasgo4() = true; break;
+		case 1: case 5: O.Rasgo6() = true; break;
+		case 2: O.Rasgo2() = O.Rasgo3() = true; break;
+		case 3: O.Rasgo1() = true; break;
+		case 4: O.Rasgo4() = O.Rasgo5() = true; break;
 		default: break;
 		}
 	}
@@ -124,10 +124,10 @@ namespace mulvo::escena
 		S += nombre_del_lugar(A.lugar);
 		S += ", " + std::to_string(A.duracion) + " min, ";
 		S += A.precio < 1 ? std::string("gratis") : std::to_string(A.precio) + " pts";
-		if (A.maximo > 1)
+		if (A.MaxPersonas() > 1)
 		{
-			S += ", " + std::to_string(A.minimo);
-			if (A.minimo != A.maximo) S += "-" + std::to_string(A.maximo);
+			S += ", " + std::to_string(A.MinPersonas());
+			if (A.MinPersonas() != A.MaxPersonas()) S += "-" + std::to_string(A.MaxPersonas());
 			S += " personas";
 		}
 		if (A.exigencia != 0)

@@ -11,8 +11,17 @@
 
 namespace mulvo::escena
 {
+	// The materials of a site, by code; any other code is no material.
+	enum MaterialDeObra : uint8_t
+	{
+		MaterialLadrillo = 0,
+		MaterialCemento = 1, // the sacks come on the warehouse's trolley, the rest by lorry
+		MaterialFerralla = 2,
+		MaterialTeja = 3
+	};
+
 	// Material codes: 0 bricks, 1 cement sacks, 2 rebar bars, 3 roof tiles.
-	struct PedidoDeObra
+	struct PedidoDeMaterial
 	{
 		uint8_t Material = 0;
 		int32_t Cantidad = 0;
@@ -27,7 +36,7 @@ namespace mulvo::escena
 		int32_t dia_de_entrega() const { return DiaDeLlegada; }
 	};
 
-	struct SucesoDeObra
+	struct ApunteDeObra
 	{
 		int32_t Dia = 0;
 		int32_t Minuto = 0;
@@ -43,8 +52,8 @@ namespace mulvo::escena
 		double Avance = 0.0;   // per mille, 0 to 1000
 		double Acopio[4] = {0.0, 50.0, 60.0, 0.0}; // stock on site by material
 		double Gastado[4] = {0.0, 0.0, 0.0, 0.0};
-		std::vector<PedidoDeObra> Pedidos;
-		std::vector<SucesoDeObra> Bitacora; // the last 64 events
+		std::vector<PedidoDeMaterial> Pedidos;
+		std::vector<ApunteDeObra> Bitacora; // the last 64 events
 		uint8_t Parada = 0;                 // stopped for lack of material
 		int32_t DiaDeTerminacion = -1;
 		// The delivery being unloaded.

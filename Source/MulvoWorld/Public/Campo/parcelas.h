@@ -53,6 +53,9 @@ namespace mulvo::escena
 		// The cadastral value in pesetas: whole square metres times the price of the use per square metre.
 		std::int64_t Valor() const;
 		std::int64_t MetrosCuadrados() const { return ((Y1 - Y0) / 1000) * ((X1 - X0) / 1000); }
+		// The owner as the land record reads it: the kind of owner and the name a parcel gives itself.
+		ClaseDeDueno TitularTipo() const { return Dueno; }
+		std::string_view NombreDelTitular() const { return NombreDeDueno; }
 	};
 
 	// The parcel at a point. JuntoAVia: the point lies beside a road axis.

@@ -20,6 +20,8 @@ namespace mulvo::escena
 		int32_t miembro = -1;     // bit of the municipality's facility mask; -1 none
 		int32_t meses = 0;        // months after the place becomes possible
 		uint64_t tecnologia = 0;  // technology that must be on sale; 0 none
+		// Who runs the place, as the leisure texts read it.
+		uint8_t Gestion() const { return clase; }
 	};
 
 	inline constexpr int32_t NumLugaresDeOcio = 95;
@@ -49,6 +51,8 @@ namespace mulvo::escena
 		ModoDeActividad modo = ModoDeActividad::Libre;
 		uint8_t minimo = 1;       // fewest and most people
 		uint8_t maximo = 1;
+		uint8_t MinPersonas() const { return minimo; }
+		uint8_t MaxPersonas() const { return maximo; }
 		int16_t duracion = 0;     // minutes
 		int32_t precio = 0;       // pesetas; 0 free
 		uint8_t franja = 0;       // hours: 0 any, 1 8-14 h, 2 16-21 h, 3 21-4 h, 4 8-21 h

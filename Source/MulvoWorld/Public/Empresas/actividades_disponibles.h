@@ -23,6 +23,13 @@ namespace mulvo::escena
 		int32_t habitantes = 0;
 		uint32_t miembros = 0;          // public facilities: bit 1 school, 2 library, 4 secondary school, 5 sports hall, 6 indoor pool, 9 university
 		bool costa = false, montana = false, monte = false, rio = false, embalse = false, vinas = false;
+		// The six landscape features a place may require, in the place table's numbering.
+		bool& Rasgo1() { return costa; }
+		bool& Rasgo2() { return montana; }
+		bool& Rasgo3() { return monte; }
+		bool& Rasgo4() { return rio; }
+		bool& Rasgo5() { return embalse; }
+		bool& Rasgo6() { return vinas; }
 		std::vector<int32_t> poblacion; // population of each year from 1997 on; may be empty
 
 		// First game day on which that kind of place exists here, or -1 when not by today.

@@ -101,6 +101,9 @@ namespace mulvo::escena
 		bool Cubierta = false;
 		uint64_t SemillaDeCandidatos = 0;
 		uint32_t Candidatos = 0;       // bit i: candidate i turned away or turned the offer down
+		// Withdrawn from the panel (or filled): no longer listed nor answered.
+		bool& Retirada() { return Cubierta; }
+		bool Retirada() const { return Cubierta; }
 
 		// How many candidates the offer brings in a town with that unemployment (0.18 is 18 %), 0-12.
 		int32_t NumeroDeAspirantes(double Paro, int32_t Anio) const;

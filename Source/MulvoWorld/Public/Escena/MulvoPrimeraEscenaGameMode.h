@@ -1218,6 +1218,8 @@ public:
 	void RehacerMallasDeMunicipios();
 	// The entry of the same step under its other name.
 	void RehacerMunicipios();
+	// The same, asked by the company when its premises changed: the towns show their businesses as they now are.
+	void RefrescarNegocios() { RehacerMallasDeMunicipios(); }
 	// Every town within that many km of home (1 at least) that the player has not visited is recorded
 	// as visited today, nearest first; how many. 0 without a player controller or a home village yet.
 	int32 DescubrirMunicipios(int32 Km);
@@ -1281,7 +1283,10 @@ public:
 	// The map sheet as the game mode prepares it (the relief, the natural areas and the
 	// leisure places so far); the HUD reads it in the same frame.
 	struct MarcaDeEspacio { double X = 0, Y = 0, Radio = 0; std::string Etiqueta; bool Declarado = false; };
-	struct MarcaDeOcio { double X = 0, Y = 0; uint8 Lugar = 0, Tipo = 0; std::string Titulo; std::vector<std::string> Lineas; bool Leido = false; };
+	// A leisure place on the sheet: global mm, kind (0..14), name, whether its sign is read (every
+	// activity on it known) and the index of its card, the title and lines shown under the centre.
+	struct MarcaDeOcio { double X = 0, Y = 0; uint8 Tipo = 0; std::string Nombre; uint8 Leido = 0; uint64 Ficha = 0; };
+	struct FichaDeOcio { std::string Titulo; std::vector<std::string> Lineas; bool Leido = false; };
 	// One town handed to the towns' layer of the sheet: its centre (global mm), name (empty for a town
 	// the player does not know), population, built radius (mm) and size class.
 	struct MarcaDeMunicipio : mulvo::escena::FichaDePueblo {};
@@ -1291,6 +1296,7 @@ public:
 		int32 ColumnasDelRelieve = 0, FilasDelRelieve = 0, VersionDelRelieve = 0;
 		std::vector<MarcaDeEspacio> MarcasDeEspacios;
 		std::vector<MarcaDeOcio> LugaresDeOcio;
+		std::vector<FichaDeOcio> FichasDeOcio; // the cards of the places shown, by their index
 		int32 OcioPorTipo[15] = {};
 		// Base layers, in sheet pixels: the built areas of the known towns, the paths (a set flag draws
 		// them solid), the regional roads under the sheet and one polyline per transport line in
@@ -1371,7 +1377,9 @@ public:
 	// The line names and stops and the road numbers of the sheet.
 	void PrepararSimbolosDeLaCarta(const mulvo::escena::VistaDeCarta& Vista, double Ancho, double Alto, const std::unordered_set<uint64>* Explorado);
 	mulvo::escena::CacheDeDenominaciones RotulosDeTramos;
-	std::vector<MarcaDeOcio> LugaresDeOcioEnLaCarta() const;
+	// The leisure places of the towns seen; their cards are appended to Fichas when given, each
+	// place's index naming its card there.
+	std::vector<MarcaDeOcio> LugaresDeOcioEnLaCarta(std::vector<FichaDeOcio>* Fichas = nullptr) const;
 	TArray<FString> CartaOcio() const;
 	// On the first pass of a month: the areas declared this month within 60 km.
 	void AvisarEspaciosDelMes(const FMulvoGlobalCoord& P);
@@ -1833,7 +1841,7 @@ public:
 	AMulvoCuerpo* Dependiente = nullptr;
 	TArray<AMulvoCuerpo*> ClientesDelLocal;
 	bool EnElLocal = false;
-	FVisitaAlLocal Visita;
+	VisitaAlLocal Visita;
 	// ---- Premises: doors, entering, the room and leaving (MulvoPrimeraEscenaGameMode_Locales.cpp), the scene
 	// inside and its bowling lanes (MulvoPrimeraEscenaGameMode_EscenaDelLocal.cpp), the commands (comandos_de_locales.cpp)
 	bool UsarLocal(AMulvoPlayerController* C);
@@ -1862,6 +1870,7 @@ public:
 	int32 PistaLibreCercana(const FVector& P, double Distancia) const;
 	int32 PistaLibreMasCercana(const FVector& P, double Distancia) const;
 	bool OcuparPista(int32 Pista);
+	bool OcuparPistaDeBolos(int32 Pista) { return OcuparPista(Pista); }
 	// The player leaves the lane: pins up, no ball, free again for the alley's groups.
 	void LiberarPistaDeBolos(int32 Pista);
 	// Frees a lane at once, a ball under way included: no ball, all ten pins up, nobody on it.

@@ -52,7 +52,7 @@ struct PistaDeBolera
 	bool EnUso = false;              // the player has the lane
 };
 
-struct FVisitaAlLocal
+struct VisitaAlLocal
 {
 	// The room. The interior actor, the lights, the clerk's and the seated customers' bodies are the
 	// game mode's LocalVista, LucesDeLocal, Dependiente and ClientesDelLocal; EnElLocal says inside.

@@ -565,6 +565,10 @@ public:
 	bool& EmpresaAbierta() { return PanelDeEmpresaAbierto; }
 	bool& PanelMochila() { return MochilaAbierta; }
 	bool& PanelContenedor() { return ContenedoresAbierto; }
+	// The shop counter's, the job offers' and the possessions' flags as their panels' own code names them.
+	bool& PanelMostrador() { return MostradorAbierto; }
+	bool& PanelOfertasDeTrabajo() { return TrabajoAbierto; }
+	bool& PanelDeBienes() { return BienesAbierto; }
 	// Tells the player: the current notice, its timer and the notice feed.
 	void Avisar(const FString& Texto);
 	// The villager the player goes along with today (his appointment is for today); -1 otherwise.
@@ -787,7 +791,7 @@ public:
 	static constexpr int32 TextosDeLaEmpresa = 40;
 	// Logs each event; posts all but paid payrolls when asked; a sole trader's insolvency takes his
 	// money; the towns are built again after openings, closings, the head office and insolvency.
-	void PublicarNoticiasDeEmpresa(const std::vector<mulvo::escena::SucesoDeEmpresa>& Sucesos, bool bPublicar);
+	void PublicarNoticiasDeEmpresa(const std::vector<mulvo::escena::SucesoDeEmpresa>& Sucesos, bool ConAviso);
 	void PublicarSucesosDeEmpresa(const std::vector<mulvo::escena::SucesoDeEmpresa>& Sucesos, bool bPublicar);
 	// Logs a company text without posting it.
 	void AnadirAUltimoDeLaEmpresa(const FString& Texto);
@@ -819,6 +823,16 @@ public:
 	uint32 MunicipioDelBajo = 0;     // its town in the company's town list
 	uint64 LocalElegido() const { return BajoElegido; }
 	uint32 MunicipioDelLocalElegido() const { return MunicipioDelBajo; }
+	// The same panel state under the names the tabs' key actions use.
+	int32& PestanaDeEmpresa() { return PestanaActual; }
+	int32& SubDeEmpresa() { return SeleccionDeEmpresa; }
+	int32& PuestoDeOferta() { return PuestoDeLaOferta; }
+	int32& CanalDeOferta() { return CanalDeLaOferta; }
+	bool& EntrevistaAbierta() { return HayEntrevista; }
+	FString& TextoDeEntrevista() { return RespuestaDelCandidato; }
+	int64& PeticionDeEntrevista() { return ContraofertaPendiente; }
+	FString& TextoDelBanco() { return RespuestaDelDirector; }
+	TArray<FString>& LineasDeVotacion() { return LineasDeLaReunion; }
 	// One town of the company's map.
 	struct EntradaDeMapaDeEmpresa
 	{
@@ -886,6 +900,8 @@ public:
 	void PestanaDeNegocios(TArray<FString>& Lineas);
 	void PestanaDeAbrir(TArray<FString>& Lineas);
 	void PropuestasDeApertura(std::vector<mulvo::escena::EstudioDeNegocio>& Salida);
+	// The premises where a business could open, the most profitable first.
+	std::vector<mulvo::escena::EstudioDeNegocio> LocalesParaAbrir();
 	// The live business short of most staff (the first on ties), null without one.
 	const mulvo::escena::NegocioDeEmpresa* NegocioConMasVacantes() const;
 	void PestanaDePlantilla(TArray<FString>& Lineas);
@@ -893,6 +909,8 @@ public:
 	void PestanaDeEntrevista(TArray<FString>& Lineas);
 	FString DestinoDeLaOferta();
 	double ParoDeLaOferta(const mulvo::escena::OfertaDeEmpleo& Oferta);
+	// What draws the offer's candidates: the unemployment of its town.
+	double AtractivoDeOferta(const mulvo::escena::OfertaDeEmpleo& Oferta) { return ParoDeLaOferta(Oferta); }
 	void PreguntarEnEntrevista(int32 Tecla);
 	void OfrecerContrato();
 	void PestanaDeBanco(TArray<FString>& Lineas);
@@ -1229,12 +1247,12 @@ public:
 	void Anotar(const FString& Orden);
 
 	// ---- The player in the towns: visits, civic acts and the town-hall panel
-	struct FActoCivico { int32 Mes = 0; uint8 Tipo = 0; int32 A = 0, B = 0; };
+	struct ActoCiudadano { int32 Valor1 = 0; uint8 Tipo = 0; int32 Valor2 = 0, Valor3 = 0; };
 	struct FMunicipioVisitado { int64 ZonaX = 0, ZonaY = 0; int32 Dia = 0; int32 Visitas = 0; };
 	// At most one collection at a time; Inicio -1 when none runs.
 	struct FRecogidaDeFirmas { int64 ZonaX = 0, ZonaY = 0; uint8 Tipo = 0; int32 Firmas = 0; int32 Inicio = -1; int32 UltimoDia = 0; };
 	TArray<FMunicipioVisitado> MunicipiosVisitados;
-	std::map<std::pair<int64, int64>, std::vector<FActoCivico>> ActosCiudadanos; // by the town's zone, in recording order
+	std::map<std::pair<int64, int64>, std::vector<ActoCiudadano>> ActosCiudadanos; // by the town's zone, in recording order
 	void AnotarActoCiudadano(int64 ZonaX, int64 ZonaY, int32 Mes, uint8 Tipo, int32 A, int32 B);
 	FRecogidaDeFirmas RecogidaDeFirmas;
 	struct FApoyoDeEspacio { uint64 Espacio = 0; int32 Mes = 0; };
@@ -1381,6 +1399,9 @@ public:
 	// ---- Store, shed and ride panels, the input device, menu navigation, key swap, route stops
 	// (MulvoPlayerController_Paneles.cpp)
 	int32 SeleccionDeFerreteria = 0, SeleccionDelCobertizo = 0; // selected tool rows, shown clamped to 0-9
+	// The same rows as the store's and the shed's keys move them.
+	int32& FilaDeFerreteria() { return SeleccionDeFerreteria; }
+	int32& FilaDeCobertizo() { return SeleccionDelCobertizo; }
 	void TextoDeFerreteria(TArray<FString>& Lineas) const;
 	void LineasDeFerreteria(TArray<FString>& Lineas) const { TextoDeFerreteria(Lineas); }
 	void TextoDelCobertizo(TArray<FString>& Lineas) const;

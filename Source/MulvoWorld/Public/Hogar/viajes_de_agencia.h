@@ -27,7 +27,7 @@ namespace mulvo::escena
 		std::string texto;             // what the player is told
 	};
 	// Plays the trip out: skill, activities done and known, hunger 55 and energy 80; clears the booking.
-	RegresoDeViaje volver_de_viaje(ListaDeActividades& Lista, AMulvoPlayerController::FNecesidades& Necesidades, const ViajeReservado& Viaje, uint64_t Semilla);
+	RegresoDeViaje volver_de_viaje(ListaDeActividades& Lista, AMulvoPlayerController::FNecesidades& Necesidades, const ViajeContratado& Viaje, uint64_t Semilla);
 
 	// 0 "Ya es tuyo", 1 "Ya lo tenias", 2 not sold yet, 3 no computer for the line; empty for any other.
 	const char* texto_de_equipo(int32_t Codigo);

@@ -34,6 +34,10 @@ namespace mulvo::escena
 		size_t Buscar(const char* Texto, size_t Desde = 0) const;
 		bool Contiene(const char* Texto) const { return Buscar(Texto) != npos; }
 		bool EnVentaEn(int32_t Ano) const { return (desde_ano == 0 || Ano >= desde_ano) && Ano < hasta_ano; }
+		// As the counter and its use read them: the relief it brings (hunger, thirst, or a coffee's alertness),
+		// and 1 when it is taken on the premises, never stocked nor carried.
+		int32_t Sacia() const { return valor; }
+		uint8_t SeTomaAqui() const { return en_el_local; }
 	};
 
 	// Article ids: trade × 32 + position in the trade's list.

@@ -22,6 +22,8 @@ namespace mulvo::escena
 	extern const std::array<FilaDeHerramienta, NumHerramientas> FichaDeHerramienta;
 	// Strokes each tool needs for each labour (0: it does not serve), labours in the order of NombresDeLabores.
 	extern const int8_t labor_por_herramienta[NumHerramientas][9];
+	// The same table as the tools' descriptions read it.
+	inline constexpr const int8_t (&LaboresDeHerramienta)[NumHerramientas][9] = labor_por_herramienta;
 	extern const std::array<std::string_view, 9> NombresDeLabores;
 	extern const std::array<std::string_view, 6> NombresDeFerreteria;
 	// "talar" ... "subir" for labours 0-8; "?" for any other value.
@@ -37,6 +39,11 @@ namespace mulvo::escena
 	// player's own purchases since the last restock; never below 0.
 	int32_t existencias_de_ferreteria(uint8_t Herramienta, int32_t Dia, int32_t Minuto, uint64_t Semilla,
 	                                  const std::vector<CompraDeFerreteria>& Compras);
+	inline int32_t ExistenciasDeFerreteria(uint8_t Herramienta, int32_t Dia, int32_t Minuto, uint64_t Semilla,
+	                                       const std::vector<CompraDeFerreteria>& Compras)
+	{
+		return existencias_de_ferreteria(Herramienta, Dia, Minuto, Semilla, Compras);
+	}
 
 	// Condition word of a tool by its per-mille condition, place word by its state.
 	std::string_view estado_de_herramienta(int32_t Condicion);

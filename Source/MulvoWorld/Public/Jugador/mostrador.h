@@ -34,6 +34,11 @@ namespace mulvo::escena
 
 	inline constexpr int32_t CosasEnLaMochila = 40;
 
+	// One carried purchase: the article, how many are left of it and the day it was bought.
+	struct ArticuloLlevado : LoteDeArticulo
+	{
+	};
+
 	struct ArticulosDelJugador
 	{
 		std::vector<LoteDeArticulo> articulos;

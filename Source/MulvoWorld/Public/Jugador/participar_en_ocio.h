@@ -32,6 +32,20 @@ namespace mulvo::escena
 		friend bool operator==(const ViajeReservado&, const ViajeReservado&) = default;
 	};
 
+	// The player's own booking and appointment as his leisure record keeps and saves them.
+	struct ViajeContratado : ViajeReservado
+	{
+		ViajeContratado() = default;
+		ViajeContratado(const ViajeReservado& V) : ViajeReservado(V) {}
+		ViajeContratado(int16_t Actividad, int32_t Salida, int32_t Dias, int32_t Pagado) : ViajeReservado{Actividad, Salida, Dias, Pagado} {}
+	};
+	struct CitaDelJugador : Cita
+	{
+		CitaDelJugador() = default;
+		CitaDelJugador(const Cita& C) : Cita(C) {}
+		CitaDelJugador(int16_t Actividad, int32_t Dia, double Hora, std::string Con, int32_t Otro) : Cita{Actividad, Dia, Hora, std::move(Con), Otro} {}
+	};
+
 	// The player's leisure life: skills, activities known and done, the agency trip, the home equipment
 	// and the appointment with a villager.
 	struct ListaDeActividades
@@ -39,9 +53,14 @@ namespace mulvo::escena
 		std::array<uint8_t, 15> habilidad{}; // skill 0-100 per category
 		std::vector<int16_t> conocidas;       // in the order learnt
 		std::vector<int16_t> hechas;          // one entry per time
-		ViajeReservado viaje;
+		ViajeContratado viaje;
 		bool ordenador = false, internet = false, telefono_inteligente = false;
-		Cita cita;
+		CitaDelJugador cita;
+		// The known activities and the computer at home, as the save and the agency's equipment read them.
+		std::vector<int16_t>& Conocidas() { return conocidas; }
+		const std::vector<int16_t>& Conocidas() const { return conocidas; }
+		bool& Ordenador() { return ordenador; }
+		bool Ordenador() const { return ordenador; }
 		// Appends a catalogue id not known yet.
 		bool Anadir(int16_t Id);
 		bool Conoce(int16_t Id) const;
@@ -89,7 +108,7 @@ namespace mulvo::escena
 	// "Hoy a las 18: Pachanga de futbol con Pilar (el campo de futbol)"; empty for an unknown id.
 	std::string texto_de_cita(const Cita& C);
 	// "Reservado: ... Sale el lunes 3 de agosto a las 8 desde la parada; 2 dias. Has pagado 15.000 pts."
-	std::string texto_de_reserva(const ViajeReservado& V);
+	std::string texto_de_reserva(const ViajeContratado& V);
 	// The date of a game day as the trip notices write it: texto_de_fecha, "lunes 27 de julio" for day 0.
 	std::string texto_de_dia_y_mes(int32_t Dia);
 }

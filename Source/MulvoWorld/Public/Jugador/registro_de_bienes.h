@@ -43,6 +43,8 @@ struct Bien
 	uint32_t Ranura = 0;
 	bool Borrado = false;
 	std::vector<Permiso> Permisos;
+	// The good a mounted part sits on (its host), as the register's checks and panel read it; 0 when loose.
+	uint64_t Anfitrion() const { return MontadoEn; }
 	friend bool operator==(const Bien&, const Bien&) = default;
 };
 

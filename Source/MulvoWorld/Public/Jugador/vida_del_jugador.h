@@ -7,7 +7,7 @@
 #include "Jugador/mostrador.h"
 #include "Edificios/tecnologias.h"
 #include "Campo/permisos_de_finca.h"
-#include "Empresas/empresa.h"
+#include "Empresas/empresa_del_jugador.h"
 #include "Geo/malla_de_hoyo.h"
 #include "Jugador/registro_de_bienes.h"
 #include "Vehiculos/gasolinera_del_pueblo.h"
@@ -52,6 +52,9 @@ struct HerramientaPropia
 {
 	uint8_t Estado = 0;
 	int32_t Condicion = 0, DiaDelEncargo = -1;
+	// The day it was ordered at the store, as the save lines name it; -1 when not on order.
+	int32_t& DiaDeEncargo() { return DiaDelEncargo; }
+	int32_t DiaDeEncargo() const { return DiaDelEncargo; }
 	friend bool operator==(const HerramientaPropia&, const HerramientaPropia&) = default;
 };
 // A tool bought at the hardware store (its stock remembers the sales of the last two weeks).
@@ -151,13 +154,18 @@ struct VidaDelJugador
 	int32_t TrabajoDelJugador[5] = {-1, 0, -1, 0, -1};
 	HerramientaPropia Herramientas[10];
 	bool AtributosSembrados = false; // the starting tools were drawn (saved as herramientas_iniciadas)
+	bool& HerramientasIniciadas() { return AtributosSembrados; }
+	bool HerramientasIniciadas() const { return AtributosSembrados; }
+	// The row of the jobs table of the player's job, -1 without one.
+	int32_t& TrabajoActual() { return TrabajoDelJugador[0]; }
+	int32_t TrabajoActual() const { return TrabajoDelJugador[0]; }
 	std::vector<CompraDeFerreteria> ComprasDeFerreteria;
 	std::vector<ArbolTalado> Talados;
 	std::vector<Hoyo> Hoyos;
 	std::vector<SituacionHecha> SituacionesHechas; // one per weather job worked on, in the order begun
 	// The route stops a save's lines gave; the reader hands them to the controller's route and empties this.
 	std::vector<PuntoDeRuta> ParadasLeidas;
-	mulvo::escena::Empresa Empresa; // the player's company; a new game starts without one
+	mulvo::escena::EmpresaDelJugador Empresa; // the player's company; a new game starts without one
 	mulvo::escena::ArticulosDelJugador Articulos; // the articles bought and carried, the last week's purchases
 	RegistroDeBienes Registro;                   // the house, the vehicle, car parts and keys
 	std::vector<FincaComprada> FincasCompradas;

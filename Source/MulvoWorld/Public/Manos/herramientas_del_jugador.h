@@ -45,6 +45,10 @@ namespace mulvo::escena
 	};
 	// Buys, orders (when none is left) or collects an order; the money never goes below 0.
 	RespuestaDeFerreteria comprar_herramienta(VidaDelJugador& V, int32_t Herramienta, int32_t Dia, int32_t Minuto);
+	inline RespuestaDeFerreteria ComprarHerramienta(VidaDelJugador& V, int32_t Herramienta, int32_t Dia, int32_t Minuto)
+	{
+		return comprar_herramienta(V, Herramienta, Dia, Minuto);
+	}
 	// Sharpens a carried tool (to 950, 300 pts) or repairs a broken one (to 800, 35 % of the price).
 	RespuestaDeFerreteria afilar_o_arreglar(VidaDelJugador& V, int32_t Herramienta, int32_t Dia, int32_t Minuto);
 	// The store's notice of an answer; bTaller for the sharpening key.

@@ -43,7 +43,10 @@ namespace mulvo::escena
 		geo::Vector3f Posicion;
 		geo::Vector3f Frente;     // where it faces
 	};
-	using FrenteDeLocal = LocalSituado;
+	// One shop front as the shop-front pass appends it to the town's premises.
+	struct FrenteDeLocal : LocalSituado
+	{
+	};
 
 	// A parked car: heading in degrees; model the row of the car catalogue, -1 none.
 	struct CocheEnMalla

@@ -128,7 +128,7 @@ TEST(FachadaDeLocalTest, BoardsPlatesAndDoorsOfTheFronts)
 		const size_t Antes = Malla.Rotulos.size();
 		fachada_de_local(Hueco, 500, 40, 1, &C);
 		ASSERT_EQ(Malla.Locales.size(), size_t(Hueco + 1));
-		const FrenteDeLocal& F = Malla.Locales.back();
+		const LocalSituado& F = Malla.Locales.back();
 		EXPECT_EQ(F.Posicion.X, 1500.f);
 		EXPECT_EQ(F.Posicion.Z, 40.f);
 		ASSERT_GT(Malla.Rotulos.size(), Antes);

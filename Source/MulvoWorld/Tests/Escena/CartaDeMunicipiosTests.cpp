@@ -158,6 +158,12 @@ TEST(CartaDeMunicipios, LeisurePlacesTakeTheKindOfTheirFirstActivity)
 		EXPECT_EQ(D.OcioPorTipo[Bolera->categoria], Antes[Bolera->categoria] + 1) << K.Ocultos;
 		EXPECT_EQ(D.OcioPorTipo[11], Antes[11] + 1) << K.Ocultos;
 		EXPECT_EQ(D.LugaresDeOcio.size(), Mostrados + K.Mostrados) << K.Ocultos;
+		// Each place shown names its own card, with a kind hidden before it too.
+		for (const AMulvoPrimeraEscenaGameMode::MarcaDeOcio& M : D.LugaresDeOcio)
+		{
+			ASSERT_LT(M.Ficha, D.FichasDeOcio.size()) << K.Ocultos;
+			EXPECT_EQ(D.FichasDeOcio[M.Ficha].Titulo, M.Nombre) << K.Ocultos;
+		}
 		if (!Mostrados && K.Rotulo)
 		{
 			ASSERT_EQ(D.RotulosDeOcio.size(), 1u) << K.Ocultos;

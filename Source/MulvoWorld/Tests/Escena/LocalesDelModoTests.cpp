@@ -203,7 +203,7 @@ TEST(LocalesDelModo, InsideTheExitWinsAndLeavingWithoutAControllerPostsNothing)
 	ASSERT_TRUE(V.M.UsarLocal(V.C));
 	EXPECT_TRUE(V.M.Exposicion->Settings.bOverride_AutoExposureMaxBrightness);
 	EXPECT_EQ(V.M.Exposicion->Settings.AutoExposureMaxBrightness, V.M.Exposicion->Settings.AutoExposureMinBrightness);
-	const FVisitaAlLocal& S = V.M.Visita;
+	const VisitaAlLocal& S = V.M.Visita;
 	// A spot between the exit and the counter, within 250 of the one and 260 of the other.
 	const FVector Medio = (S.Salida + S.Mostrador) * 0.5;
 	if (FVector::Dist2D(Medio, S.Salida) <= 250.0 && FVector::Dist2D(Medio, S.Mostrador) <= 260.0)
@@ -284,7 +284,7 @@ TEST(LocalesDelModo, TheSceneSeatsThosePresentAndWalksInTheLaterOnes)
 	V.Hora(21 * 60);
 	ASSERT_TRUE(oficio_abierto(6, 0, 21 * 60));
 	ASSERT_TRUE(V.M.UsarLocal(V.C));
-	FVisitaAlLocal& S = V.M.Visita;
+	VisitaAlLocal& S = V.M.Visita;
 	ASSERT_FALSE(S.Interior.puestos.empty());
 	ASSERT_FALSE(S.Cuerpos.IsEmpty()) << "nobody in the bar at 21:00";
 	for (const CuerpoDeOcupante& B : S.Cuerpos)
@@ -334,7 +334,7 @@ TEST(LocalesDelModo, LanesOfTheBowlingAlley)
 	V.Hora(20 * 60);
 	ASSERT_TRUE(oficio_abierto(40, 0, 20 * 60));
 	ASSERT_TRUE(V.M.UsarLocal(V.C));
-	FVisitaAlLocal& S = V.M.Visita;
+	VisitaAlLocal& S = V.M.Visita;
 	const int32 Pistas = int32(S.Interior.bolos.size() / 10);
 	ASSERT_GT(Pistas, 0);
 	ASSERT_EQ(int32(S.Pistas.size()), Pistas);
@@ -531,7 +531,7 @@ TEST(LocalesDelModo, VillagersWhosePlanIsHereJoinTheRoom)
 		AMulvoVida* Vida = V.M.Vida;
 		ASSERT_NE(Vida, nullptr);
 		ASSERT_TRUE(V.M.UsarLocal(V.C));
-		FVisitaAlLocal& S = V.M.Visita;
+		VisitaAlLocal& S = V.M.Visita;
 		mulvo::escena::Vecino Vecino;
 		Vecino.Nombre = "Remedios", Vecino.Edad = 61, Vecino.Semilla = 0xabc;
 		Vida->Poblacion.Vecinos.assign(1, Vecino);
@@ -561,7 +561,7 @@ TEST(LocalesDelModo, VillagersWhosePlanIsHereJoinTheRoom)
 	V.Puertas({{FVector(0, 0, 0), LocalDe(6)}});
 	V.Hora(20 * 60);
 	ASSERT_TRUE(V.M.UsarLocal(V.C));
-	FVisitaAlLocal& S = V.M.Visita;
+	VisitaAlLocal& S = V.M.Visita;
 	OcupanteDelLocal Lleno;
 	Lleno.inicio = 0, Lleno.fin = 1440, Lleno.personas = int32(S.Interior.puestos.size());
 	for (int32 I = 0; I < int32(S.Interior.puestos.size()); ++I) Lleno.puestos.push_back(I);

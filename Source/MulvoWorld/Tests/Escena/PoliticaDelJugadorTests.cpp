@@ -31,7 +31,7 @@ namespace
 		}
 		void Mes(int32 N) { W.Modo->Dia = N * 365 / 12 + 1; }
 		mulvo::escena::SimulacionMunicipal& S() { return W.Modo->EstadoDe(M); }
-		std::vector<AMulvoPlayerController::FActoCivico>& Actos() { return C->ActosCiudadanos[{M.ZonaX, M.ZonaY}]; }
+		std::vector<AMulvoPlayerController::ActoCiudadano>& Actos() { return C->ActosCiudadanos[{M.ZonaX, M.ZonaY}]; }
 	};
 }
 
@@ -47,7 +47,7 @@ TEST(PoliticaDelJugador, AnElectionMonthsKeysOneToFourVoteOnceAndKeyFiveDoesNoth
 	EXPECT_TRUE(V.C->ActosCiudadanos.empty());
 	V.W.Modo->AccionAyuntamiento(2);
 	ASSERT_EQ(V.Actos().size(), 1u);
-	EXPECT_EQ(V.Actos()[0].A, 1);
+	EXPECT_EQ(V.Actos()[0].Valor2, 1);
 	EXPECT_FALSE(V.W.Modo->Votar(0)) << "a second vote";
 	EXPECT_EQ(V.Actos().size(), 1u);
 	// Outside the election month there is nothing to vote.
@@ -101,7 +101,7 @@ TEST(PoliticaDelJugador, SignaturesCountAtMostThreeDaysAndPresentAStableShare)
 	R.Firmas = 1000;
 	ASSERT_TRUE(V.W.Modo->PresentarFirmas());
 	EXPECT_EQ(R.Inicio, -1);
-	EXPECT_EQ(V.Actos().back().B, Validas);
+	EXPECT_EQ(V.Actos().back().Valor3, Validas);
 }
 
 TEST(Ventanilla, HoursAndWindowsBySizeAndMonth)

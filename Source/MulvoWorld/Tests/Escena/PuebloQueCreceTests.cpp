@@ -252,7 +252,7 @@ TEST(ObraDelModo, SiteNoticesSignAndTheBoothsLastDay)
 			 Caso{"sin material", 3, 0, "Obra parada: se han acabado las tejas"}, Caso{"obra terminada", 0, 0, "Obra terminada: el bloque de cuatro viviendas esta listo"},
 			 Caso{"descargado", 0, 1200, "antes"}})
 	{
-		G.Obra->Bitacora = {SucesoDeObra{G.Dia, int32(Ahora % 1440) - 1, C.Suceso, C.Material, C.Cantidad}};
+		G.Obra->Bitacora = {ApunteDeObra{G.Dia, int32(Ahora % 1440) - 1, C.Suceso, C.Material, C.Cantidad}};
 		G.MinutoDeLaObra = Ahora - 2;
 		G.AvisoDelPueblo = "antes";
 		G.ActualizarObra();
@@ -265,7 +265,7 @@ TEST(ObraDelModo, SiteNoticesSignAndTheBoothsLastDay)
 	}
 
 	// The sign: the stage, the stock and each order with its arrival day counted from 1.
-	G.Obra->Pedidos = {PedidoDeObra{1, 40, 11, 720, 12}};
+	G.Obra->Pedidos = {PedidoDeMaterial{1, 40, 11, 720, 12}};
 	G.ActualizarObra();
 	const std::string Cartel = Texto(Cast<AMulvoObjetoMundo>(G.CartelDeLaObra.Get())->Texto);
 	EXPECT_EQ(Cartel.rfind("Obra de 4 viviendas. cimentacion (", 0), 0u) << Cartel;

@@ -229,13 +229,13 @@ TEST(PartidaDelControlador, SectionLinesReachTheirReadersAndKeepTheirBounds)
 	EXPECT_EQ(PC->Saltos, (mulvo::escena::LibroDeSaltos{5, 2, 7, 40}));
 	EXPECT_EQ(PC->Vuelo, mulvo::escena::EstadoDeVuelo{});
 	ASSERT_EQ(PC->ActosCiudadanos.size(), 1u);
-	const std::vector<AMulvoPlayerController::FActoCivico>& Actos = PC->ActosCiudadanos.at({1, 2});
+	const std::vector<AMulvoPlayerController::ActoCiudadano>& Actos = PC->ActosCiudadanos.at({1, 2});
 	ASSERT_EQ(Actos.size(), 2u);
-	EXPECT_EQ(Actos[0].Mes, 3);
+	EXPECT_EQ(Actos[0].Valor1, 3);
 	EXPECT_EQ(Actos[0].Tipo, 0);
-	EXPECT_EQ(Actos[0].A, 4);
+	EXPECT_EQ(Actos[0].Valor2, 4);
 	EXPECT_EQ(Actos[1].Tipo, 9);
-	EXPECT_EQ(Actos[1].B, 0);
+	EXPECT_EQ(Actos[1].Valor3, 0);
 	ASSERT_EQ(PC->MunicipiosVisitados.Num(), 1);
 	EXPECT_EQ(PC->MunicipiosVisitados[0].Dia, 9);
 	EXPECT_EQ(PC->Vida.Explorado.size(), 2u);

@@ -24,9 +24,9 @@ namespace
 		while (O.Reloj < int64_t(Dia) * 1440 + Minuto) O.Actualizar();
 	}
 
-	const SucesoDeObra* Busca(const ObraEnCurso& O, std::string_view Texto, uint8_t Material)
+	const ApunteDeObra* Busca(const ObraEnCurso& O, std::string_view Texto, uint8_t Material)
 	{
-		for (const SucesoDeObra& S : O.Bitacora)
+		for (const ApunteDeObra& S : O.Bitacora)
 			if (S.Texto == Texto && S.Material == Material) return &S;
 		return nullptr;
 	}
@@ -45,24 +45,24 @@ TEST(ObraEnCurso, FromEmptyStocksTheSiteStopsOrdersAndReceives)
 	{
 		ObraEnCurso O = Vacia(SemillaCon(Retraso));
 		Hasta(O, 2, 1439);
-		const SucesoDeObra* Falta = Busca(O, "sin material", 1);
+		const ApunteDeObra* Falta = Busca(O, "sin material", 1);
 		ASSERT_NE(Falta, nullptr);
 		EXPECT_EQ(Falta->Dia, 0);
 		EXPECT_EQ(Falta->Minuto, 480);
-		EXPECT_EQ(std::count_if(O.Bitacora.begin(), O.Bitacora.end(), [](const SucesoDeObra& S) { return S.Texto == "sin material"; }), 1);
+		EXPECT_EQ(std::count_if(O.Bitacora.begin(), O.Bitacora.end(), [](const ApunteDeObra& S) { return S.Texto == "sin material"; }), 1);
 		for (uint8_t K : {1, 2})
 		{
-			const SucesoDeObra* Pedido = Busca(O, "pedido", K);
+			const ApunteDeObra* Pedido = Busca(O, "pedido", K);
 			ASSERT_NE(Pedido, nullptr);
 			EXPECT_EQ(Pedido->Dia, 0);
 			EXPECT_EQ(Pedido->Minuto, 720);
 		}
 		EXPECT_EQ(Busca(O, "pedido", 0), nullptr); // no bricks in the first two stages
-		const SucesoDeObra* Cemento = Busca(O, "llega la carretilla del almacen", 1);
+		const ApunteDeObra* Cemento = Busca(O, "llega la carretilla del almacen", 1);
 		ASSERT_NE(Cemento, nullptr);
 		EXPECT_EQ(Cemento->Dia, 1);
 		EXPECT_EQ(Cemento->Minuto, 660);
-		const SucesoDeObra* Barras = Busca(O, "llega el camion", 2);
+		const ApunteDeObra* Barras = Busca(O, "llega el camion", 2);
 		ASSERT_NE(Barras, nullptr);
 		EXPECT_EQ(Barras->Dia, Retraso ? 2 : 1);
 		EXPECT_EQ(Barras->Minuto, 540);
@@ -97,7 +97,7 @@ TEST(ObraEnCurso, LoadsComeOffTheLorryAndTheTrolleyAtTheirPace)
 			}
 		}
 		EXPECT_EQ(size_t(Cargas), C.Minutos.size());
-		const SucesoDeObra* Fin = Busca(O, "descargado", C.Material);
+		const ApunteDeObra* Fin = Busca(O, "descargado", C.Material);
 		ASSERT_NE(Fin, nullptr);
 		EXPECT_EQ(Fin->Cantidad, C.Cantidad);
 		EXPECT_EQ(Fin->Minuto, C.Minutos.back());

@@ -122,7 +122,7 @@ TEST(ObrasEnCurso, StreetsCutToTheirProgressOverWorkingDays)
 
 TEST(HorasDeEntrega, OneTripPerTwentySacksFromElevenForEachOrder)
 {
-	struct Caso { std::vector<PedidoDeObra> Pedidos; std::vector<int32_t> Minutos; };
+	struct Caso { std::vector<PedidoDeMaterial> Pedidos; std::vector<int32_t> Minutos; };
 	for (const Caso& C : {Caso{{{1, 20, 3, 720, 4}}, {660}}, Caso{{{1, 21, 3, 720, 4}}, {660, 750}}, Caso{{{0, 1200, 3, 720, 4}, {2, 60, 3, 720, 4}}, {}},
 			 Caso{{{1, 40, 3, 720, 5}}, {}}, Caso{{{1, 40, 3, 720, 4}, {1, 20, 3, 1020, 4}}, {660, 750, 660}}})
 	{
