@@ -168,7 +168,7 @@ namespace
 		for (int32 I = int32(Modo->TramosCercanos.size()); I < 500; ++I)
 		{
 			const double X = double(G.XMm) + double(I % 25 - 12) * 60000.0, Y = double(G.YMm) + double(I / 25 - 10) * 60000.0;
-			Modo->TramosCercanos.push_back({X, Y, X + 55000.0, Y + 20000.0, uint8(I % 6)});
+			Modo->TramosCercanos.push_back({{X, Y, X + 55000.0, Y + 20000.0, uint8(I % 6)}});
 		}
 		// Out in the street between the plots, so that every building, the houses and the road pieces are tried.
 		Peon->SetActorLocation(P + FVector(3000, 0, 0));

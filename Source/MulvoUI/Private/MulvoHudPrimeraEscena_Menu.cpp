@@ -266,10 +266,11 @@ void AMulvoHudPrimeraEscena::DibujarPaginaDePartidas(float W, float H, float Y0,
 		           : bEncima ? FLinearColor(0.12f, 0.06f, 0.03f, 0.92f)
 		                     : FLinearColor(0.012f, 0.016f, 0.024f, 0.88f));
 		const float Tw = (Hf - 12.f) * 16.f / 9.f;
-		DibujarMiniatura(MiniaturaDePartida(esc::ruta_de_miniatura(FString(E.Fichero)), E.Guardada), C + 6, Y + 6, Tw, Hf - 12.f);
+		const esc::PartidaGuardada Partida{E};
+		DibujarMiniatura(MiniaturaDePartida(esc::ruta_de_miniatura(Partida), E.Guardada), C + 6, Y + 6, Tw, Hf - 12.f);
 		const float Tx = C + 18.f + Tw;
 		FString Linea = FString::Printf("%d  %s", K, E.NombreMostrado.c_str());
-		if (PC.EsElMundoActual(E)) Linea += "   \xC2\xB7 esta partida";
+		if (PC.EsElMundoActual(Partida)) Linea += "   \xC2\xB7 esta partida";
 		TextoConSombra(Tx, Y + 6, Linea, ColorCrema, 1.f);
 		TextoConSombra(Tx, Y + 30, FString(texto_de_momento_de_partida(E)), ColorTexto, 0.8f);
 		if (Hf >= 70.f) TextoConSombra(Tx, Y + 50, FString(texto_de_guardada(E.Guardada)), ColorSecundario, 0.75f);

@@ -370,7 +370,7 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 	// ---- Roads: casings, then fills
 	for (int Pasada = 0; Pasada < 2; ++Pasada)
 	{
-		for (const AMulvoPrimeraEscenaGameMode::FTramoCercano& Tr : Modo->TramosCercanos)
+		for (const AMulvoPrimeraEscenaGameMode::TramoDelMinimapa& Tr : Modo->TramosCercanos)
 		{
 			const mulvo::escena::EstiloDeViaEnCarta Es = mulvo::escena::estilo_de_via_en_carta(Tr.Clase);
 			if (Pasada == 0 && Es.Borde <= 0) continue;

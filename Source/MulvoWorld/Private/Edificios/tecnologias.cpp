@@ -106,11 +106,12 @@ namespace mulvo::escena
 			double Apoyo = 0.0;
 			if (ConCurso && L >= 0.0)
 			{
-				for (const DecisionDelCurso& E : Curso->Decisiones)
+				for (const DecisionDelCurso& Decision : Curso->hechos())
 				{
-					const double C = E.Valor == ApoyoDelJugador ? peso_del_apoyo(E.Id, T.id) : 0.0;
-					if (C <= 0.0 || double(E.Dia) > L) continue;
-					const double D = L - double(E.Dia);
+					const HechoDelCurso E{Decision};
+					const double C = E.tipo() == ApoyoDelJugador ? peso_del_apoyo(E.dato(), T.id) : 0.0;
+					if (C <= 0.0 || double(E.dia()) > L) continue;
+					const double D = L - double(E.dia());
 					Apoyo += std::exp(-std::max(0.0, D - 730.0) / 3650.0) * std::min(1.0, D / 730.0) * C * 0.05;
 				}
 				Apoyo = std::min(Apoyo, 0.3);
@@ -170,8 +171,9 @@ namespace mulvo::escena
 	ResultadoDeMercado mercado_de_tecnologia(const Tecnologia& T, const RegistroDelCurso& Curso, const OpcionesDeMercado& O)
 	{
 		uint64_t D = splitmix64(splitmix64(Curso.semilla) ^ (T.id * GoldenGamma));
-		for (const DecisionDelCurso& E : Curso.Decisiones)
-			if (E.Valor == ApoyoDelJugador && peso_del_apoyo(E.Id, T.id) != 0.0) D = splitmix64(uint64_t(int64_t(E.Dia)) ^ (E.Id << 20) ^ D);
+		for (const DecisionDelCurso& Decision : Curso.hechos())
+			if (const HechoDelCurso E{Decision}; E.tipo() == ApoyoDelJugador && peso_del_apoyo(E.dato(), T.id) != 0.0)
+				D = splitmix64(uint64_t(int64_t(E.dia())) ^ (E.dato() << 20) ^ D);
 		using Clave = std::tuple<uint64_t, uint64_t, double, double, bool>;
 		static std::map<Clave, ResultadoDeMercado> Memoria;
 		const Clave C{T.id, D, O.escala, O.impulso, O.sin_curso};

@@ -42,6 +42,8 @@ bool AMulvoPrimeraEscenaGameMode::TaxiACasa(AMulvoPlayerController* C, bool bLla
 	APawn* Peon = C ? C->GetPawn() : nullptr;
 	const AMulvoCasa* Vivienda = CasaDelJugador();
 	if (!Peon || !Vivienda) return false;
+	// Aboard a line coach no taxi is called: the coach goes on to its stop.
+	if (C->EnAutocar()) return false;
 	if (TaxiActivo || C->DePasajero())
 	{
 		C->Avisar("El taxi ya viene de camino");

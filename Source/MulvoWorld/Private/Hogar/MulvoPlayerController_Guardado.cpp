@@ -275,9 +275,9 @@ FString AMulvoPlayerController::TextoDePartida()
 		anadir_linea(Resto, "%s=%d,%d,%d,%d,%d,%d", NombresDeContenedor[I], K[0], K[1], K[2], K[3], K[4], K[5]);
 	}
 	anadir_linea(Resto, "aparatos=%d,%d,%d", V.LenaEnLaEstufa, V.EstufaEncendida ? 1 : 0, V.LuzEncendida ? 1 : 0);
-	for (const auto& Bu : V.Bultos)
-		anadir_linea(Resto, "bulto=%lld,%lld,%lld,%lld,%lld,%lld", (long long)Bu[0], (long long)Bu[1], (long long)Bu[2], (long long)Bu[3], (long long)Bu[4],
-		      (long long)Bu[5]);
+	for (const BultoGuardado& Bu : V.Bultos)
+		anadir_linea(Resto, "bulto=%lld,%lld,%lld,%lld,%lld,%lld", (long long)Bu.Tipo, (long long)Bu.Cantidad, (long long)Bu.X, (long long)Bu.Y,
+		             (long long)Bu.Z, (long long)Bu.Giro);
 	anadir_linea(Resto, "curso=%llu,%d", (unsigned long long)V.DatosDelCurso.semilla, int32(V.DatosDelCurso.segundo));
 	for (const DecisionDelCurso& H : V.DatosDelCurso.Decisiones)
 		anadir_linea(Resto, "hito=%d,%d,%d,%llu", H.Dia, int32(H.Tipo), int32(H.Valor), (unsigned long long)H.Id);
@@ -644,7 +644,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 			F[2] = Acotar(F[2], -LimiteDePosicionMm, LimiteDePosicionMm, "bulto");
 			F[3] = Acotar(F[3], -LimiteDePosicionMm, LimiteDePosicionMm, "bulto");
 			F[4] = Acotar(F[4], -LimiteDeAlturaGuardadaMm, LimiteDeAlturaGuardadaMm, "bulto");
-			V.Bultos.push_back(std::to_array(F));
+			V.Bultos.push_back(BultoGuardado{F[0], F[1], F[2], F[3], F[4], F[5]});
 		}
 		else if (Es("curso"))
 		{

@@ -287,7 +287,7 @@ void AMulvoPlayerController::RecogerBultos()
 		const int64 R = int64(std::llround(B->GetActorRotation().Yaw * 200.0 + 0.5));
 		// Halved towards minus infinity: the hundredths of a degree of the yaw.
 		const int64 Rumbo = R >= 0 ? R / 2 : -((-R + 1) / 2);
-		Vida.Bultos.push_back({int64(B->TipoDeCarga), int64(B->Cantidad), G.XMm, G.YMm, G.ZMm, Rumbo});
+		Vida.Bultos.push_back(BultoGuardado{int64(B->TipoDeCarga), int64(B->Cantidad), G.XMm, G.YMm, G.ZMm, Rumbo});
 	}
 }
 
@@ -300,11 +300,11 @@ void AMulvoPlayerController::ColocarBultos()
 	for (const TWeakObjectPtr<AMulvoBulto>& B : BultosSueltos)
 		if (AMulvoBulto* Vivo = B.Get()) Vivo->Destroy();
 	BultosSueltos.Reset();
-	for (const std::array<int64_t, 6>& R : Vida.Bultos)
+	for (const BultoGuardado& R : Vida.Bultos)
 	{
-		if (R[0] < 1 || R[0] > 5 || R[1] < 1) continue;
-		const FVector Donde = FMulvoGlobalCoord{R[2], R[3], R[4]}.AVectorLocal(GM->Origen);
-		CrearBulto(uint8(R[0]), int32(std::min<int64_t>(R[1], INT32_MAX)), FTransform(FRotator(0, double(R[5]) * 0.01, 0), Donde), true);
+		if (R.Tipo < 1 || R.Tipo > 5 || R.Cantidad < 1) continue;
+		const FVector Donde = FMulvoGlobalCoord{R.X, R.Y, R.Z}.AVectorLocal(GM->Origen);
+		CrearBulto(uint8(R.Tipo), int32(std::min<int64_t>(R.Cantidad, INT32_MAX)), FTransform(FRotator(0, double(R.Giro) * 0.01, 0), Donde), true);
 	}
 }
 

@@ -151,9 +151,9 @@ void AMulvoPlayerController::BorrarPartida(const FString& Fichero)
 	MostrarEnMenu(FString("Partida borrada: ") + EntreComillas(Mostrado));
 }
 
-bool AMulvoPlayerController::EsElMundoActual(const EntradaDePartida& Entrada) const
+bool AMulvoPlayerController::EsElMundoActual(const PartidaGuardada& Partida) const
 {
-	return !RanuraActual.IsEmpty() && RanuraActual.Utf8() == Entrada.Fichero;
+	return !RanuraActual.IsEmpty() && RanuraActual.Utf8() == Partida.Fichero;
 }
 
 FString AMulvoPlayerController::RutaDeMiniaturaActual() const { return HayMiniaturaActual ? ruta_de_miniatura_actual() : FString(); }

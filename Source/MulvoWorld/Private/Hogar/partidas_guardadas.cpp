@@ -179,6 +179,7 @@ namespace mulvo::escena
 	FString carpeta_de_partidas() { return FPaths::Combine(FPaths::ProjectSavedDir(), "SaveGames", "Partidas"); }
 	FString RutaDePartida(const FString& Fichero) { return FPaths::Combine(carpeta_de_partidas(), Fichero + ".save"); }
 	FString ruta_de_miniatura(const FString& Fichero) { return FPaths::Combine(carpeta_de_partidas(), Fichero + ".png"); }
+	FString ruta_de_miniatura(const PartidaGuardada& Partida) { return ruta_de_miniatura(FString(Partida.Fichero)); }
 	FString ruta_de_miniatura_actual() { return FPaths::Combine(FPaths::ProjectSavedDir(), "SaveGames", "miniatura_actual.png"); }
 	FString ruta_de_partida_local() { return FPaths::Combine(FPaths::ProjectSavedDir(), "SaveGames", "mulvo_local.save"); }
 

@@ -13,7 +13,7 @@
 
 namespace mulvo::escena
 {
-	const std::array<VehiculoDeCatalogo, NumVehiculosDeCatalogo> VehiculosDelConcesionario = {{
+	const TablaDeModelosDeVehiculo VehiculosDelConcesionario = {{{
 		{"vehiculo/bicicleta", "chasis/bicicleta", "Bicicleta de paseo", 0, 0, 1, 0, 28500, 12, 200, 8889, 0, 0, 0, 0, 0, 1},
 		{"vehiculo/ciclomotor", "chasis/ciclomotor_50", "Ciclomotor de 49 cc", 1, 1, 1, 0, 179000, 90, 3000, 12500, 6000, 140, 0, 0, 0, 1},
 		{"vehiculo/scooter", "chasis/scooter_125", "Scooter de 125", 1, 1, 2, 0, 369000, 130, 9000, 25000, 9000, 140, 0, 0, 0, 1},
@@ -36,7 +36,7 @@ namespace mulvo::escena
 		 0, 0, 40000, 309, 8, 3},
 		{"vehiculo/turismo_hibrido_enchufable", "chasis/turismo_hibrido_enchufable", "Todocamino hibrido enchufable", 2, 6, 5, 0, 7000000, 1800,
 		 100000, 44444, 45000, 87, 12000, 316, 7, 3},
-	}};
+	}}};
 
 	const std::array<AccesorioDelCoche, 4> accesorios_del_coche = {{
 		{"Baca portaequipajes", 1, 12500},

@@ -41,6 +41,16 @@ namespace mulvo::escena
 		friend bool operator==(const DecisionDelCurso&, const DecisionDelCurso&) = default;
 	};
 
+	// A decision as the technology market reads it among the course's events: its day, minute, kind
+	// (7: the player supports the technology `dato`) and datum.
+	struct HechoDelCurso : DecisionDelCurso
+	{
+		int32_t dia() const { return Dia; }
+		uint32_t minuto() const { return Tipo; }
+		int32_t tipo() const { return Valor; }
+		uint64_t dato() const { return Id; }
+	};
+
 	// The course of a game, as far as the market reads it.
 	struct RegistroDelCurso
 	{

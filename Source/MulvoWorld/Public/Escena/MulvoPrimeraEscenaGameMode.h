@@ -1988,7 +1988,12 @@ public:
 	std::shared_ptr<mulvo::escena::CacheDeCarreteras> CarreterasCompartidas = std::make_shared<mulvo::escena::CacheDeCarreteras>();
 	mulvo::escena::CacheDeCarreteras& CarreterasPorBloque = *CarreterasCompartidas;
 	struct FTramoCercano { double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0; uint8 Clase = 0; };
-	std::vector<FTramoCercano> TramosCercanos;
+	// One segment of the minimap's data (a road piece of classes 0-4, a village street of class 5), global mm:
+	// the minimap step makes them and the minimap draws them; the van's and the place's code read the segment.
+	struct TramoDelMinimapa : FTramoCercano
+	{
+	};
+	std::vector<TramoDelMinimapa> TramosCercanos;
 	std::vector<mulvo::escena::ContornoDeSitio> ContornosDeSitio; // the home village's places, global mm
 	int32 FirmaDeTramosCercanos = -1;
 	float TemporizadorDeCeldas = 0.f; // seconds since the last streaming pass

@@ -191,7 +191,7 @@ public:
 	void AbrirRanuraElegida();
 	void AbrirPartidaElegida() { AbrirRanuraElegida(); }
 	void BorrarPartida(const FString& Fichero);
-	bool EsElMundoActual(const mulvo::escena::EntradaDePartida& Entrada) const;
+	bool EsElMundoActual(const mulvo::escena::PartidaGuardada& Partida) const;
 	// The current thumbnail's path while there is one, else empty.
 	FString RutaDeMiniaturaActual() const;
 	// Asks for the thumbnail picture; the menu opens once it came or 0.75 s passed.
@@ -1415,6 +1415,7 @@ public:
 	bool EnTaxi = false, bEnCocheDeLinea = false;
 	bool& TaxiEnPantalla() { return EnTaxi; } // the taxi display shows while the player rides one
 	bool DePasajero() const { return EnTaxi; } // riding a taxi as its passenger
+	bool EnAutocar() const { return bEnCocheDeLinea; } // aboard a line coach
 	int32 DineroDelJugador() const { return Vida.Dinero; }
 	int32 ImporteDelTaxi = 0; // pts
 	double KmQuedanEnTaxi = 0.0;

@@ -27,6 +27,10 @@ namespace mulvo::escena
 		bool FechaValida = false;
 		std::string Lugar;
 	};
+	// A saved game as the pause menu's list shows it: its row of the slot list.
+	struct PartidaGuardada : EntradaDePartida
+	{
+	};
 
 	inline constexpr int32_t PartidasPorPagina = 5;
 	inline constexpr int32_t AnchoDeMiniatura = 384;
@@ -65,6 +69,7 @@ namespace mulvo::escena
 	FString carpeta_de_partidas();                      // <saved>/SaveGames/Partidas
 	FString RutaDePartida(const FString& Fichero);    // .../Partidas/<file>.save
 	FString ruta_de_miniatura(const FString& Fichero);  // .../Partidas/<file>.png
+	FString ruta_de_miniatura(const PartidaGuardada& Partida);
 	FString ruta_de_miniatura_actual();                 // <saved>/SaveGames/miniatura_actual.png
 	FString ruta_de_partida_local();                    // <saved>/SaveGames/mulvo_local.save
 

@@ -89,6 +89,16 @@ constexpr int32_t indice_de_existencia(uint8_t Cosa)
 	constexpr int32_t Indice[6] = {-1, 0, 2, 1, 3, 4};
 	return Cosa >= 1 && Cosa <= 5 ? Indice[Cosa] : -1;
 }
+// A bundle the player left in the world, as the save keeps it: its load kind (1 to 5), how many,
+// where (global mm) and its yaw in hundredths of a degree. The fields are as wide as the save line
+// reads them, so a hand-written record comes back as it was written.
+struct BultoGuardado
+{
+	int64_t Tipo = 0, Cantidad = 0;
+	int64_t X = 0, Y = 0, Z = 0;
+	int64_t Giro = 0;
+	friend bool operator==(const BultoGuardado&, const BultoGuardado&) = default;
+};
 struct PesoYVolumen
 {
 	double Kg = 0.0, Litros = 0.0;
@@ -137,7 +147,7 @@ struct VidaDelJugador
 	mulvo::escena::EstadoDelCurso DatosDelCurso; // course seed, start day (segundo), life events
 	bool RehacerElDia = false;
 	std::vector<Repostaje> ListaDeRepostajes;
-	std::vector<std::array<int64_t, 6>> Bultos;
+	std::vector<BultoGuardado> Bultos;
 	uint8_t Cinturon[4] = {1, 2, 3, 4};
 	int32_t Contenedores[4][6] = {};
 	int32_t LenaEnLaEstufa = 0;

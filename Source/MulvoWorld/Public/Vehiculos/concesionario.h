@@ -43,7 +43,11 @@ namespace mulvo::escena
 	};
 
 	inline constexpr int32_t NumVehiculosDeCatalogo = 15;
-	extern const std::array<VehiculoDeCatalogo, NumVehiculosDeCatalogo> VehiculosDelConcesionario;
+	// The model table the dealership sells from and the panels read (each row's name and new price).
+	struct TablaDeModelosDeVehiculo : std::array<VehiculoDeCatalogo, NumVehiculosDeCatalogo>
+	{
+	};
+	extern const TablaDeModelosDeVehiculo VehiculosDelConcesionario;
 	// The row, or null outside the table.
 	const VehiculoDeCatalogo* vehiculo_de_catalogo(int64_t Fila);
 

@@ -109,7 +109,7 @@ TEST(FicherosDanados, HostileValuesOfASaveAreBounded)
 		{"z_mm", "99999999999999999999999", [](PC_ C) { return C.PosicionGuardada.ZMm == 20'000'000; }},
 		{"x_mm", "-99999999999999999999999", [](PC_ C) { return C.PosicionGuardada.XMm == -mulvo::LimiteDeLaRegionMm; }},
 		{"bulto", "1,2,9223372036854775807,-9223372036854775807,99999999999,0",
-		 [](PC_ C) { return C.Vida.Bultos.size() == 1 && C.Vida.Bultos[0][2] == mulvo::LimiteDeLaRegionMm && C.Vida.Bultos[0][3] == -mulvo::LimiteDeLaRegionMm && C.Vida.Bultos[0][4] == 20'000'000; }},
+		 [](PC_ C) { return C.Vida.Bultos.size() == 1 && C.Vida.Bultos[0].X == mulvo::LimiteDeLaRegionMm && C.Vida.Bultos[0].Y == -mulvo::LimiteDeLaRegionMm && C.Vida.Bultos[0].Z == 20'000'000; }},
 		{"hoyo", "9223372036854775807,-9223372036854775807,40,1,0",
 		 [](PC_ C) { return !C.Vida.Hoyos.empty() && C.Vida.Hoyos.back().X == mulvo::LimiteDeLaRegionMm && C.Vida.Hoyos.back().Y == -mulvo::LimiteDeLaRegionMm; }},
 		{"parada", "99999999999999,5", [](PC_ C) { return !C.PuntosDeRuta.empty() && C.PuntosDeRuta.back().X == double(mulvo::LimiteDeLaRegionMm); }},

@@ -117,26 +117,29 @@ TEST(ManosDelControlador, DroppingAndThrowingLeaveBundlesThatTheSaveGathers)
 	// The save's records, and the bundles again from them.
 	T.PC->RecogerBultos();
 	ASSERT_EQ(T.PC->Vida.Bultos.size(), 3u);
-	EXPECT_EQ(T.PC->Vida.Bultos[0][0], 3);
-	EXPECT_EQ(T.PC->Vida.Bultos[0][1], 2);
-	EXPECT_EQ(T.PC->Vida.Bultos[1][1], 4);
+	EXPECT_EQ(T.PC->Vida.Bultos[0].Tipo, 3);
+	EXPECT_EQ(T.PC->Vida.Bultos[0].Cantidad, 2);
+	EXPECT_EQ(T.PC->Vida.Bultos[1].Cantidad, 4);
 	const std::string Texto = T.PC->TextoDePartida().Utf8();
 	int32 Lineas = 0;
 	for (size_t I = Texto.find("\nbulto="); I != std::string::npos; I = Texto.find("\nbulto=", I + 1)) ++Lineas;
 	EXPECT_EQ(Lineas, 3);
-	const std::vector<std::array<int64_t, 6>> Antes = T.PC->Vida.Bultos;
+	const std::vector<BultoGuardado> Antes = T.PC->Vida.Bultos;
 	// A record of a kind the hands do not carry is left out; the others stand where they were saved.
-	T.PC->Vida.Bultos.push_back({9, 1, Antes[0][2], Antes[0][3], Antes[0][4], 0});
+	T.PC->Vida.Bultos.push_back({9, 1, Antes[0].X, Antes[0].Y, Antes[0].Z, 0});
 	T.PC->ColocarBultos();
 	EXPECT_EQ(T.PC->BultosSueltos.Num(), 3);
 	T.PC->RecogerBultos();
 	ASSERT_EQ(T.PC->Vida.Bultos.size(), 3u);
 	for (size_t I = 0; I < 3; ++I)
 	{
-		EXPECT_EQ(T.PC->Vida.Bultos[I][0], Antes[I][0]);
-		EXPECT_EQ(T.PC->Vida.Bultos[I][1], Antes[I][1]);
-		for (size_t K = 2; K < 5; ++K) EXPECT_NEAR(double(T.PC->Vida.Bultos[I][K]), double(Antes[I][K]), 1.0) << I << " " << K; // mm
-		EXPECT_NEAR(double(T.PC->Vida.Bultos[I][5]), double(Antes[I][5]), 1.0);
+		const BultoGuardado &B = T.PC->Vida.Bultos[I], &A = Antes[I];
+		EXPECT_EQ(B.Tipo, A.Tipo);
+		EXPECT_EQ(B.Cantidad, A.Cantidad);
+		EXPECT_NEAR(double(B.X), double(A.X), 1.0) << I; // mm
+		EXPECT_NEAR(double(B.Y), double(A.Y), 1.0) << I;
+		EXPECT_NEAR(double(B.Z), double(A.Z), 1.0) << I;
+		EXPECT_NEAR(double(B.Giro), double(A.Giro), 1.0);
 	}
 }
 

@@ -271,7 +271,7 @@ TEST(PartidaDelControlador, AnOwnLineOfAnotherFieldCountIsIgnoredWhole)
 	      {{"jornada=12"}, "jornada=12,30", [](const PC_t& P) { return P.DiaDeObjetivos == 12 && P.UltimaComida == 30; }},
 	      // List lines: one element more only for the right count.
 	      {{"bulto=1,4321,3,4,5"}, "bulto=1,4321,3,4,5,6",
-	       [](const PC_t& P) { return std::any_of(P.Vida.Bultos.begin(), P.Vida.Bultos.end(), [](const auto& B) { return B[1] == 4321; }); }},
+	       [](const PC_t& P) { return std::any_of(P.Vida.Bultos.begin(), P.Vida.Bultos.end(), [](const auto& B) { return B.Cantidad == 4321; }); }},
 	      {{"repostaje=3,600,1"}, "repostaje=3,6543,1,40000",
 	       [](const PC_t& P) {
 		       const auto& L = P.Vida.ListaDeRepostajes;

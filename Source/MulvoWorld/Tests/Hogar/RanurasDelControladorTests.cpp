@@ -86,7 +86,7 @@ TEST(RanurasDelControlador, SaveSaveAsOpenAndDelete)
 	EXPECT_EQ(Leer(ruta_de_miniatura("casa-de-campo")), "png");
 	ASSERT_EQ(PC->Partidas.size(), 1u);
 	EXPECT_EQ(PC->PartidaElegida, 0);
-	EXPECT_TRUE(PC->EsElMundoActual(PC->Partidas[0]));
+	EXPECT_TRUE(PC->EsElMundoActual(PartidaGuardada{PC->Partidas[0]}));
 
 	// The same name again asks before writing over the slot.
 	PC->Vida.Dinero = 99;
