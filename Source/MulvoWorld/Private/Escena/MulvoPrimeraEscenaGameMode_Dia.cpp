@@ -81,10 +81,10 @@ void AMulvoPrimeraEscenaGameMode::AnunciarElDia(const FString& Texto)
 {
 	// The news of a day gone back to were told when the game first passed it.
 	if (Texto.IsEmpty() || !SeCuentaHoy()) return;
-	if (EdadDelAvisoDelPueblo < 1.f && !AvisoDelPueblo.IsEmpty())
-		AvisoDelPueblo = FString::Printf("%s; %s", *AvisoDelPueblo, *Texto);
+	if (EdadDelAvisoDelPueblo < 1.f && !AvisoDelPuebloPendiente().IsEmpty())
+		AvisoDelPuebloPendiente() = FString::Printf("%s; %s", *AvisoDelPuebloPendiente(), *Texto);
 	else
-		AvisoDelPueblo = FString::Printf("Dia %d: %s", Dia, *Texto);
+		AvisoDelPuebloPendiente() = FString::Printf("Dia %d: %s", Dia, *Texto);
 	EdadDelAvisoDelPueblo = 0.f;
 }
 
@@ -173,12 +173,12 @@ void AMulvoPrimeraEscenaGameMode::LimpiarElDia()
 	CargaDelPortacoches = -1;
 	ConcesionarioColocado = false;
 	ObjetosDelDia.clear();
-	ObrasConstruidas = 0;
+	ObrasLevantadas() = 0;
 	// The town extension is set up again at the next village build.
-	Ensanche.reset();
+	EnsancheDelPueblo().reset();
 	OcupacionDeEdificios.Reset();
 	EstadoDeEdificios.Reset();
-	AvisoDelPueblo.Empty();
+	AvisoDelPuebloPendiente().Empty();
 	EdadDelAvisoDelPueblo = 1000.f;
 }
 
@@ -258,7 +258,7 @@ void AMulvoPrimeraEscenaGameMode::PrepararElDia(uint64 SemillaDelDia, int32 DiaP
 	}
 	Obra = std::make_shared<ObraDelPueblo>(*ObraAlEmpezarElDia);
 	Obra->AvanzarHasta(DiaPedido, MinutoDelDia);
-	MinutoDeLaObra = int64(DiaPedido) * 1440 + MinutoDelDia;
+	UltimoMinutoDeLaObra() = int64(DiaPedido) * 1440 + MinutoDelDia;
 
 	// The towns' streets are the same for every object of the set-up.
 	const std::shared_ptr<const std::vector<EjeVia>> DeLasCalles = EjesConTramos();
@@ -295,5 +295,5 @@ void AMulvoPrimeraEscenaGameMode::PrepararElDia(uint64 SemillaDelDia, int32 DiaP
 	DespejadoDelPueblo.clear();
 	DespejarLoConstruido();
 	PlanesDeOcioDelDia(true);
-	TemporizadorDelCielo = 0.5f;
+	RelojDelCielo() = 0.5f;
 }

@@ -21,8 +21,8 @@ void AMulvoPrimeraEscenaGameMode::ActualizarTramosCercanos(const FMulvoGlobalCoo
 		TramosCercanos.push_back(FTramoCercano{double(E.X0 + Origen.XMm), double(E.Y0 + Origen.YMm), double(E.X1 + Origen.XMm),
 		                                      double(E.Y1 + Origen.YMm), uint8(E.Clase >= 0 && E.Clase <= 3 ? E.Clase : 4)});
 	// The home village's own streets, class 5 (the plan is in mm from the engine origin).
-	if (ObrasDeCalles)
-		for (const ObraDeCalle& O : ObrasDeCalles->Obras)
+	if (ObrasDeCalle)
+		for (const ObraDeCalle& O : ObrasDeCalle->Obras)
 			TramosCercanos.push_back(FTramoCercano{double(O.AX + Origen.XMm), double(O.AY + Origen.YMm), double(O.BX + Origen.XMm), double(O.BY + Origen.YMm), 5});
 	// The home village's places (mm from the engine origin), as outlines.
 	ContornosDeSitio.clear();

@@ -37,7 +37,7 @@ double AMulvoPrimeraEscenaGameMode::EsperarHastaElMinuto(double Minuto) { return
 double AMulvoPrimeraEscenaGameMode::PonerHora(double Horas)
 {
 	HoraDelDia = hora_del_dia(Horas);
-	TemporizadorDelCielo = 0.5f;
+	RelojDelCielo() = 0.5f;
 	return HoraDelDia;
 }
 
@@ -54,7 +54,7 @@ double AMulvoPrimeraEscenaGameMode::AvanzarHoras(double Horas)
 		NuevoDia();
 	}
 	HoraDelDia = hora_del_dia(Resto);
-	TemporizadorDelCielo = 0.5f;
+	RelojDelCielo() = 0.5f;
 	return HoraDelDia;
 }
 

@@ -56,8 +56,8 @@ void AMulvoPrimeraEscenaGameMode::ClarosDelPueblo(std::vector<Claro>& Discos, bo
 	}
 	// The street works begun by today, kerb to kerb and the sidewalks, the median too.
 	const double Ox = double(Origen.XMm), Oy = double(Origen.YMm);
-	if (ObrasDeCalles)
-		for (const ObraDeCalle& O : ObrasDeCalles->Obras)
+	if (ObrasDeCalle)
+		for (const ObraDeCalle& O : ObrasDeCalle->Obras)
 		{
 			if (O.DiaDeInicio > Dia) continue;
 			const int64 R = O.SemiAncho + O.Acera + O.MedioAnchoDeMediana + int64(Margen);

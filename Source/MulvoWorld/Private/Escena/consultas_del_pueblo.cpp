@@ -100,8 +100,8 @@ OcioDelMunicipio AMulvoPrimeraEscenaGameMode::OcioDelPueblo() const
 	OcioDelMunicipio Ocio;
 	Ocio.id = SemillaDelCurso ? SemillaDelCurso : Semilla;
 	Ocio.habitantes = HabitantesDeLaAldea();
-	Ocio.miembros = EstadoDeLaAldea.Servicios;
-	Ocio.poblacion = EstadoDeLaAldea.PoblacionPorAno;
+	Ocio.miembros = EstadoDelPueblo().Servicios;
+	Ocio.poblacion = EstadoDelPueblo().PoblacionPorAno;
 	Ocio.monte = Ocio.rio = true;
 	return Ocio;
 }

@@ -218,7 +218,7 @@ std::vector<AMulvoPrimeraEscenaGameMode::MarcaDeOcio> AMulvoPrimeraEscenaGameMod
 			M.Tipo = Primera ? Primera->categoria : 11;
 			M.Titulo = K.Titulo;
 			M.Lineas = K.Lineas;
-			M.Leido = C && std::all_of(K.Actividades.begin(), K.Actividades.end(), [&](int16 Id) { return C->Actividades.Conoce(Id); });
+			M.Leido = C && std::all_of(K.Actividades.begin(), K.Actividades.end(), [&](int16 Id) { return std::find(C->ActividadesConocidas().begin(), C->ActividadesConocidas().end(), Id) != C->ActividadesConocidas().end(); });
 			Marcas.push_back(std::move(M));
 		}
 	return Marcas;

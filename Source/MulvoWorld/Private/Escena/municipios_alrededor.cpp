@@ -526,7 +526,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarAldea(const FMulvoGlobalCoord& P)
 	UWorld* W = GetWorld();
 	if (!AldeaDelJugador || !W) return;
 	// New railway clearings: the village is defined again around them.
-	if (int32(ClarosDeVias.size()) != ClarosDeViasAplicados && !Negocios.empty()) DefinirAldea(Negocios);
+	if (int32(CirculosDeLaVia().size()) != CirculosDeLaViaVistos() && !Negocios.empty()) DefinirAldea(Negocios);
 	// The key the village's streets are recorded under, apart from a town of the same zone.
 	const uint64 Clave = clave_de_municipio(AldeaDelJugador->Municipio) ^ 0xA1DEA;
 	if (MunicipiosEnConstruccion.count(Clave)) return;

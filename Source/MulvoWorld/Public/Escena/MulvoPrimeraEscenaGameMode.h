@@ -2066,8 +2066,8 @@ public:
 	FLugarDeLasHuellas LugarDeLasHuellas;
 	bool HuellasPorColocar = true;
 	// The player's felled trees and dug holes, as the game mode draws them (MulvoPrimeraEscenaGameMode_Huellas.cpp).
-	std::vector<ArbolTalado> Talados;
-	std::vector<Hoyo> Hoyos;
+	std::vector<ArbolTalado> TaladosPendientes;
+	std::vector<Hoyo> HoyosPendientes;
 	// A marker of one of the player's work sites: kind 0-3 (fallen tree, roof tiles, snow, mud), house-frame mm.
 	struct SituacionDeTrabajo { int32 Id = 0; uint8 Clase = 0; int64 X = 0, Y = 0; float Avance = 0.f; };
 	void ColocarHuellas(const std::vector<ArbolTalado>& Arboles, const std::vector<Hoyo>& Excavados);
@@ -2124,7 +2124,7 @@ public:
 	TWeakObjectPtr<AActor> ContenedorDelPueblo;
 	TWeakObjectPtr<AActor> CartelDeLaObra;
 	TWeakObjectPtr<AActor> CasetaDeVentas;
-	std::shared_ptr<const mulvo::escena::ObrasDelPueblo> ObrasDeCalles; // the village's street layout, new at every services build
+	std::shared_ptr<const mulvo::escena::ObrasDelPueblo> ObrasDeCalle; // the village's street layout, new at every services build
 	TArray<FVector> CaminoDeLaObra;
 	std::vector<mulvo::escena::ObjetoDelEntorno> ObjetosDelDia; // a placement's id is its index
 	const std::vector<EjeVia>* EjesDeLasCallesDelDia = nullptr;   // the towns' streets while a day set-up places its objects
@@ -2179,6 +2179,43 @@ public:
 	float ExposicionMinimaAplicada = -1000.f;
 	int32 FotogramasDePrueba = 0; // frames counted for the smoke test
 	bool SalidaPedida = false;    // the smoke test has asked the engine to quit
+
+	// ---- The members above under the names the frame step, the clock, streaming, the town hall and the
+	// village steps read them by: each returns the member itself.
+	float& RelojDeOcio() { return TemporizadorDeDosSegundos; }
+	float& RelojDeCeldas() { return TemporizadorDeCeldas; }
+	float& RelojDeMunicipios() { return TemporizadorDeMunicipios; }
+	float& RelojDelCielo() { return TemporizadorDelCielo; }
+	float& RescateProgramado() { return MomentoDelRescate; }
+	float& HondoDelRescate() { return ProfundidadDelRescate; }
+	bool& PruebaTerminada() { return SalidaPedida; }
+	TSet<uint64>& RevisionesAnunciadas() { return RevisionesAvisadas; }
+	int32& MesDeLosAvisos() { return MesDeLaPolitica; }
+	int32& MenuDelAyuntamiento() { return PaginaDelAyuntamiento; }
+	bool& Atendido() { return AtendidoEnLaVentanilla; }
+	FString& AvisoDelPuebloPendiente() { return AvisoDelPueblo; }
+	int32& AvanceMostradoDeLaObra() { return ObraPendiente; }
+	int32& ObrasLevantadas() { return ObrasConstruidas; }
+	int64& UltimoMinutoDeLaObra() { return MinutoDeLaObra; }
+	decltype(ObrasDeCalle)& CallesDelPueblo() { return ObrasDeCalle; }
+	const decltype(ObrasDeCalle)& CallesDelPueblo() const { return ObrasDeCalle; }
+	int32& CallesTerminadas() { return TramosTerminados; }
+	TWeakObjectPtr<AActor>& CasetaDeLaObra() { return CasetaDeVentas; }
+	std::vector<mulvo::escena::Claro>& CirculosDeLaVia() { return ClarosDeVias; }
+	int32& CirculosDeLaViaVistos() { return ClarosDeViasAplicados; }
+	const mulvo::escena::RecuentoDeLaAldea& CrecimientoDelPueblo() const { return CrecimientoDeLaAldea; }
+	const mulvo::escena::EstadoMunicipio& EstadoDelPueblo() const { return EstadoDeLaAldea; }
+	mulvo::escena::PlanMunicipal& PlanDelPueblo() { return PlanDeLaAldea; }
+	const mulvo::escena::PlanMunicipal& PlanDelPueblo() const { return PlanDeLaAldea; }
+	int32& MesDeLaAldeaVista() { return MesDeLaAldea; }
+	std::shared_ptr<mulvo::escena::PlanDelEnsanche>& EnsancheDelPueblo() { return Ensanche; }
+	bool& FerreteriaMontada() { return FerreteriaColocada; }
+	FTransform& PosicionDeLaFerreteria() { return TransformacionDeLaFerreteria; }
+	TArray<FVector>& RutaDeLaFurgonetaFerreteria() { return RutaDeLaFerreteria; }
+	const FTransform& MarcoDelConcesionario() const { return TransformacionDelConcesionario; }
+	bool& HuellasPorDibujar() { return HuellasPorColocar; }
+	const std::vector<ArbolTalado>& Talados() const { return TaladosPendientes; }
+	const std::vector<Hoyo>& Hoyos() const { return HoyosPendientes; }
 
 	// The screenshot scheduled from the console: world time (-1 none) and file.
 	static float MomentoDeCaptura;

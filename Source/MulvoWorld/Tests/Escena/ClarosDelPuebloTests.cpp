@@ -65,8 +65,8 @@ TEST(ClarosDelPueblo, NoPlantCanStandInWhatTheVillageBuiltByAnyDay)
 			for (const auto& E : S.Esquinas) X0 = std::min(X0, E.X), X1 = std::max(X1, E.X), Y0 = std::min(Y0, E.Y), Y1 = std::max(Y1, E.Y);
 			Caja("place", X0, Y0, X1, Y1, false);
 		}
-		if (G.ObrasDeCalles)
-			for (const mulvo::escena::ObraDeCalle& O : G.ObrasDeCalles->Obras)
+		if (G.ObrasDeCalle)
+			for (const mulvo::escena::ObraDeCalle& O : G.ObrasDeCalle->Obras)
 			{
 				if (O.DiaDeInicio > Dia) continue;
 				// The street's axis, end to end.

@@ -121,7 +121,7 @@ TEST(MinimapaDelModo, RoadsAroundInDrawingOrder)
 			          mulvo::escena::estilo_de_via_en_carta(G.TramosCercanos[I].Clase).Prioridad);
 		}
 	}
-	EXPECT_EQ(Calles, G.ObrasDeCalles ? G.ObrasDeCalles->Obras.size() : 0u);
+	EXPECT_EQ(Calles, G.ObrasDeCalle ? G.ObrasDeCalle->Obras.size() : 0u);
 	// One outline per place of the home village; the stamp counts both.
 	ASSERT_NE(G.Vida, nullptr);
 	EXPECT_EQ(G.ContornosDeSitio.size(), G.Vida->Sitios.size());

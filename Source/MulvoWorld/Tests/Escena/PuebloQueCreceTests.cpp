@@ -190,8 +190,8 @@ TEST(PuebloQueCrece, TheAllotmentGivesWayToTheStreetsTheWorksBuild)
 	for (const int32 Dia : {20, 300})
 	{
 		G.PrepararElDia(G.Semilla, Dia, {});
-		ASSERT_TRUE(G.ObrasDeCalles) << Dia;
-		const std::vector<EjeVia> Calles = ejes_de_las_obras(G.ObrasDeCalles->Obras);
+		ASSERT_TRUE(G.ObrasDeCalle) << Dia;
+		const std::vector<EjeVia> Calles = ejes_de_las_obras(G.ObrasDeCalle->Obras);
 		int32 Cultivos = 0;
 		for (const AMulvoObjetoMundo* O : G.Objetos)
 		{
@@ -302,7 +302,7 @@ TEST(UrbanizacionDelModo, FinishedStretchesAreToldWhenTheirCountGrows)
 	O.DiasDeObra = 3;
 	Calles->Obras = {O, O};
 	Calles->Obras[1].DiaDeInicio = 100;
-	G.ObrasDeCalles = Calles;
+	G.ObrasDeCalle = Calles;
 	G.TramosTerminados = 0;
 	struct Paso { int32 Dia; double Hora; const char* Aviso; int32 Terminados; };
 	for (const Paso& P : {Paso{8, 17.9, "", 0}, Paso{8, 18.0, "Urbanizacion: 1 de 2 tramos de calle terminados, con aceras y farolas", 1},
