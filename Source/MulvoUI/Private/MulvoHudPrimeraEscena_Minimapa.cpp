@@ -337,7 +337,7 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 		return bDentro ? Pol : Recortar(Pol);
 	};
 	auto Sitios = [&](bool bConBorde) {
-		for (const mulvo::escena::ContornoDeSitio& S : Modo->ContornosDeSitio)
+		for (const mulvo::escena::ContornoDeSitio& S : Modo->MarcasCercanas)
 		{
 			const ColoresDeSitio K = colores_de_sitio(S.Tipo, false);
 			if (K.bConBorde != bConBorde) continue;
@@ -370,7 +370,7 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 	// ---- Roads: casings, then fills
 	for (int Pasada = 0; Pasada < 2; ++Pasada)
 	{
-		for (const AMulvoPrimeraEscenaGameMode::FTramoCercano& Tr : Modo->TramosCercanos)
+		for (const AMulvoPrimeraEscenaGameMode::TramoCercano& Tr : Modo->TramosCercanos)
 		{
 			const mulvo::escena::EstiloDeViaEnCarta Es = mulvo::escena::estilo_de_via_en_carta(Tr.Clase);
 			if (Pasada == 0 && Es.Borde <= 0) continue;

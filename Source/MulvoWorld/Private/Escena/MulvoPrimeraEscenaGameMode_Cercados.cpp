@@ -64,7 +64,7 @@ AMulvoPrimeraEscenaGameMode::FEntradasDeLindes AMulvoPrimeraEscenaGameMode::Entr
 		}
 		E.Calles = ejes_al_alcance(Calles, Hx, Hy, AlcanceDeLindes);
 	}
-	const Municipio& M = AldeaDelJugador->Municipio;
+	const Municipio& M = *MunicipioDelPueblo();
 	E.CentroX = M.NodoX * 1000000;
 	E.CentroY = M.NodoY * 1000000;
 	E.Radio = radio_construido(PlanDelPueblo(), EstadoDelPueblo()) + 30000;
@@ -140,7 +140,7 @@ void AMulvoPrimeraEscenaGameMode::MontarCercados(bool bAhora)
 {
 	using namespace mulvo::escena;
 	UWorld* W = GetWorld();
-	if (!W || !CursoDeLaPartida || !AldeaDelJugador) return;
+	if (!W || !CursoDeLaPartida || !MunicipioDelPueblo()) return;
 	bool bNuevas = false;
 	if (!Cercados)
 	{

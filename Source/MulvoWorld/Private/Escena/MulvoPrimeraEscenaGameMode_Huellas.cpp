@@ -19,8 +19,8 @@ void AMulvoPrimeraEscenaGameMode::ColocarHuellas(const std::vector<ArbolTalado>&
 	// The vegetation leaves the felled trees out whenever it plants their cells again.
 	if (Vegetacion)
 	{
-		Vegetacion->ArbolesTalados.Empty();
-		for (const ArbolTalado& A : TaladosPendientes) Vegetacion->ArbolesTalados.Add(A.Clave);
+		Vegetacion->ArbolesTalados().Empty();
+		for (const ArbolTalado& A : TaladosPendientes) Vegetacion->ArbolesTalados().Add(A.Clave);
 	}
 }
 

@@ -300,7 +300,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarObra()
 		PedirMallaDeEdificio(*E, std::move(Montaje));
 		E->ClaseDeEdificio = 3;
 	}
-	E->AnimarObra(O, Dia, M, CaminoDeLaObra, Semilla);
+	E->AnimarObra(O, Dia, M, ListaDeLaObra, Semilla);
 
 	// What happened on the site since the last event told.
 	for (const SucesoDeObra& S : O.Bitacora)
@@ -315,7 +315,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarObra()
 	}
 
 	// The site's sign tells how the works go.
-	AMulvoObjetoMundo* Cartel = Cast<AMulvoObjetoMundo>(CartelDeLaObra.Get());
+	AMulvoObjetoMundo* Cartel = Cast<AMulvoObjetoMundo>(ObjetoDeLaObra.Get());
 	if (!Cartel) return;
 	const auto Fases = fases_de_obra();
 	const auto Fase = std::find_if(Fases.begin(), Fases.end(), [&O](const EtapaDeObra& F) { return double(F.FinEnMilesimas) > O.Avance; });
@@ -354,16 +354,16 @@ void AMulvoPrimeraEscenaGameMode::MontarCartelDeLaObra(const std::vector<SitioDe
 	AMulvoEdificio* E = EdificioEnObra();
 	if (!E) return;
 	const FTransform T = E->GetActorTransform();
-	CaminoDeLaObra.Reset();
+	CaminoDeLaObra().Reset();
 	const auto Parada = std::find_if(Sitios.begin(), Sitios.end(), [](const SitioDelPueblo& S) { return S.Clase == 8; });
 	const auto Obra_ = std::find_if(Sitios.begin(), Sitios.end(), [](const SitioDelPueblo& S) { return S.Clase == 2; });
 	if (Vida && Parada != Sitios.end() && Obra_ != Sitios.end())
-		Vida->CaminoEntre(CaminoDeLaObra, int32(Parada - Sitios.begin()), int32(Obra_ - Sitios.begin()));
-	if (CaminoDeLaObra.IsEmpty()) CaminoDeLaObra.Add(T.TransformPosition(FVector(5200.0, -125.0, 0.0)));
-	CaminoDeLaObra.Add(T.TransformPosition(FVector(2100.0, -125.0, 0.0)));
-	CaminoDeLaObra.Add(T.TransformPosition(FVector(1030.0, -125.0, 0.0)));
+		Vida->CaminoEntre(CaminoDeLaObra(), int32(Parada - Sitios.begin()), int32(Obra_ - Sitios.begin()));
+	if (CaminoDeLaObra().IsEmpty()) CaminoDeLaObra().Add(T.TransformPosition(FVector(5200.0, -125.0, 0.0)));
+	CaminoDeLaObra().Add(T.TransformPosition(FVector(2100.0, -125.0, 0.0)));
+	CaminoDeLaObra().Add(T.TransformPosition(FVector(1030.0, -125.0, 0.0)));
 
-	if (CartelDeLaObra.IsValid()) return;
+	if (CartelDeLaObra().IsValid()) return;
 	FVector P = T.TransformPosition(FVector(1350.0, -450.0, 0.0));
 	P.Z = AlturaDelSuelo(P);
 	AMulvoObjetoMundo* O = GenerarObjeto(P, E->GetActorRotation(), EMulvoObjetoTipo::Cartel, "Cartel de la obra", 0, "Obra de 4 viviendas.", 9);
@@ -372,7 +372,7 @@ void AMulvoPrimeraEscenaGameMode::MontarCartelDeLaObra(const std::vector<SitioDe
 	O->ConstruirRotulo(texto_de_letrero("Cartel de la obra", Ano, ""));
 	Entorno.Add(O);
 	Objetos.Add(O);
-	CartelDeLaObra = O;
+	CartelDeLaObra() = O;
 }
 
 std::vector<uint64> AMulvoPrimeraEscenaGameMode::FamiliasDeLaPromocion() const

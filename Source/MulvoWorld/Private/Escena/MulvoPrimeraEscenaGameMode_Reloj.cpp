@@ -17,7 +17,7 @@ using namespace mulvo::escena;
 
 bool AMulvoPrimeraEscenaGameMode::JugadorEnVueloVivo() const
 {
-	for (const auto& V : Vuelos)
+	for (const auto& V : VuelosVivos)
 		if (V && (V->pasajero || V->plaza_en_cabina != 0 || V->a_los_mandos)) return true;
 	for (const auto& H : Helicopteros)
 		if (H && H->a_bordo) return true;

@@ -47,7 +47,7 @@ void AMulvoPrimeraEscenaGameMode::ClarosDelPueblo(std::vector<Claro>& Discos, bo
 	puntos_de_calle_del_municipio(Discos, M, PlanDeLaAldea, EstadoDeLaAldea, Suelo);
 	// Its places: houses, shops, blocks of flats, squares, the sports ground...; market gardens and
 	// pastures keep the trees at their edge.
-	for (const ContornoDeSitio& S : bConSitios ? ContornosDeSitio : std::vector<ContornoDeSitio>{})
+	for (const ContornoDeSitio& S : bConSitios ? MarcasCercanas : std::vector<ContornoDeSitio>{})
 	{
 		if (S.Tipo == 5 || S.Tipo == 6) continue;
 		double X0 = 1e300, Y0 = 1e300, X1 = -1e300, Y1 = -1e300;

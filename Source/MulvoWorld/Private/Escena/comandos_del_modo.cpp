@@ -396,7 +396,7 @@ namespace mulvo::consola
 
 	bool SinLaborDelJugador(const AMulvoPrimeraEscenaGameMode& Modo)
 	{
-		if (Modo.Labores && Modo.Labores->FincaDelJugador) return false;
+		if (Modo.LaborEnCurso && Modo.LaborEnCurso->FincaDelJugador) return false;
 		ImprimirEnConsola("No vas en ninguna maquina de labor (mulvo.IrALabor, mulvo.SubirALaMaquina)");
 		return true;
 	}

@@ -32,7 +32,7 @@ float AMulvoPrimeraEscenaGameMode::AlturaDelTerreno(double X, double Y)
 {
 	if (RebasesDeLasAlturas != Rebases)
 	{
-		CacheDeAlturas.clear();
+		AlturasDeNodos().clear();
 		RebasesDeLasAlturas = Rebases;
 	}
 	return mulvo::escena::altura_del_terreno_en(
@@ -42,7 +42,7 @@ float AMulvoPrimeraEscenaGameMode::AlturaDelTerreno(double X, double Y)
 
 float AMulvoPrimeraEscenaGameMode::AlturaDeNodo(int64 I, int64 J)
 {
-	return mulvo::escena::altura_de_nodo_guardada(I, J, CacheDeAlturas, como_global(Origen), CarreterasPorBloque);
+	return mulvo::escena::altura_de_nodo_guardada(I, J, AlturasDeNodos(), como_global(Origen), CarreterasPorBloque);
 }
 
 bool AMulvoPrimeraEscenaGameMode::SobreLaCarretera(const FMulvoGlobalCoord& P) const

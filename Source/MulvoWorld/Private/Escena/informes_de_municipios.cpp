@@ -297,7 +297,7 @@ TArray<FString> AMulvoPrimeraEscenaGameMode::TextoDelAyuntamiento()
 TArray<FString> AMulvoPrimeraEscenaGameMode::Aldea() const
 {
 	TArray<FString> Lineas;
-	if (!AldeaDelJugador)
+	if (!MunicipioDelPueblo())
 	{
 		Lineas.Add("La aldea todavia no tiene plan.");
 		return Lineas;

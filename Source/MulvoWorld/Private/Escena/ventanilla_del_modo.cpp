@@ -27,7 +27,7 @@ namespace
 
 void AMulvoPrimeraEscenaGameMode::SalirDelAyuntamiento(AMulvoPlayerController* C, APawn* Peon)
 {
-	llevar_al_jugador(Peon, C, SalaDelAyuntamiento.Puerta, -90.0);
+	llevar_al_jugador(Peon, C, SalaDelAyuntamiento().Puerta, -90.0);
 	EnElAyuntamiento = false;
 	Atendido() = false;
 	if (SalaVista) SalaVista->Destroy();
@@ -48,7 +48,7 @@ bool AMulvoPrimeraEscenaGameMode::VentanillaDelAyuntamiento(AMulvoPlayerControll
 	const FVector L = Peon->GetActorLocation();
 	if (EnElAyuntamiento)
 	{
-		const FMulvoSalaDelAyuntamiento& S = SalaDelAyuntamiento;
+		const FMulvoSalaDelAyuntamiento& S = SalaDelAyuntamiento();
 		if (Dist2(L, S.Entrada.X, S.Entrada.Y) < 62500.0)
 		{
 			SalirDelAyuntamiento(C, Peon);
@@ -149,8 +149,8 @@ bool AMulvoPrimeraEscenaGameMode::VentanillaDelAyuntamiento(AMulvoPlayerControll
 			Componente->bLuzPropia = true;
 			LucesDeSala.Add(Luz);
 		}
-	SalaDelAyuntamiento = FMulvoSalaDelAyuntamiento{Sala, Sala + FVector(I.Espera[0], I.Espera[1], I.Espera[2]), Sala + FVector(I.Ventanilla[0], I.Ventanilla[1], 0.0), Puerta};
-	llevar_al_jugador(Peon, C, FVector(SalaDelAyuntamiento.Entrada.X, SalaDelAyuntamiento.Entrada.Y + 90.0, Sala.Z + 120.0), 90.0);
+	SalaDelAyuntamiento() = FMulvoSalaDelAyuntamiento{Sala, Sala + FVector(I.Espera[0], I.Espera[1], I.Espera[2]), Sala + FVector(I.Ventanilla[0], I.Ventanilla[1], 0.0), Puerta};
+	llevar_al_jugador(Peon, C, FVector(SalaDelAyuntamiento().Entrada.X, SalaDelAyuntamiento().Entrada.Y + 90.0, Sala.Z + 120.0), 90.0);
 	EnElAyuntamiento = true;
 	Atendido() = false;
 	MunicipioDelAyuntamiento = Bloque{T->ZonaX, T->ZonaY};

@@ -1373,7 +1373,7 @@ public:
 		FVector Punto;
 		TWeakObjectPtr<UPrimitiveComponent> Componente;
 		int32 Instancia = -1;
-		FVegetalEnPunto Vegetal;
+		VegetalEnPunto Vegetal;
 		int64 X = 0, Y = 0; // the hole's place in mm, or the ground point in whole metres
 		bool bHondo = false;
 		int32 Situacion = 0;

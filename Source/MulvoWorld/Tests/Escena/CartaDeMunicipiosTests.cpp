@@ -199,7 +199,7 @@ TEST(CartaDeMunicipios, AGrownHomeVillageIsOnTheSheetWithItsStreetsPlacesAndName
 	for (const auto& S : G.SegmentosDeObra) Ancho = std::max(Ancho, S.Ancho);
 	EXPECT_GT(Ancho, 12000.0); // the boulevard: two carriageways, sidewalks and the median
 	// The places the minimap draws, on the sheet; the blocks of flats and shops among them.
-	EXPECT_FALSE(G.ContornosDeSitio.empty());
+	EXPECT_FALSE(G.MarcasCercanas.empty());
 	EXPECT_GE(D.SitiosDelPueblo.size(), 10u);
 	for (const Dibujo::FSitioEnLaCarta& S : D.SitiosDelPueblo)
 	{

@@ -58,7 +58,7 @@ TEST(ClarosDelPueblo, NoPlantCanStandInWhatTheVillageBuiltByAnyDay)
 		for (const AMulvoEdificio* E : G.Edificios) DeActor("building", E);
 		for (const AMulvoEdificio* E : G.EdificiosCiudad) DeActor("extension building", E);
 		for (const AMulvoCasa* C : G.CasasVecinas) DeActor("house", C);
-		for (const mulvo::escena::ContornoDeSitio& S : G.ContornosDeSitio)
+		for (const mulvo::escena::ContornoDeSitio& S : G.MarcasCercanas)
 		{
 			if (S.Tipo == 5 || S.Tipo == 6) continue; // gardens and pastures
 			double X0 = 1e300, Y0 = 1e300, X1 = -1e300, Y1 = -1e300;

@@ -252,7 +252,7 @@ TEST(DiaDelModo, MidnightsRunDayStepsAndTakenObjectsGrowBackAfterThreeDays)
 	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
 	G.PonerHora(10.5);
 	G.PrepararElDia(G.Semilla, 5, {});
-	ASSERT_FALSE(G.ObjetosDelDia.empty());
+	ASSERT_FALSE(G.ObjetosDelDia().empty());
 	// The building works are made again from the seed and brought to this minute: five working days on.
 	ASSERT_TRUE(G.Obra);
 	EXPECT_EQ(G.Obra->Reloj, 5 * 1440 + 630);
@@ -356,7 +356,7 @@ TEST(GasolineraDelModo, PumpsCanopyTotemAndChargersByYear)
 			++Cargas;
 		}
 		EXPECT_EQ(Cargas, C.Cargadores);
-		AMulvoPrimeraEscenaGameMode::FGasolinerasDelMunicipio Estacion{0, 0, Piezas};
+		AMulvoPrimeraEscenaGameMode::GasolinerasDelMunicipio Estacion{0, 0, Piezas};
 		G.QuitarGasolineras(Estacion);
 		EXPECT_EQ(G.Entorno.Num(), Antes);
 	}

@@ -240,9 +240,9 @@ TEST(ObraDelModo, SiteNoticesSignAndTheBoothsLastDay)
 	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
 	ASSERT_TRUE(G.Obra);
 	ASSERT_TRUE(G.EdificioEnObra());
-	ASSERT_TRUE(G.CartelDeLaObra.IsValid());
+	ASSERT_TRUE(G.CartelDeLaObra().IsValid());
 	ASSERT_TRUE(G.CasetaDeVentas.IsValid());
-	EXPECT_EQ(G.CaminoDeLaObra.Num() >= 3, true);
+	EXPECT_EQ(G.CaminoDeLaObra().Num() >= 3, true);
 
 	// Each diary entry newer than the last one told gives its notice; unloading tells nothing.
 	const int64 Ahora = int64(G.Dia) * 1440 + int64(G.HoraDelDia * 60.0);
@@ -267,7 +267,7 @@ TEST(ObraDelModo, SiteNoticesSignAndTheBoothsLastDay)
 	// The sign: the stage, the stock and each order with its arrival day counted from 1.
 	G.Obra->Pedidos = {PedidoDeObra{1, 40, 11, 720, 12}};
 	G.ActualizarObra();
-	const std::string Cartel = Texto(Cast<AMulvoObjetoMundo>(G.CartelDeLaObra.Get())->Texto);
+	const std::string Cartel = Texto(Cast<AMulvoObjetoMundo>(G.CartelDeLaObra().Get())->Texto);
 	EXPECT_EQ(Cartel.rfind("Obra de 4 viviendas. cimentacion (", 0), 0u) << Cartel;
 	EXPECT_NE(Cartel.find(" Pedido: 40 sacos de cemento, llega el dia 13."), std::string::npos) << Cartel;
 	EXPECT_NE(Cartel.find(" Acopio: "), std::string::npos) << Cartel;

@@ -264,7 +264,7 @@ TEST(RedFerroviariaDelModo, BuiltOnFirstNeedAndQueried)
 	ASSERT_GT(Residentes, 0);
 	// A build held ahead for the next origin stays good while the corridors do not change, and is
 	// marked stale once they do.
-	GM.CeldasPreparadas.Add(1, FConstruccionDeCelda{});
+	GM.CeldasPreparadas.Add(1, ConstruccionDeCelda{});
 	GM.CorredoresFerroviarios();
 	EXPECT_EQ(GM.NumeroDeCeldasResidentes(), Residentes);
 	EXPECT_EQ(GM.CeldasPreparadas[1].Estado, 0);
