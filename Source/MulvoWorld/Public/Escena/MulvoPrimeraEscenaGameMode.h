@@ -535,7 +535,7 @@ public:
 	bool IrAlPlan(int32 N, bool bEntrar);
 	// The comarca's supply chain of today: the kept one when it was made for today, else computed now.
 	mulvo::escena::CadenaDelDia CadenaDeHoy() const;
-	mulvo::escena::CadenaDelDia CadenaGuardada; // made for DiaDeLosPrecios under the course record with FirmaDeLosPrecios
+	mulvo::escena::CadenaDelDia PreciosDelDia; // made for DiaDeLosPrecios under the course record with FirmaDeLosPrecios
 	uint64 FirmaDeLosPrecios = 0;
 	// Where the save puts the player standing at Ubicacion (engine units): the street spot while inside
 	// premises or the town hall, else the location itself.
