@@ -147,12 +147,12 @@ BENCHMARK(BM_TickDeLasCallesSinCambios)->Unit(benchmark::kMicrosecond);
 static void BM_DisposicionDeLosCrucesDelPueblo(benchmark::State& S)
 {
 	AMulvoPrimeraEscenaGameMode& G = modo_del_pueblo();
-	if (!G.ObrasDeCalles)
+	if (!G.ObrasDeCalle)
 	{
 		S.SkipWithError("sin obras de calles");
 		return;
 	}
-	const std::vector<ObraDeCalle>& Calles = G.ObrasDeCalles->Obras;
+	const std::vector<ObraDeCalle>& Calles = G.ObrasDeCalle->Obras;
 	std::vector<EjeVia> Ejes;
 	for (const ObraDeCalle& C : Calles)
 	{

@@ -273,7 +273,7 @@ BENCHMARK(BM_RecorridoDeSer);
 // The village street works planned and linked to the road, once a game day: for the start village
 // as the game's first build had it (its places, roads, start point and the extension's street), and
 // for the fixture village on no roads.
-static void ObrasDeCalles(benchmark::State& St, const std::vector<SitioDelPueblo>& Sitios, const std::vector<EjeVia>& Ejes, PuntoDelPueblo Arranque,
+static void ObrasDeCalle(benchmark::State& St, const std::vector<SitioDelPueblo>& Sitios, const std::vector<EjeVia>& Ejes, PuntoDelPueblo Arranque,
 	const std::vector<ObraDeCalle>& Planeadas)
 {
 	size_t N = 0;
@@ -292,17 +292,17 @@ static void ObrasDeCalles(benchmark::State& St, const std::vector<SitioDelPueblo
 static void BM_ObrasDeCallesDelPuebloDeInicio(benchmark::State& St)
 {
 	const AMulvoPrimeraEscenaGameMode& M = *PartidaConVida().Modo;
-	if (!M.ObrasDeCalles)
+	if (!M.ObrasDeCalle)
 	{
 		St.SkipWithError("the start village has no street plan");
 		return;
 	}
 	std::vector<ObraDeCalle> Planeadas;
-	for (const ObraDeCalle& O : M.ObrasDeCalles->Obras)
+	for (const ObraDeCalle& O : M.ObrasDeCalle->Obras)
 		if (O.Sitio < 0 && !O.Enlace && O.SemiAncho > 3000) Planeadas.push_back(O); // the extension's street
-	ObrasDeCalles(St, M.Vida->Sitios, M.Vida->Carreteras, M.ObrasDeCalles->Arranque, Planeadas);
+	ObrasDeCalle(St, M.Vida->Sitios, M.Vida->Carreteras, M.ObrasDeCalle->Arranque, Planeadas);
 }
 BENCHMARK(BM_ObrasDeCallesDelPuebloDeInicio)->Unit(benchmark::kMillisecond);
 
-static void BM_ObrasDeCallesDelPuebloDePrueba(benchmark::State& St) { ObrasDeCalles(St, Pueblo(), {}, {0, 0}, {}); }
+static void BM_ObrasDeCallesDelPuebloDePrueba(benchmark::State& St) { ObrasDeCalle(St, Pueblo(), {}, {0, 0}, {}); }
 BENCHMARK(BM_ObrasDeCallesDelPuebloDePrueba)->Unit(benchmark::kMillisecond);

@@ -233,9 +233,9 @@ namespace
 		}
 		void Vaciar()
 		{
-			for (auto& V : G.Vuelos)
+			for (auto& V : G.VuelosVivos)
 				if (AMulvoAeronave* Actor = V->actor.Get()) Actor->Destroy();
-			G.Vuelos.clear();
+			G.VuelosVivos.clear();
 			G.GetWorld()->RecogerDestruidos();
 		}
 		~FTraficoDeBanco() { Vaciar(); }
@@ -351,7 +351,7 @@ static void BM_ActualizarAviacion(benchmark::State& S)
 			S.ResumeTiming();
 		}
 	}
-	S.counters["vuelos"] = double(B.G.Vuelos.size());
+	S.counters["vuelos"] = double(B.G.VuelosVivos.size());
 	mulvo::consola::CVarTraficoAereo.AsVariable()->Set(1);
 }
 BENCHMARK(BM_ActualizarAviacion)->Unit(benchmark::kMillisecond)->Iterations(3600);
@@ -371,7 +371,7 @@ static void BM_PasadaDeTrafico(benchmark::State& S)
 		S.ResumeTiming();
 		B.G.TomarLanzamiento();
 		S.PauseTiming();
-		Lanzados += int64(B.G.Vuelos.size());
+		Lanzados += int64(B.G.VuelosVivos.size());
 		B.Vaciar();
 		B.G.VuelosLanzados.clear();
 		FPoolDeTareas::Get().EsperarTodas();

@@ -337,7 +337,7 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 		return bDentro ? Pol : Recortar(Pol);
 	};
 	auto Sitios = [&](bool bConBorde) {
-		for (const mulvo::escena::ContornoDeSitio& S : Modo->ContornosDeSitio)
+		for (const mulvo::escena::ContornoDeSitio& S : Modo->MarcasCercanas)
 		{
 			const ColoresDeSitio K = colores_de_sitio(S.Tipo, false);
 			if (K.bConBorde != bConBorde) continue;

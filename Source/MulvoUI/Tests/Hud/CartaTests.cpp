@@ -263,7 +263,7 @@ TEST(CartaDelHud, WorksOutlineFromTheVillageStreetWorks)
 	C.AX = 1000, C.AY = 2000, C.BX = 61000, C.BY = 2000;
 	Obras->Obras = {C};
 	Obras->Plazas = {{5000, 5000, 3000, M.Dia + 2}, {9000, 9000, 1000, M.Dia}};
-	M.ObrasDeCalles = Obras;
+	M.ObrasDeCalle = Obras;
 	const FMulvoGlobalCoord Antes = M.Origen;
 	M.Origen = FMulvoGlobalCoord{1000000, -2000000, 0};
 	M.ActualizarContornoDeObras();

@@ -84,12 +84,12 @@ namespace mulvo::consola
 		{
 			AMulvoPrimeraEscenaGameMode* M = ModoDeJuego<AMulvoPrimeraEscenaGameMode>(Mundo);
 			if (!M) return;
-			const size_t Antes = M->Vuelos.size();
+			const size_t Antes = M->VuelosVivos.size();
 			M->LanzarVueloDeConsola(HayArgumento(Args, 0) ? Args[0] : FString(), HayArgumento(Args, 1) ? Args[1] : FString());
 			// A flight that does not leave says why in its notice.
-			if (M->Vuelos.size() > Antes)
-				ImprimirEnConsola(FString::Printf("Sale el vuelo %d: %s (mulvo.SeguirVuelo %d)", int32(M->Vuelos.size()) - 1, *M->Vuelos.back()->etiqueta,
-				                                  int32(M->Vuelos.size()) - 1));
+			if (M->VuelosVivos.size() > Antes)
+				ImprimirEnConsola(FString::Printf("Sale el vuelo %d: %s (mulvo.SeguirVuelo %d)", int32(M->VuelosVivos.size()) - 1, *M->VuelosVivos.back()->etiqueta,
+				                                  int32(M->VuelosVivos.size()) - 1));
 		}
 
 		void SeguirVuelo(const TArray<FString>& Args, UWorld* Mundo)
@@ -101,8 +101,8 @@ namespace mulvo::consola
 			const double Metros = ArgReal(Args, 1, 60.0);
 			M->SeguirVuelo(N, Metros, Lado.Equals(FString("lado"), ESearchCase::IgnoreCase) ? 0 : 1);
 			if (N < 0) ImprimirEnConsola("La camara deja de seguir vuelos");
-			else if (size_t(N) < M->Vuelos.size()) ImprimirEnConsola(FString::Printf("La camara sigue al vuelo %d a %g m", N, Metros));
-			else ImprimirEnConsola(FString::Printf("No hay vuelo %d en el aire (hay %d)", N, int32(M->Vuelos.size())));
+			else if (size_t(N) < M->VuelosVivos.size()) ImprimirEnConsola(FString::Printf("La camara sigue al vuelo %d a %g m", N, Metros));
+			else ImprimirEnConsola(FString::Printf("No hay vuelo %d en el aire (hay %d)", N, int32(M->VuelosVivos.size())));
 		}
 
 		void SaltarEnParacaidas(const TArray<FString>& Args, UWorld* Mundo)

@@ -54,20 +54,20 @@ AMulvoPrimeraEscenaGameMode::FEntradasDeLindes AMulvoPrimeraEscenaGameMode::Entr
 	const auto [Hx, Hy] = punto_del_cercado_en_el_mundo(Marco, 0.0, 0.0);
 	E.DelPueblo = ejes_al_alcance(EjesDelPueblo, Hx, Hy, AlcanceDeLindes);
 	E.Vias = ejes_al_alcance(*EjesConTramos(), Hx, Hy, AlcanceDeLindes);
-	if (ObrasDeCalles)
+	if (CallesDelPueblo())
 	{
 		std::vector<EjeVia> Calles;
-		for (EjeVia C : ejes_de_las_obras(ObrasDeCalles->Obras))
+		for (EjeVia C : ejes_de_las_obras(CallesDelPueblo()->Obras))
 		{
 			C.SemiAncho += 40000;
 			Calles.push_back(C);
 		}
 		E.Calles = ejes_al_alcance(Calles, Hx, Hy, AlcanceDeLindes);
 	}
-	const Municipio& M = AldeaDelJugador->Municipio;
+	const Municipio& M = *MunicipioDelPueblo();
 	E.CentroX = M.NodoX * 1000000;
 	E.CentroY = M.NodoY * 1000000;
-	E.Radio = radio_construido(PlanDeLaAldea, EstadoDeLaAldea) + 30000;
+	E.Radio = radio_construido(PlanDelPueblo(), EstadoDelPueblo()) + 30000;
 	E.OrigenX = Origen.XMm;
 	E.OrigenY = Origen.YMm;
 	E.Ano = ano_del_mes(mes_de_la_partida(Dia));
@@ -140,7 +140,7 @@ void AMulvoPrimeraEscenaGameMode::MontarCercados(bool bAhora)
 {
 	using namespace mulvo::escena;
 	UWorld* W = GetWorld();
-	if (!W || !CursoDeLaPartida || !AldeaDelJugador) return;
+	if (!W || !CursoDeLaPartida || !MunicipioDelPueblo()) return;
 	bool bNuevas = false;
 	if (!Cercados)
 	{

@@ -62,10 +62,10 @@ void AMulvoPrimeraEscenaGameMode::AvanzarReloj(float Delta)
 	if (Paso.NuevoDia) NuevoDia();
 
 	// A jump in time (a set hour, a new day) left the timer at 0.5: the sky follows at once and says so.
-	const bool bSalto = TemporizadorDelCielo >= 0.5f;
-	TemporizadorDelCielo += Delta;
-	if (TemporizadorDelCielo < 0.5f && bEstaba) return;
-	TemporizadorDelCielo = 0.f;
+	const bool bSalto = RelojDelCielo() >= 0.5f;
+	RelojDelCielo() += Delta;
+	if (RelojDelCielo() < 0.5f && bEstaba) return;
+	RelojDelCielo() = 0.f;
 
 	TiempoDelCielo Tiempo = tiempo_de_las_variables();
 	AplicarTiempoDelDia(HoraDelDia, Tiempo);

@@ -122,9 +122,9 @@ AMulvoCuerpo* AMulvoPrimeraEscenaGameMode::CrearCocheDeCatalogo(int64 Fila, uint
 void AMulvoPrimeraEscenaGameMode::ColocarEnElConcesionario(AMulvoCuerpo* Cuerpo, const FVector& Plaza) const
 {
 	if (!Cuerpo) return;
-	FVector P = TransformacionDelConcesionario.TransformPosition(FVector(Plaza.X, Plaza.Y, 0.0));
+	FVector P = MarcoDelConcesionario().TransformPosition(FVector(Plaza.X, Plaza.Y, 0.0));
 	P.Z = AlturaDelSuelo(P) + Plaza.Z;
-	Cuerpo->SetActorLocationAndRotation(P, TransformacionDelConcesionario.Rotator());
+	Cuerpo->SetActorLocationAndRotation(P, MarcoDelConcesionario().Rotator());
 }
 
 void AMulvoPrimeraEscenaGameMode::MontarConcesionario(std::vector<SitioDelPueblo>& Sitios, TArray<TWeakObjectPtr<AActor>>& Actores)
@@ -456,7 +456,7 @@ TArray<FVector>& AMulvoPrimeraEscenaGameMode::CaminoAlConcesionario(TArray<FVect
 	FRotator Giro;
 	if (!SitioDelCocheEnCasa(Plaza, Giro)) return Camino;
 	if (Vida && D >= 0) Vida->CaminoEntre(Camino, D, 0);
-	if (Camino.IsEmpty() && EdificioConcesionario) Camino.Add(TransformacionDelConcesionario.TransformPosition(FVector(1350, -150, 0)));
+	if (Camino.IsEmpty() && EdificioConcesionario) Camino.Add(MarcoDelConcesionario().TransformPosition(FVector(1350, -150, 0)));
 	Camino.Add(Plaza);
 	return Camino;
 }

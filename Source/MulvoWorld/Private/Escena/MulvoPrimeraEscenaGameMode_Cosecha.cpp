@@ -22,8 +22,8 @@ namespace
 
 void AMulvoPrimeraEscenaGameMode::CosechaEnVivo(uint64 Id, double T)
 {
-	if (!Labores) return;
-	MaquinaDeLabor& M = Labores->LaborDeFinca(Id);
+	if (!LaborEnCurso) return;
+	MaquinaDeLabor& M = LaborEnCurso->LaborDeFinca(Id);
 	if (M.ConTolva && M.CapacidadTolva > 0 && M.CargaTolva >= TolvaQueLlamaAlRemolque * M.CapacidadTolva && !M.ConRemolque && M.AlVolanteJugador)
 		LlamarAlRemolque(Id, 0);
 	ViajesDelRemolque(Id, T);
@@ -32,10 +32,10 @@ void AMulvoPrimeraEscenaGameMode::CosechaEnVivo(uint64 Id, double T)
 
 void AMulvoPrimeraEscenaGameMode::DescargarTolva(uint64 Id, double T)
 {
-	if (!Labores) return;
-	MaquinaDeLabor& M = Labores->LaborDeFinca(Id);
+	if (!LaborEnCurso) return;
+	MaquinaDeLabor& M = LaborEnCurso->LaborDeFinca(Id);
 	M.Descargando = 0;
-	const FincaDeLabor* F = Labores->FincaConLabor(Id);
+	const FincaDeLabor* F = LaborEnCurso->FincaConLabor(Id);
 	const ModeloDeMaquina* Mq = F ? maquina_de_tabla(F->Labor.Maquina) : nullptr;
 	if (!Mq) return;
 	std::string Aviso;
@@ -45,9 +45,9 @@ void AMulvoPrimeraEscenaGameMode::DescargarTolva(uint64 Id, double T)
 
 bool AMulvoPrimeraEscenaGameMode::LlamarAlRemolque(uint64 Id, uint8 LoLlevaElJugador)
 {
-	FincaDeLabor* F = Labores ? Labores->FincaConLabor(Id) : nullptr;
+	FincaDeLabor* F = LaborEnCurso ? LaborEnCurso->FincaConLabor(Id) : nullptr;
 	if (!F) return false;
-	MaquinaDeLabor& M = Labores->LaborDeFinca(Id);
+	MaquinaDeLabor& M = LaborEnCurso->LaborDeFinca(Id);
 	if (!preparar_remolque(M, F->EstadoDeAyer.Cultivo, AnoDeLaFinca(), LoLlevaElJugador != 0)) return false;
 	const ModeloDeMaquina* Tractor = maquina_de_tabla(M.MaquinaRemolque);
 	const ModeloDeApero* Remolque = apero_de_tabla(M.AperoRemolque);
@@ -59,8 +59,8 @@ bool AMulvoPrimeraEscenaGameMode::LlamarAlRemolque(uint64 Id, uint8 LoLlevaElJug
 
 void AMulvoPrimeraEscenaGameMode::ViajesDelRemolque(uint64 Id, double T)
 {
-	if (!Labores) return;
-	EstadoDeLabores& E = *Labores;
+	if (!LaborEnCurso) return;
+	EstadoDeLabores& E = *LaborEnCurso;
 	const FincaDeLabor* F = E.FincaConLabor(Id);
 	const ModeloDeMaquina* Mq = F ? maquina_de_tabla(F->Labor.Maquina) : nullptr;
 	if (!Mq) return;
@@ -72,9 +72,9 @@ void AMulvoPrimeraEscenaGameMode::ViajesDelRemolque(uint64 Id, double T)
 
 bool AMulvoPrimeraEscenaGameMode::Colaborar(const FString& Modo)
 {
-	if (!Labores) return false;
+	if (!LaborEnCurso) return false;
 	const uint64 Id = LaborMasCercana(1e12);
-	FincaDeLabor* F = Id ? Labores->FincaConLabor(Id) : nullptr;
+	FincaDeLabor* F = Id ? LaborEnCurso->FincaConLabor(Id) : nullptr;
 	const ModeloDeMaquina* Mq = F ? maquina_de_tabla(F->Labor.Maquina) : nullptr;
 	if (!Mq || Mq->Tolva <= 0 || F->Labor.Tipo != LaborCosechar)
 	{
@@ -86,7 +86,7 @@ bool AMulvoPrimeraEscenaGameMode::Colaborar(const FString& Modo)
 	const bool ConAcompanante = std::any_of(Lista.begin(), Lista.end(), [](const PuestoEnMaquina& P) { return P.Plaza == PlazaAcompanante; });
 	if (!SubirALaMaquina(ConAcompanante ? TEXT("acompanante") : TEXT("conductor"))) return false;
 	// The owner keeps the combine; the player goes to the trailer's tractor.
-	EstadoDeLabores& E = *Labores;
+	EstadoDeLabores& E = *LaborEnCurso;
 	F = E.FincaConLabor(Id);
 	if (!F) return false;
 	MaquinaDeLabor& M = E.LaborDeFinca(Id);
@@ -102,21 +102,21 @@ bool AMulvoPrimeraEscenaGameMode::Colaborar(const FString& Modo)
 
 bool AMulvoPrimeraEscenaGameMode::LlevarRemolque(uint8 Asistente)
 {
-	if (!Labores || !Labores->FincaDelJugador || !Labores->LlevaRemolque)
+	if (!LaborEnCurso || !LaborEnCurso->FincaDelJugador || !LaborEnCurso->LlevaRemolque)
 	{
 		AvisarAlJugador(TEXT("no llevas el remolque (mulvo.Colaborar remolque)"));
 		return false;
 	}
-	Labores->LaborDeFinca(Labores->FincaDelJugador).AsistenteLlevaRemolque = Asistente;
+	LaborEnCurso->LaborDeFinca(LaborEnCurso->FincaDelJugador).AsistenteLlevaRemolque = Asistente;
 	AvisarAlJugador(Asistente == 1 ? TEXT("el asistente lleva el remolque al lado de la cosechadora") : TEXT("llevas tu el remolque con las flechas"));
 	return true;
 }
 
 bool AMulvoPrimeraEscenaGameMode::Tubo(int32 N)
 {
-	if (!Labores || !Labores->FincaDelJugador) return false;
-	const auto It = Labores->Labores.find(Labores->FincaDelJugador);
-	if (It == Labores->Labores.end() || !It->second.ConTolva) return false;
+	if (!LaborEnCurso || !LaborEnCurso->FincaDelJugador) return false;
+	const auto It = LaborEnCurso->Labores.find(LaborEnCurso->FincaDelJugador);
+	if (It == LaborEnCurso->Labores.end() || !It->second.ConTolva) return false;
 	MaquinaDeLabor& M = It->second;
 	M.TuboAbierto = N < 0 ? !M.TuboAbierto : N != 0;
 	M.UltimoAviso.clear();

@@ -81,10 +81,10 @@ void AMulvoPrimeraEscenaGameMode::AnunciarElDia(const FString& Texto)
 {
 	// The news of a day gone back to were told when the game first passed it.
 	if (Texto.IsEmpty() || !SeCuentaHoy()) return;
-	if (EdadDelAvisoDelPueblo < 1.f && !AvisoDelPueblo.IsEmpty())
-		AvisoDelPueblo = FString::Printf("%s; %s", *AvisoDelPueblo, *Texto);
+	if (EdadDelAvisoDelPueblo < 1.f && !AvisoDelPuebloPendiente().IsEmpty())
+		AvisoDelPuebloPendiente() = FString::Printf("%s; %s", *AvisoDelPuebloPendiente(), *Texto);
 	else
-		AvisoDelPueblo = FString::Printf("Dia %d: %s", Dia, *Texto);
+		AvisoDelPuebloPendiente() = FString::Printf("Dia %d: %s", Dia, *Texto);
 	EdadDelAvisoDelPueblo = 0.f;
 }
 
@@ -97,7 +97,7 @@ void AMulvoPrimeraEscenaGameMode::RebrotarObjetos(int32 DiaNuevo)
 	{
 		ObjetosQuitados.Remove(Id);
 		// An id of another seed's placements is dropped without placing anything.
-		if (Id < ObjetosDelDia.size()) ColocarObjetoDelEntorno(ObjetosDelDia[Id], int32(Id));
+		if (Id < ObjetosDelDia().size()) ColocarObjetoDelEntorno(ObjetosDelDia()[Id], int32(Id));
 	}
 }
 
@@ -172,17 +172,17 @@ void AMulvoPrimeraEscenaGameMode::LimpiarElDia()
 	AvanceDelConcesionario = -1;
 	CargaDelPortacoches = -1;
 	ConcesionarioColocado = false;
-	ObjetosDelDia.clear();
-	ObrasConstruidas = 0;
+	ObjetosDelDia().clear();
+	ObrasLevantadas() = 0;
 	// The town extension is set up again at the next village build.
-	Ensanche.reset();
+	EnsancheDelPueblo().reset();
 	OcupacionDeEdificios.Reset();
 	EstadoDeEdificios.Reset();
-	AvisoDelPueblo.Empty();
+	AvisoDelPuebloPendiente().Empty();
 	EdadDelAvisoDelPueblo = 1000.f;
 }
 
-AMulvoObjetoMundo* AMulvoPrimeraEscenaGameMode::ColocarObjetoDelEntorno(const ObjetoDelEntorno& P, int32 Id)
+AMulvoObjetoMundo* AMulvoPrimeraEscenaGameMode::ColocarObjetoDelEntorno(const ColocacionDelEntorno& P, int32 Id)
 {
 	if (!GetWorld()) return nullptr;
 	FVector L = FMulvoGlobalCoord(P.X, P.Y, P.Z).AVectorLocal(Origen);
@@ -234,7 +234,10 @@ void AMulvoPrimeraEscenaGameMode::PrepararElDia(uint64 SemillaDelDia, int32 DiaP
 	if (UWorld* W = GetWorld()) W->RecogerDestruidos();
 	PonerDia(DiaPedido);
 	Semilla = SemillaDelDia;
-	ObjetosDelDia = objetos_del_entorno(*Escena, SemillaDelDia);
+	{
+		const std::vector<ObjetoDelEntorno> Objetos = objetos_del_entorno(*Escena, SemillaDelDia);
+		ObjetosDelDia().assign(Objetos.begin(), Objetos.end());
+	}
 
 	const PuntoConRumbo& I = Escena->Inicio;
 	const int64 Ix = I.X - Origen.XMm, Iy = I.Y - Origen.YMm;
@@ -258,12 +261,12 @@ void AMulvoPrimeraEscenaGameMode::PrepararElDia(uint64 SemillaDelDia, int32 DiaP
 	}
 	Obra = std::make_shared<ObraDelPueblo>(*ObraAlEmpezarElDia);
 	Obra->AvanzarHasta(DiaPedido, MinutoDelDia);
-	MinutoDeLaObra = int64(DiaPedido) * 1440 + MinutoDelDia;
+	UltimoMinutoDeLaObra() = int64(DiaPedido) * 1440 + MinutoDelDia;
 
 	// The towns' streets are the same for every object of the set-up.
 	const std::shared_ptr<const std::vector<EjeVia>> DeLasCalles = EjesConTramos();
 	EjesDeLasCallesDelDia = DeLasCalles.get();
-	for (size_t K = 0; K < ObjetosDelDia.size(); ++K)
+	for (size_t K = 0; K < ObjetosDelDia().size(); ++K)
 	{
 		const uint32 Id = uint32(K);
 		if (const int32* Quitado = ObjetosQuitados.Find(Id))
@@ -271,7 +274,7 @@ void AMulvoPrimeraEscenaGameMode::PrepararElDia(uint64 SemillaDelDia, int32 DiaP
 			if (int64(DiaPedido) < int64(*Quitado) + DiasParaRebrotar) continue;
 			ObjetosQuitados.Remove(Id);
 		}
-		ColocarObjetoDelEntorno(ObjetosDelDia[K], int32(K));
+		ColocarObjetoDelEntorno(ObjetosDelDia()[K], int32(K));
 	}
 	EjesDeLasCallesDelDia = nullptr;
 	LevantarObrasDelPueblo(DiaPedido, false);
@@ -295,5 +298,5 @@ void AMulvoPrimeraEscenaGameMode::PrepararElDia(uint64 SemillaDelDia, int32 DiaP
 	DespejadoDelPueblo.clear();
 	DespejarLoConstruido();
 	PlanesDeOcioDelDia(true);
-	TemporizadorDelCielo = 0.5f;
+	RelojDelCielo() = 0.5f;
 }

@@ -185,8 +185,8 @@ MandoDeMaquina AMulvoPrimeraEscenaGameMode::PasoDelEnganche(uint64 Id, double T)
 
 bool AMulvoPrimeraEscenaGameMode::Arrimar(double Factor)
 {
-	if (!Labores || !Labores->FincaDelJugador || !Labores->FincaConLabor(Labores->FincaDelJugador)) return false;
-	MaquinaDeLabor& M = Labores->LaborDeFinca(Labores->FincaDelJugador);
+	if (!LaborEnCurso || !LaborEnCurso->FincaDelJugador || !LaborEnCurso->FincaConLabor(LaborEnCurso->FincaDelJugador)) return false;
+	MaquinaDeLabor& M = LaborEnCurso->LaborDeFinca(LaborEnCurso->FincaDelJugador);
 	if (!M.EnVivo || !M.AperoSuelto)
 	{
 		AvisarAlJugador(TEXT("no hay apero suelto al que arrimarse"));
@@ -201,8 +201,8 @@ bool AMulvoPrimeraEscenaGameMode::Arrimar(double Factor)
 
 void AMulvoPrimeraEscenaGameMode::Apero()
 {
-	if (!Labores || !Labores->FincaDelJugador) return;
-	EstadoDeLabores& E = *Labores;
+	if (!LaborEnCurso || !LaborEnCurso->FincaDelJugador) return;
+	EstadoDeLabores& E = *LaborEnCurso;
 	const FincaDeLabor* F = E.FincaConLabor(E.FincaDelJugador);
 	if (!F) return;
 	MaquinaDeLabor& M = E.LaborDeFinca(E.FincaDelJugador);
@@ -225,8 +225,8 @@ void AMulvoPrimeraEscenaGameMode::Apero()
 
 void AMulvoPrimeraEscenaGameMode::Enganche()
 {
-	if (!Labores || !Labores->FincaDelJugador) return;
-	EstadoDeLabores& E = *Labores;
+	if (!LaborEnCurso || !LaborEnCurso->FincaDelJugador) return;
+	EstadoDeLabores& E = *LaborEnCurso;
 	const uint64 Id = E.FincaDelJugador;
 	const FincaDeLabor* F = E.FincaConLabor(Id);
 	if (!F) return;
@@ -271,7 +271,7 @@ void AMulvoPrimeraEscenaGameMode::Enganche()
 
 void AMulvoPrimeraEscenaGameMode::EngancheConFactor(double Factor)
 {
-	if (!Labores || !Labores->FincaDelJugador) return;
-	Labores->LaborDeFinca(Labores->FincaDelJugador).FactorDeTiempo = std::max(Factor, 1.0);
+	if (!LaborEnCurso || !LaborEnCurso->FincaDelJugador) return;
+	LaborEnCurso->LaborDeFinca(LaborEnCurso->FincaDelJugador).FactorDeTiempo = std::max(Factor, 1.0);
 	Enganche();
 }

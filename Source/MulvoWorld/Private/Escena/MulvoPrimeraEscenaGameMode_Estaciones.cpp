@@ -81,7 +81,7 @@ struct FTablerosDelMinuto
 	}
 	void Pintar()
 	{
-		Listas = FPlacasConTextura::Preparar(Placas, Atlas.Rotulos.empty() ? std::vector<uint8>{} : Atlas.Pintar(), 1024);
+		Listas = FPlacasConTextura::Preparar(Placas, fv::PixelesDelAtlas(Atlas), 1024);
 		Pintados = true;
 	}
 };

@@ -89,7 +89,7 @@ int64 AMulvoPrimeraEscenaGameMode::RadioConstruidoDe(const Municipio& M)
 		PlanMunicipal Plan;
 		plan_de_la_simulacion(Plan, M);
 		PrepararEspaciosNaturales();
-		SimulacionMunicipal S(M, std::move(Plan), SemillaDelCurso, {}, EspaciosDeclarados);
+		SimulacionMunicipal S(M, std::move(Plan), SemillaDelCurso, {}, ListaDeEspacios);
 		S.AvanzarHasta(MesDeLaPartida());
 		return radio_construido(S.Plan, S.Estado);
 	}
@@ -384,7 +384,7 @@ namespace
 					R.AnoDeApertura, D.Contexto.Ox, D.Contexto.Oy, D.Contexto.Oz, Destino);
 		AMulvoMunicipio::PrepararSecciones(D.Junto, D.SeccionesJunto);
 		D.PlacasDeRotulos =
-			FPlacasConTextura::Preparar(D.Rotulos, D.AtlasDeRotulos.Rotulos.empty() ? std::vector<uint8>{} : D.AtlasDeRotulos.Pintar(), D.AtlasDeRotulos.Lado);
+			FPlacasConTextura::Preparar(D.Rotulos, PixelesDelAtlas(D.AtlasDeRotulos), D.AtlasDeRotulos.Lado);
 		D.Corredores = corredores_ferroviarios(D.LineasDeCorredor, *D.EjesDeCorredor.Ejes, D.DisposicionesDeCorredor,
 			[&D](const LineaDeTransporte& L) { return D.EstadosDeCorredor.at(L.Id); }, D.Contexto.Dia, D.Contexto.Ox, D.Contexto.Oy, D.Contexto.Oz,
 			D.EjesDeCorredor.Simplificados.get());
@@ -608,7 +608,7 @@ bool AMulvoPrimeraEscenaGameMode::SeguirMontandoVias(bool bEsperar)
 	TablerosPintados.clear();
 	std::swap(Teleindicadores, D.Tableros);
 	std::swap(Relojes, D.Relojes);
-	std::swap(MallaDeRotulosDeVia, D.Rotulos);
+	std::swap(GeometriaDeRotulosDeVia(), D.Rotulos);
 	std::swap(AtlasDeRotulosDeVia, D.AtlasDeRotulos);
 	++SerieDeTeleindicadores;
 	// The new boards' next refresh is made meanwhile: the minute about to start, or the next one.

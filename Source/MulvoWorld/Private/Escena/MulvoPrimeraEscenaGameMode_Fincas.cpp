@@ -103,8 +103,8 @@ namespace
 
 EstadoDeLabores& AMulvoPrimeraEscenaGameMode::EstadoDeLasLabores()
 {
-	if (!Labores) Labores = std::make_shared<EstadoDeLabores>();
-	return *Labores;
+	if (!LaborEnCurso) LaborEnCurso = std::make_shared<EstadoDeLabores>();
+	return *LaborEnCurso;
 }
 
 bool AMulvoPrimeraEscenaGameMode::MarcoDeFincas(FTransform& Salida) const
@@ -119,8 +119,8 @@ bool AMulvoPrimeraEscenaGameMode::MarcoDeFincas(FTransform& Salida) const
 
 void AMulvoPrimeraEscenaGameMode::OlvidarIndicesDeLabores()
 {
-	if (!Labores) return;
-	for (auto& [Id, F] : Labores->Fincas) F.Dia = -1;
+	if (!LaborEnCurso) return;
+	for (auto& [Id, F] : LaborEnCurso->Fincas) F.Dia = -1;
 }
 
 void AMulvoPrimeraEscenaGameMode::RecargarVegetacion()
@@ -648,8 +648,8 @@ bool AMulvoPrimeraEscenaGameMode::MirarFinca(const FString& Texto, double Altura
 	APlayerController* PC = W ? W->GetFirstPlayerController() : nullptr;
 	APawn* Peon = PC ? PC->GetPawn() : nullptr;
 	FTransform Marco;
-	if (!Peon || !Labores || Labores->Cercanas.empty() || !MarcoDeFincas(Marco)) return false;
-	EstadoDeLabores& E = *Labores;
+	if (!Peon || !LaborEnCurso || LaborEnCurso->Cercanas.empty() || !MarcoDeFincas(Marco)) return false;
+	EstadoDeLabores& E = *LaborEnCurso;
 	const std::string Buscado = Texto.Utf8();
 	const int32 Hoy = DiaDelCalendario();
 	for (const Parcela& P : E.Cercanas)
@@ -705,8 +705,8 @@ namespace
 	LaborDeLosComandos labor_de_los_comandos(AMulvoPrimeraEscenaGameMode& Modo)
 	{
 		LaborDeLosComandos R;
-		if (!Modo.Labores) return R;
-		EstadoDeLabores& E = *Modo.Labores;
+		if (!Modo.LaborEnCurso) return R;
+		EstadoDeLabores& E = *Modo.LaborEnCurso;
 		if (E.FincaElegida)
 		{
 			if (const FincaDeLabor* F = E.FincaConLabor(E.FincaElegida)) return {&F->Parcela, F->Labor, F};
@@ -762,8 +762,8 @@ bool AMulvoPrimeraEscenaGameMode::IrALabor(const FString& Texto, int32 Dias, FSt
 		return false;
 	};
 	FTransform Marco;
-	if (!Labores || Labores->Cercanas.empty() || !MarcoDeFincas(Marco)) return decir(TEXT("aun no se ven fincas de labor alrededor; prueba en unos segundos"));
-	EstadoDeLabores& E = *Labores;
+	if (!LaborEnCurso || LaborEnCurso->Cercanas.empty() || !MarcoDeFincas(Marco)) return decir(TEXT("aun no se ven fincas de labor alrededor; prueba en unos segundos"));
+	EstadoDeLabores& E = *LaborEnCurso;
 	const std::string Buscado = Texto.Utf8();
 	const int32 T = DiaDelCalendario();
 	const uint64 Tiempo = Semilla ^ 0xa6a0u;
@@ -890,7 +890,7 @@ FString AMulvoPrimeraEscenaGameMode::LineaDeLabor()
 	// A labour someone acts on goes by its grid while live, by the owner's clock otherwise.
 	double Va = L.AvanceALaHora(HoraDelDia);
 	std::string Era;
-	if (const auto It = Labores->Labores.find(C.P->Id); C.F && It != Labores->Labores.end() && It->second.Dia == Dia)
+	if (const auto It = LaborEnCurso->Labores.find(C.P->Id); C.F && It != LaborEnCurso->Labores.end() && It->second.Dia == Dia)
 	{
 		const MaquinaDeLabor& M = It->second;
 		Va = M.EnVivo ? parte_hecha(M) : C.F->AvanceConDueno(M, HoraDelDia);

@@ -75,7 +75,7 @@ namespace
 
 AMulvoPrimeraEscenaGameMode::FVueloDelJugador AMulvoPrimeraEscenaGameMode::VueloDelJugador()
 {
-	for (const auto& V : Vuelos)
+	for (const auto& V : VuelosVivos)
 		if (V->pasajero || V->plaza_en_cabina != 0) return {V.get(), true};
 	return {};
 }
@@ -205,7 +205,7 @@ void AMulvoPrimeraEscenaGameMode::PasadaDeHelipuertos(const FMulvoGlobalCoord& J
 			if (!en_ventana(Minuto, S.Minuto, 6)) continue;
 			if (SalidasDeHelicopteroLanzadas.count(S.Semilla)) continue;
 			// A departure not launched now stays due for the rest of its window.
-			if (Vuelos.size() + Helicopteros.size() >= MaximoEnElAire) return;
+			if (VuelosVivos.size() + Helicopteros.size() >= MaximoEnElAire) return;
 			if (LanzarHelicoptero(A, S)) SalidasDeHelicopteroLanzadas.insert(S.Semilla);
 		}
 	}

@@ -13,14 +13,14 @@
 
 void AMulvoPrimeraEscenaGameMode::ColocarHuellas(const std::vector<ArbolTalado>& Arboles, const std::vector<Hoyo>& Excavados)
 {
-	if (&Arboles != &Talados) Talados = Arboles;
-	if (&Excavados != &Hoyos) Hoyos = Excavados;
+	if (&Arboles != &TaladosPendientes) TaladosPendientes = Arboles;
+	if (&Excavados != &HoyosPendientes) HoyosPendientes = Excavados;
 	HuellasPorColocar = true;
 	// The vegetation leaves the felled trees out whenever it plants their cells again.
 	if (Vegetacion)
 	{
-		Vegetacion->ArbolesTalados.Empty();
-		for (const ArbolTalado& A : Talados) Vegetacion->ArbolesTalados.Add(A.Clave);
+		Vegetacion->ArbolesTalados().Empty();
+		for (const ArbolTalado& A : TaladosPendientes) Vegetacion->ArbolesTalados().Add(A.Clave);
 	}
 }
 
@@ -34,14 +34,14 @@ void AMulvoPrimeraEscenaGameMode::ActualizarHuellas()
 	APawn* Peon = PC ? PC->GetPawn() : nullptr;
 	if (!Peon) return;
 	// The controller's lists are the player's; a change there is taken over here.
-	if (const AMulvoPlayerController* C = ControladorDelJugador(); C && (C->Vida.Talados != Talados || C->Vida.Hoyos != Hoyos))
+	if (const AMulvoPlayerController* C = ControladorDelJugador(); C && (C->Vida.Talados != Talados() || C->Vida.Hoyos != Hoyos()))
 		FijarHuellas(C->Vida.Talados, C->Vida.Hoyos);
 	const FVector P = Peon->GetActorLocation();
 	const double Dx = P.X - LugarDeLasHuellas.X, Dy = P.Y - LugarDeLasHuellas.Y;
-	if (!HuellasPorColocar && Dx * Dx + Dy * Dy < 6000.0 * 6000.0 && LugarDeLasHuellas.OrigenX == Origen.XMm && LugarDeLasHuellas.OrigenY == Origen.YMm)
+	if (!HuellasPorDibujar() && Dx * Dx + Dy * Dy < 6000.0 * 6000.0 && LugarDeLasHuellas.OrigenX == Origen.XMm && LugarDeLasHuellas.OrigenY == Origen.YMm)
 		return;
 	LugarDeLasHuellas = FLugarDeLasHuellas{P.X, P.Y, Origen.XMm, Origen.YMm, Origen.ZMm};
-	HuellasPorColocar = false;
+	HuellasPorDibujar() = false;
 	for (AMulvoHuella* H : HuellasDelCampo)
 		if (H) H->Destroy();
 	HuellasDelCampo.Reset();
@@ -49,7 +49,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarHuellas()
 	const auto lejos = [&P](const FVector& L) { return (L.X - P.X) * (L.X - P.X) + (L.Y - P.Y) * (L.Y - P.Y) > 25000.0 * 25000.0; };
 	FActorSpawnParameters Siempre;
 	Siempre.bAlwaysSpawn = true;
-	for (const ArbolTalado& A : Talados)
+	for (const ArbolTalado& A : Talados())
 	{
 		FVector L(double(A.X - Origen.XMm) * 0.1, double(A.Y - Origen.YMm) * 0.1, 0.0);
 		if (lejos(L)) continue;
@@ -60,7 +60,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarHuellas()
 		H->Construir(EMulvoHuella::Tocon, geo::malla_de_tocon(A.Tipo, A.Tamano, A.Clave), 0.f);
 		HuellasDelCampo.Add(H);
 	}
-	for (const Hoyo& O : Hoyos)
+	for (const Hoyo& O : Hoyos())
 	{
 		// Holes are kept by the square metre they were dug in; the mark stands in its middle.
 		FVector L(double(O.X * 1000 - Origen.XMm + 500) * 0.1, double(O.Y * 1000 - Origen.YMm + 500) * 0.1, 0.0);

@@ -75,8 +75,8 @@ void AMulvoPrimeraEscenaGameMode::AvanzarLabores(const FTransform& Marco, double
 {
 	MULVO_ETAPA("fincas.labores");
 	UWorld* W = GetWorld();
-	if (!W || !Labores) return;
-	EstadoDeLabores& E = *Labores;
+	if (!W || !LaborEnCurso) return;
+	EstadoDeLabores& E = *LaborEnCurso;
 	const double H = HoraDelDia;
 	const double Yaw = Marco.Rotator().Yaw;
 	for (auto& [Id, F] : E.Fincas)

@@ -126,7 +126,7 @@ bool AMulvoPrimeraEscenaGameMode::PuertaDeLocalCercana(const FVector& P, double 
 FVector AMulvoPrimeraEscenaGameMode::PosicionEnLaCalle(const FVector& Posicion) const
 {
 	if (EnElLocal) return Visita.PuntoEnLaCalle;
-	if (EnElAyuntamiento) return SalaDelAyuntamiento.Puerta;
+	if (EnElAyuntamiento) return VisitaDelAyuntamiento.Puerta;
 	return Posicion;
 }
 

@@ -93,16 +93,16 @@ uint64 AMulvoPrimeraEscenaGameMode::LaborMasCercana(double Limite)
 	UWorld* W = GetWorld();
 	APlayerController* PC = W ? W->GetFirstPlayerController() : nullptr;
 	APawn* Peon = PC ? PC->GetPawn() : nullptr;
-	if (!Labores || !Peon) return 0;
+	if (!LaborEnCurso || !Peon) return 0;
 	const FVector P = Peon->GetActorLocation();
 	uint64 Mejor = 0;
 	double Menor = Limite;
-	for (const auto& [Id, F] : Labores->Fincas)
+	for (const auto& [Id, F] : LaborEnCurso->Fincas)
 	{
 		const AMulvoCuerpo* C = F.ConLabor ? maquina_de(F) : nullptr;
 		if (!C || C->IsHidden()) continue;
 		const FVector Q = C->GetActorLocation();
-		const double D = Limite > 1e11 && Id == Labores->FincaElegida ? -1.0 : std::hypot(Q.X - P.X, Q.Y - P.Y);
+		const double D = Limite > 1e11 && Id == LaborEnCurso->FincaElegida ? -1.0 : std::hypot(Q.X - P.X, Q.Y - P.Y);
 		if (D < Menor) Menor = D, Mejor = Id;
 	}
 	return Mejor;
@@ -114,8 +114,8 @@ bool AMulvoPrimeraEscenaGameMode::SubirALaMaquina(const FString& Texto)
 	AMulvoPlayerController* PC = ControladorDelJugador();
 	APawn* Peon = PC ? PC->GetPawn() : nullptr;
 	FTransform Marco;
-	if (!W || !Peon || !Labores || !MarcoDeFincas(Marco)) return false;
-	EstadoDeLabores& E = *Labores;
+	if (!W || !Peon || !LaborEnCurso || !MarcoDeFincas(Marco)) return false;
+	EstadoDeLabores& E = *LaborEnCurso;
 	const uint64 Id = LaborMasCercana(1e12);
 	FincaDeLabor* F = Id ? E.FincaConLabor(Id) : nullptr;
 	const ModeloDeMaquina* Mq = F ? maquina_de_tabla(F->Labor.Maquina) : nullptr;
@@ -173,21 +173,21 @@ bool AMulvoPrimeraEscenaGameMode::SubirALaMaquina(const FString& Texto)
 
 bool AMulvoPrimeraEscenaGameMode::SubirALaMaquinaCercana()
 {
-	if (!Labores || Labores->FincaDelJugador) return false;
+	if (!LaborEnCurso || LaborEnCurso->FincaDelJugador) return false;
 	const uint64 Id = LaborMasCercana(500.0);
 	if (!Id) return false;
-	const uint64 Antes = Labores->FincaElegida;
-	Labores->FincaElegida = Id;
+	const uint64 Antes = LaborEnCurso->FincaElegida;
+	LaborEnCurso->FincaElegida = Id;
 	const bool Subido = SubirALaMaquina(TEXT("conductor"));
-	Labores->FincaElegida = Antes;
+	LaborEnCurso->FincaElegida = Antes;
 	return Subido;
 }
 
 bool AMulvoPrimeraEscenaGameMode::BajarDeLaMaquina(int32 Forzado)
 {
 	AMulvoPlayerController* PC = ControladorDelJugador();
-	if (!PC || !Labores || !Labores->FincaDelJugador) return false;
-	EstadoDeLabores& E = *Labores;
+	if (!PC || !LaborEnCurso || !LaborEnCurso->FincaDelJugador) return false;
+	EstadoDeLabores& E = *LaborEnCurso;
 	const uint64 Id = E.FincaDelJugador;
 	MaquinaDeLabor& M = E.LaborDeFinca(Id);
 	if (!Forzado)
@@ -246,8 +246,8 @@ bool AMulvoPrimeraEscenaGameMode::BajarDeLaMaquina(int32 Forzado)
 
 void AMulvoPrimeraEscenaGameMode::Plaza()
 {
-	if (!Labores || !Labores->FincaDelJugador) return;
-	EstadoDeLabores& E = *Labores;
+	if (!LaborEnCurso || !LaborEnCurso->FincaDelJugador) return;
+	EstadoDeLabores& E = *LaborEnCurso;
 	const FincaDeLabor* F = E.FincaConLabor(E.FincaDelJugador);
 	const ModeloDeMaquina* Mq = F ? maquina_de_tabla(F->Labor.Maquina) : nullptr;
 	if (!Mq) return;
@@ -264,7 +264,7 @@ void AMulvoPrimeraEscenaGameMode::Plaza()
 FString AMulvoPrimeraEscenaGameMode::Plazas()
 {
 	const uint64 Id = LaborMasCercana(1e12);
-	const FincaDeLabor* F = Id && Labores ? Labores->FincaConLabor(Id) : nullptr;
+	const FincaDeLabor* F = Id && LaborEnCurso ? LaborEnCurso->FincaConLabor(Id) : nullptr;
 	const ModeloDeMaquina* Mq = F ? maquina_de_tabla(F->Labor.Maquina) : nullptr;
 	if (!Mq) return {};
 	const ModeloDeApero* Ap = apero_de_tabla(F->Labor.Apero);
@@ -280,8 +280,8 @@ void AMulvoPrimeraEscenaGameMode::SeguirEnLaMaquina()
 {
 	AMulvoPlayerController* PC = ControladorDelJugador();
 	APawn* Peon = PC ? PC->GetPawn() : nullptr;
-	if (!Peon || !Labores || !Labores->FincaDelJugador) return;
-	EstadoDeLabores& E = *Labores;
+	if (!Peon || !LaborEnCurso || !LaborEnCurso->FincaDelJugador) return;
+	EstadoDeLabores& E = *LaborEnCurso;
 	const FincaDeLabor* F = E.FincaConLabor(E.FincaDelJugador);
 	if (!F)
 	{
@@ -319,10 +319,10 @@ void AMulvoPrimeraEscenaGameMode::SeguirEnLaMaquina()
 
 void AMulvoPrimeraEscenaGameMode::CambiarVistaDeMaquina()
 {
-	if (!Labores || !Labores->FincaDelJugador) return;
-	Labores->VistaDeFuera = !Labores->VistaDeFuera;
-	Labores->VistaIniciada = 0;
-	AvisarAlJugador(Labores->VistaDeFuera ? TEXT("vista desde fuera") : TEXT("vista desde tu plaza"));
+	if (!LaborEnCurso || !LaborEnCurso->FincaDelJugador) return;
+	LaborEnCurso->VistaDeFuera = !LaborEnCurso->VistaDeFuera;
+	LaborEnCurso->VistaIniciada = 0;
+	AvisarAlJugador(LaborEnCurso->VistaDeFuera ? TEXT("vista desde fuera") : TEXT("vista desde tu plaza"));
 }
 
 MandoDeMaquina AMulvoPrimeraEscenaGameMode::MandoDeLabor(uint64 Id, double T)
@@ -338,11 +338,11 @@ MandoDeMaquina AMulvoPrimeraEscenaGameMode::MandoDeLabor(uint64 Id, double T)
 
 bool AMulvoPrimeraEscenaGameMode::ConduceUnaMaquina()
 {
-	if (!Labores || !Labores->FincaDelJugador) return false;
-	const auto It = Labores->Labores.find(Labores->FincaDelJugador);
-	if (It == Labores->Labores.end() || !It->second.EnVivo) return false;
+	if (!LaborEnCurso || !LaborEnCurso->FincaDelJugador) return false;
+	const auto It = LaborEnCurso->Labores.find(LaborEnCurso->FincaDelJugador);
+	if (It == LaborEnCurso->Labores.end() || !It->second.EnVivo) return false;
 	const MaquinaDeLabor& M = It->second;
-	if (Labores->LlevaRemolque) return M.ConRemolque && M.RemolquePresente && M.JugadorLlevaRemolque;
+	if (LaborEnCurso->LlevaRemolque) return M.ConRemolque && M.RemolquePresente && M.JugadorLlevaRemolque;
 	return M.AlVolanteJugador != 0;
 }
 
@@ -350,8 +350,8 @@ bool AMulvoPrimeraEscenaGameMode::FlechasDeMaquina(float Adelante, float Atras, 
 {
 	if (!ConduceUnaMaquina()) return false;
 	const FlechasRetenidas R = flechas_retenidas(Adelante, Atras, Giro, Segundos);
-	Labores->MandoAnalogico = {R.Adelante, R.Atras, R.Giro};
-	Labores->TiempoAnalogico = std::max(double(R.Segundos), 0.0);
+	LaborEnCurso->MandoAnalogico = {R.Adelante, R.Atras, R.Giro};
+	LaborEnCurso->TiempoAnalogico = std::max(double(R.Segundos), 0.0);
 	return true;
 }
 
@@ -359,6 +359,6 @@ void AMulvoPrimeraEscenaGameMode::ConducirMaquina(float F, float S)
 {
 	if (!ConduceUnaMaquina()) return;
 	const MandosDeMaquina M = mandos_de_maquina(F, S);
-	Labores->MandoAnalogico = {M.Acelerador, M.Freno, M.Direccion};
-	Labores->TiempoAnalogico = SostenDelPalo;
+	LaborEnCurso->MandoAnalogico = {M.Acelerador, M.Freno, M.Direccion};
+	LaborEnCurso->TiempoAnalogico = SostenDelPalo;
 }

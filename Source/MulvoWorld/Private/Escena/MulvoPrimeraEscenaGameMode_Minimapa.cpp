@@ -21,16 +21,16 @@ void AMulvoPrimeraEscenaGameMode::ActualizarTramosCercanos(const FMulvoGlobalCoo
 		TramosCercanos.push_back(TramoDelMinimapa{{double(E.X0 + Origen.XMm), double(E.Y0 + Origen.YMm), double(E.X1 + Origen.XMm),
 		                                          double(E.Y1 + Origen.YMm), uint8(E.Clase >= 0 && E.Clase <= 3 ? E.Clase : 4)}});
 	// The home village's own streets, class 5 (the plan is in mm from the engine origin).
-	if (ObrasDeCalles)
-		for (const ObraDeCalle& O : ObrasDeCalles->Obras)
+	if (ObrasDeCalle)
+		for (const ObraDeCalle& O : ObrasDeCalle->Obras)
 			TramosCercanos.push_back(TramoDelMinimapa{{double(O.AX + Origen.XMm), double(O.AY + Origen.YMm), double(O.BX + Origen.XMm), double(O.BY + Origen.YMm), 5}});
 	// The home village's places (mm from the engine origin), as outlines.
-	ContornosDeSitio.clear();
+	MarcasCercanas.clear();
 	if (Vida)
-		for (const SitioDelPueblo& S : Vida->Sitios) ContornosDeSitio.push_back(SitioDelPueblo::Contorno(S, double(Origen.XMm), double(Origen.YMm)));
+		for (const SitioDelPueblo& S : Vida->Sitios) MarcasCercanas.push_back(SitioDelPueblo::Contorno(S, double(Origen.XMm), double(Origen.YMm)));
 	std::stable_sort(TramosCercanos.begin(), TramosCercanos.end(), [](const TramoDelMinimapa& A, const TramoDelMinimapa& B) {
 		return estilo_de_via_en_carta(A.Clase).Prioridad < estilo_de_via_en_carta(B.Clase).Prioridad;
 	});
 	// The HUD rebuilds its minimap layer when this stamp changes.
-	FirmaDeTramosCercanos = int32(TramosCercanos.size()) * 10000 + int32(ContornosDeSitio.size());
+	FirmaDeTramosCercanos = int32(TramosCercanos.size()) * 10000 + int32(MarcasCercanas.size());
 }

@@ -91,7 +91,7 @@ void AMulvoPrimeraEscenaGameMode::LevantarObrasDelPueblo(int32 DiaDeLaObra, bool
 	UWorld* W = GetWorld();
 	if (!W || !CursoDeLaPartida) return;
 	const std::vector<ObraDeLaAldea> Obras = obras_que_vencen(DiaDeLaObra, Semilla);
-	if (int32(Obras.size()) <= ObrasConstruidas) return;
+	if (int32(Obras.size()) <= ObrasLevantadas()) return;
 
 	const Curso& C = *CursoDeLaPartida;
 	const FTransform Marco = MarcoDeLaCasa();
@@ -105,7 +105,7 @@ void AMulvoPrimeraEscenaGameMode::LevantarObrasDelPueblo(int32 DiaDeLaObra, bool
 	};
 
 	TArray<FString> Lineas;
-	for (size_t I = size_t(std::max(ObrasConstruidas, 0)); I < Obras.size(); ++I)
+	for (size_t I = size_t(std::max(ObrasLevantadas(), 0)); I < Obras.size(); ++I)
 	{
 		const ObraDeLaAldea& O = Obras[I];
 		const double X = double(O.X) * 0.1, Y = double(O.Y) * 0.1;
@@ -141,7 +141,7 @@ void AMulvoPrimeraEscenaGameMode::LevantarObrasDelPueblo(int32 DiaDeLaObra, bool
 		case ObraHuerto:
 		{
 			// No crop is sown where the village's streets run.
-			const std::vector<EjeVia> Calles = ObrasDeCalles ? ejes_de_las_obras(ObrasDeCalles->Obras) : std::vector<EjeVia>{};
+			const std::vector<EjeVia> Calles = ObrasDeCalle ? ejes_de_las_obras(ObrasDeCalle->Obras) : std::vector<EjeVia>{};
 			for (int32 Ci = 0; Ci < 2; ++Ci)
 				for (int32 Cj = 0; Cj < 3; ++Cj)
 				{
@@ -176,11 +176,11 @@ void AMulvoPrimeraEscenaGameMode::LevantarObrasDelPueblo(int32 DiaDeLaObra, bool
 		Lineas.Add(FString(aviso_de_obra_levantada(O.Promotor, EtiquetaDeObra(O.Tipo))));
 	}
 
-	ObraPendiente = -1;
-	ObrasConstruidas = int32(Obras.size());
+	AvanceMostradoDeLaObra() = -1;
+	ObrasLevantadas() = int32(Obras.size());
 	if (bAnunciar && Lineas.Num() > 0)
 	{
-		AvisoDelPueblo = FString::Printf("Dia %d: %s", DiaDeLaObra, *FString::Join(Lineas, "; "));
+		AvisoDelPuebloPendiente() = FString::Printf("Dia %d: %s", DiaDeLaObra, *FString::Join(Lineas, "; "));
 		EdadDelAvisoDelPueblo = 0.f;
 	}
 }
@@ -246,8 +246,8 @@ void AMulvoPrimeraEscenaGameMode::LevantarEdificio(const ObraDeLaAldea& Obra_, i
 
 	if (Obra_.Tipo != ObraFerreteria) return;
 	const double A = double(M.PuertaX) * 0.1, B = double(M.PuertaY) * 0.1;
-	FerreteriaColocada = true;
-	TransformacionDeLaFerreteria = FTransform(Rotacion, Ubicacion);
+	FerreteriaMontada() = true;
+	PosicionDeLaFerreteria() = FTransform(Rotacion, Ubicacion);
 	FVector Puesto = T.TransformPosition(FVector(A + 260.0, B - 170.0, 0.0));
 	Puesto.Z = AlturaDelSuelo(Puesto);
 	if (AMulvoObjetoMundo* O = GenerarObjeto(Puesto, FRotator(0.0, Rotacion.Yaw + 90.0, 0.0), EMulvoObjetoTipo::Ferreteria, Ferreteria, 0,
@@ -257,7 +257,7 @@ void AMulvoPrimeraEscenaGameMode::LevantarEdificio(const ObraDeLaAldea& Obra_, i
 		Objetos.Add(O);
 	}
 	// The van's route: 300 m back along the nearest road, the road's point nearest the yard, the yard.
-	RutaDeLaFerreteria.Reset();
+	RutaDeLaFurgonetaFerreteria().Reset();
 	const FVector Patio = T.TransformPosition(FVector(A + 650.0, 250.0, 0.0));
 	const double Px = Patio.X * 10.0, Py = Patio.Y * 10.0;
 	bool bHay = false;
@@ -275,10 +275,10 @@ void AMulvoPrimeraEscenaGameMode::LevantarEdificio(const ObraDeLaAldea& Obra_, i
 	}
 	if (bHay)
 	{
-		RutaDeLaFerreteria.Add(FVector(Fx * 0.1 - 30000.0 * Ux, Fy * 0.1 - 30000.0 * Uy, 0.0));
-		RutaDeLaFerreteria.Add(FVector(Fx * 0.1, Fy * 0.1, 0.0));
+		RutaDeLaFurgonetaFerreteria().Add(FVector(Fx * 0.1 - 30000.0 * Ux, Fy * 0.1 - 30000.0 * Uy, 0.0));
+		RutaDeLaFurgonetaFerreteria().Add(FVector(Fx * 0.1, Fy * 0.1, 0.0));
 	}
-	RutaDeLaFerreteria.Add(Patio);
+	RutaDeLaFurgonetaFerreteria().Add(Patio);
 }
 
 void AMulvoPrimeraEscenaGameMode::ActualizarObra()
@@ -300,7 +300,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarObra()
 		PedirMallaDeEdificio(*E, std::move(Montaje));
 		E->ClaseDeEdificio = 3;
 	}
-	E->AnimarObra(O, Dia, M, CaminoDeLaObra, Semilla);
+	E->AnimarObra(O, Dia, M, ListaDeLaObra, Semilla);
 
 	// What happened on the site since the last event told.
 	for (const ApunteDeObra& S : O.Bitacora)
@@ -315,7 +315,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarObra()
 	}
 
 	// The site's sign tells how the works go.
-	AMulvoObjetoMundo* Cartel = Cast<AMulvoObjetoMundo>(CartelDeLaObra.Get());
+	AMulvoObjetoMundo* Cartel = Cast<AMulvoObjetoMundo>(ObjetoDeLaObra.Get());
 	if (!Cartel) return;
 	const auto Fases = fases_de_obra();
 	const auto Fase = std::find_if(Fases.begin(), Fases.end(), [&O](const EtapaDeObra& F) { return double(F.FinEnMilesimas) > O.Avance; });
@@ -334,7 +334,7 @@ void AMulvoPrimeraEscenaGameMode::MontarCasetaDeVentas()
 	AMulvoEdificio* E = EdificioEnObra();
 	if (!E || !GetWorld()) return;
 	if (Obra && Obra->DiaDeTerminacion >= 0 && int64(Obra->DiaDeTerminacion) + 17 < int64(Dia)) return;
-	if (CasetaDeVentas.IsValid()) return;
+	if (CasetaDeLaObra().IsValid()) return;
 	FVector P = E->GetActorTransform().TransformPosition(FVector(1900.0, 600.0, 0.0));
 	P.Z = AlturaDelSuelo(P);
 	const FRotator R = E->GetActorRotation();
@@ -343,7 +343,7 @@ void AMulvoPrimeraEscenaGameMode::MontarCasetaDeVentas()
 	{
 		Entorno.Add(O);
 		Objetos.Add(O);
-		CasetaDeVentas = O;
+		CasetaDeLaObra() = O;
 	}
 }
 
@@ -354,16 +354,16 @@ void AMulvoPrimeraEscenaGameMode::MontarCartelDeLaObra(const std::vector<SitioDe
 	AMulvoEdificio* E = EdificioEnObra();
 	if (!E) return;
 	const FTransform T = E->GetActorTransform();
-	CaminoDeLaObra.Reset();
+	CaminoDeLaObra().Reset();
 	const auto Parada = std::find_if(Sitios.begin(), Sitios.end(), [](const SitioDelPueblo& S) { return S.Clase == 8; });
 	const auto Obra_ = std::find_if(Sitios.begin(), Sitios.end(), [](const SitioDelPueblo& S) { return S.Clase == 2; });
 	if (Vida && Parada != Sitios.end() && Obra_ != Sitios.end())
-		Vida->CaminoEntre(CaminoDeLaObra, int32(Parada - Sitios.begin()), int32(Obra_ - Sitios.begin()));
-	if (CaminoDeLaObra.IsEmpty()) CaminoDeLaObra.Add(T.TransformPosition(FVector(5200.0, -125.0, 0.0)));
-	CaminoDeLaObra.Add(T.TransformPosition(FVector(2100.0, -125.0, 0.0)));
-	CaminoDeLaObra.Add(T.TransformPosition(FVector(1030.0, -125.0, 0.0)));
+		Vida->CaminoEntre(CaminoDeLaObra(), int32(Parada - Sitios.begin()), int32(Obra_ - Sitios.begin()));
+	if (CaminoDeLaObra().IsEmpty()) CaminoDeLaObra().Add(T.TransformPosition(FVector(5200.0, -125.0, 0.0)));
+	CaminoDeLaObra().Add(T.TransformPosition(FVector(2100.0, -125.0, 0.0)));
+	CaminoDeLaObra().Add(T.TransformPosition(FVector(1030.0, -125.0, 0.0)));
 
-	if (CartelDeLaObra.IsValid()) return;
+	if (CartelDeLaObra().IsValid()) return;
 	FVector P = T.TransformPosition(FVector(1350.0, -450.0, 0.0));
 	P.Z = AlturaDelSuelo(P);
 	AMulvoObjetoMundo* O = GenerarObjeto(P, E->GetActorRotation(), EMulvoObjetoTipo::Cartel, "Cartel de la obra", 0, "Obra de 4 viviendas.", 9);
@@ -372,7 +372,7 @@ void AMulvoPrimeraEscenaGameMode::MontarCartelDeLaObra(const std::vector<SitioDe
 	O->ConstruirRotulo(texto_de_letrero("Cartel de la obra", Ano, ""));
 	Entorno.Add(O);
 	Objetos.Add(O);
-	CartelDeLaObra = O;
+	CartelDeLaObra() = O;
 }
 
 std::vector<uint64> AMulvoPrimeraEscenaGameMode::FamiliasDeLaPromocion() const
@@ -452,10 +452,10 @@ void AMulvoPrimeraEscenaGameMode::SitiosDeLosEdificios(std::vector<SitioDelPuebl
 
 void AMulvoPrimeraEscenaGameMode::ActualizarUrbanizacion()
 {
-	if (!ObrasDeCalles) return;
-	const int32 Terminados = calles_terminadas(ObrasDeCalles->Obras, Dia, HoraDelDia);
+	if (!ObrasDeCalle) return;
+	const int32 Terminados = calles_terminadas(ObrasDeCalle->Obras, Dia, HoraDelDia);
 	if (Terminados <= TramosTerminados) return;
 	TramosTerminados = Terminados;
-	AvisoDelPueblo = FString::Printf("Urbanizacion: %d de %d tramos de calle terminados, con aceras y farolas", Terminados, int32(ObrasDeCalles->Obras.size()));
+	AvisoDelPueblo = FString::Printf("Urbanizacion: %d de %d tramos de calle terminados, con aceras y farolas", Terminados, int32(ObrasDeCalle->Obras.size()));
 	EdadDelAvisoDelPueblo = 0.f;
 }

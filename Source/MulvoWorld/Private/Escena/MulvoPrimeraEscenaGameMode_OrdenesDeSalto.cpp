@@ -19,7 +19,7 @@ using namespace mulvo::escena::aviacion;
 void AMulvoPrimeraEscenaGameMode::SubirALaPasada()
 {
 	FVueloVivo* V = nullptr;
-	for (const auto& Vu : Vuelos)
+	for (const auto& Vu : VuelosVivos)
 		if (Vu->avion_de_saltos)
 		{
 			V = Vu.get();
@@ -69,7 +69,7 @@ void AMulvoPrimeraEscenaGameMode::OrdenDelSalto(const TArray<FString>& P)
 			                                                     : "Ya has saltado: vas bajo la campana"));
 			return;
 		}
-		for (const auto& V : Vuelos)
+		for (const auto& V : VuelosVivos)
 			if (V->avion_de_saltos && V->luz_verde)
 			{
 				SalirDelAvion(*V);

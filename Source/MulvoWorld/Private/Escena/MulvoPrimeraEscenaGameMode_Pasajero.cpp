@@ -114,7 +114,7 @@ void AMulvoPrimeraEscenaGameMode::EmbarcarConBillete()
 		avisar_al_jugador(this, FString("El avion no esta"));
 		return;
 	}
-	FVueloVivo& V = *Vuelos.back();
+	FVueloVivo& V = *VuelosVivos.back();
 	V.pasajero = 1;
 
 	if (AsientoEnLaCabina)
@@ -230,19 +230,19 @@ void AMulvoPrimeraEscenaGameMode::DesembarcarEnDestino(FVueloVivo& V)
 
 void AMulvoPrimeraEscenaGameMode::SaltarAlDescenso()
 {
-	size_t Indice = Vuelos.size();
-	for (size_t I = Vuelos.size(); I-- > 0;)
-		if (Vuelos[I]->pasajero)
+	size_t Indice = VuelosVivos.size();
+	for (size_t I = VuelosVivos.size(); I-- > 0;)
+		if (VuelosVivos[I]->pasajero)
 		{
 			Indice = I;
 			break;
 		}
-	if (Indice == Vuelos.size())
+	if (Indice == VuelosVivos.size())
 	{
 		avisar_al_jugador(this, FString("No vas en ningun vuelo"));
 		return;
 	}
-	FVueloVivo* Viejo = Vuelos[Indice].get();
+	FVueloVivo* Viejo = VuelosVivos[Indice].get();
 	if (Viejo->piloto.fase != FaseDeVuelo::AscensoInicial && Viejo->piloto.fase != FaseDeVuelo::EnRuta)
 	{
 		avisar_al_jugador(this, FString("Aun no estamos en el aire"));
@@ -286,7 +286,7 @@ void AMulvoPrimeraEscenaGameMode::SaltarAlDescenso()
 		return;
 	}
 	VuelosLanzados.insert(Plan.Semilla);
-	FVueloVivo& Nuevo = *Vuelos.back();
+	FVueloVivo& Nuevo = *VuelosVivos.back();
 	PonerHora(Antes);
 	EsperarHastaElMinuto(Despertar);
 

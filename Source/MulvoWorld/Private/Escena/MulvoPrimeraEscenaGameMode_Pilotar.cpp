@@ -53,7 +53,7 @@ namespace
 		uint8 Clase = 0;
 		Usado = M.LanzarJuntoAlJugador(Tipo->Id, Cerca, Clase);
 		if (!Usado) return nullptr;
-		FVueloVivo& V = *M.Vuelos.back();
+		FVueloVivo& V = *M.VuelosVivos.back();
 		V.piloto.fase = 0;
 		M.PistaDelJugador.bValida = Clase >= 5 && Clase <= 8;
 		if (M.PistaDelJugador.bValida) M.PistaDelJugador.Pista = V.piloto.pista;
@@ -423,7 +423,7 @@ TArray<FString> AMulvoPrimeraEscenaGameMode::InformeDeInstrumentos() const
 {
 	TArray<FString> Lineas;
 	const FVueloVivo* V = nullptr;
-	for (const auto& Vu : Vuelos)
+	for (const auto& Vu : VuelosVivos)
 		if (Vu->plaza_en_cabina != 0 && Vu->instrumentos)
 		{
 			V = Vu.get();

@@ -246,10 +246,10 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 	AvanzarEnsanche();
 	MontarConcesionario(Sitios, Actores);
 	MontarBarDelPueblo(Sitios, Actores);
-	if (Ensanche)
+	if (EnsancheDelPueblo())
 	{
 		std::vector<SitioDelPueblo> DelEnsanche;
-		sitios_de_los_edificios(DelEnsanche, *Ensanche, Dia);
+		sitios_de_los_edificios(DelEnsanche, *EnsancheDelPueblo(), Dia);
 		for (SitioDelPueblo& S : DelEnsanche)
 		{
 			Sitios.push_back(std::move(S));
@@ -273,16 +273,16 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 
 	// The village's streets as works from day 1, the extension's street among them once it is planned.
 	std::vector<ObraDeCalle> Planeadas;
-	if (Ensanche && Ensanche->Hallado && Ensanche->DiaDeInicio >= 0)
-		Planeadas.push_back(calle_del_ensanche(*Ensanche));
+	if (EnsancheDelPueblo() && EnsancheDelPueblo()->Hallado && EnsancheDelPueblo()->DiaDeInicio >= 0)
+		Planeadas.push_back(calle_del_ensanche(*EnsancheDelPueblo()));
 	auto Calles = std::make_shared<ObrasDelPueblo>(colocar_objetos_del_pueblo(Sitios, Entrada, 1, Planeadas, Carreteras));
 	const bool bEnlazada = enlazar_con_la_red(*Calles, Carreteras, Sitios);
 	// The grown village gets its roundabout where the extension's street joins the others.
 	if (!Planeadas.empty()) planear_glorieta_del_pueblo(*Calles, Planeadas.front());
 	// Once the extension counts as inhabited, the start of its street is marked for what goes there from that day.
-	if (Ensanche && Ensanche->DiaDePoblado >= 0)
-		Calles->Marcas.push_back({Ensanche->SitioX, Ensanche->SitioY, 4000, 12000, Ensanche->DiaDePoblado});
-	ObrasDeCalles = Calles;
+	if (EnsancheDelPueblo() && EnsancheDelPueblo()->DiaDePoblado >= 0)
+		Calles->Marcas.push_back({EnsancheDelPueblo()->SitioX, EnsancheDelPueblo()->SitioY, 4000, 12000, EnsancheDelPueblo()->DiaDePoblado});
+	CallesDelPueblo() = Calles;
 	if (Urbanismo) mulvo::escena::copiar_sitios_del_pueblo(*Urbanismo, *Calles, Sitios, Origen);
 	{
 		int32 Dias = 0;
@@ -322,7 +322,7 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 	// works; the street dressing takes the layout once the street actor lays out its own works.
 	if (Vegetacion) Vegetacion->PonerSitios(DeLasCalles);
 	RegistrarCaminosDelPueblo(Carreteras);
-	TramosTerminados = calles_terminadas(Calles->Obras, Dia, HoraDelDia);
+	CallesTerminadas() = calles_terminadas(Calles->Obras, Dia, HoraDelDia);
 
 	MarcarElPueblo(Sitios);
 	Negocios = Sitios;
@@ -344,13 +344,13 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 
 void AMulvoPrimeraEscenaGameMode::MarcarElPueblo(const std::vector<SitioDelPueblo>& Sitios)
 {
-	if (Sitios.empty() || !ObrasDeCalles) return;
+	if (Sitios.empty() || !ObrasDeCalle) return;
 	DefinirAldea(Sitios);
 }
 
 void AMulvoPrimeraEscenaGameMode::DefinirAldea(const std::vector<SitioDelPueblo>& Sitios)
 {
-	if (Sitios.empty() || !ObrasDeCalles) return;
+	if (Sitios.empty() || !ObrasDeCalle) return;
 	const auto Cuadro = std::find_if(Sitios.begin(), Sitios.end(), [](const SitioDelPueblo& S) { return S.Clase == 4; });
 	const SitioDelPueblo& Centro = Cuadro != Sitios.end() ? *Cuadro : Sitios.front();
 	const double Cx = double(Centro.X0 + Centro.X1) * 0.5, Cy = double(Centro.Y0 + Centro.Y1) * 0.5;
@@ -364,7 +364,7 @@ void AMulvoPrimeraEscenaGameMode::DefinirAldea(const std::vector<SitioDelPueblo>
 	std::vector<CuadroDeExclusion> Circulos;
 	for (const SitioDelPueblo& S : Sitios)
 		Circulos.push_back({(S.X0 + S.X1) / 2 + Origen.XMm, (S.Y0 + S.Y1) / 2 + Origen.YMm, std::max(S.X1 - S.X0, S.Y1 - S.Y0) / 2 + 10000});
-	for (const ObraDeCalle& T : ObrasDeCalles->Obras)
+	for (const ObraDeCalle& T : ObrasDeCalle->Obras)
 	{
 		const double Dx = double(T.BX - T.AX), Dy = double(T.BY - T.AY);
 		const int64 N = std::max<int64>(1, int64(std::hypot(Dx, Dy) * 0.00004));
@@ -373,17 +373,17 @@ void AMulvoPrimeraEscenaGameMode::DefinirAldea(const std::vector<SitioDelPueblo>
 	}
 
 	const bool bCambio = !AldeaDelJugador || RadioDelPueblo < V || Circulos.size() != CirculosDelPueblo.size() ||
-		int32(ClarosDeVias.size()) != ClarosDeViasAplicados;
+		int32(CirculosDeLaVia().size()) != CirculosDeLaViaVistos();
 	if (!bCambio) return;
 	RadioDelPueblo = std::max(RadioDelPueblo, V);
 	CirculosDelPueblo = std::move(Circulos);
-	ClarosDeViasAplicados = int32(ClarosDeVias.size());
+	CirculosDeLaViaVistos() = int32(CirculosDeLaVia().size());
 	AldeaDelJugador = marca_de_lugar(int64(Cx) + Origen.XMm, int64(Cy) + Origen.YMm, RadioDelPueblo, RegistroDelCurso.semilla, "El pueblo");
 	std::vector<CuadroDeExclusion> Exclusiones;
-	for (const Claro& C : ClarosDeVias) Exclusiones.push_back({C.X, C.Y, C.Radio});
+	for (const Claro& C : CirculosDeLaVia()) Exclusiones.push_back({C.X, C.Y, C.Radio});
 	Exclusiones.insert(Exclusiones.end(), CirculosDelPueblo.begin(), CirculosDelPueblo.end());
-	PlanDeLaAldea = plan_municipal_de(*AldeaDelJugador, Exclusiones);
-	MesDeLaAldea = -1;
+	PlanDelPueblo() = plan_municipal_de(*AldeaDelJugador, Exclusiones);
+	MesDeLaAldeaVista() = -1;
 }
 
 bool AMulvoPrimeraEscenaGameMode::IrALaParada()

@@ -17,7 +17,7 @@ using namespace mulvo::escena;
 
 bool AMulvoPrimeraEscenaGameMode::JugadorEnVueloVivo() const
 {
-	for (const auto& V : Vuelos)
+	for (const auto& V : VuelosVivos)
 		if (V && (V->pasajero || V->plaza_en_cabina != 0 || V->a_los_mandos)) return true;
 	for (const auto& H : Helicopteros)
 		if (H && H->a_bordo) return true;
@@ -37,7 +37,7 @@ double AMulvoPrimeraEscenaGameMode::EsperarHastaElMinuto(double Minuto) { return
 double AMulvoPrimeraEscenaGameMode::PonerHora(double Horas)
 {
 	HoraDelDia = hora_del_dia(Horas);
-	TemporizadorDelCielo = 0.5f;
+	RelojDelCielo() = 0.5f;
 	return HoraDelDia;
 }
 
@@ -54,7 +54,7 @@ double AMulvoPrimeraEscenaGameMode::AvanzarHoras(double Horas)
 		NuevoDia();
 	}
 	HoraDelDia = hora_del_dia(Resto);
-	TemporizadorDelCielo = 0.5f;
+	RelojDelCielo() = 0.5f;
 	return HoraDelDia;
 }
 

@@ -18,7 +18,7 @@ std::vector<TramoDeRuta> AMulvoPrimeraEscenaGameMode::TramosDeRuta(double XMin, 
 {
 	std::vector<TramoDeRuta> R;
 	// The chart's roads around the player, their class kept.
-	for (const FTramoCercano& T : TramosCercanos) R.push_back({T.X0, T.Y0, T.X1, T.Y1, T.Clase});
+	for (const TramoCercano& T : TramosCercanos) R.push_back({T.X0, T.Y0, T.X1, T.Y1, T.Clase});
 	// The village's finished streets (their working days over by today), from the street actor's frame.
 	if (Urbanismo)
 	{

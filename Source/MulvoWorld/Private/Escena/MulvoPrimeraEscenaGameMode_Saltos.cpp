@@ -46,7 +46,7 @@ void AMulvoPrimeraEscenaGameMode::SaltarEnParacaidas(const FString& Palabra)
 	AMulvoPlayerController* C = controlador(W);
 	ACharacter* Personaje = personaje(C);
 	if (!C || !Personaje || Salto || VueloPilotado() || VueloDelJugador().bHay) return;
-	for (const auto& V : Vuelos)
+	for (const auto& V : VuelosVivos)
 		if (V->avion_de_saltos) return; // already booked, waiting for the light
 
 	const TipoDeSalto Tipo = Palabra.Equals(FString("solo"), ESearchCase::IgnoreCase) ? 2
@@ -84,7 +84,7 @@ void AMulvoPrimeraEscenaGameMode::SaltarEnParacaidas(const FString& Palabra)
 		Plan.Minuto = HoraDelDia * 60.0;
 		Plan.Semilla = uint64(std::chrono::steady_clock::now().time_since_epoch().count());
 		if (!LanzarVuelo(A, Categoria(F.ClaseAbierta), Plan, false)) continue;
-		V = Vuelos.back().get();
+		V = VuelosVivos.back().get();
 		Campo = A;
 		break;
 	}
@@ -157,7 +157,7 @@ void AMulvoPrimeraEscenaGameMode::LuzVerde(FVueloVivo& V, float Delta)
 void AMulvoPrimeraEscenaGameMode::AtenderSaltos()
 {
 	bool bReservado = false;
-	for (const auto& V : Vuelos)
+	for (const auto& V : VuelosVivos)
 	{
 		if (!V->avion_de_saltos) continue;
 		if (V->plaza_en_cabina == 0)

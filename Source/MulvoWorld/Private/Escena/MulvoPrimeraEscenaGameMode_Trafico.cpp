@@ -172,7 +172,7 @@ bool AMulvoPrimeraEscenaGameMode::LanzarDePaso(const VueloPrevisto& Plan, const 
 
 bool AMulvoPrimeraEscenaGameMode::PistaOcupada(const Aerodromo& A, uint8 Clase) const
 {
-	for (const std::unique_ptr<FVueloVivo>& V : Vuelos)
+	for (const std::unique_ptr<FVueloVivo>& V : VuelosVivos)
 	{
 		const Avion& Av = V->avion;
 		const double Rapidez = std::sqrt(Av.velocidad[0] * Av.velocidad[0] + Av.velocidad[1] * Av.velocidad[1] + Av.velocidad[2] * Av.velocidad[2]);
@@ -196,7 +196,7 @@ bool AMulvoPrimeraEscenaGameMode::PonerEnElAire(FVueloPreparado& Hecho)
 	if (!Actor) return false;
 	Actor->Construir(Hecho.Modelo, &Hecho.Piezas);
 	V.actor = Actor;
-	Vuelos.push_back(std::move(Hecho.Vuelo));
+	VuelosVivos.push_back(std::move(Hecho.Vuelo));
 	return true;
 }
 
@@ -245,8 +245,8 @@ void AMulvoPrimeraEscenaGameMode::PasadaDeTrafico(const FMulvoGlobalCoord& J)
 	// One launch a pass, made ready on a worker (building an aircraft's model and trimming it
 	// costs milliseconds); none while the last is still being made. A flight not launched now is
 	// still due at the next pass, two seconds on.
-	const size_t Tope = std::min(MaximoDeVuelos, Vuelos.size() + 1);
-	const auto sin_sitio = [this, Tope] { return LanzamientoEnCurso != nullptr || Vuelos.size() >= Tope; };
+	const size_t Tope = std::min(MaximoDeVuelos, VuelosVivos.size() + 1);
+	const auto sin_sitio = [this, Tope] { return LanzamientoEnCurso != nullptr || VuelosVivos.size() >= Tope; };
 	const auto lanzar = [this](const Aerodromo& A, Categoria Clase, VueloPrevisto Plan) {
 		const TipoDeAvion* Tipo = modelo_de_avion_por_clave(Plan.ClaveDeAvion);
 		if (!Tipo) return;
@@ -338,9 +338,9 @@ std::vector<VueloPrevisto> AMulvoPrimeraEscenaGameMode::VuelosDePaso(int64 Bloqu
 void AMulvoPrimeraEscenaGameMode::AvanzarVuelos(float Delta, const FMulvoGlobalCoord& J)
 {
 	const double Dt = double(Delta);
-	for (size_t I = Vuelos.size(); I-- > 0;)
+	for (size_t I = VuelosVivos.size(); I-- > 0;)
 	{
-		FVueloVivo& V = *Vuelos[I];
+		FVueloVivo& V = *VuelosVivos[I];
 		Avion& A = V.avion;
 		const double X = V.XMm(), Y = V.YMm();
 		const double D2 = ((X - double(J.XMm)) * (X - double(J.XMm)) + (Y - double(J.YMm)) * (Y - double(J.YMm))) * 1e-12;
@@ -377,9 +377,9 @@ void AMulvoPrimeraEscenaGameMode::AvanzarVuelos(float Delta, const FMulvoGlobalC
 
 void AMulvoPrimeraEscenaGameMode::QuitarVuelo(size_t I)
 {
-	if (I >= Vuelos.size()) return;
-	if (AMulvoAeronave* Actor = Vuelos[I]->actor.Get()) Actor->Destroy();
-	Vuelos.erase(Vuelos.begin() + std::ptrdiff_t(I));
+	if (I >= VuelosVivos.size()) return;
+	if (AMulvoAeronave* Actor = VuelosVivos[I]->actor.Get()) Actor->Destroy();
+	VuelosVivos.erase(VuelosVivos.begin() + std::ptrdiff_t(I));
 	if (VueloSeguido == int32(I))
 		VueloSeguido = -1;
 	else if (VueloSeguido > int32(I))
@@ -388,14 +388,14 @@ void AMulvoPrimeraEscenaGameMode::QuitarVuelo(size_t I)
 
 FVueloVivo* AMulvoPrimeraEscenaGameMode::VueloPilotado()
 {
-	for (const auto& V : Vuelos)
+	for (const auto& V : VuelosVivos)
 		if (V->plaza_en_cabina != 0) return V.get();
 	return nullptr;
 }
 
 FVueloVivo* AMulvoPrimeraEscenaGameMode::VueloALosMandos()
 {
-	for (const auto& V : Vuelos)
+	for (const auto& V : VuelosVivos)
 		if (V->a_los_mandos) return V.get();
 	return nullptr;
 }
@@ -445,10 +445,10 @@ void AMulvoPrimeraEscenaGameMode::LanzarVueloDeConsola(const FString& Palabra, c
 TArray<FString> AMulvoPrimeraEscenaGameMode::InformeDeVuelos() const
 {
 	TArray<FString> Lineas;
-	for (size_t I = 0; I < Vuelos.size(); ++I)
+	for (size_t I = 0; I < VuelosVivos.size(); ++I)
 	{
-		const Avion& A = Vuelos[I]->avion;
-		Lineas.Add(FString::Printf("Vuelo %d: %s, %.0f m, %.0f kt", int32(I), *Vuelos[I]->etiqueta, -A.posicion[2],
+		const Avion& A = VuelosVivos[I]->avion;
+		Lineas.Add(FString::Printf("Vuelo %d: %s, %.0f m, %.0f kt", int32(I), *VuelosVivos[I]->etiqueta, -A.posicion[2],
 			A.velocidad_calibrada * NudosPorMetroPorSegundo));
 	}
 	// The helicopters after the aeroplanes: type, mission ("particular" for the player's own), height
@@ -484,8 +484,8 @@ void AMulvoPrimeraEscenaGameMode::SeguirVuelo(int32 N, double DistanciaM, uint8 
 void AMulvoPrimeraEscenaGameMode::CamaraDeSeguimiento()
 {
 	// Only an index of a live flight is followed; any other leaves the camera alone.
-	if (VueloSeguido < 0 || size_t(VueloSeguido) >= Vuelos.size()) return;
-	AMulvoAeronave* Actor = Vuelos[size_t(VueloSeguido)]->actor.Get();
+	if (VueloSeguido < 0 || size_t(VueloSeguido) >= VuelosVivos.size()) return;
+	AMulvoAeronave* Actor = VuelosVivos[size_t(VueloSeguido)]->actor.Get();
 	UWorld* W = GetWorld();
 	APlayerController* C = W ? W->GetFirstPlayerController() : nullptr;
 	APawn* Peon = C ? C->GetPawn() : nullptr;

@@ -13,12 +13,12 @@ using namespace mulvo::escena;
 
 void AMulvoPrimeraEscenaGameMode::Turnos(double Horas, bool EmpiezaElJugador)
 {
-	if (!Labores || !Labores->FincaDelJugador || !Labores->FincaConLabor(Labores->FincaDelJugador))
+	if (!LaborEnCurso || !LaborEnCurso->FincaDelJugador || !LaborEnCurso->FincaConLabor(LaborEnCurso->FincaDelJugador))
 	{
 		AvisarAlJugador(TEXT("subete a la maquina para turnaros al volante"));
 		return;
 	}
-	TurnosAlVolante& T = Labores->LaborDeFinca(Labores->FincaDelJugador).Turnos;
+	TurnosAlVolante& T = LaborEnCurso->LaborDeFinca(LaborEnCurso->FincaDelJugador).Turnos;
 	T.Activos = Horas > 0 ? 1 : 0;
 	T.Inicio = HoraDelDia;
 	T.Duracion = Horas;
@@ -29,8 +29,8 @@ void AMulvoPrimeraEscenaGameMode::Turnos(double Horas, bool EmpiezaElJugador)
 
 void AMulvoPrimeraEscenaGameMode::Relevo(uint64 Id)
 {
-	if (!Labores || Id != Labores->FincaDelJugador || Labores->LlevaRemolque) return;
-	EstadoDeLabores& E = *Labores;
+	if (!LaborEnCurso || Id != LaborEnCurso->FincaDelJugador || LaborEnCurso->LlevaRemolque) return;
+	EstadoDeLabores& E = *LaborEnCurso;
 	const auto It = E.Labores.find(Id);
 	FincaDeLabor* F = E.FincaConLabor(Id);
 	if (It == E.Labores.end() || !F) return;
@@ -60,9 +60,9 @@ void AMulvoPrimeraEscenaGameMode::Relevo(uint64 Id)
 
 bool AMulvoPrimeraEscenaGameMode::TramoDeLabor(int32 Pasadas)
 {
-	if (!Labores || !Labores->FincaDelJugador || Labores->PlazaDelJugador != PlazaConductor)
+	if (!LaborEnCurso || !LaborEnCurso->FincaDelJugador || LaborEnCurso->PlazaDelJugador != PlazaConductor)
 		if (!SubirALaMaquina(TEXT("conductor"))) return false;
-	EstadoDeLabores& E = *Labores;
+	EstadoDeLabores& E = *LaborEnCurso;
 	FincaDeLabor* F = E.FincaConLabor(E.FincaDelJugador);
 	if (!F) return false;
 	MaquinaDeLabor& M = E.LaborDeFinca(E.FincaDelJugador);

@@ -29,17 +29,17 @@ namespace
 void AMulvoPrimeraEscenaGameMode::RegistrarCaminosDelPueblo(const std::vector<EjeVia>& Carreteras)
 {
 	using namespace mulvo::escena;
-	if (!ObrasDeCalles) return;
+	if (!CallesDelPueblo()) return;
 	// Every day step sets the village up again, mostly with the same works and roads: then the
 	// registered lists stand as they are.
-	const uint64 Entrada = FirmaDeEntrada(*ObrasDeCalles, Carreteras, Origen);
+	const uint64 Entrada = FirmaDeEntrada(*CallesDelPueblo(), Carreteras, Origen);
 	if (Entrada == FirmaDeLaEntradaDeCaminos && EjesPorPueblo.count(ClaveDeLosCaminos) && TramosPorCelda.count(ClaveDeLosCaminos))
 	{
 		QuitarObjetosDeLasCalles();
 		return;
 	}
 	FirmaDeLaEntradaDeCaminos = Entrada;
-	CaminosDelPueblo C = caminos_del_pueblo(*ObrasDeCalles, Carreteras, como_global(Origen));
+	CaminosDelPueblo C = caminos_del_pueblo(*CallesDelPueblo(), Carreteras, como_global(Origen));
 	// The same roads as last time (also under a new origin) keep the cells built with them: every day
 	// step sets the village up again.
 	const uint64 Firma = firma_de_calles(C.Ejes, C.Tramos, como_global(Origen));

@@ -35,15 +35,15 @@ namespace
 
 	// A finished cell build holds a whole cell: the builds the game thread drops are freed on a worker
 	// (unless their job still runs, which then frees what it made).
-	void soltar_en_segundo_plano(TMap<uint64, FConstruccionDeCelda>&& Construcciones)
+	void soltar_en_segundo_plano(TMap<uint64, ConstruccionDeCelda>&& Construcciones)
 	{
 		if (Construcciones.empty()) return;
 		UE::Tasks::Launch("SoltarConstrucciones", [C = std::move(Construcciones)]() mutable { C.clear(); });
 	}
 
 	// The one build at It, taken out of the list and freed the same way; the next one.
-	TMap<uint64, FConstruccionDeCelda>::iterator soltar_en_segundo_plano(TMap<uint64, FConstruccionDeCelda>& Construcciones,
-		TMap<uint64, FConstruccionDeCelda>::iterator It)
+	TMap<uint64, ConstruccionDeCelda>::iterator soltar_en_segundo_plano(TMap<uint64, ConstruccionDeCelda>& Construcciones,
+		TMap<uint64, ConstruccionDeCelda>::iterator It)
 	{
 		if (It->second.Resultado) UE::Tasks::Launch("SoltarConstruccion", [R = std::move(It->second.Resultado)]() mutable { R.reset(); });
 		return Construcciones.erase(It);
@@ -252,15 +252,15 @@ AMulvoPrimeraEscenaGameMode::FObraDeCelda AMulvoPrimeraEscenaGameMode::ObraDeCel
 	};
 }
 
-FConstruccionDeCelda AMulvoPrimeraEscenaGameMode::LanzarConstruccion(const Celda& C, bool bCerca)
+ConstruccionDeCelda AMulvoPrimeraEscenaGameMode::LanzarConstruccion(const Celda& C, bool bCerca)
 {
 	using namespace mulvo::escena;
 	MULVO_ETAPA("celdas.lanzar");
-	auto Trabajo = std::make_shared<const TrabajoDeCelda>(TrabajoPara(C, bCerca));
+	auto Trabajo = std::make_shared<const EncargoDeCelda>(TrabajoPara(C, bCerca));
 	// The clearings are picked on the worker too, from the vegetation's set as it stands now.
 	std::function<std::vector<Claro>()> Claros = Vegetacion ? Vegetacion->ClarosDeCeldaDiferidos(Origen, C.X, C.Y) : std::function<std::vector<Claro>()>();
 	auto Resultado = std::make_shared<std::shared_ptr<CeldaConstruida>>();
-	FConstruccionDeCelda B;
+	ConstruccionDeCelda B;
 	B.Tarea = UE::Tasks::Launch("ConstruirCelda", [Trabajo, Claros, Obra = ObraDeCeldaCompleta(C), Resultado]() {
 		Obra(*Trabajo, Claros ? Claros() : std::vector<Claro>{}, *Resultado);
 	});
@@ -519,7 +519,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 		{
 			const uint64 K = clave_de_celda_xy(C);
 			if (Preparaciones.count(K)) continue;
-			auto Trabajo = std::make_shared<const TrabajoDeCelda>(TrabajoPara(C, EsCercana(C, Cx, Cy)));
+			auto Trabajo = std::make_shared<const EncargoDeCelda>(TrabajoPara(C, EsCercana(C, Cx, Cy)));
 			auto Claros = std::make_shared<const std::vector<Claro>>(ClarosDeCelda(C));
 			auto Resultado = std::make_shared<std::shared_ptr<CeldaConstruida>>();
 			// The whole cell, its road dressing and meshes too, as a streamed build makes it: installing
@@ -550,7 +550,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 			bool bTomada = false;
 			if (It != CeldasEnConstruccion.end())
 			{
-				FConstruccionDeCelda& B = It->second;
+				ConstruccionDeCelda& B = It->second;
 				if (B.Estado < 0 || B.Rebases != Rebases || B.Dia != Dia || B.Cerca != EsCercana(C, Cx, Cy) || B.Nivel != C.Nivel)
 					soltar_en_segundo_plano(CeldasEnConstruccion, It);
 				// A build is taken on a later pass than its launch, so what a pass installs never
@@ -665,7 +665,7 @@ void AMulvoPrimeraEscenaGameMode::MarcarCambioDeSuelo(const Celda& C)
 		const int64 Mx = M.NodoX * 1000000, My = M.NodoY * 1000000, R = (M.Radio + 3) * 100000;
 		// A build in flight keeps the mark through its landing.
 		if (Mx - R <= X1 && X0 <= Mx + R && My - R <= Y1 && Y0 <= My + R)
-			MesDeLaAldea = MunicipiosEnConstruccion.count(mulvo::escena::clave_de_municipio(M) ^ 0xA1DEA) ? -2 : -1;
+			MarcaDeSueloDelPueblo() = MunicipiosEnConstruccion.count(mulvo::escena::clave_de_municipio(M) ^ 0xA1DEA) ? -2 : -1;
 	}
 	// The towns on that ground are built again once no wanted cell is pending; one in
 	// flight keeps the mark through its landing.
@@ -673,7 +673,7 @@ void AMulvoPrimeraEscenaGameMode::MarcarCambioDeSuelo(const Celda& C)
 	{
 		if (!A) continue;
 		const int64 Mx = A->CentroDelMunicipio[0], My = A->CentroDelMunicipio[1], R = A->RadioDelMunicipio;
-		if (Mx - R <= X1 && X0 <= Mx + R && My - R <= Y1 && Y0 <= My + R) A->MesDeLaMalla = MunicipiosEnConstruccion.count(Clave) ? -2 : -1;
+		if (Mx - R <= X1 && X0 <= Mx + R && My - R <= Y1 && Y0 <= My + R) A->MarcaDeSuelo() = MunicipiosEnConstruccion.count(Clave) ? -2 : -1;
 	}
 }
 

@@ -47,7 +47,7 @@ void AMulvoPrimeraEscenaGameMode::ClarosDelPueblo(std::vector<Claro>& Discos, bo
 	puntos_de_calle_del_municipio(Discos, M, PlanDeLaAldea, EstadoDeLaAldea, Suelo);
 	// Its places: houses, shops, blocks of flats, squares, the sports ground...; market gardens and
 	// pastures keep the trees at their edge.
-	for (const ContornoDeSitio& S : bConSitios ? ContornosDeSitio : std::vector<ContornoDeSitio>{})
+	for (const ContornoDeSitio& S : bConSitios ? MarcasCercanas : std::vector<ContornoDeSitio>{})
 	{
 		if (S.Tipo == 5 || S.Tipo == 6) continue;
 		double X0 = 1e300, Y0 = 1e300, X1 = -1e300, Y1 = -1e300;
@@ -56,8 +56,8 @@ void AMulvoPrimeraEscenaGameMode::ClarosDelPueblo(std::vector<Claro>& Discos, bo
 	}
 	// The street works begun by today, kerb to kerb and the sidewalks, the median too.
 	const double Ox = double(Origen.XMm), Oy = double(Origen.YMm);
-	if (ObrasDeCalles)
-		for (const ObraDeCalle& O : ObrasDeCalles->Obras)
+	if (ObrasDeCalle)
+		for (const ObraDeCalle& O : ObrasDeCalle->Obras)
 		{
 			if (O.DiaDeInicio > Dia) continue;
 			const int64 R = O.SemiAncho + O.Acera + O.MedioAnchoDeMediana + int64(Margen);

@@ -24,13 +24,13 @@ namespace mulvo::consola
 
 		void Tramo(const TArray<FString>& Args, UWorld* Mundo)
 		{
-			if (AModo* M = ModoDeJuego<AModo>(Mundo); M && !M->Labores) ImprimirEnConsola("Aqui no hay fincas con labores");
+			if (AModo* M = ModoDeJuego<AModo>(Mundo); M && !M->LaborEnCurso) ImprimirEnConsola("Aqui no hay fincas con labores");
 			else if (M) M->TramoDeLabor(TramoDeLabor(Args));
 		}
 
 		void Colaborar(const TArray<FString>& Args, UWorld* Mundo)
 		{
-			if (AModo* M = ModoDeJuego<AModo>(Mundo); M && !M->Labores) ImprimirEnConsola("Aqui no hay fincas con labores");
+			if (AModo* M = ModoDeJuego<AModo>(Mundo); M && !M->LaborEnCurso) ImprimirEnConsola("Aqui no hay fincas con labores");
 			else if (M) M->Colaborar(HayArgumento(Args, 0) ? Args[0] : FString(TEXT("remolque")));
 		}
 

@@ -15,7 +15,7 @@ namespace mulvo::consola
 
 		void SubirALaMaquina(const TArray<FString>& Args, UWorld* Mundo)
 		{
-			if (AModo* M = ModoDeJuego<AModo>(Mundo); M && !M->Labores) ImprimirEnConsola("Aqui no hay fincas con labores");
+			if (AModo* M = ModoDeJuego<AModo>(Mundo); M && !M->LaborEnCurso) ImprimirEnConsola("Aqui no hay fincas con labores");
 			else if (M) M->SubirALaMaquina(HayArgumento(Args, 0) ? Args[0] : FString(TEXT("conductor")));
 		}
 

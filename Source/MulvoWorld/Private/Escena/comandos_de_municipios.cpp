@@ -68,7 +68,7 @@ namespace mulvo::consola
 		if (!Peon) return;
 		if (!M->EnElAyuntamiento) return ImprimirEnConsola("No estas en el ayuntamiento (mulvo.IrAlAyuntamiento entrar)");
 		// To the counter, then served as the use action there serves.
-		mulvo::escena::llevar_al_jugador(Peon, C, M->SalaDelAyuntamiento.Mostrador + FVector(0.0, 0.0, 120.0), 90.0);
+		mulvo::escena::llevar_al_jugador(Peon, C, M->SalaDelAyuntamiento().Mostrador + FVector(0.0, 0.0, 120.0), 90.0);
 		C->SetControlRotation(FRotator(-5.0, 90.0, 0.0));
 		M->VentanillaDelAyuntamiento(C);
 	}

@@ -102,6 +102,16 @@ namespace mulvo::consola
 			AModo::RutaDeCaptura = *Ruta;
 		}
 
+		// The rescue half of mulvo.Caer: the player is put that many metres below the ground after that many seconds.
+		void PruebaDelRescate(const LecturaDeCaer& L, UWorld* Mundo)
+		{
+			AModo* M = ModoDeJuego<AModo>(Mundo);
+			if (!M) return;
+			M->HondoDelRescate() = float(L.Metros);
+			M->RescateProgramado() = float(Mundo->GetTimeSeconds() + L.Segundos);
+			ImprimirEnConsola(FString::Printf("Prueba del rescate: apareceras %g m bajo el suelo dentro de %g s", L.Metros, L.Segundos));
+		}
+
 		void Caer(const TArray<FString>& Args, UWorld* Mundo)
 		{
 			const std::optional<LecturaDeCaer> Leido = LeerCaer(Args);
@@ -119,11 +129,7 @@ namespace mulvo::consola
 				if (UCharacterMovementComponent* M = E->GetCharacterMovement()) M->SetMovementMode(MOVE_Falling);
 				return ImprimirEnConsola(FString::Printf("Subes %g m: caes desde ahi", L.Metros));
 			}
-			AModo* M = ModoDeJuego<AModo>(Mundo);
-			if (!M) return;
-			M->ProfundidadDelRescate = float(L.Metros);
-			M->MomentoDelRescate = float(Mundo->GetTimeSeconds() + L.Segundos);
-			ImprimirEnConsola(FString::Printf("Prueba del rescate: apareceras %g m bajo el suelo dentro de %g s", L.Metros, L.Segundos));
+			PruebaDelRescate(L, Mundo);
 		}
 
 		void IrAlEnlace(const TArray<FString>& Args, UWorld* Mundo)
@@ -390,7 +396,7 @@ namespace mulvo::consola
 
 	bool SinLaborDelJugador(const AMulvoPrimeraEscenaGameMode& Modo)
 	{
-		if (Modo.Labores && Modo.Labores->FincaDelJugador) return false;
+		if (Modo.LaborEnCurso && Modo.LaborEnCurso->FincaDelJugador) return false;
 		ImprimirEnConsola("No vas en ninguna maquina de labor (mulvo.IrALabor, mulvo.SubirALaMaquina)");
 		return true;
 	}

@@ -32,7 +32,7 @@ float AMulvoPrimeraEscenaGameMode::AlturaDelTerreno(double X, double Y)
 {
 	if (RebasesDeLasAlturas != Rebases)
 	{
-		CacheDeAlturas.clear();
+		AlturasDeNodos().clear();
 		RebasesDeLasAlturas = Rebases;
 	}
 	return mulvo::escena::altura_del_terreno_en(
@@ -42,7 +42,7 @@ float AMulvoPrimeraEscenaGameMode::AlturaDelTerreno(double X, double Y)
 
 float AMulvoPrimeraEscenaGameMode::AlturaDeNodo(int64 I, int64 J)
 {
-	return mulvo::escena::altura_de_nodo_guardada(I, J, CacheDeAlturas, como_global(Origen), CarreterasPorBloque);
+	return mulvo::escena::altura_de_nodo_guardada(I, J, AlturasDeNodos(), como_global(Origen), CarreterasPorBloque);
 }
 
 bool AMulvoPrimeraEscenaGameMode::SobreLaCarretera(const FMulvoGlobalCoord& P) const
@@ -147,8 +147,8 @@ mulvo::escena::ViasEnCelda AMulvoPrimeraEscenaGameMode::ViasDeCelda(const Celda&
 	}
 	if (It == ZonasPorBloque.end())
 		It = ZonasPorBloque.emplace(Clave, zonas_junto_a_carreteras(ejes_de_carreteras(V.Tramos, como_global(Origen), -mulvo::escena::SinLimite, -mulvo::escena::SinLimite, mulvo::escena::SinLimite, mulvo::escena::SinLimite))).first;
-	V.Regionales = It->second;
-	V.Otros = EjesConTramos();
+	V.EjesDeZonas = It->second;
+	V.EjesDePueblos = EjesConTramos();
 	V.Ano = ano_del_dia(Dia);
 	for (const LineaElectrica& L : LineasDeAltaTension(C.X, C.Y).Lineas)
 	{
@@ -159,7 +159,7 @@ mulvo::escena::ViasEnCelda AMulvoPrimeraEscenaGameMode::ViasDeCelda(const Celda&
 		E.Y1 = std::llround(L.Y1) - Origen.YMm;
 		E.SemiAncho = int64_t(apoyo_de_linea(L.Tipo).SemiAnchoDeCalle);
 		E.Clase = 8;
-		V.LineasElectricas.push_back(std::move(E));
+		V.Corredores.push_back(std::move(E));
 	}
 	return V;
 }

@@ -75,7 +75,7 @@ std::string AMulvoPrimeraEscenaGameMode::NombreDeLaAldea() const
 int32 AMulvoPrimeraEscenaGameMode::HabitantesDeLaAldea() const
 {
 	// The recorded population, never fewer than the villagers who live there.
-	const double Registrada = AldeaDelJugador ? EstadoDeLaAldea.Poblacion : 0.0;
+	const double Registrada = MunicipioDelPueblo() ? EstadoDelPueblo().Poblacion : 0.0;
 	return std::max(Registrada >= 1.0 && Registrada < 2e9 ? int32(Registrada) : 0, HabitantesDelPueblo());
 }
 
@@ -100,8 +100,8 @@ OcioDelMunicipio AMulvoPrimeraEscenaGameMode::OcioDelPueblo() const
 	OcioDelMunicipio Ocio;
 	Ocio.id = SemillaDelCurso ? SemillaDelCurso : Semilla;
 	Ocio.habitantes = HabitantesDeLaAldea();
-	Ocio.miembros = EstadoDeLaAldea.Servicios;
-	Ocio.poblacion = EstadoDeLaAldea.PoblacionPorAno;
+	Ocio.miembros = EstadoDelPueblo().Servicios;
+	Ocio.poblacion = EstadoDelPueblo().PoblacionPorAno;
 	Ocio.monte = Ocio.rio = true;
 	return Ocio;
 }
@@ -118,9 +118,9 @@ OcioDelMunicipio AMulvoPrimeraEscenaGameMode::OcioDe(const Municipio& T)
 	return Ocio;
 }
 
-std::vector<PuebloConOcio> AMulvoPrimeraEscenaGameMode::PueblosDelJugador()
+std::vector<PuebloDelJugador> AMulvoPrimeraEscenaGameMode::PueblosDelJugador()
 {
-	std::vector<PuebloConOcio> R;
+	std::vector<PuebloDelJugador> R;
 	R.push_back({NombreDeLaAldea(), OcioDelPueblo()});
 	if (const AMulvoPlayerController* C = ControladorDelJugador())
 		for (const AMulvoPlayerController::FMunicipioVisitado& V : C->MunicipiosVisitados)

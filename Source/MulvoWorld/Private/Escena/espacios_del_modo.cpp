@@ -26,7 +26,7 @@ namespace
 void AMulvoPrimeraEscenaGameMode::PrepararEspaciosNaturales()
 {
 	using namespace mulvo::escena;
-	if (EspaciosCalculados || !Casa) return;
+	if (EspaciosPreparados() || !Casa) return;
 	const FMulvoGlobalCoord H = FMulvoGlobalCoord::DesdeVectorLocal(Casa->GetActorLocation(), Origen);
 	EspaciosNaturales.clear();
 	espacios_naturales_cercanos(EspaciosNaturales, H.XMm, H.YMm, 150);
@@ -34,10 +34,10 @@ void AMulvoPrimeraEscenaGameMode::PrepararEspaciosNaturales()
 	if (const AMulvoPlayerController* C = ControladorDelJugador())
 		for (const AMulvoPlayerController::FApoyoDeEspacio& A : C->EspaciosApoyados) Peticiones.push_back(PeticionDeProteccion{int64_t(A.Espacio), A.Mes});
 	ponderar_por_hash(EspaciosNaturales, SemillaDelCurso, Peticiones, 480);
-	EspaciosDeclarados.clear();
+	EspaciosDeclarados().clear();
 	for (const EspacioNatural& E : EspaciosNaturales)
-		if (E.DeclaradoEn >= 0) EspaciosDeclarados.push_back(EspacioProtegido{E.X, E.Y, E.Radio, E.DeclaradoEn});
-	EspaciosCalculados = true;
+		if (E.DeclaradoEn >= 0) EspaciosDeclarados().push_back(EspacioProtegido{E.X, E.Y, E.Radio, E.DeclaradoEn});
+	EspaciosPreparados() = true;
 }
 
 bool AMulvoPrimeraEscenaGameMode::ApoyarEspacio()
@@ -60,7 +60,7 @@ bool AMulvoPrimeraEscenaGameMode::ApoyarEspacio()
 	C->EspaciosApoyados.Add(AMulvoPlayerController::FApoyoDeEspacio{Mejor->Id, Mes});
 	C->GuardarPartidaLocal();
 	// Every town is replayed with the new protection, and every town mesh shown is built again.
-	EspaciosCalculados = false;
+	EspaciosPreparados() = false;
 	PrepararEspaciosNaturales();
 	Simulaciones.clear();
 	for (const auto& [Clave, A] : MunicipiosVistos)
@@ -156,7 +156,7 @@ const AMulvoPrimeraEscenaGameMode::FCartaDibujo& AMulvoPrimeraEscenaGameMode::Pr
 	// The home village's places, the ones the minimap draws, close up as the street works are.
 	D.SitiosDelPueblo.clear();
 	if (MetrosPorPixel <= 12.5)
-		for (const ContornoDeSitio& S : ContornosDeSitio)
+		for (const ContornoDeSitio& S : MarcasCercanas)
 		{
 			FCartaDibujo::FSitioEnLaCarta& L = D.SitiosDelPueblo.emplace_back();
 			L.Tipo = S.Tipo;
@@ -221,7 +221,7 @@ std::vector<AMulvoPrimeraEscenaGameMode::MarcaDeOcio> AMulvoPrimeraEscenaGameMod
 			const mulvo::escena::ActividadDeOcio* Primera = mulvo::escena::actividad_de_ocio(K.Actividades[0]);
 			M.Tipo = Primera ? Primera->categoria : 11;
 			M.Nombre = K.Titulo;
-			const bool Leido = C && std::all_of(K.Actividades.begin(), K.Actividades.end(), [&](int16 Id) { return C->Actividades.Conoce(Id); });
+			const bool Leido = C && std::all_of(K.Actividades.begin(), K.Actividades.end(), [&](int16 Id) { return std::find(C->ActividadesConocidas().begin(), C->ActividadesConocidas().end(), Id) != C->ActividadesConocidas().end(); });
 			M.Leido = uint8(Leido);
 			M.Ficha = Fichas ? Fichas->size() : Marcas.size();
 			if (Fichas) Fichas->push_back(FichaDeOcio{K.Titulo, K.Lineas, Leido});

@@ -21,8 +21,8 @@ namespace
 	bool origen_de_galeria_agraria(const AMulvoPrimeraEscenaGameMode& Modo, FVector& Origen, FRotator& Rotacion)
 	{
 		FTransform Marco;
-		if (!Modo.Labores || Modo.Labores->Cercanas.empty() || !Modo.MarcoDeFincas(Marco)) return false;
-		const Parcela& P = Modo.Labores->Cercanas.front();
+		if (!Modo.LaborEnCurso || Modo.LaborEnCurso->Cercanas.empty() || !Modo.MarcoDeFincas(Marco)) return false;
+		const Parcela& P = Modo.LaborEnCurso->Cercanas.front();
 		Origen = Marco.TransformPosition(FVector(0.1 * double(P.X0) + 1000.0, 0.05 * double(P.Y0 + P.Y1), 0.0));
 		Rotacion = Marco.Rotator();
 		return true;

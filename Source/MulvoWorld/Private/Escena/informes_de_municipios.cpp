@@ -297,12 +297,12 @@ TArray<FString> AMulvoPrimeraEscenaGameMode::TextoDelAyuntamiento()
 TArray<FString> AMulvoPrimeraEscenaGameMode::Aldea() const
 {
 	TArray<FString> Lineas;
-	if (!AldeaDelJugador)
+	if (!MunicipioDelPueblo())
 	{
 		Lineas.Add("La aldea todavia no tiene plan.");
 		return Lineas;
 	}
-	const mulvo::escena::RecuentoDeLaAldea& R = CrecimientoDeLaAldea;
+	const mulvo::escena::RecuentoDeLaAldea& R = CrecimientoDelPueblo();
 	Lineas.Add(FString::Printf("El pueblo en %d: %d manzanas nuevas alrededor del casco, %.0f vecinos", 1996 + (MesDeLaPartida() + 6) / 12, R.Iniciadas, R.Poblacion));
 	Lineas.Add(FString::Printf("  %d edificios en pie (hasta %d plantas), %d obras, %d solares", R.Edificadas, R.NivelMaximo, R.EnObra, R.Pendientes));
 	Lineas.Add(FString::Printf("  %d derribos y %d edificios levantados donde hubo otro; %d servicios", R.Derribos, R.Reconstrucciones, R.ServiciosHechos));

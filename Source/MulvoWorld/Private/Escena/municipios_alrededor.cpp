@@ -132,18 +132,18 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 		if (MunicipiosEnConstruccion.count(Clave)) continue;
 		const double Px = double(P.XMm - M.NodoX * 1000000) * 0.1, Py = double(P.YMm - M.NodoY * 1000000) * 0.1;
 		const bool bLejos = D > double(R * 100000 + 1000000);
-		const double Dx = Px - Actor->PosicionAlConstruir[0], Dy = Py - Actor->PosicionAlConstruir[1];
-		const bool bNueva = Actor->MesDeLaMalla < 0 || Actor->RebasesAlConstruir != Rebases;
-		const bool bDebida = Actor->MesDeLaMalla != Mes || Actor->RebasesAlConstruir != Rebases ||
+		const double Dx = Px - Actor->PuntoConstruido()[0], Dy = Py - Actor->PuntoConstruido()[1];
+		const bool bNueva = Actor->MesConstruido() < 0 || Actor->RebasesConstruidos() != Rebases;
+		const bool bDebida = Actor->MesConstruido() != Mes || Actor->RebasesConstruidos() != Rebases ||
 			(Dx * Dx + Dy * Dy >= 625000000.0 && !(bLejos && Actor->ConstruidoDeLejos));
 		if (!bDebida) continue;
 		// A reset waits for the ground cells being loaded.
-		if (Actor->MesDeLaMalla < 0 && Actor->RebasesAlConstruir == Rebases && CeldasPendientes > 0) continue;
+		if (Actor->MesConstruido() < 0 && Actor->RebasesConstruidos() == Rebases && CeldasPendientes > 0) continue;
 		if (bRehecho && !bNueva) continue;
 		bRehecho = true;
-		Actor->CentroDelMunicipio[0] = M.NodoX * 1000000;
-		Actor->CentroDelMunicipio[1] = M.NodoY * 1000000;
-		Actor->RadioDelMunicipio = (R + 3) * 100000;
+		Actor->CentroXMm() = M.NodoX * 1000000;
+		Actor->CentroYMm() = M.NodoY * 1000000;
+		Actor->RadioMm() = (R + 3) * 100000;
 
 		LanzarMalla(Clave, Actor, M, S.Plan, S.Estado, Px, Py, bLejos, Mes, false);
 	}
@@ -168,7 +168,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 		{
 			const uint64 Clave = clave_de_municipio(M);
 			if (!Cercanos.count(Clave)) continue;
-			FClarosDelMunicipio& C = ClarosPorMunicipio[Clave];
+			ClarosDelMunicipio& C = ClarosPorMunicipio[Clave];
 			const SimulacionMunicipal& S = EstadoDe(M);
 			if (C.MesVisto != MesDeLaPartida() || C.RebasesVistos != Rebases)
 			{
@@ -186,13 +186,13 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 			Discos.insert(Discos.end(), C.Claros.begin(), C.Claros.end());
 			AMulvoMunicipio* const* Actor = MunicipiosVistos.Find(Clave);
 			if (C.SitioDeportivo.Encontrado && S.Estado.Poblacion >= 300.0 && Actor && *Actor)
-				ZonasDeportivas.Add(FZonaDeportiva{FString(M.Nombre),
+				ZonasDeportivas.Add(ZonaDeportiva{FString(M.Nombre),
 					(*Actor)->GetActorTransform().TransformPosition(FVector(C.SitioDeportivo.CX, C.SitioDeportivo.CY, 0.0))});
 		}
 		// The home village's own ground, once a facility of it stands.
 		if (FVector Zona; AldeaDelJugador && ZonaDeportivaDelPueblo(Zona))
 		{
-			ZonasDeportivas.Add(FZonaDeportiva{FString("el pueblo"), Zona});
+			ZonasDeportivas.Add(ZonaDeportiva{FString("el pueblo"), Zona});
 			claros_de_instalacion(Discos, AldeaDelJugador->Municipio, SitioDeportivoDelPueblo.Sitio);
 		}
 		ClarosDelPueblo(Discos);
@@ -243,7 +243,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMunicipios(const FMulvoGlobalCoord& 
 			ParadasDeTaxi.Remove(Clave);
 		}
 		// A town that leaves the near band in one jump keeps no stations.
-		if (FGasolinerasDelMunicipio* G = GasolinerasPorMunicipio.Find(Clave)) QuitarGasolineras(*G);
+		if (GasolinerasDelMunicipio* G = GasolinerasPorMunicipio.Find(Clave)) QuitarGasolineras(*G);
 		It = MunicipiosVistos.erase(It);
 	}
 }
@@ -387,10 +387,10 @@ void AMulvoPrimeraEscenaGameMode::InstalarMunicipiosConstruidos(bool bEsperar)
 				A->Construir(*B.Malla, B.Secciones.get());
 			}
 			MULVO_CONTAR_ETAPA("municipios", 1);
-			A->MesDeLaMalla = bReiniciado ? -1 : B.Mes;
-			A->RebasesAlConstruir = B.Rebases;
-			A->PosicionAlConstruir[0] = B.PuntoX;
-			A->PosicionAlConstruir[1] = B.PuntoY;
+			A->MesConstruido() = bReiniciado ? -1 : B.Mes;
+			A->RebasesConstruidos() = B.Rebases;
+			A->PuntoConstruido()[0] = B.PuntoX;
+			A->PuntoConstruido()[1] = B.PuntoY;
 			A->ConstruidoDeLejos = B.Lejos;
 			// The streets of the mesh shape the ground: a town's under its key, the village's apart from a town of its zone.
 			MULVO_ETAPA("municipios.calles");
@@ -434,7 +434,7 @@ void AMulvoPrimeraEscenaGameMode::InstalarMunicipiosConstruidos(bool bEsperar)
 void AMulvoPrimeraEscenaGameMode::ActualizarGasolineras(const Municipio& M, bool bCerca)
 {
 	using namespace mulvo::escena;
-	FGasolinerasDelMunicipio& G = GasolinerasPorMunicipio.FindOrAdd(clave_de_municipio(M));
+	GasolinerasDelMunicipio& G = GasolinerasPorMunicipio.FindOrAdd(clave_de_municipio(M));
 	if (!bCerca)
 	{
 		if (G.Firma >= 0) QuitarGasolineras(G);
@@ -462,7 +462,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarGasolineras(const Municipio& M, bool
 	}
 }
 
-void AMulvoPrimeraEscenaGameMode::QuitarGasolineras(FGasolinerasDelMunicipio& G)
+void AMulvoPrimeraEscenaGameMode::QuitarGasolineras(GasolinerasDelMunicipio& G)
 {
 	for (const TWeakObjectPtr<AActor>& P : G.Actores)
 		if (AActor* A = P.Get())
@@ -473,6 +473,15 @@ void AMulvoPrimeraEscenaGameMode::QuitarGasolineras(FGasolinerasDelMunicipio& G)
 		}
 	G.Actores.Reset();
 	G.Firma = -1;
+}
+
+namespace
+{
+	// A station's sign: the company sign of a brand row in the station's year, with the text as its second line.
+	mulvo::escena::FichaDeRotulo RotuloDeGasolinera(const mulvo::escena::MarcaDeCarburante& Marca, std::string_view Texto, int32 Ano)
+	{
+		return mulvo::escena::rotulo_de_marca(Marca, Ano, Texto);
+	}
 }
 
 void AMulvoPrimeraEscenaGameMode::MontarGasolinera(const FVector& Posicion, const FRotator& Rotacion, uint64 SemillaDeLaEstacion, int32 Ano, bool bCompleta,
@@ -489,17 +498,17 @@ void AMulvoPrimeraEscenaGameMode::MontarGasolinera(const FVector& Posicion, cons
 		for (const double X : {-300.0, 300.0})
 			ColocarPiezaDeGasolinera(Estacion, EMulvoObjetoTipo::Surtidor, FVector(X, 0, 0), FString::Printf("Surtidor de %s", *NombreDeMarca), TextoDeSurtidor,
 				nullptr, Actores);
-	const FichaDeRotulo Marquesina = rotulo_de_marca(Marca, Ano, "");
+	const FichaDeRotulo Marquesina = RotuloDeGasolinera(Marca, "", Ano);
 	ColocarPiezaDeGasolinera(Estacion, EMulvoObjetoTipo::MarquesinaGasolinera, FVector(0, 0, 0), FString::Printf("Gasolinera %s", *NombreDeMarca),
 		FString::Printf("Gasolinera %s (%d).", *NombreDeMarca, Ano), &Marquesina, Actores);
-	const FichaDeRotulo Totem = rotulo_de_marca(Marca, Ano, Carburantes);
+	const FichaDeRotulo Totem = RotuloDeGasolinera(Marca, Carburantes, Ano);
 	ColocarPiezaDeGasolinera(Estacion, EMulvoObjetoTipo::TotemGasolinera, FVector(0, -1100, 0), FString::Printf("Totem de %s", *NombreDeMarca),
 		TextoDeSurtidor, &Totem, Actores);
 	const std::vector<std::pair<double, double>> Cargas = puntos_de_carga(Ano);
 	if (Cargas.empty()) return;
 	const MarcaDeCarburante& Operador = marca_de_carburante(SemillaDeLaEstacion, Ano < 2012 ? 2020 : Ano, 1, 925383);
 	const FString NombreDeOperador(Operador.Nombre);
-	const FichaDeRotulo Cargador = rotulo_de_marca(Operador, Ano, "50 kW");
+	const FichaDeRotulo Cargador = RotuloDeGasolinera(Operador, "50 kW", Ano);
 	for (const auto& [X, Y] : Cargas)
 		ColocarPiezaDeGasolinera(Estacion, EMulvoObjetoTipo::PuntoDeCarga, FVector(X, Y, 0), FString::Printf("Punto de carga %s", *NombreDeOperador),
 			FString::Printf("Punto de carga %s: 50 kW, toma CCS y tipo 2.", *NombreDeOperador), &Cargador, Actores);
@@ -526,7 +535,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarAldea(const FMulvoGlobalCoord& P)
 	UWorld* W = GetWorld();
 	if (!AldeaDelJugador || !W) return;
 	// New railway clearings: the village is defined again around them.
-	if (int32(ClarosDeVias.size()) != ClarosDeViasAplicados && !Negocios.empty()) DefinirAldea(Negocios);
+	if (int32(CirculosDeLaVia().size()) != CirculosDeLaViaVistos() && !Negocios.empty()) DefinirAldea(Negocios);
 	// The key the village's streets are recorded under, apart from a town of the same zone.
 	const uint64 Clave = clave_de_municipio(AldeaDelJugador->Municipio) ^ 0xA1DEA;
 	if (MunicipiosEnConstruccion.count(Clave)) return;
@@ -573,7 +582,7 @@ void AMulvoPrimeraEscenaGameMode::ReplantarCeldas()
 	// Finished plantings go in when their ground and origin are still the ones they were made for.
 	for (auto It = PlantacionesEnCurso.begin(); It != PlantacionesEnCurso.end();)
 	{
-		FPlantacionEnCurso& E = It->second;
+		PlantacionEnCurso& E = It->second;
 		if (E.Tarea.IsValid() && !E.Tarea.IsCompleted())
 		{
 			++It;
@@ -614,7 +623,7 @@ void AMulvoPrimeraEscenaGameMode::ReplantarCeldas()
 		Trabajo->Vias = ViasDeCelda(C);
 		Trabajo->Claros = Vegetacion->ClarosDeCelda(Origen, C.X, C.Y);
 		Trabajo->Origen = mulvo::GlobalCoord{Origen.XMm, Origen.YMm, Origen.ZMm};
-		FPlantacionEnCurso E;
+		PlantacionEnCurso E;
 		E.Resultado = std::make_shared<std::shared_ptr<CeldaConstruida>>();
 		E.Celda = std::move(Suelo);
 		E.RebasesVistos = Rebases;

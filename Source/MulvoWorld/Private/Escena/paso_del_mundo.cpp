@@ -30,10 +30,10 @@ void AMulvoPrimeraEscenaGameMode::Tick(float Delta)
 	ActualizarAviacion(Delta);
 	Super::Tick(Delta);
 	ActualizarReloj(Delta);
-	TemporizadorDeDosSegundos += Delta;
-	if (TemporizadorDeDosSegundos > 2.f)
+	RelojDeOcio() += Delta;
+	if (RelojDeOcio() > 2.f)
 	{
-		TemporizadorDeDosSegundos = 0.f;
+		RelojDeOcio() = 0.f;
 		if (!AbrirElBarDelPueblo()) PlanesDeOcioDelDia(false);
 	}
 	AnimarElLocal(Delta);
@@ -76,10 +76,10 @@ void AMulvoPrimeraEscenaGameMode::Tick(float Delta)
 		MomentoDeIrAGente = -1.f;
 		PonerDetrasDeLaPersona();
 	}
-	TemporizadorDeCeldas += Delta;
-	if (TemporizadorDeCeldas >= 0.25f && Terreno)
+	RelojDeCeldas() += Delta;
+	if (RelojDeCeldas() >= 0.25f && Terreno)
 	{
-		TemporizadorDeCeldas = 0.f;
+		RelojDeCeldas() = 0.f;
 		if (Peon)
 		{
 			const FMulvoGlobalCoord P = FMulvoGlobalCoord::DesdeVectorLocal(Peon->GetActorLocation(), Origen);
@@ -89,10 +89,10 @@ void AMulvoPrimeraEscenaGameMode::Tick(float Delta)
 			ActualizarTramosCercanos(P);
 			// Cells waiting to be sown again go two at a time every pass, not only on the towns'.
 			if (Vegetacion) ReplantarCeldas();
-			TemporizadorDeMunicipios += 0.25f;
-			if (TemporizadorDeMunicipios >= 1.f)
+			RelojDeMunicipios() += 0.25f;
+			if (RelojDeMunicipios() >= 1.f)
 			{
-				TemporizadorDeMunicipios = 0.f;
+				RelojDeMunicipios() = 0.f;
 				ActualizarMunicipios(P);
 			}
 		}
@@ -106,12 +106,12 @@ void AMulvoPrimeraEscenaGameMode::Tick(float Delta)
 	if (Vegetacion && Terreno && Peon) PasoDeVegetacion(FMulvoGlobalCoord::DesdeVectorLocal(Peon->GetActorLocation(), Origen));
 
 	const int32 Fotogramas = mulvo::consola::CVarSmokeFotogramas.GetValueOnGameThread();
-	if (Fotogramas >= 1 && !SalidaPedida)
+	if (Fotogramas >= 1 && !PruebaTerminada())
 	{
 		++FotogramasDePrueba;
 		if (FotogramasDePrueba >= Fotogramas)
 		{
-			SalidaPedida = true;
+			PruebaTerminada() = true;
 			if (W) W->PedirSalida();
 		}
 	}
@@ -127,11 +127,11 @@ void AMulvoPrimeraEscenaGameMode::RescatarDelSubsuelo()
 	if (!Peon || !W) return;
 	const FVector L = Peon->GetActorLocation();
 	const FMulvoGlobalCoord P = FMulvoGlobalCoord::DesdeVectorLocal(L, Origen);
-	if (MomentoDelRescate >= 0.f && W->GetTimeSeconds() >= double(MomentoDelRescate))
+	if (RescateProgramado() >= 0.f && W->GetTimeSeconds() >= double(RescateProgramado()))
 	{
-		MomentoDelRescate = -1.f;
+		RescateProgramado() = -1.f;
 		const float G = AlturaDelTerreno(double(P.XMm), double(P.YMm));
-		Peon->SetActorLocation(FVector(L.X, L.Y, double(G) - double(ProfundidadDelRescate) * 100.0));
+		Peon->SetActorLocation(FVector(L.X, L.Y, double(G) - double(HondoDelRescate()) * 100.0));
 		PonerCayendo(Peon);
 		return;
 	}

@@ -228,13 +228,13 @@ void AMulvoPrimeraEscenaGameMode::AccionAyuntamiento(uint32 N)
 	const int32 Mes = MesDeLaPartida();
 	const bool bVecino = EmpadronadoEn(M);
 	const mulvo::escena::PoliticaMunicipal Pol = EstadoDe(M).Estado.Politica;
-	if (Mes == Pol.ProximasElecciones && bVecino && PaginaDelAyuntamiento == 0)
+	if (Mes == Pol.ProximasElecciones && bVecino && MenuDelAyuntamiento() == 0)
 	{
 		if (N >= 1 && N <= 4) Votar(int32(N) - 1);
 		return;
 	}
 	const bool bDiciembre = (Mes + 6) % 12 == 11;
-	if (bVecino && Pol.Concejal && PaginaDelAyuntamiento == 0 && bDiciembre && !TieneSuceso(EstadoDe(M), Mes, TipoDeSuceso::VotoDePresupuesto) &&
+	if (bVecino && Pol.Concejal && MenuDelAyuntamiento() == 0 && bDiciembre && !TieneSuceso(EstadoDe(M), Mes, TipoDeSuceso::VotoDePresupuesto) &&
 		(N == 1 || N == 2))
 	{
 		if (!C || EstadoDe(M).Estado.Paso != Mes) return;
@@ -243,10 +243,10 @@ void AMulvoPrimeraEscenaGameMode::AccionAyuntamiento(uint32 N)
 		return;
 	}
 	const int32 K = std::clamp(int32(N) - 1, 0, 4);
-	switch (PaginaDelAyuntamiento)
+	switch (MenuDelAyuntamiento())
 	{
-	case 1: Proponer(K); PaginaDelAyuntamiento = 0; return;
-	case 2: EmpezarARecogerFirmas(K); PaginaDelAyuntamiento = 0; return;
+	case 1: Proponer(K); MenuDelAyuntamiento() = 0; return;
+	case 2: EmpezarARecogerFirmas(K); MenuDelAyuntamiento() = 0; return;
 	case 3:
 		if (N >= 1 && N <= 4) Afiliarse(uint8(N - 1));
 		else if (N == 5 && C)
@@ -259,12 +259,12 @@ void AMulvoPrimeraEscenaGameMode::AccionAyuntamiento(uint32 N)
 			}
 			else C->Avisar("No puedes: hay que ser concejal de la oposicion y solo cabe una mocion por mandato");
 		}
-		PaginaDelAyuntamiento = 0;
+		MenuDelAyuntamiento() = 0;
 		return;
-	case 4: Decretar(K); PaginaDelAyuntamiento = 0; return;
+	case 4: Decretar(K); MenuDelAyuntamiento() = 0; return;
 	default: break;
 	}
-	if (N >= 1 && N <= 4 && (!EnElAyuntamiento || !AtendidoEnLaVentanilla))
+	if (N >= 1 && N <= 4 && (!EnElAyuntamiento || !Atendido()))
 	{
 		if (C) C->Avisar(EnElAyuntamiento ? "Primero tienen que atenderte: ve al mostrador" : "Eso se presenta en el registro del ayuntamiento: E en su puerta");
 		return;
@@ -273,12 +273,12 @@ void AMulvoPrimeraEscenaGameMode::AccionAyuntamiento(uint32 N)
 	{
 	case 1: Alegar(1); break;
 	case 2: Alegar(-1); break;
-	case 3: PaginaDelAyuntamiento = bVecino ? 1 : 0; break;
+	case 3: MenuDelAyuntamiento() = bVecino ? 1 : 0; break;
 	case 4:
 		if (C && C->RecogidaDeFirmas.Inicio >= 0) PresentarFirmas();
-		else PaginaDelAyuntamiento = bVecino ? 2 : 0;
+		else MenuDelAyuntamiento() = bVecino ? 2 : 0;
 		break;
-	case 5: PaginaDelAyuntamiento = bVecino ? (Pol.Alcalde ? 4 : 3) : 0; break;
+	case 5: MenuDelAyuntamiento() = bVecino ? (Pol.Alcalde ? 4 : 3) : 0; break;
 	default: break;
 	}
 }
@@ -286,8 +286,8 @@ void AMulvoPrimeraEscenaGameMode::AccionAyuntamiento(uint32 N)
 void AMulvoPrimeraEscenaGameMode::AvisarPoliticaDelMes()
 {
 	const int32 Mes = MesDeLaPartida();
-	if (Mes == MesDeLaPolitica) return;
-	MesDeLaPolitica = Mes;
+	if (Mes == MesDeLosAvisos()) return;
+	MesDeLosAvisos() = Mes;
 	AMulvoPlayerController* C = ControladorDelJugador();
 	if (!C) return;
 	for (const AMulvoPlayerController::FMunicipioVisitado& V : C->MunicipiosVisitados)
@@ -296,13 +296,13 @@ void AMulvoPrimeraEscenaGameMode::AvisarPoliticaDelMes()
 		if (!T) continue;
 		const uint64 Clave = mulvo::escena::clave_de_municipio(*T);
 		const mulvo::escena::RevisionEnCurso& R = EstadoDe(*T).Estado.Revision;
-		if (R.Fase == 2 && !RevisionesAvisadas.Contains(Clave))
+		if (R.Fase == 2 && !RevisionesAnunciadas().Contains(Clave))
 		{
-			RevisionesAvisadas.Add(Clave);
+			RevisionesAnunciadas().Add(Clave);
 			C->Avisar(FString::Printf("%s expone la revision de su plan (%d manzanas mas): se puede alegar a favor o en contra este mes", T->Nombre.c_str(),
 				R.ParcelasNuevas));
 		}
-		else if (R.Fase != 2) RevisionesAvisadas.Remove(Clave);
+		else if (R.Fase != 2) RevisionesAnunciadas().Remove(Clave);
 	}
 	const Municipio* T = MunicipioDelJugador();
 	if (!T) return;

@@ -42,12 +42,12 @@ void AMulvoPrimeraEscenaGameMode::ActualizarPrecios()
 	DiaDeLosPrecios = Dia;
 	AMulvoObjetoMundo* Cooperativa = PreciosDeTienda.CartelDeLaCooperativa.Get();
 	if (!Cooperativa) return;
-	CadenaGuardada = mulvo::escena::cadena_de_precios(RegistroDelCurso, Dia, HabitantesDelPueblo());
+	PreciosDelDia = mulvo::escena::cadena_de_precios(RegistroDelCurso, Dia, HabitantesDelPueblo());
 	FirmaDeLosPrecios = firma_de_los_precios(RegistroDelCurso, HabitantesDelPueblo());
 	if (!PreciosDeTienda.CartelDePrecios.IsValid()) PreciosDeTienda.CartelDePrecios = cartel(1, 150.0, TEXT("Precios de la tienda"));
 	if (AMulvoObjetoMundo* Tienda = PreciosDeTienda.CartelDePrecios.Get())
-		Tienda->Texto = FString(mulvo::escena::texto_de_precios_de_la_tienda(CadenaGuardada).c_str());
-	Cooperativa->Texto = FString(mulvo::escena::texto_de_la_cooperativa(CadenaGuardada).c_str());
+		Tienda->Texto = FString(mulvo::escena::texto_de_precios_de_la_tienda(PreciosDelDia).c_str());
+	Cooperativa->Texto = FString(mulvo::escena::texto_de_la_cooperativa(PreciosDelDia).c_str());
 }
 
 mulvo::escena::CadenaDelDia AMulvoPrimeraEscenaGameMode::CadenaDeHoy() const
@@ -55,6 +55,6 @@ mulvo::escena::CadenaDelDia AMulvoPrimeraEscenaGameMode::CadenaDeHoy() const
 	// The kept chain is today's only when the step made it today, which it does only with a cooperative.
 	if (DiaDeLosPrecios == Dia && PreciosDeTienda.CartelDeLaCooperativa.IsValid() &&
 		FirmaDeLosPrecios == firma_de_los_precios(RegistroDelCurso, HabitantesDelPueblo()))
-		return CadenaGuardada;
+		return PreciosDelDia;
 	return mulvo::escena::cadena_de_precios(RegistroDelCurso, Dia, HabitantesDelPueblo());
 }

@@ -80,11 +80,11 @@ void AMulvoPrimeraEscenaGameMode::PrepararMunicipiosDeLaCarta(const VistaDeCarta
 		if (MetrosPorPixel <= 5.0) capa_de_carta_de_calles(Calles, Vista, Ancho, Alto, M, *Plan, *Estado);
 	}
 	// The home village's own streets, its street works, named from end to end.
-	if (MetrosPorPixel <= 5.0 && AldeaDelJugador && ObrasDeCalles)
+	if (MetrosPorPixel <= 5.0 && AldeaDelJugador && ObrasDeCalle)
 	{
 		const double Ox = double(Origen.XMm), Oy = double(Origen.YMm);
 		const Recinto Marco{-Ancho / 4, -Alto / 4, Ancho * 5 / 4, Alto * 5 / 4};
-		for (CalleDelPueblo& C : calles_con_nombre(ObrasDeCalles->Obras, Dia, clave_de_municipio(AldeaDelJugador->Municipio)))
+		for (CalleDelPueblo& C : calles_con_nombre(ObrasDeCalle->Obras, Dia, clave_de_municipio(AldeaDelJugador->Municipio)))
 		{
 			PuntoCarta A = proyectar_en_carta(Vista, double(C.X0) + Ox, double(C.Y0) + Oy), B = proyectar_en_carta(Vista, double(C.X1) + Ox, double(C.Y1) + Oy);
 			if (recortar_al_recinto(Marco, A, B)) Calles.push_back({A.X, A.Y, B.X, B.Y, std::move(C.Nombre), uint8_t(0)});
@@ -142,7 +142,7 @@ void AMulvoPrimeraEscenaGameMode::PrepararSimbolosDeLaCarta(const VistaDeCarta& 
 
 void AMulvoPrimeraEscenaGameMode::ActualizarContornoDeObras()
 {
-	const ObrasDelPueblo* O = ObrasDeCalles.get();
+	const ObrasDelPueblo* O = ObrasDeCalle.get();
 	if (O == ObrasDelContorno && Origen.XMm == OrigenDelContorno.XMm && Origen.YMm == OrigenDelContorno.YMm && Dia == DiaDelContorno) return;
 	ObrasDelContorno = O;
 	OrigenDelContorno = Origen;

@@ -27,9 +27,9 @@ namespace
 
 void AMulvoPrimeraEscenaGameMode::SalirDelAyuntamiento(AMulvoPlayerController* C, APawn* Peon)
 {
-	llevar_al_jugador(Peon, C, SalaDelAyuntamiento.Puerta, -90.0);
+	llevar_al_jugador(Peon, C, SalaDelAyuntamiento().Puerta, -90.0);
 	EnElAyuntamiento = false;
-	AtendidoEnLaVentanilla = false;
+	Atendido() = false;
 	if (SalaVista) SalaVista->Destroy();
 	SalaVista = nullptr;
 	for (APointLight* L : LucesDeSala)
@@ -48,7 +48,7 @@ bool AMulvoPrimeraEscenaGameMode::VentanillaDelAyuntamiento(AMulvoPlayerControll
 	const FVector L = Peon->GetActorLocation();
 	if (EnElAyuntamiento)
 	{
-		const FMulvoSalaDelAyuntamiento& S = SalaDelAyuntamiento;
+		const FMulvoSalaDelAyuntamiento& S = SalaDelAyuntamiento();
 		if (Dist2(L, S.Entrada.X, S.Entrada.Y) < 62500.0)
 		{
 			SalirDelAyuntamiento(C, Peon);
@@ -56,13 +56,13 @@ bool AMulvoPrimeraEscenaGameMode::VentanillaDelAyuntamiento(AMulvoPlayerControll
 		}
 		if (Dist2(L, S.Mostrador.X, S.Mostrador.Y) >= 90000.0)
 		{
-			C->Avisar(AtendidoEnLaVentanilla ? FString("Ya te han atendido: el mostrador, al fondo; la salida, detras")
+			C->Avisar(Atendido() ? FString("Ya te han atendido: el mostrador, al fondo; la salida, detras")
 			                                 : FString::Printf("Esperas tu turno (unos %d min): ve al mostrador", MinutosDeEspera));
 			return true;
 		}
 		if (!VentanillaCerrada)
 		{
-			if (AtendidoEnLaVentanilla)
+			if (Atendido())
 			{
 				if (!C->PanelDelAyuntamiento) C->AlternarPanel();
 				return true;
@@ -70,7 +70,7 @@ bool AMulvoPrimeraEscenaGameMode::VentanillaDelAyuntamiento(AMulvoPlayerControll
 			PonerHora(HoraDelDia + double(MinutosDeEspera) / 60.0);
 			if (!SinTurnoAntesDelCierre)
 			{
-				AtendidoEnLaVentanilla = true;
+				Atendido() = true;
 				C->Avisar(FString::Printf("Te atiende %s, tras %d min de espera", *NombreDelFuncionario, MinutosDeEspera));
 				if (!C->PanelDelAyuntamiento) C->AlternarPanel();
 				return true;
@@ -149,10 +149,10 @@ bool AMulvoPrimeraEscenaGameMode::VentanillaDelAyuntamiento(AMulvoPlayerControll
 			Componente->bLuzPropia = true;
 			LucesDeSala.Add(Luz);
 		}
-	SalaDelAyuntamiento = FMulvoSalaDelAyuntamiento{Sala, Sala + FVector(I.Espera[0], I.Espera[1], I.Espera[2]), Sala + FVector(I.Ventanilla[0], I.Ventanilla[1], 0.0), Puerta};
-	llevar_al_jugador(Peon, C, FVector(SalaDelAyuntamiento.Entrada.X, SalaDelAyuntamiento.Entrada.Y + 90.0, Sala.Z + 120.0), 90.0);
+	SalaDelAyuntamiento() = FMulvoSalaDelAyuntamiento{Sala, Sala + FVector(I.Espera[0], I.Espera[1], I.Espera[2]), Sala + FVector(I.Ventanilla[0], I.Ventanilla[1], 0.0), Puerta};
+	llevar_al_jugador(Peon, C, FVector(SalaDelAyuntamiento().Entrada.X, SalaDelAyuntamiento().Entrada.Y + 90.0, Sala.Z + 120.0), 90.0);
 	EnElAyuntamiento = true;
-	AtendidoEnLaVentanilla = false;
+	Atendido() = false;
 	MunicipioDelAyuntamiento = Bloque{T->ZonaX, T->ZonaY};
 	// Half the people served in the wait, rounded to even first.
 	const int32 Delante = int32(std::nearbyint(double(MinutosDeEspera) * double(Ventanillas) * 2.0 / 7.0 + 0.5)) / 2;

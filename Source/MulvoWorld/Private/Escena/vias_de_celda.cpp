@@ -60,12 +60,12 @@ namespace mulvo::escena
 			const int64_t X = Malla.Muestras[0].X, Y = Malla.Muestras[0].Y;
 			Ejes = ejes_de_carreteras(Vias.Tramos, Origen, X, Y, X + 1000000, Y + 1000000);
 		}
-		Ejes.insert(Ejes.end(), Vias.Regionales.begin(), Vias.Regionales.end());
+		Ejes.insert(Ejes.end(), Vias.EjesDeZonas.begin(), Vias.EjesDeZonas.end());
 		std::vector<EjeVia> Franjas;
 		for (const EjeVia& E : Ejes) franjas_de_eje(Franjas, E, Vias.Ano);
-		if (Vias.Otros) Ejes.insert(Ejes.end(), Vias.Otros->begin(), Vias.Otros->end());
+		if (Vias.EjesDePueblos) Ejes.insert(Ejes.end(), Vias.EjesDePueblos->begin(), Vias.EjesDePueblos->end());
 		Ejes.insert(Ejes.end(), Franjas.begin(), Franjas.end());
-		Ejes.insert(Ejes.end(), Vias.LineasElectricas.begin(), Vias.LineasElectricas.end());
+		Ejes.insert(Ejes.end(), Vias.Corredores.begin(), Vias.Corredores.end());
 		return Ejes;
 	}
 }

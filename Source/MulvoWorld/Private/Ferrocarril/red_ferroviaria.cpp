@@ -78,8 +78,8 @@ namespace mulvo::escena::ferrovia
 		{
 			std::vector<std::pair<double, std::string>> Halladas;
 			for (const Municipio& M : Municipios)
-				if (M.Clase <= 1) anadir_parada_candidata(Halladas, Eje, double(M.NodoX) * 1e6, double(M.NodoY) * 1e6, M.Nombre);
-			anadir_parada_candidata(Halladas, Eje, X, Y, NombreDelLugar);
+				if (M.Clase <= 1) AnadirParadaCandidata(Halladas, Eje, double(M.NodoX) * 1e6, double(M.NodoY) * 1e6, M.Nombre);
+			AnadirParadaCandidata(Halladas, Eje, X, Y, NombreDelLugar);
 			return Halladas;
 		}
 
@@ -100,7 +100,7 @@ namespace mulvo::escena::ferrovia
 			void Trazar(LineaDeTransporte& Linea, PuntoPlano A, PuntoPlano B, double Lado, double Minimo, bool Principal, int64_t TamanoA,
 				int64_t TamanoB)
 			{
-				trazar_linea_ferroviaria(Red, Linea, A, B, Lado, Minimo, Principal, TamanoA, TamanoB, Trazado);
+				TrazarLineaFerroviaria(Red, Linea, A, B, Lado, Minimo, Principal, TamanoA, TamanoB, Trazado);
 			}
 
 			void Perfilar(const LineaDeTransporte& Linea)
@@ -215,7 +215,7 @@ namespace mulvo::escena::ferrovia
 
 	double empalme_de_ramal(double Longitud) { return std::min(Longitud / 3.0, 3500.0); }
 
-	void trazar_linea_ferroviaria(RedFerroviaria& Red, LineaDeTransporte& Linea, PuntoPlano A, PuntoPlano B, double Lado, double Minimo,
+	void TrazarLineaFerroviaria(RedFerroviaria& Red, LineaDeTransporte& Linea, PuntoPlano A, PuntoPlano B, double Lado, double Minimo,
 		bool Principal, int64_t TamanoA, int64_t TamanoB, const TrazadoDeLaRed& Trazado)
 	{
 		const uint8_t Estado = Red.EstadoDeLinea(Linea);
@@ -268,7 +268,7 @@ namespace mulvo::escena::ferrovia
 		Red.Ejes[Linea.Id] = std::move(Eje);
 	}
 
-	void anadir_parada_candidata(std::vector<std::pair<double, std::string>>& Candidatas, const EjeFerroviario& Eje, double X, double Y,
+	void AnadirParadaCandidata(std::vector<std::pair<double, std::string>>& Candidatas, const EjeFerroviario& Eje, double X, double Y,
 		const std::string& Nombre)
 	{
 		double Distancia = 0.0;

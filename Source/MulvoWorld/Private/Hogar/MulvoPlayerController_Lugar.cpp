@@ -100,7 +100,7 @@ void AMulvoPlayerController::ActualizarLugar(float Segundos)
 		{
 			std::vector<mulvo::escena::TramoDelLugar> Tramos;
 			Tramos.reserve(Modo->TramosCercanos.size());
-			for (const AMulvoPrimeraEscenaGameMode::FTramoCercano& T : Modo->TramosCercanos) Tramos.push_back({T.X0, T.Y0, T.X1, T.Y1, T.Clase});
+			for (const AMulvoPrimeraEscenaGameMode::TramoCercano& T : Modo->TramosCercanos) Tramos.push_back({T.X0, T.Y0, T.X1, T.Y1, T.Clase});
 			DistanciaACamino = mulvo::escena::distancia_a_camino(Tramos, double(G.XMm), double(G.YMm));
 		}
 		const mulvo::escena::EspacioNatural* Espacio = nullptr;

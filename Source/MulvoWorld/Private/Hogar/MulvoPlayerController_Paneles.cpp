@@ -151,7 +151,7 @@ bool AMulvoPlayerController::CampoDelGolpe(const FHitResult& Golpe, ResultadoDeC
 	if (!GM || !Actor) return false;
 	if (const AMulvoVegetacion* V = Cast<AMulvoVegetacion>(Actor))
 	{
-		const FVegetalEnPunto P = V->InstanciaEnPunto(Golpe.GetComponent(), Golpe.Item, GM->Origen);
+		const VegetalEnPunto P = V->InstanciaEnPunto(Golpe.GetComponent(), Golpe.Item, GM->Origen);
 		// A felled tree is a stump: nothing to fell there any more.
 		if (!P.bEncontrado || ((P.Tipo == 0 || P.Tipo == 1) && mulvo::escena::arbol_talado(Vida, P.Id))) return false;
 		R = {1, Golpe.ImpactPoint, Golpe.Component, Golpe.Item, P};

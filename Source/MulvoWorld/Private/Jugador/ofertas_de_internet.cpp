@@ -23,7 +23,7 @@ namespace mulvo::escena
 		}
 	}
 
-	std::vector<OfertaDeInternet> ofertas_de_internet(const std::vector<PuebloConOcio>& Pueblos, bool Movil, int32_t Dia, const RegistroDelCurso* Curso,
+	std::vector<OfertaDeInternet> ofertas_de_internet(const std::vector<PuebloDelJugador>& Pueblos, bool Movil, int32_t Dia, const RegistroDelCurso* Curso,
 	                                                  const ListaDeActividades& Lista)
 	{
 		std::vector<OfertaDeInternet> R;
@@ -31,7 +31,7 @@ namespace mulvo::escena
 		ConexionesDeOcio Conexion;
 		Conexion.internet_en_casa = !Movil;
 		Conexion.movil = Movil;
-		for (const PuebloConOcio& P : Pueblos)
+		for (const PuebloDelJugador& P : Pueblos)
 			for (const ActividadDisponible& A : actividades_disponibles(P.ocio, Dia, Conexion, Curso))
 			{
 				if (!A.actividad || (A.actividad->canales & Bit) == 0) continue;

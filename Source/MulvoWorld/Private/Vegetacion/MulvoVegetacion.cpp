@@ -109,7 +109,7 @@ UHierarchicalInstancedStaticMeshComponent* AMulvoVegetacion::NuevoComponente()
 
 bool AMulvoVegetacion::ColisionDeseada(const FMulvoCeldaVegetal& R) const
 {
-	return R.Nivel == 0 && Vecinos(R.CeldaX, CeldaDelJugadorX) && Vecinos(R.CeldaY, CeldaDelJugadorY);
+	return R.Nivel == 0 && Vecinos(R.CeldaX, CeldaDelJugador.X) && Vecinos(R.CeldaY, CeldaDelJugador.Y);
 }
 
 namespace
@@ -165,11 +165,11 @@ bool AMulvoVegetacion::CargarCelda(const MallaCelda& Celda, const FMulvoGlobalCo
 	Registro.CribadaPor = bCribadas ? Cribadas : Instalaciones;
 	// What the player felled or mined stays gone; shrubs and ground cover grow back.
 	const auto Talada = [this, &Origen](const PlantaColocada& P) {
-		return P.Tipo != 2 && P.Tipo != 4 && !ArbolesTalados.IsEmpty() && ArbolesTalados.Contains(hash_de_celda(Origen.XMm + P.X, Origen.YMm + P.Y));
+		return P.Tipo != 2 && P.Tipo != 4 && !TalasHechas.IsEmpty() && TalasHechas.Contains(hash_de_celda(Origen.XMm + P.X, Origen.YMm + P.Y));
 	};
 	// Grouped ahead: moved in whole, unless a plant in them was felled meanwhile (then grouped here, without it).
 	bool bAgrupadas = Agrupadas && bCribadas && Plantas != &Propias;
-	if (bAgrupadas && !ArbolesTalados.IsEmpty())
+	if (bAgrupadas && !TalasHechas.IsEmpty())
 		for (const PlantaColocada& P : *Plantas)
 			if (Talada(P))
 			{
@@ -192,10 +192,10 @@ bool AMulvoVegetacion::CargarCelda(const MallaCelda& Celda, const FMulvoGlobalCo
 		}
 	}
 	FMulvoCeldaVegetal& R = Celdas.Add(Clave, std::move(Registro));
-	if (R.Nivel != 0 || R.CeldaX != CeldaDelJugadorX || R.CeldaY != CeldaDelJugadorY) Pendientes.Add(Clave);
+	if (R.Nivel != 0 || R.CeldaX != CeldaDelJugador.X || R.CeldaY != CeldaDelJugador.Y) Pendientes.Add(Clave);
 	else
 		while (!R.GruposPendientes.IsEmpty()) PasoDeTrabajo(R);
-	if (ColisionDeseada(R)) MuestraDelJugadorX = VentanaDeHierbaX = INT64_MAX; // the next step rebuilds the ground cover
+	if (ColisionDeseada(R)) MuestraDelJugador.X = VentanaDeHierbaX = INT64_MAX; // the next step rebuilds the ground cover
 	MilisegundosDeCarga += MilisegundosDesde(Inicio);
 	return R.CribadaPor == Instalaciones;
 }
@@ -286,7 +286,7 @@ void AMulvoVegetacion::ProcesarPendientes(double PresupuestoMs)
 	const uint64 Inicio = FPlatformTime::Cycles64();
 	// The player's own cell first, whatever it costs.
 	for (uint64 Clave : Pendientes)
-		if (FMulvoCeldaVegetal* R = Celdas.Find(Clave); R && R->Nivel == 0 && R->CeldaX == CeldaDelJugadorX && R->CeldaY == CeldaDelJugadorY)
+		if (FMulvoCeldaVegetal* R = Celdas.Find(Clave); R && R->Nivel == 0 && R->CeldaX == CeldaDelJugador.X && R->CeldaY == CeldaDelJugador.Y)
 			while (!R->GruposPendientes.IsEmpty()) PasoDeTrabajo(*R);
 	// Then in queue order; the first step of the pass is always made.
 	int32 Terminadas = 0;
@@ -404,7 +404,7 @@ void AMulvoVegetacion::VaciarCeldas()
 	Pendientes.Reset();
 	ComponenteAVegetal.Empty();
 	InstanciasCercanas = 0;
-	MuestraDelJugadorX = MuestraDelJugadorY = INT64_MAX;
+	MuestraDelJugador.X = MuestraDelJugador.Y = INT64_MAX;
 	VentanaDeHierbaX = VentanaDeHierbaY = INT64_MAX;
 }
 
@@ -429,7 +429,7 @@ void AMulvoVegetacion::PonerPredicadoDeExclusion(FPredicado Predicado)
 	// The ground cover is placed again under the new test.
 	CoberturaCercana.Empty();
 	CoberturaEnCurso.Empty();
-	MuestraDelJugadorX = VentanaDeHierbaX = INT64_MAX;
+	MuestraDelJugador.X = VentanaDeHierbaX = INT64_MAX;
 }
 
 namespace
@@ -513,7 +513,7 @@ void AMulvoVegetacion::QuitarInstancia(UPrimitiveComponent* Componente, int32 In
 bool AMulvoVegetacion::QuitarPlanta(uint64 Id, const FVector& Posicion, const FMulvoGlobalCoord& Origen, UPrimitiveComponent* Componente, int32 Indice)
 {
 	// Where the plant was found, when that cell has not been planted again meanwhile.
-	if (const FVegetalEnPunto Alli = InstanciaEnPunto(Componente, Indice, Origen); Alli.bEncontrado && Alli.Id == Id)
+	if (const VegetalEnPunto Alli = InstanciaEnPunto(Componente, Indice, Origen); Alli.bEncontrado && Alli.Id == Id)
 	{
 		QuitarInstancia(Componente, Indice);
 		return true;
@@ -538,9 +538,9 @@ bool AMulvoVegetacion::QuitarPlanta(uint64 Id, const FVector& Posicion, const FM
 	return false;
 }
 
-FVegetalEnPunto AMulvoVegetacion::InstanciaEnPunto(const UPrimitiveComponent* Componente, int32 Indice, const FMulvoGlobalCoord& Origen) const
+VegetalEnPunto AMulvoVegetacion::InstanciaEnPunto(const UPrimitiveComponent* Componente, int32 Indice, const FMulvoGlobalCoord& Origen) const
 {
-	FVegetalEnPunto V;
+	VegetalEnPunto V;
 	const FVegetalDeComponente* Vegetal = Componente ? ComponenteAVegetal.Find(TWeakObjectPtr<UPrimitiveComponent>(Componente)) : nullptr;
 	const UInstancedStaticMeshComponent* Inst = Cast<UInstancedStaticMeshComponent>(Componente);
 	if (!Vegetal || !Inst || Indice < 0 || Indice >= Inst->GetInstanceCount()) return V;
@@ -643,7 +643,7 @@ void AMulvoVegetacion::PonerSitios(const std::vector<EjeVia>& Ejes)
 	EjesDelPueblo = std::make_shared<const std::vector<EjeVia>>(Ejes);
 	CoberturaCercana.Empty();
 	CoberturaEnCurso.Empty();
-	MuestraDelJugadorX = VentanaDeHierbaX = INT64_MAX;
+	MuestraDelJugador.X = VentanaDeHierbaX = INT64_MAX;
 }
 
 void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AMulvoTerrenoActor* Terreno)
@@ -658,7 +658,7 @@ void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AM
 		CoberturaEnCurso.Empty();
 		OrigenDeCobertura = O;
 	}
-	const int64 V = MuestraDelJugadorX, W = MuestraDelJugadorY;
+	const int64 V = MuestraDelJugador.X, W = MuestraDelJugador.Y;
 	// The cache keeps a 9 x 9 window around the player; what is in flight outside it is dropped once done.
 	for (auto It = CoberturaCercana.begin(); It != CoberturaCercana.end();)
 	{
@@ -831,10 +831,10 @@ void AMulvoVegetacion::ActualizarCerca(const FMulvoGlobalCoord& Origen, const AM
 void AMulvoVegetacion::SeguirAlJugador(const FMulvoGlobalCoord& Jugador, const FMulvoGlobalCoord& Origen, const AMulvoTerrenoActor* Terreno)
 {
 	const int64 Cx = div_piso(Jugador.XMm - 31250, 1000000), Cy = div_piso(Jugador.YMm - 31250, 1000000);
-	if (Cx != CeldaDelJugadorX || Cy != CeldaDelJugadorY)
+	if (Cx != CeldaDelJugador.X || Cy != CeldaDelJugador.Y)
 	{
-		CeldaDelJugadorX = Cx;
-		CeldaDelJugadorY = Cy;
+		CeldaDelJugador.X = Cx;
+		CeldaDelJugador.Y = Cy;
 		for (auto& [Clave, R] : Celdas)
 			if (R.GruposPendientes.IsEmpty() && ColisionDeseada(R) != R.ConColision) PonerColision(R, ColisionDeseada(R));
 	}
@@ -846,8 +846,8 @@ void AMulvoVegetacion::SeguirAlJugador(const FMulvoGlobalCoord& Jugador, const F
 	const int64 Sx = div_piso(Jugador.XMm, 15625), Sy = div_piso(Jugador.YMm, 15625);
 	// While samples are being placed the window is looked at every step, to take them in; and when the
 	// quality level changed the share of the tufts.
-	if (Sx == MuestraDelJugadorX && Sy == MuestraDelJugadorY && CoberturaEnCurso.IsEmpty() && DensidadDeLaHierba() == DensidadDeHierba) return;
-	MuestraDelJugadorX = Sx;
-	MuestraDelJugadorY = Sy;
+	if (Sx == MuestraDelJugador.X && Sy == MuestraDelJugador.Y && CoberturaEnCurso.IsEmpty() && DensidadDeLaHierba() == DensidadDeHierba) return;
+	MuestraDelJugador.X = Sx;
+	MuestraDelJugador.Y = Sy;
 	ActualizarCerca(Origen, Terreno);
 }

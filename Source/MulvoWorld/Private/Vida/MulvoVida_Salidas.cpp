@@ -52,9 +52,9 @@ void AMulvoVida::AplicarPlanesDeOcio(const std::vector<PlanDeOcioDelDia>& Planes
 	PlanesDelDia = std::vector<PlanDelDia>(Planes.begin(), Planes.end());
 	const AMulvoPrimeraEscenaGameMode* G = Modo();
 	const double Ritmo = G ? std::max(G->VelocidadDelDia(), 1.0) : 60.0;
-	const std::vector<HorarioDeSalida> H = horarios_de_salidas(Planes, Poblacion.Vecinos, Ritmo);
+	const std::vector<EstadoDeOcio> H = horarios_de_salidas(Planes, Poblacion.Vecinos, Ritmo);
 	PlanesDeVecino.assign(H.size(), SalidaDeOcio{});
-	for (size_t I = 0; I < H.size(); ++I) static_cast<HorarioDeSalida&>(PlanesDeVecino[I]) = H[I];
+	for (size_t I = 0; I < H.size(); ++I) static_cast<EstadoDeOcio&>(PlanesDeVecino[I]) = H[I];
 }
 
 namespace mulvo::escena

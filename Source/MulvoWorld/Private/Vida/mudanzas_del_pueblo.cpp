@@ -10,7 +10,7 @@ namespace mulvo::escena
 		return Mudanzas;
 	}
 
-	std::string texto_de_mudanzas(const std::vector<MudanzaDeFamilia>& Mudanzas, int32_t Dia)
+	std::string texto_de_mudanzas(const std::vector<MudanzaDeFamilia>& Mudanzas, int32_t DiaActual)
 	{
 		std::string Texto;
 		const auto anadir = [&](const std::string& Parte) {
@@ -19,9 +19,9 @@ namespace mulvo::escena
 		};
 		for (const MudanzaDeFamilia& M : Mudanzas)
 		{
-			if (M.DiaDeLlegada == Dia)
+			if (M.DiaDeLlegada == DiaActual)
 				anadir("se mudan al pueblo los " + M.Apellido);
-			else if (M.DiaDeSalida == Dia)
+			else if (M.DiaDeSalida == DiaActual)
 				anadir("los " + M.Apellido + " se van del pueblo" + (M.Destino.empty() ? std::string() : ": " + M.Destino));
 		}
 		return Texto;

@@ -37,14 +37,14 @@ namespace mulvo::escena
 		return LugarFuera;
 	}
 
-	std::vector<HorarioDeSalida> horarios_de_salidas(const std::vector<PlanDeOcioDelDia>& Planes, const std::vector<Vecino>& Vecinos, double Ritmo)
+	std::vector<EstadoDeOcio> horarios_de_salidas(const std::vector<PlanDeOcioDelDia>& Planes, const std::vector<Vecino>& Vecinos, double Ritmo)
 	{
-		std::vector<HorarioDeSalida> H(Vecinos.size());
+		std::vector<EstadoDeOcio> H(Vecinos.size());
 		for (size_t K = 0; K < Planes.size(); ++K)
 		{
 			const PlanDeOcioDelDia& P = Planes[K];
 			if (P.vecino < 0 || size_t(P.vecino) >= H.size()) continue;
-			HorarioDeSalida& S = H[size_t(P.vecino)];
+			EstadoDeOcio& S = H[size_t(P.vecino)];
 			S.Lugar = lugar_del_plan(P.lugar);
 			if (S.Lugar == LugarCasa) continue;
 			S.Plan = int32_t(K);
@@ -57,12 +57,12 @@ namespace mulvo::escena
 			S.Vuelve = S.Termina + M;
 		}
 		// The square's villagers of each hour, in plan order, in groups of at most five.
-		std::map<int32_t, std::vector<HorarioDeSalida*>> PorHora;
+		std::map<int32_t, std::vector<EstadoDeOcio*>> PorHora;
 		for (size_t K = 0; K < Planes.size(); ++K)
 		{
 			const int32_t V = Planes[K].vecino;
 			if (V < 0 || size_t(V) >= H.size()) continue;
-			HorarioDeSalida& S = H[size_t(V)];
+			EstadoDeOcio& S = H[size_t(V)];
 			if (S.Plan == int32_t(K) && S.Lugar == LugarPlaza) PorHora[S.Empieza / 60].push_back(&S);
 		}
 		for (auto& [Hora, Miembros] : PorHora)
@@ -71,7 +71,7 @@ namespace mulvo::escena
 			const int32_t G = std::max(1, (N + 4) / 5);
 			for (int32_t K = 0; K < N; ++K)
 			{
-				HorarioDeSalida& S = *Miembros[size_t(K)];
+				EstadoDeOcio& S = *Miembros[size_t(K)];
 				S.Grupos = G;
 				S.Grupo = K % G;
 				S.Puesto = K / G;
@@ -81,7 +81,7 @@ namespace mulvo::escena
 		return H;
 	}
 
-	int32_t fase_de_salida(const HorarioDeSalida& H, double M)
+	int32_t fase_de_salida(const EstadoDeOcio& H, double M)
 	{
 		if (M < double(H.Sale)) return 0;
 		if (M < double(H.Empieza)) return 1;

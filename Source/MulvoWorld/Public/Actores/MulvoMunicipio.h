@@ -81,6 +81,14 @@ public:
 	bool ConstruidoDeLejos = false;
 	int64 CentroDelMunicipio[2] = {0, 0};     // mm
 	int64 RadioDelMunicipio = 0;              // mm
+	// The same bookkeeping under the names the game mode's town pass and its cell streaming use.
+	int32& MesConstruido() { return MesDeLaMalla; }
+	int32& MarcaDeSuelo() { return MesDeLaMalla; }
+	int32& RebasesConstruidos() { return RebasesAlConstruir; }
+	double (&PuntoConstruido())[2] { return PosicionAlConstruir; }
+	int64& CentroXMm() { return CentroDelMunicipio[0]; }
+	int64& CentroYMm() { return CentroDelMunicipio[1]; }
+	int64& RadioMm() { return RadioDelMunicipio; }
 	int32 NumeroDeSenales = 0;
 	TArray<RotuloDeLocal> RotulosDeLocales;
 	// The premises doors of the town, one per front of the last build, in world space.

@@ -34,9 +34,9 @@ namespace mulvo::escena
 	struct ViasEnCelda
 	{
 		std::vector<TramoDeCarretera> Tramos;
-		std::vector<EjeVia> Regionales;
-		std::shared_ptr<const std::vector<EjeVia>> Otros; // shared with the game thread, never changed
-		std::vector<EjeVia> LineasElectricas;
+		std::vector<EjeVia> EjesDeZonas;
+		std::shared_ptr<const std::vector<EjeVia>> EjesDePueblos; // shared with the game thread, never changed
+		std::vector<EjeVia> Corredores;
 		int32_t Ano = 1996;
 	};
 

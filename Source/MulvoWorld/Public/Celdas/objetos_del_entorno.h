@@ -19,6 +19,13 @@ namespace mulvo::escena
 		friend bool operator==(const ObjetoDelEntorno&, const ObjetoDelEntorno&) = default;
 	};
 
+	// One of them as the day set-up holds it: its index in the day's list is its placement id.
+	struct ColocacionDelEntorno : ObjetoDelEntorno
+	{
+		ColocacionDelEntorno() = default;
+		ColocacionDelEntorno(const ObjetoDelEntorno& O) : ObjetoDelEntorno(O) {}
+	};
+
 	// Road samples get three stakes; the others rocks, trees and bushes by their ground class.
 	// Nothing closer than 14 m to the home.
 	std::vector<ObjetoDelEntorno> objetos_del_entorno(const ModeloDeEscena& Modelo, uint64_t Semilla);

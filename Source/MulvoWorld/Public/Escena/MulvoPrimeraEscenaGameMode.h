@@ -130,7 +130,7 @@ namespace mulvo::escena
 	struct ObraDeLaAldea;
 	struct OcioDelMunicipio;
 	struct PlanDelEnsanche;
-	struct PuebloConOcio;
+	struct PuebloDelJugador;
 }
 namespace mulvo::escena::aviacion
 {
@@ -160,8 +160,14 @@ namespace mulvo::escena::ferrovia
 }
 struct FTablerosDelMinuto;
 
+// What one background cell build receives, moved into its task: the cell's job as the streaming pass made it.
+struct EncargoDeCelda : mulvo::escena::TrabajoDeCelda
+{
+	explicit EncargoDeCelda(mulvo::escena::TrabajoDeCelda Trabajo) : TrabajoDeCelda(std::move(Trabajo)) {}
+};
+
 // A background build of one cell: the task, and what it was launched under.
-struct FConstruccionDeCelda
+struct ConstruccionDeCelda
 {
 	UE::Tasks::FTask Tarea;
 	std::shared_ptr<std::shared_ptr<mulvo::escena::CeldaConstruida>> Resultado; // written by the task
@@ -260,7 +266,7 @@ public:
 	// of the frame T (cm) leave the world, but for those Guardar keeps. Not remembered as removed: the
 	// plot's building stands there from now on.
 	void DespejarParcela(const FTransform& T, double DesdeX, double HastaX, double MedioY, bool (*Guardar)(const AMulvoObjetoMundo&) = nullptr);
-	AMulvoObjetoMundo* ColocarObjetoDelEntorno(const mulvo::escena::ObjetoDelEntorno& Colocacion, int32 Id);
+	AMulvoObjetoMundo* ColocarObjetoDelEntorno(const mulvo::escena::ColocacionDelEntorno& Colocacion, int32 Id);
 	// The village news of a day step: joined to the pending news of the same second, else dated.
 	void AnunciarElDia(const FString& Texto);
 	// Raises, in list order, the village works due by that day and not raised yet, in the house frame;
@@ -514,7 +520,7 @@ public:
 	// The leisure profile of a known town, as its own simulation stands today.
 	mulvo::escena::OcioDelMunicipio OcioDe(const mulvo::escena::Municipio& M);
 	// The player's towns: the home village first, then every town he has been to, in the order he went.
-	std::vector<mulvo::escena::PuebloConOcio> PueblosDelJugador();
+	std::vector<mulvo::escena::PuebloDelJugador> PueblosDelJugador();
 	// A sports facility of the home village standing today (centre on its surface, unit axis with its
 	// rise, half sizes, the pool in season), on the ground the village mesh lays out; false otherwise.
 	bool InstalacionDelPueblo(uint8 Lugar, FVector& Centro, FVector& Eje, FVector2D& Medidas, bool& bTemporada) const;
@@ -529,7 +535,7 @@ public:
 	bool IrAlPlan(int32 N, bool bEntrar);
 	// The comarca's supply chain of today: the kept one when it was made for today, else computed now.
 	mulvo::escena::CadenaDelDia CadenaDeHoy() const;
-	mulvo::escena::CadenaDelDia CadenaGuardada; // made for DiaDeLosPrecios under the course record with FirmaDeLosPrecios
+	mulvo::escena::CadenaDelDia PreciosDelDia; // made for DiaDeLosPrecios under the course record with FirmaDeLosPrecios
 	uint64 FirmaDeLosPrecios = 0;
 	// Where the save puts the player standing at Ubicacion (engine units): the street spot while inside
 	// premises or the town hall, else the location itself.
@@ -587,7 +593,7 @@ public:
 	// The 1 km cells the present aerodromes cover.
 	std::set<std::pair<int64, int64>> CeldasDeAerodromos;
 	// The live flights in launch order, each where it was made.
-	std::vector<std::unique_ptr<FVueloVivo>> Vuelos;
+	std::vector<std::unique_ptr<FVueloVivo>> VuelosVivos;
 	// Every flight key launched: a scheduled flight flies once a day.
 	std::unordered_set<uint64> VuelosLanzados;
 	float RelojDeAviacion = 0.f;   // s towards the next launch pass
@@ -929,7 +935,7 @@ public:
 	void AvanzarLabor(uint64 Id, const FTransform& Marco, double Dt);
 	// The surface of a labour by the clock is drawn again at progress D, on a worker.
 	void RedibujarFinca(mulvo::escena::FincaDeLabor& F, double D);
-	std::shared_ptr<mulvo::escena::EstadoDeLabores> Labores;
+	std::shared_ptr<mulvo::escena::EstadoDeLabores> LaborEnCurso;
 	// Shifts at the wheel and programmed stretches (MulvoPrimeraEscenaGameMode_Turnos.cpp): shifts of that
 	// many hours (0 none) from now, the player first or the owner; the change of shift, every frame of a
 	// live labour; the ridden machine driving N passes (0 all left) by itself.
@@ -1236,8 +1242,8 @@ public:
 	void ActualizarAldea(const FMulvoGlobalCoord& Posicion);
 	void ActualizarAerodromos(const FMulvoGlobalCoord& Posicion);
 	void ActualizarGasolineras(const mulvo::escena::Municipio& M, bool bCerca);
-	struct FGasolinerasDelMunicipio { int32 Firma = -1; int32 RebasesVistos = 0; TArray<TWeakObjectPtr<AActor>> Actores; };
-	void QuitarGasolineras(FGasolinerasDelMunicipio& G);
+	struct GasolinerasDelMunicipio { int32 Firma = -1; int32 RebasesVistos = 0; TArray<TWeakObjectPtr<AActor>> Actores; };
+	void QuitarGasolineras(GasolinerasDelMunicipio& G);
 	void MontarGasolinera(const FVector& Posicion, const FRotator& Rotacion, uint64 Semilla, int32 Ano, bool bCompleta, TArray<TWeakObjectPtr<AActor>>& Actores);
 	// One piece of a station at a point of its frame, on the ground, with its sign when given; it joins Entorno,
 	// Objetos and the station's pieces.
@@ -1383,8 +1389,8 @@ public:
 	TArray<FString> CartaOcio() const;
 	// On the first pass of a month: the areas declared this month within 60 km.
 	void AvisarEspaciosDelMes(const FMulvoGlobalCoord& P);
-	std::vector<mulvo::escena::EspacioProtegido> EspaciosDeclarados;
-	TMap<uint64, FGasolinerasDelMunicipio> GasolinerasPorMunicipio;
+	std::vector<mulvo::escena::EspacioProtegido> ListaDeEspacios;
+	TMap<uint64, GasolinerasDelMunicipio> GasolinerasPorMunicipio;
 	int32 MinutosDeEspera = 0;     // at the town-hall counter
 	FString NombreDelFuncionario;  // who serves the player there
 	bool VentanillaCerrada = false;
@@ -1392,7 +1398,7 @@ public:
 	Bloque MunicipioDelAyuntamiento{0, 0};
 	// The room under the town hall: its floor point, where one enters and is served, and the door outside.
 	struct FMulvoSalaDelAyuntamiento { FVector Sala, Entrada, Mostrador, Puerta; };
-	FMulvoSalaDelAyuntamiento SalaDelAyuntamiento;
+	FMulvoSalaDelAyuntamiento VisitaDelAyuntamiento;
 	// The use action at a town hall (E); false when it is not the town hall's.
 	bool VentanillaDelAyuntamiento(AMulvoPlayerController* C);
 	void SalirDelAyuntamiento(AMulvoPlayerController* C, APawn* Peon);
@@ -1420,16 +1426,16 @@ public:
 	void LanzarMalla(uint64 Clave, AMulvoMunicipio* Actor, const mulvo::escena::Municipio& M, const mulvo::escena::PlanMunicipal& Plan,
 		const mulvo::escena::EstadoMunicipio& Estado, double Px, double Py, bool bLejos, int32 Mes, bool bAldea);
 	std::map<uint64, std::shared_ptr<mulvo::escena::AlturasDelMunicipio>> AlturasPorMunicipio;
-	struct FClarosDelMunicipio
+	struct ClarosDelMunicipio
 	{
 		int32 MesVisto = -1;
 		int32 RebasesVistos = -1;
 		std::vector<mulvo::escena::Claro> Claros;
 		mulvo::escena::SitioDeInstalacion SitioDeportivo;
 	};
-	std::map<uint64, FClarosDelMunicipio> ClarosPorMunicipio; // key 0 the home village
+	std::map<uint64, ClarosDelMunicipio> ClarosPorMunicipio; // key 0 the home village
 	// A cell whose plants are placed again on a worker after its clearings changed; at most 2.
-	struct FPlantacionEnCurso
+	struct PlantacionEnCurso
 	{
 		UE::Tasks::FTask Tarea;
 		std::shared_ptr<std::shared_ptr<mulvo::escena::CeldaConstruida>> Resultado;
@@ -1437,7 +1443,7 @@ public:
 		int32 RebasesVistos = 0;
 		bool SoloSiCribada = false; // asked for the exclusion test only: planted again only when it takes plants out
 	};
-	std::map<std::pair<int32, int32>, FPlantacionEnCurso> PlantacionesEnCurso;
+	std::map<std::pair<int32, int32>, PlantacionEnCurso> PlantacionesEnCurso;
 	void ReplantarCeldas();
 	// The re-planting of one resident cell, run on a worker: the cell's vegetation axes and plants
 	// worked out again from a copy of its ground and its road data.
@@ -1900,8 +1906,8 @@ public:
 	void MoverNadador(CuerpoDeOcupante& B, const mulvo::escena::PuestoDeLocal& Puesto, float Dt);
 	void MoverJugadorDePelota(CuerpoDeOcupante& B, float Dt);
 	float UltimoDelta = 0.016f; // the last frame's seconds, for the bowling aim
-	struct FZonaDeportiva { FString Nombre; FVector Posicion; };
-	TArray<FZonaDeportiva> ZonasDeportivas;
+	struct ZonaDeportiva { FString Nombre; FVector Posicion; };
+	TArray<ZonaDeportiva> ZonasDeportivas;
 	float TemporizadorDeDosSegundos = 0.f; // the leisure plans every 2 s
 
 	// ---- Natural areas, the chart and places seen
@@ -1987,14 +1993,14 @@ public:
 	// The links by 32 km block, shared with the cell builds on the workers (the cache is safe across threads).
 	std::shared_ptr<mulvo::escena::CacheDeCarreteras> CarreterasCompartidas = std::make_shared<mulvo::escena::CacheDeCarreteras>();
 	mulvo::escena::CacheDeCarreteras& CarreterasPorBloque = *CarreterasCompartidas;
-	struct FTramoCercano { double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0; uint8 Clase = 0; };
+	struct TramoCercano { double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0; uint8 Clase = 0; };
 	// One segment of the minimap's data (a road piece of classes 0-4, a village street of class 5), global mm:
 	// the minimap step makes them and the minimap draws them; the van's and the place's code read the segment.
-	struct TramoDelMinimapa : FTramoCercano
+	struct TramoDelMinimapa : TramoCercano
 	{
 	};
 	std::vector<TramoDelMinimapa> TramosCercanos;
-	std::vector<mulvo::escena::ContornoDeSitio> ContornosDeSitio; // the home village's places, global mm
+	std::vector<mulvo::escena::ContornoDeSitio> MarcasCercanas; // the home village's places, global mm
 	int32 FirmaDeTramosCercanos = -1;
 	float TemporizadorDeCeldas = 0.f; // seconds since the last streaming pass
 	int32 Rebases = 0;                // origin moves so far
@@ -2003,9 +2009,9 @@ public:
 	TSet<std::pair<int32, int32>> CeldasPorReplantar;
 	// Cells whose plants have not been through the vegetation's exclusion test: replanted when it takes plants out.
 	TSet<std::pair<int32, int32>> CeldasPorCribar;
-	TMap<uint64, FConstruccionDeCelda> CeldasEnConstruccion; // background builds, by cell key
+	TMap<uint64, ConstruccionDeCelda> CeldasEnConstruccion; // background builds, by cell key
 	FMulvoGlobalCoord OrigenPreparado{0, 0, 0};            // the next origin, while the player nears its move
-	TMap<uint64, FConstruccionDeCelda> CeldasPreparadas;    // builds made under it, by cell key
+	TMap<uint64, ConstruccionDeCelda> CeldasPreparadas;    // builds made under it, by cell key
 	std::map<std::tuple<int64, int64, int64, int64, int64>, std::vector<EjeVia>> ZonasPorBloque; // by origin and 32 km block
 	std::map<std::tuple<int64, int64, int64, int64, int64>, std::vector<EjeVia>> EjesDeCarreterasPorBloque; // likewise
 	// A 32 km block's site register and power network, and its links' axes and their zones under
@@ -2099,8 +2105,8 @@ public:
 	FLugarDeLasHuellas LugarDeLasHuellas;
 	bool HuellasPorColocar = true;
 	// The player's felled trees and dug holes, as the game mode draws them (MulvoPrimeraEscenaGameMode_Huellas.cpp).
-	std::vector<ArbolTalado> Talados;
-	std::vector<Hoyo> Hoyos;
+	std::vector<ArbolTalado> TaladosPendientes;
+	std::vector<Hoyo> HoyosPendientes;
 	// A marker of one of the player's work sites: kind 0-3 (fallen tree, roof tiles, snow, mud), house-frame mm.
 	struct SituacionDeTrabajo { int32 Id = 0; uint8 Clase = 0; int64 X = 0, Y = 0; float Avance = 0.f; };
 	void ColocarHuellas(const std::vector<ArbolTalado>& Arboles, const std::vector<Hoyo>& Excavados);
@@ -2156,11 +2162,11 @@ public:
 	TWeakObjectPtr<AActor> ParadaDelPueblo;
 	TWeakObjectPtr<AActor>& ParadaDelAutobus() { return ParadaDelPueblo; } // as the village services and the lines keep it
 	TWeakObjectPtr<AActor> ContenedorDelPueblo;
-	TWeakObjectPtr<AActor> CartelDeLaObra;
+	TWeakObjectPtr<AActor> ObjetoDeLaObra;
 	TWeakObjectPtr<AActor> CasetaDeVentas;
-	std::shared_ptr<const mulvo::escena::ObrasDelPueblo> ObrasDeCalles; // the village's street layout, new at every services build
-	TArray<FVector> CaminoDeLaObra;
-	std::vector<mulvo::escena::ObjetoDelEntorno> ObjetosDelDia; // a placement's id is its index
+	std::shared_ptr<const mulvo::escena::ObrasDelPueblo> ObrasDeCalle; // the village's street layout, new at every services build
+	TArray<FVector> ListaDeLaObra;
+	std::vector<mulvo::escena::ColocacionDelEntorno> ListaDelDia; // a placement's id is its index
 	const std::vector<EjeVia>* EjesDeLasCallesDelDia = nullptr;   // the towns' streets while a day set-up places its objects
 	std::shared_ptr<mulvo::escena::ObraDelPueblo> Obra;
 	// The village as a municipality: its circles and the largest radius marked so far.
@@ -2214,6 +2220,53 @@ public:
 	int32 FotogramasDePrueba = 0; // frames counted for the smoke test
 	bool SalidaPedida = false;    // the smoke test has asked the engine to quit
 
+	// ---- The members above under the names the frame step, the clock, streaming, the town hall and the
+	// village steps read them by: each returns the member itself.
+	float& RelojDeOcio() { return TemporizadorDeDosSegundos; }
+	float& RelojDeCeldas() { return TemporizadorDeCeldas; }
+	float& RelojDeMunicipios() { return TemporizadorDeMunicipios; }
+	float& RelojDelCielo() { return TemporizadorDelCielo; }
+	float& RescateProgramado() { return MomentoDelRescate; }
+	float& HondoDelRescate() { return ProfundidadDelRescate; }
+	bool& PruebaTerminada() { return SalidaPedida; }
+	TSet<uint64>& RevisionesAnunciadas() { return RevisionesAvisadas; }
+	int32& MesDeLosAvisos() { return MesDeLaPolitica; }
+	int32& MenuDelAyuntamiento() { return PaginaDelAyuntamiento; }
+	bool& Atendido() { return AtendidoEnLaVentanilla; }
+	FMulvoSalaDelAyuntamiento& SalaDelAyuntamiento() { return VisitaDelAyuntamiento; }
+	FString& AvisoDelPuebloPendiente() { return AvisoDelPueblo; }
+	int32& AvanceMostradoDeLaObra() { return ObraPendiente; }
+	int32& ObrasLevantadas() { return ObrasConstruidas; }
+	int64& UltimoMinutoDeLaObra() { return MinutoDeLaObra; }
+	std::vector<mulvo::escena::ColocacionDelEntorno>& ObjetosDelDia() { return ListaDelDia; }
+	decltype(ObrasDeCalle)& CallesDelPueblo() { return ObrasDeCalle; }
+	const decltype(ObrasDeCalle)& CallesDelPueblo() const { return ObrasDeCalle; }
+	int32& CallesTerminadas() { return TramosTerminados; }
+	TWeakObjectPtr<AActor>& CasetaDeLaObra() { return CasetaDeVentas; }
+	TWeakObjectPtr<AActor>& CartelDeLaObra() { return ObjetoDeLaObra; }
+	TArray<FVector>& CaminoDeLaObra() { return ListaDeLaObra; }
+	std::vector<mulvo::escena::Claro>& CirculosDeLaVia() { return ClarosDeVias; }
+	int32& CirculosDeLaViaVistos() { return ClarosDeViasAplicados; }
+	const mulvo::escena::RecuentoDeLaAldea& CrecimientoDelPueblo() const { return CrecimientoDeLaAldea; }
+	const mulvo::escena::EstadoMunicipio& EstadoDelPueblo() const { return EstadoDeLaAldea; }
+	mulvo::escena::PlanMunicipal& PlanDelPueblo() { return PlanDeLaAldea; }
+	const mulvo::escena::PlanMunicipal& PlanDelPueblo() const { return PlanDeLaAldea; }
+	const mulvo::escena::Municipio* MunicipioDelPueblo() const { return AldeaDelJugador ? &AldeaDelJugador->Municipio : nullptr; }
+	int32& MesDeLaAldeaVista() { return MesDeLaAldea; }
+	int32& MarcaDeSueloDelPueblo() { return MesDeLaAldea; }
+	std::shared_ptr<mulvo::escena::PlanDelEnsanche>& EnsancheDelPueblo() { return Ensanche; }
+	bool& FerreteriaMontada() { return FerreteriaColocada; }
+	FTransform& PosicionDeLaFerreteria() { return TransformacionDeLaFerreteria; }
+	TArray<FVector>& RutaDeLaFurgonetaFerreteria() { return RutaDeLaFerreteria; }
+	const FTransform& MarcoDelConcesionario() const { return TransformacionDelConcesionario; }
+	mulvo::escena::CacheDeAlturas& AlturasDeNodos() { return CacheDeAlturas; }
+	mulvo::escena::geo::MallaGeo& GeometriaDeRotulosDeVia() { return MallaDeRotulosDeVia; }
+	bool& EspaciosPreparados() { return EspaciosCalculados; }
+	std::vector<mulvo::escena::EspacioProtegido>& EspaciosDeclarados() { return ListaDeEspacios; }
+	bool& HuellasPorDibujar() { return HuellasPorColocar; }
+	const std::vector<ArbolTalado>& Talados() const { return TaladosPendientes; }
+	const std::vector<Hoyo>& Hoyos() const { return HoyosPendientes; }
+
 	// The screenshot scheduled from the console: world time (-1 none) and file.
 	static float MomentoDeCaptura;
 	static FString RutaDeCaptura;
@@ -2235,7 +2288,7 @@ private:
 	mulvo::escena::TrabajoDeCelda TrabajoPara(const Celda& C, bool bCerca);
 	// Builds under the next origin, at most Lanzables new ones, when the player nears its move.
 	void PrepararSiguienteOrigen(const FMulvoGlobalCoord& Posicion, int64 VelocidadX, int64 VelocidadY, int32 Lanzables);
-	FConstruccionDeCelda LanzarConstruccion(const Celda& C, bool bCerca);
+	ConstruccionDeCelda LanzarConstruccion(const Celda& C, bool bCerca);
 	// A whole cell's build (ground, road dressing and meshes, plants, component sections) with
 	// what it reads of the game mode taken now, on the game thread; the call runs on any thread.
 	using FObraDeCelda = std::function<void(const mulvo::escena::TrabajoDeCelda&, const std::vector<mulvo::escena::Claro>&,

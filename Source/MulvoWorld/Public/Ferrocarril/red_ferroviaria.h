@@ -80,12 +80,12 @@ namespace mulvo::escena::ferrovia
 	// The layout and axis of a new train line from A to B, kept in the network: a line that leaves the
 	// town an older line of its class (opened no later) leaves, within 0.87 rad of its heading and on a
 	// parent of 9 km or more, branches off it; any other gets a track of its own.
-	void trazar_linea_ferroviaria(RedFerroviaria& Red, LineaDeTransporte& Linea, PuntoPlano A, PuntoPlano B, double Lado, double Minimo,
+	void TrazarLineaFerroviaria(RedFerroviaria& Red, LineaDeTransporte& Linea, PuntoPlano A, PuntoPlano B, double Lado, double Minimo,
 		bool Principal, int64_t TamanoA, int64_t TamanoB, const TrazadoDeLaRed& T);
 
 	// The small towns and the player's place beside a line's axis, as (share, name): kept between 8 % and
 	// 92 % of it (both excluded) and under 1.5 km from it; the list is kept ordered by share, then name.
-	void anadir_parada_candidata(std::vector<std::pair<double, std::string>>& Candidatas, const EjeFerroviario& Eje, double X, double Y,
+	void AnadirParadaCandidata(std::vector<std::pair<double, std::string>>& Candidatas, const EjeFerroviario& Eje, double X, double Y,
 		const std::string& Nombre);
 
 	// The network around the place (x, y) mm; Carreteras serves the road links of the level crossings.

@@ -61,6 +61,9 @@ namespace mulvo::escena::ferrovia
 		std::vector<uint8_t> Pintar() const;
 	};
 
+	// The station-sign atlas's texture pixels: nothing for an atlas without signs, else its painted texture.
+	inline std::vector<uint8_t> PixelesDelAtlas(const AtlasDeRotulosDeVia& Atlas) { return Atlas.Rotulos.empty() ? std::vector<uint8_t>{} : Atlas.Pintar(); }
+
 	// A departure listed on a board: Minuto is the minute of the day it leaves this station (not wrapped at
 	// midnight), Via its track (the board's default when empty).
 	struct SalidaDeTeleindicador : SalidaDelTablero

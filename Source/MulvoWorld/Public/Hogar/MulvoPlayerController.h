@@ -722,6 +722,8 @@ public:
 
 	// ---- Leisure (MulvoPlayerController_Ocio.cpp): the player's record, appointment and booked trip
 	mulvo::escena::ListaDeActividades Actividades;
+	// The activities the player knows, in the order learnt (the map marks a poster read when all of its are here).
+	const std::vector<int16>& ActividadesConocidas() const { return Actividades.conocidas; }
 	mulvo::escena::Cita& CitaDeOcio = Actividades.cita;
 	mulvo::escena::ViajeReservado& ViajeDeOcio = Actividades.viaje;
 	// Keeps the appointment with villager Vecino when its time has come (or at once, with anyone, when forced):
@@ -1447,7 +1449,7 @@ public:
 		FVector Punto;
 		TWeakObjectPtr<UPrimitiveComponent> Componente;
 		int32 Instancia = -1;
-		FVegetalEnPunto Vegetal;
+		VegetalEnPunto Vegetal;
 		int64 X = 0, Y = 0; // the hole's place in mm, or the ground point in whole metres
 		bool bHondo = false;
 		int32 Situacion = 0;

@@ -11,7 +11,7 @@
 namespace mulvo::escena
 {
 	// A town the player knows and its leisure profile.
-	struct PuebloConOcio
+	struct PuebloDelJugador
 	{
 		std::string nombre;
 		OcioDelMunicipio ocio;
@@ -29,7 +29,7 @@ namespace mulvo::escena
 	// The hours of an activity as the net shows them; empty for a class it does not know.
 	std::string_view texto_de_franja(uint8_t Franja);
 	// Town by town, the activities offered today that can be booked from that device, in catalogue order.
-	std::vector<OfertaDeInternet> ofertas_de_internet(const std::vector<PuebloConOcio>& Pueblos, bool Movil, int32_t Dia, const RegistroDelCurso* Curso,
+	std::vector<OfertaDeInternet> ofertas_de_internet(const std::vector<PuebloDelJugador>& Pueblos, bool Movil, int32_t Dia, const RegistroDelCurso* Curso,
 	                                                  const ListaDeActividades& Lista);
 	// A page of five: the title, the offers numbered 1-5 and the page count; one line when there is none.
 	std::vector<std::string> lineas_de_internet(const std::vector<OfertaDeInternet>& Ofertas, int32_t Pagina, bool Movil);

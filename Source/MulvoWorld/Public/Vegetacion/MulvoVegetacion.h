@@ -51,7 +51,7 @@ struct FPlantasAgrupadas
 };
 
 // Which plant an instance is: what the player fells or mines.
-struct FVegetalEnPunto
+struct VegetalEnPunto
 {
 	bool bEncontrado = false;
 	uint8 Tipo = 0;
@@ -101,7 +101,7 @@ public:
 	// Excluido for each plant (origin-relative points under Ox, Oy), each 5 m square read once:
 	// a batch of plants stands on few squares, and the shared cache is a tree.
 	std::vector<bool> ExcluidasDe(const std::vector<mulvo::escena::PlantaColocada>& Plantas, int64 Ox, int64 Oy);
-	FVegetalEnPunto InstanciaEnPunto(const UPrimitiveComponent* Componente, int32 Indice, const FMulvoGlobalCoord& Origen) const;
+	VegetalEnPunto InstanciaEnPunto(const UPrimitiveComponent* Componente, int32 Indice, const FMulvoGlobalCoord& Origen) const;
 	// Takes one instance away from the component and from its companions showing the same plant.
 	// A bad index or a component of another actor does nothing.
 	void QuitarInstancia(UPrimitiveComponent* Componente, int32 Indice);
@@ -149,7 +149,9 @@ public:
 	void MarcarCribada(int64 X, int64 Y, uint64 Instalacion);
 
 	// Trees felled and rocks mined by the player, by the hash of their global position.
-	TSet<uint64> ArbolesTalados;
+	TSet<uint64> TalasHechas;
+	// The same set under the name the game mode fills it by.
+	TSet<uint64>& ArbolesTalados() { return TalasHechas; }
 	double MilisegundosDeCarga = 0.0;
 
 	const TMap<uint64, FMulvoCeldaVegetal>& GetCeldas() const { return Celdas; }
@@ -204,8 +206,8 @@ private:
 	mulvo::GlobalCoord OrigenDeEscena;
 	int64 RadioDeClaroDeCelda = 0;
 	int64 RadioDeClaroCercano = 0;
-	int64 MuestraDelJugadorX = INT64_MAX, MuestraDelJugadorY = INT64_MAX;
-	int64 CeldaDelJugadorX = INT64_MAX, CeldaDelJugadorY = INT64_MAX;
+	struct FPuntoDelJugador { int64 X = INT64_MAX, Y = INT64_MAX; };
+	FPuntoDelJugador MuestraDelJugador, CeldaDelJugador;
 	int32 InstanciasCercanas = 0;
 	TMap<uint64, FEntradaDeCobertura> CoberturaCercana; // by sample key
 	TMap<uint64, FCoberturaEnCurso> CoberturaEnCurso;   // by sample key

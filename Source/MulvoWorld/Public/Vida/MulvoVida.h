@@ -37,7 +37,7 @@ namespace mulvo::escena
 }
 
 // One villager's outing of the day: its timetable and how far it has got. Engine centimetres.
-struct SalidaDeOcio : mulvo::escena::HorarioDeSalida
+struct SalidaDeOcio : mulvo::escena::EstadoDeOcio
 {
 	uint8 EnCurso = 0, Volviendo = 0, DestinoBuscado = 0, EnDestino = 0;
 	TArray<FVector> Camino; // the walk of the current direction

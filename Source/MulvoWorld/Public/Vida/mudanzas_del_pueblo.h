@@ -19,8 +19,8 @@ namespace mulvo::escena
 	// The moves of the given households, in their order; the reason for leaving as the destination.
 	std::vector<MudanzaDeFamilia> mudanzas_de_los_hogares(const std::vector<Hogar>& Hogares);
 
-	// The moves of day Dia joined by "; ": "se mudan al pueblo los X" for an arrival, else
+	// The moves of day DiaActual joined by "; ": "se mudan al pueblo los X" for an arrival, else
 	// "los X se van del pueblo" (": destination" when there is one) for a departure; a family
 	// arriving and leaving on the same day is told as arriving. Empty when nobody moves.
-	std::string texto_de_mudanzas(const std::vector<MudanzaDeFamilia>& Mudanzas, int32_t Dia);
+	std::string texto_de_mudanzas(const std::vector<MudanzaDeFamilia>& Mudanzas, int32_t DiaActual);
 }

@@ -30,7 +30,7 @@ namespace mulvo::escena
 	uint8_t lugar_del_plan(LugarDeOcio Lugar);
 
 	// The timetable of one villager's outing; Plan -1 when he has none.
-	struct HorarioDeSalida
+	struct EstadoDeOcio
 	{
 		int32_t Plan = -1;
 		int32_t Sale = 0, Empieza = 0, Termina = 0, Vuelve = 0;
@@ -41,9 +41,9 @@ namespace mulvo::escena
 	// replaces an earlier one); the walk takes 6666.7 / max(speed, 500) × pace minutes (1 to 30);
 	// an activity lasts at least 15 minutes. The square's villagers of one hour are split into
 	// groups of at most five, their sizes differing by at most one.
-	std::vector<HorarioDeSalida> horarios_de_salidas(const std::vector<PlanDeOcioDelDia>& Planes, const std::vector<Vecino>& Vecinos, double Ritmo);
+	std::vector<EstadoDeOcio> horarios_de_salidas(const std::vector<PlanDeOcioDelDia>& Planes, const std::vector<Vecino>& Vecinos, double Ritmo);
 	// 0 before leaving, 1 on the way, 2 during the activity, 3 on the way back, 4 once back.
-	int32_t fase_de_salida(const HorarioDeSalida& H, double Minuto);
+	int32_t fase_de_salida(const EstadoDeOcio& H, double Minuto);
 
 	// How late a villager runs, 0 to 1: the pace needed for the metres left in the real seconds left
 	// before the target minute, against his own speed J (m/s). No clock running (Ritmo 0), no way

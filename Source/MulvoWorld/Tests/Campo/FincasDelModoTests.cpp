@@ -23,23 +23,23 @@ TEST(FincasDelModoTest, PlotsAroundThePlayerGetSurfacesAndFieldsAreCleared)
 		for (int I = 0; I < 3000; ++I)
 		{
 			P.Mundo->Tick(1.f / 30.f);
-			if (!P.Modo->Labores || P.Modo->Labores->Cercanas.empty() || P.Modo->Labores->Barrido) continue;
-			const auto& B = P.Modo->Labores->PosicionDelBarrido;
+			if (!P.Modo->LaborEnCurso || P.Modo->LaborEnCurso->Cercanas.empty() || P.Modo->LaborEnCurso->Barrido) continue;
+			const auto& B = P.Modo->LaborEnCurso->PosicionDelBarrido;
 			const FVector Aqui = P.Peon()->GetActorLocation();
 			if (FVector::Dist2D(Aqui, FVector(B[0], B[1], B[2])) > 0.01) continue;
 			bool Todas = true;
-			for (const Parcela& C : P.Modo->Labores->Cercanas)
+			for (const Parcela& C : P.Modo->LaborEnCurso->Cercanas)
 			{
-				const auto It = P.Modo->Labores->Fincas.find(C.Id);
-				Todas = Todas && It != P.Modo->Labores->Fincas.end() && It->second.Dia == P.Modo->Dia && It->second.NodosMedidos < 0 && !It->second.Obra;
+				const auto It = P.Modo->LaborEnCurso->Fincas.find(C.Id);
+				Todas = Todas && It != P.Modo->LaborEnCurso->Fincas.end() && It->second.Dia == P.Modo->Dia && It->second.NodosMedidos < 0 && !It->second.Obra;
 			}
 			if (Todas && I > 30) return true;
 		}
 		return false;
 	};
 	ASSERT_TRUE(hasta_construidas());
-	ASSERT_TRUE(P.Modo->Labores);
-	EstadoDeLabores& E = *P.Modo->Labores;
+	ASSERT_TRUE(P.Modo->LaborEnCurso);
+	EstadoDeLabores& E = *P.Modo->LaborEnCurso;
 	ASSERT_FALSE(E.Cercanas.empty());
 	FTransform Marco;
 	ASSERT_TRUE(P.Modo->MarcoDeFincas(Marco));

@@ -28,8 +28,8 @@ namespace
 			for (int I = 0; I < 3000 && !F; ++I)
 			{
 				P.Mundo->Tick(1.f / 30.f);
-				if (I < 30 || !P.Modo->Labores) continue;
-				for (auto& [K, Finca] : P.Modo->Labores->Fincas)
+				if (I < 30 || !P.Modo->LaborEnCurso) continue;
+				for (auto& [K, Finca] : P.Modo->LaborEnCurso->Fincas)
 					if (Finca.Dia == P.Modo->Dia && !Finca.Obra && Finca.Cuerpos && cuerpo_vivo(Finca.Cuerpos->Superficie) && Finca.LargoCm > 2000.f &&
 					    Finca.AnchoCm > 2000.f)
 					{
@@ -40,7 +40,7 @@ namespace
 			if (!F) return;
 			P.Modo->MarcoDeFincas(Marco);
 			// Only this plot works today.
-			for (auto& [K, Finca] : P.Modo->Labores->Fincas) Finca.ConLabor = 0;
+			for (auto& [K, Finca] : P.Modo->LaborEnCurso->Fincas) Finca.ConLabor = 0;
 			F->Labor = prueba::labor_de_alzar(F->LargoCm * 0.01, F->AnchoCm * 0.01);
 			F->ConLabor = 1, F->EstadosListos = 1;
 		}
@@ -52,7 +52,7 @@ namespace
 		// The plot's labour acted on today.
 		MaquinaDeLabor& labor_de_hoy() const
 		{
-			MaquinaDeLabor& M = P.Modo->Labores->LaborDeFinca(Id);
+			MaquinaDeLabor& M = P.Modo->LaborEnCurso->LaborDeFinca(Id);
 			M.Dia = P.Modo->Dia;
 			return M;
 		}
@@ -205,7 +205,7 @@ TEST(LaboresDelModoTest, ThePlayersLabourGoesLiveAndTheOwnerGoesOnAloneWhenHeLea
 	FincaConLabor C;
 	ASSERT_NE(C.F, nullptr);
 	FincaDeLabor& F = *C.F;
-	EstadoDeLabores& E = *C.P.Modo->Labores;
+	EstadoDeLabores& E = *C.P.Modo->LaborEnCurso;
 	MaquinaDeLabor& M = C.labor_de_hoy();
 	E.FincaDelJugador = C.Id;
 	E.PlazaDelJugador = PlazaAcompanante;

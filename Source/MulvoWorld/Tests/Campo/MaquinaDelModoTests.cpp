@@ -45,7 +45,7 @@ TEST(MaquinaDelModoTest, BoardingRefusalsAndTheNearestMachine)
 	// E boards only a machine within 5 m; the command the nearest, or the chosen plot wherever it is.
 	EXPECT_EQ(P.Modo->LaborMasCercana(500.0), 8u);
 	EXPECT_EQ(P.Modo->LaborMasCercana(200.0), 0u);
-	P.Modo->Labores->FincaElegida = 7;
+	P.Modo->LaborEnCurso->FincaElegida = 7;
 	EXPECT_EQ(P.Modo->LaborMasCercana(1e12), 7u);
 	EXPECT_EQ(P.Modo->LaborMasCercana(500.0), 8u);
 	// A hidden (finished) machine is no machine to board.
@@ -56,7 +56,7 @@ TEST(MaquinaDelModoTest, BoardingRefusalsAndTheNearestMachine)
 	EXPECT_EQ(PC->AvisoActual, FString(TEXT("no hay plaza \"pi\": conductor, acompanante, plataforma, tolva, pie o remolque")));
 	EXPECT_FALSE(P.Modo->SubirALaMaquina(TEXT("tolva")));
 	EXPECT_EQ(PC->AvisoActual, FString(TEXT("el EBRIA 6100 no tiene plaza de cargando la tolva")));
-	EXPECT_EQ(P.Modo->Labores->FincaDelJugador, 0u);
+	EXPECT_EQ(P.Modo->LaborEnCurso->FincaDelJugador, 0u);
 	EXPECT_FALSE(PC->EnLaMaquina);
 	EXPECT_EQ(P.Modo->Plazas(), FString(TEXT("Plazas de ebria-6100: conductor, acompanante")));
 }
@@ -67,7 +67,7 @@ TEST(MaquinaDelModoTest, GettingOffAMovingMachine)
 	AMulvoPlayerController* PC = P.Modo->ControladorDelJugador();
 	ASSERT_TRUE(PC);
 	finca_con_maquina(P, 9, 300.0);
-	EstadoDeLabores& E = *P.Modo->Labores;
+	EstadoDeLabores& E = *P.Modo->LaborEnCurso;
 	EXPECT_FALSE(P.Modo->BajarDeLaMaquina(0)); // on no machine
 	E.FincaDelJugador = 9;
 	E.VistaDeFuera = 1;
@@ -122,7 +122,7 @@ TEST(MaquinaDelModoTest, BoardingByWordRidingAndChangingPlace)
 	AMulvoPlayerController* PC = P.Modo->ControladorDelJugador();
 	ASSERT_TRUE(PC);
 	finca_con_maquina(P, 11, 300.0);
-	EstadoDeLabores& E = *P.Modo->Labores;
+	EstadoDeLabores& E = *P.Modo->LaborEnCurso;
 	// "aco" is the companion's seat.
 	ASSERT_TRUE(P.Modo->SubirALaMaquina(TEXT("aco")));
 	EXPECT_EQ(E.FincaDelJugador, 11u);

@@ -39,7 +39,7 @@ TEST(ALosMandos, TakingTheControlsOrdersAndGettingOut)
 
 	EXPECT_FALSE(G.Pilotar(Palabras({"xyz"}), false));
 	EXPECT_TRUE(Av.Ultimo("No hay avion xyz")) << *Av.Lineas.Last();
-	EXPECT_TRUE(G.Vuelos.empty());
+	EXPECT_TRUE(G.VuelosVivos.empty());
 
 	ASSERT_TRUE(G.Pilotar({}, false));
 	FVueloVivo* V = G.VueloALosMandos();

@@ -137,7 +137,7 @@ TEST(AeroclubDelModo, LessonsAndThePracticalExam)
 	C->Vuelo.LeccionesHechas = 0x1ffe;
 	G.Leccion();
 	EXPECT_TRUE(Av.Ultimo("Has hecho todo el programa: a sumar horas y al examen practico"));
-	EXPECT_TRUE(G.Vuelos.empty());
+	EXPECT_TRUE(G.VuelosVivos.empty());
 
 	// Lesson 3 passed, 2 not: lesson 2, with the instructor.
 	C->Vuelo.LeccionesHechas = (1u << 1) | (1u << 3);

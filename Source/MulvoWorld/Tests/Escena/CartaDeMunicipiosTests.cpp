@@ -195,17 +195,17 @@ TEST(CartaDeMunicipios, AGrownHomeVillageIsOnTheSheetWithItsStreetsPlacesAndName
 	const FMulvoGlobalCoord P = W.PosicionDelPeon();
 	W.Pasada(P);
 	G.ActualizarTramosCercanos(P); // the streaming pass's minimap layers
-	ASSERT_TRUE(G.ObrasDeCalles);
+	ASSERT_TRUE(G.ObrasDeCalle);
 	ASSERT_NE(G.Vida, nullptr);
 	const mulvo::escena::EstadoCarta E{double(P.XMm), double(P.YMm), 0}; // 1 m a pixel
 	const Dibujo& D = G.PrepararCarta(E, 1280, 720, {}, 0, nullptr);
-	EXPECT_EQ(G.SegmentosDeObra.size(), G.ObrasDeCalles->Obras.size());
+	EXPECT_EQ(G.SegmentosDeObra.size(), G.ObrasDeCalle->Obras.size());
 	EXPECT_GE(G.SegmentosDeObra.size(), 10u);
 	double Ancho = 0;
 	for (const auto& S : G.SegmentosDeObra) Ancho = std::max(Ancho, S.Ancho);
 	EXPECT_GT(Ancho, 12000.0); // the boulevard: two carriageways, sidewalks and the median
 	// The places the minimap draws, on the sheet; the blocks of flats and shops among them.
-	EXPECT_FALSE(G.ContornosDeSitio.empty());
+	EXPECT_FALSE(G.MarcasCercanas.empty());
 	EXPECT_GE(D.SitiosDelPueblo.size(), 10u);
 	for (const Dibujo::FSitioEnLaCarta& S : D.SitiosDelPueblo)
 	{

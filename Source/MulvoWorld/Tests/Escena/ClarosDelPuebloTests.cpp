@@ -58,15 +58,15 @@ TEST(ClarosDelPueblo, NoPlantCanStandInWhatTheVillageBuiltByAnyDay)
 		for (const AMulvoEdificio* E : G.Edificios) DeActor("building", E);
 		for (const AMulvoEdificio* E : G.EdificiosCiudad) DeActor("extension building", E);
 		for (const AMulvoCasa* C : G.CasasVecinas) DeActor("house", C);
-		for (const mulvo::escena::ContornoDeSitio& S : G.ContornosDeSitio)
+		for (const mulvo::escena::ContornoDeSitio& S : G.MarcasCercanas)
 		{
 			if (S.Tipo == 5 || S.Tipo == 6) continue; // gardens and pastures
 			double X0 = 1e300, Y0 = 1e300, X1 = -1e300, Y1 = -1e300;
 			for (const auto& E : S.Esquinas) X0 = std::min(X0, E.X), X1 = std::max(X1, E.X), Y0 = std::min(Y0, E.Y), Y1 = std::max(Y1, E.Y);
 			Caja("place", X0, Y0, X1, Y1, false);
 		}
-		if (G.ObrasDeCalles)
-			for (const mulvo::escena::ObraDeCalle& O : G.ObrasDeCalles->Obras)
+		if (G.ObrasDeCalle)
+			for (const mulvo::escena::ObraDeCalle& O : G.ObrasDeCalle->Obras)
 			{
 				if (O.DiaDeInicio > Dia) continue;
 				// The street's axis, end to end.

@@ -121,12 +121,12 @@ TEST(MinimapaDelModo, RoadsAroundInDrawingOrder)
 			          mulvo::escena::estilo_de_via_en_carta(G.TramosCercanos[I].Clase).Prioridad);
 		}
 	}
-	EXPECT_EQ(Calles, G.ObrasDeCalles ? G.ObrasDeCalles->Obras.size() : 0u);
+	EXPECT_EQ(Calles, G.ObrasDeCalle ? G.ObrasDeCalle->Obras.size() : 0u);
 	// One outline per place of the home village; the stamp counts both.
 	ASSERT_NE(G.Vida, nullptr);
-	EXPECT_EQ(G.ContornosDeSitio.size(), G.Vida->Sitios.size());
-	EXPECT_FALSE(G.ContornosDeSitio.empty());
-	EXPECT_EQ(G.FirmaDeTramosCercanos, int32(G.TramosCercanos.size()) * 10000 + int32(G.ContornosDeSitio.size()));
+	EXPECT_EQ(G.MarcasCercanas.size(), G.Vida->Sitios.size());
+	EXPECT_FALSE(G.MarcasCercanas.empty());
+	EXPECT_EQ(G.FirmaDeTramosCercanos, int32(G.TramosCercanos.size()) * 10000 + int32(G.MarcasCercanas.size()));
 }
 
 TEST(CartelesDelModo, SignsLetteredOnceThePlaceSignWithItsName)
@@ -168,11 +168,11 @@ TEST(HuellasDelModo, TheFelledTreesStayOutOfTheVegetation)
 	MundoDePrueba M;
 	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
 	ASSERT_TRUE(G.Vegetacion);
-	G.Vegetacion->ArbolesTalados.Add(999);
+	G.Vegetacion->TalasHechas.Add(999);
 	G.ColocarHuellas({ArbolTalado{11, 0, 0, 1, 0, 500}, ArbolTalado{22, 1000, 0, 1, 0, 500}}, {});
-	EXPECT_EQ(G.Vegetacion->ArbolesTalados.Num(), 2);
-	EXPECT_TRUE(G.Vegetacion->ArbolesTalados.Contains(11));
-	EXPECT_TRUE(G.Vegetacion->ArbolesTalados.Contains(22));
+	EXPECT_EQ(G.Vegetacion->TalasHechas.Num(), 2);
+	EXPECT_TRUE(G.Vegetacion->TalasHechas.Contains(11));
+	EXPECT_TRUE(G.Vegetacion->TalasHechas.Contains(22));
 	EXPECT_TRUE(G.HuellasPorColocar);
 }
 

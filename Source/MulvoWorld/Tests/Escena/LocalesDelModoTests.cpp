@@ -882,10 +882,10 @@ TEST(LocalesDelModo, AVisitOpenedOnTheFirstFrameSurvivesTheStart)
 	for (int32 I = 0; I < 16; ++I) W.Mundo->Tick(0.25f);
 	SigueDentro("tras el arranque");
 	// The village's streets change: every cell around the works is built again, the one under the room too.
-	ASSERT_TRUE(M.ObrasDeCalles);
-	auto Otra = std::make_shared<ObrasDelPueblo>(*M.ObrasDeCalles);
+	ASSERT_TRUE(M.ObrasDeCalle);
+	auto Otra = std::make_shared<ObrasDelPueblo>(*M.ObrasDeCalle);
 	Otra->Obras[0].BX += 5000;
-	M.ObrasDeCalles = Otra;
+	M.ObrasDeCalle = Otra;
 	const int32 Residentes = M.NumeroDeCeldasResidentes();
 	M.RegistrarCaminosDelPueblo(M.EjesDelPueblo);
 	ASSERT_LT(M.NumeroDeCeldasResidentes(), Residentes);

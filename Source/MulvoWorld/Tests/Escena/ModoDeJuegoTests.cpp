@@ -307,7 +307,7 @@ TEST(ConsultasDelSuelo, ABlockMadeAheadHoldsWhatTheFirstCellOfItWouldWorkOut)
 	const std::vector<EjeVia> Directos = ejes_de_carreteras(carreteras_cercanas(Cache, C.X, C.Y), como_global(G->Origen), -SinLimite, -SinLimite, SinLimite, SinLimite);
 	EXPECT_FALSE(Directos.empty());
 	EXPECT_TRUE(std::equal(Directos.begin(), Directos.end(), Ejes.begin(), Ejes.end()));
-	EXPECT_EQ(V.Regionales, zonas_junto_a_carreteras(Directos));
+	EXPECT_EQ(V.EjesDeZonas, zonas_junto_a_carreteras(Directos));
 	const RegistroDeSitio Registro = registro_de_sitio(double(dividir_hacia_abajo(C.X, 32) * 32000000 + 16000000), double(dividir_hacia_abajo(C.Y, 32) * 32000000 + 16000000));
 	EXPECT_EQ(G->RegistroDelBloque(C.X, C.Y), Registro);
 	const RedElectricaDelBloque Red = red_electrica_del_sitio(Registro);

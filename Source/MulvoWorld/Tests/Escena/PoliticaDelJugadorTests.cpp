@@ -189,7 +189,7 @@ TEST(Ventanilla, AVisitEntersTheRoomWithItsLampsAndLeavesIt)
 	EXPECT_FLOAT_EQ(L->AttenuationRadius, 1400.f);
 	EXPECT_FALSE(G.NombreDelFuncionario.IsEmpty());
 	// Back through the entrance: out on the square, the room gone.
-	V.W.Peon()->SetActorLocation(G.SalaDelAyuntamiento.Entrada);
+	V.W.Peon()->SetActorLocation(G.SalaDelAyuntamiento().Entrada);
 	EXPECT_TRUE(G.VentanillaDelAyuntamiento(V.C));
 	EXPECT_FALSE(G.EnElAyuntamiento);
 	EXPECT_EQ(G.SalaVista, nullptr);

@@ -252,7 +252,7 @@ TEST(DiaDelModo, MidnightsRunDayStepsAndTakenObjectsGrowBackAfterThreeDays)
 	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
 	G.PonerHora(10.5);
 	G.PrepararElDia(G.Semilla, 5, {});
-	ASSERT_FALSE(G.ObjetosDelDia.empty());
+	ASSERT_FALSE(G.ObjetosDelDia().empty());
 	// The building works are made again from the seed and brought to this minute: five working days on.
 	ASSERT_TRUE(G.Obra);
 	EXPECT_EQ(G.Obra->Reloj, 5 * 1440 + 630);
@@ -356,7 +356,7 @@ TEST(GasolineraDelModo, PumpsCanopyTotemAndChargersByYear)
 			++Cargas;
 		}
 		EXPECT_EQ(Cargas, C.Cargadores);
-		AMulvoPrimeraEscenaGameMode::FGasolinerasDelMunicipio Estacion{0, 0, Piezas};
+		AMulvoPrimeraEscenaGameMode::GasolinerasDelMunicipio Estacion{0, 0, Piezas};
 		G.QuitarGasolineras(Estacion);
 		EXPECT_EQ(G.Entorno.Num(), Antes);
 	}
@@ -373,7 +373,7 @@ TEST(ServiciosDelPueblo, PlacesOnceTheVillageIsDefinedAndTheDumpOnlyWithItsSwitc
 	// The world's start set the day up: the village has its places, streets and record.
 	ASSERT_FALSE(G.Negocios.empty());
 	EXPECT_EQ(G.Negocios[0].Clase, 0);
-	EXPECT_TRUE(G.ObrasDeCalles);
+	EXPECT_TRUE(G.ObrasDeCalle);
 	ASSERT_TRUE(G.AldeaDelJugador);
 	EXPECT_EQ(G.AldeaDelJugador->Municipio.Nombre, "El pueblo");
 	EXPECT_EQ(G.MesDeLaAldea, -1);
@@ -420,10 +420,10 @@ TEST(ServiciosDelPueblo, TheVillageRoadsShapeTheGroundAndUnloadOnlyWhenChanged)
 {
 	MundoDePrueba M;
 	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
-	ASSERT_TRUE(G.ObrasDeCalles);
+	ASSERT_TRUE(G.ObrasDeCalle);
 	ASSERT_TRUE(G.TramosPorCelda.count(0x9e7b10));
-	const size_t Obras = G.ObrasDeCalles->Obras.size();
-	const size_t Enlaces = size_t(std::count_if(G.ObrasDeCalles->Obras.begin(), G.ObrasDeCalles->Obras.end(), [](const ObraDeCalle& O) { return O.Enlace; }));
+	const size_t Obras = G.ObrasDeCalle->Obras.size();
+	const size_t Enlaces = size_t(std::count_if(G.ObrasDeCalle->Obras.begin(), G.ObrasDeCalle->Obras.end(), [](const ObraDeCalle& O) { return O.Enlace; }));
 	ASSERT_GT(Obras, 0u);
 	EXPECT_EQ(G.TramosPorCelda[0x9e7b10].size(), Obras - Enlaces);
 	EXPECT_EQ(G.EjesPorPueblo[0x9e7b10].size(), Enlaces);
@@ -439,9 +439,9 @@ TEST(ServiciosDelPueblo, TheVillageRoadsShapeTheGroundAndUnloadOnlyWhenChanged)
 	G.MontarServiciosDelPueblo();
 	EXPECT_EQ(G.NumeroDeCeldasResidentes(), Residentes);
 	// A moved street unloads the cells around the works.
-	auto Otra = std::make_shared<ObrasDelPueblo>(*G.ObrasDeCalles);
+	auto Otra = std::make_shared<ObrasDelPueblo>(*G.ObrasDeCalle);
 	Otra->Obras[0].BX += 5000;
-	G.ObrasDeCalles = Otra;
+	G.ObrasDeCalle = Otra;
 	G.RegistrarCaminosDelPueblo(G.EjesDelPueblo);
 	EXPECT_LT(G.NumeroDeCeldasResidentes(), Residentes);
 }

@@ -190,8 +190,8 @@ TEST(PuebloQueCrece, TheAllotmentGivesWayToTheStreetsTheWorksBuild)
 	for (const int32 Dia : {20, 300})
 	{
 		G.PrepararElDia(G.Semilla, Dia, {});
-		ASSERT_TRUE(G.ObrasDeCalles) << Dia;
-		const std::vector<EjeVia> Calles = ejes_de_las_obras(G.ObrasDeCalles->Obras);
+		ASSERT_TRUE(G.ObrasDeCalle) << Dia;
+		const std::vector<EjeVia> Calles = ejes_de_las_obras(G.ObrasDeCalle->Obras);
 		int32 Cultivos = 0;
 		for (const AMulvoObjetoMundo* O : G.Objetos)
 		{
@@ -240,9 +240,9 @@ TEST(ObraDelModo, SiteNoticesSignAndTheBoothsLastDay)
 	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
 	ASSERT_TRUE(G.Obra);
 	ASSERT_TRUE(G.EdificioEnObra());
-	ASSERT_TRUE(G.CartelDeLaObra.IsValid());
+	ASSERT_TRUE(G.CartelDeLaObra().IsValid());
 	ASSERT_TRUE(G.CasetaDeVentas.IsValid());
-	EXPECT_EQ(G.CaminoDeLaObra.Num() >= 3, true);
+	EXPECT_EQ(G.CaminoDeLaObra().Num() >= 3, true);
 
 	// Each diary entry newer than the last one told gives its notice; unloading tells nothing.
 	const int64 Ahora = int64(G.Dia) * 1440 + int64(G.HoraDelDia * 60.0);
@@ -267,7 +267,7 @@ TEST(ObraDelModo, SiteNoticesSignAndTheBoothsLastDay)
 	// The sign: the stage, the stock and each order with its arrival day counted from 1.
 	G.Obra->Pedidos = {PedidoDeMaterial{1, 40, 11, 720, 12}};
 	G.ActualizarObra();
-	const std::string Cartel = Texto(Cast<AMulvoObjetoMundo>(G.CartelDeLaObra.Get())->Texto);
+	const std::string Cartel = Texto(Cast<AMulvoObjetoMundo>(G.CartelDeLaObra().Get())->Texto);
 	EXPECT_EQ(Cartel.rfind("Obra de 4 viviendas. cimentacion (", 0), 0u) << Cartel;
 	EXPECT_NE(Cartel.find(" Pedido: 40 sacos de cemento, llega el dia 13."), std::string::npos) << Cartel;
 	EXPECT_NE(Cartel.find(" Acopio: "), std::string::npos) << Cartel;
@@ -302,7 +302,7 @@ TEST(UrbanizacionDelModo, FinishedStretchesAreToldWhenTheirCountGrows)
 	O.DiasDeObra = 3;
 	Calles->Obras = {O, O};
 	Calles->Obras[1].DiaDeInicio = 100;
-	G.ObrasDeCalles = Calles;
+	G.ObrasDeCalle = Calles;
 	G.TramosTerminados = 0;
 	struct Paso { int32 Dia; double Hora; const char* Aviso; int32 Terminados; };
 	for (const Paso& P : {Paso{8, 17.9, "", 0}, Paso{8, 18.0, "Urbanizacion: 1 de 2 tramos de calle terminados, con aceras y farolas", 1},

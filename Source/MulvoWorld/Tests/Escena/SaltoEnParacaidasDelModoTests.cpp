@@ -42,7 +42,7 @@ TEST(SaltoEnParacaidasDelModo, RefusalsLaunchNothingAndChargeNothing)
 		G.SaltarEnParacaidas(FString(K.Palabra));
 		ASSERT_EQ(Avisos.Num(), 1) << K.Palabra;
 		EXPECT_TRUE(Avisos[0].Contains(K.Aviso)) << *Avisos[0];
-		EXPECT_TRUE(G.Vuelos.empty());
+		EXPECT_TRUE(G.VuelosVivos.empty());
 		EXPECT_EQ(C->Dinero, K.Dinero);
 	}
 	FLog::QuitarObservador(Observador);
@@ -63,8 +63,8 @@ TEST(SaltoEnParacaidasDelModo, ATandemFromBookingToTheLandingAndTheLog)
 	};
 	C->Dinero = 30000;
 	G.SaltarEnParacaidas(FString("tandem"));
-	ASSERT_EQ(G.Vuelos.size(), 1u) << (Avisos.Num() ? *Avisos.Last() : "");
-	FVueloVivo& V = *G.Vuelos[0];
+	ASSERT_EQ(G.VuelosVivos.size(), 1u) << (Avisos.Num() ? *Avisos.Last() : "");
+	FVueloVivo& V = *G.VuelosVivos[0];
 	EXPECT_TRUE(V.avion_de_saltos);
 	EXPECT_TRUE(hay("Salto tandem en ")) << *Avisos.Last();
 	EXPECT_TRUE(hay("El avion sube a 4.000 m; viento de "));
@@ -72,7 +72,7 @@ TEST(SaltoEnParacaidasDelModo, ATandemFromBookingToTheLandingAndTheLog)
 	EXPECT_TRUE(C->EnElSalto);
 	// A second booking while this one waits does nothing.
 	G.SaltarEnParacaidas(FString("tandem"));
-	EXPECT_EQ(G.Vuelos.size(), 1u);
+	EXPECT_EQ(G.VuelosVivos.size(), 1u);
 	EXPECT_EQ(C->Dinero, 5000);
 
 	// The run-in: past the exit point the light comes on; 3 s later the instructor jumps with the student.
@@ -136,9 +136,9 @@ TEST(SaltoEnParacaidasDelModo, ASoloJumperWhoStaysAboardLosesTheJump)
 	C->Saltos.NivelAff = 7;
 	C->Dinero = 3000;
 	G.SaltarEnParacaidas(FString("solo"));
-	ASSERT_EQ(G.Vuelos.size(), 1u);
+	ASSERT_EQ(G.VuelosVivos.size(), 1u);
 	EXPECT_EQ(C->Dinero, 0);
-	FVueloVivo& V = *G.Vuelos[0];
+	FVueloVivo& V = *G.VuelosVivos[0];
 	size_t Fin = 0;
 	while (Fin < V.piloto.ruta.size() && V.piloto.ruta[Fin].nombre != "FIN") ++Fin;
 	ASSERT_LT(Fin, V.piloto.ruta.size());
@@ -169,8 +169,8 @@ TEST(SaltoEnParacaidasDelModo, AJumpAircraftWithoutItsJumperIsReleased)
 	ASSERT_NE(C, nullptr);
 	C->Dinero = 100000;
 	G.SaltarEnParacaidas(FString("tandem"));
-	ASSERT_EQ(G.Vuelos.size(), 1u);
-	FVueloVivo& V = *G.Vuelos[0];
+	ASSERT_EQ(G.VuelosVivos.size(), 1u);
+	FVueloVivo& V = *G.VuelosVivos[0];
 	G.AtenderSaltos();
 	EXPECT_TRUE(V.avion_de_saltos); // still aboard: nothing changes
 	EXPECT_TRUE(C->EnElSalto);
@@ -182,7 +182,7 @@ TEST(SaltoEnParacaidasDelModo, AJumpAircraftWithoutItsJumperIsReleased)
 	G.SaltarDelAvion(V);
 	EXPECT_EQ(G.Salto, nullptr);
 	G.SaltarEnParacaidas(FString("tandem"));
-	EXPECT_EQ(G.Vuelos.size(), 2u);
+	EXPECT_EQ(G.VuelosVivos.size(), 2u);
 }
 
 // The orders of mulvo.Salto on an AFF jump: the climb skipped to the run-in, no exit before the
@@ -197,9 +197,9 @@ TEST(SaltoEnParacaidasDelModo, TheOrdersOfAnAffJump)
 	const auto orden = [&](std::initializer_list<const char*> P) { G.OrdenDelSalto(Palabras(P)); };
 	C->Dinero = 30000;
 	G.SaltarEnParacaidas(FString("aff"));
-	ASSERT_EQ(G.Vuelos.size(), 1u);
+	ASSERT_EQ(G.VuelosVivos.size(), 1u);
 	EXPECT_TRUE(C->EnElSalto);
-	FVueloVivo& V = *G.Vuelos[0];
+	FVueloVivo& V = *G.VuelosVivos[0];
 	orden({"abrir", "900"}); // no jump yet: nothing
 	EXPECT_EQ(G.AlturaDeAperturaPropia, -1);
 	orden({"fuera"});

@@ -269,8 +269,8 @@ TEST(ServiciosDelPueblo, TheInhabitedExtensionMarksTheStartOfItsStreet)
 			G.Ensanche->DiaDePoblado = -1;
 			G.MontarServiciosDelPueblo();
 		}
-		ASSERT_TRUE(G.ObrasDeCalles);
-		const std::vector<PosicionDeObjeto>& Marcas = G.ObrasDeCalles->Marcas;
+		ASSERT_TRUE(G.ObrasDeCalle);
+		const std::vector<PosicionDeObjeto>& Marcas = G.ObrasDeCalle->Marcas;
 		if (!bPoblado)
 		{
 			EXPECT_TRUE(Marcas.empty());

@@ -177,7 +177,7 @@ TEST(TraficoAereo, ARunwayInUseHoldsTheNextDeparture)
 	Plan.ClaveDeAvion = "monomotor_ala_alta";
 	Plan.Categoria = 0;
 	ASSERT_TRUE(G.LanzarVuelo(*A, Categoria(Clase), Plan, false));
-	ASSERT_EQ(G.Vuelos.back()->piloto.fase, 1);
+	ASSERT_EQ(G.VuelosVivos.back()->piloto.fase, 1);
 	EXPECT_TRUE(G.PistaOcupada(*A, Clase));
 	// The console launches at the nearest open aerodrome that is not a heliport: this one here.
 	const FMulvoGlobalCoord J = M.PosicionDelPeon();
@@ -187,12 +187,12 @@ TEST(TraficoAereo, ARunwayInUseHoldsTheNextDeparture)
 			ASSERT_EQ(B.Clave, A->Clave);
 			break;
 		}
-	const size_t Antes = G.Vuelos.size();
+	const size_t Antes = G.VuelosVivos.size();
 	G.LanzarVueloDeConsola(FString("circuito"), FString());
-	EXPECT_EQ(G.Vuelos.size(), Antes);
+	EXPECT_EQ(G.VuelosVivos.size(), Antes);
 	// Climbing away it frees the runway; the player standing on the strip holds it again.
-	G.Vuelos.back()->piloto.fase = 3;
-	G.Vuelos.back()->avion.en_tierra = 0;
+	G.VuelosVivos.back()->piloto.fase = 3;
+	G.VuelosVivos.back()->avion.en_tierra = 0;
 	EXPECT_FALSE(G.PistaOcupada(*A, Clase));
 	poner_al_jugador(0, 10);
 	EXPECT_TRUE(G.PistaOcupada(*A, Clase));
@@ -215,14 +215,14 @@ TEST(TraficoAereo, FlightsAreLaunchedFlownAndDropped)
 	Plan.ClaveDeAvion = "monomotor_ala_alta";
 	Plan.Categoria = 3;
 	EXPECT_FALSE(G.LanzarVuelo(*A, Clase, Plan, false));
-	EXPECT_TRUE(G.Vuelos.empty());
+	EXPECT_TRUE(G.VuelosVivos.empty());
 
 	// A glider on a circuit: on the runway, no fuel, three quarters of its useful load.
 	Plan.ClaveDeAvion = "planeador_biplaza";
 	Plan.Categoria = 0;
 	ASSERT_TRUE(G.LanzarVuelo(*A, Clase, Plan, false));
 	{
-		const FVueloVivo& V = *G.Vuelos.back();
+		const FVueloVivo& V = *G.VuelosVivos.back();
 		EXPECT_EQ(V.avion.combustible, 0);
 		EXPECT_DOUBLE_EQ(V.avion.carga, 0.75 * (V.tipo.MasaMaxima - V.tipo.MasaVacia));
 		EXPECT_TRUE(V.avion.en_tierra);
@@ -239,7 +239,7 @@ TEST(TraficoAereo, FlightsAreLaunchedFlownAndDropped)
 	Plan.Rumbo = 90;
 	Plan.Semilla = 1999;
 	ASSERT_TRUE(G.LanzarDePaso(Plan, P));
-	FVueloVivo& Paso = *G.Vuelos.back();
+	FVueloVivo& Paso = *G.VuelosVivos.back();
 	EXPECT_EQ(std::string(*Paso.etiqueta), "Reactor de pasillo unico de paso a FL350");
 	// Eastbound: 35 km west of the player, 5994 m to the south (its right).
 	EXPECT_NEAR(Paso.XMm() - double(P.XMm), -35000000, 1);
@@ -253,17 +253,17 @@ TEST(TraficoAereo, FlightsAreLaunchedFlownAndDropped)
 	EXPECT_NEAR(Paso.edad, 60, 1e-3);
 
 	// Kept 44 km from the player, dropped at 46 km with its actor; the camera's index follows.
-	ASSERT_EQ(G.Vuelos.size(), 2u);
-	G.Vuelos[0]->pasajero = 1; // the player aboard keeps the glider whatever the distance
+	ASSERT_EQ(G.VuelosVivos.size(), 2u);
+	G.VuelosVivos[0]->pasajero = 1; // the player aboard keeps the glider whatever the distance
 	G.SeguirVuelo(1, 60, 1);
 	TWeakObjectPtr<AMulvoAeronave> Actor = Paso.actor;
 	const FMulvoGlobalCoord Lejos44(int64(Paso.XMm()), int64(Paso.YMm()) + 44000000, 0);
 	G.AvanzarVuelos(0.01f, Lejos44);
-	EXPECT_EQ(G.Vuelos.size(), 2u);
-	const FMulvoGlobalCoord Lejos46(int64(G.Vuelos[1]->XMm()), int64(G.Vuelos[1]->YMm()) + 46000000, 0);
+	EXPECT_EQ(G.VuelosVivos.size(), 2u);
+	const FMulvoGlobalCoord Lejos46(int64(G.VuelosVivos[1]->XMm()), int64(G.VuelosVivos[1]->YMm()) + 46000000, 0);
 	G.AvanzarVuelos(0.01f, Lejos46);
-	ASSERT_EQ(G.Vuelos.size(), 1u);
-	EXPECT_EQ(G.Vuelos[0]->tipo.Id, "planeador_biplaza");
+	ASSERT_EQ(G.VuelosVivos.size(), 1u);
+	EXPECT_EQ(G.VuelosVivos[0]->tipo.Id, "planeador_biplaza");
 	EXPECT_FALSE(Actor.IsValid());
 	EXPECT_EQ(G.VueloSeguido, -1);
 	// The report lists what flies.
@@ -285,17 +285,17 @@ TEST(TraficoAereo, APassLaunchIsMadeOnAWorkerAndTakenByALaterFrame)
 		G.PasadaDeTrafico(P);
 	}
 	ASSERT_NE(G.LanzamientoEnCurso, nullptr);
-	EXPECT_TRUE(G.Vuelos.empty());
+	EXPECT_TRUE(G.VuelosVivos.empty());
 	const size_t Claves = G.VuelosLanzados.size();
 	G.PasadaDeTrafico(P);
 	EXPECT_EQ(G.VuelosLanzados.size(), Claves);
 	G.TareaDeLanzamiento.Wait();
-	EXPECT_TRUE(G.Vuelos.empty());
+	EXPECT_TRUE(G.VuelosVivos.empty());
 	G.RelojDeAviacion = 0.f;
 	G.ActualizarAviacion(0.01f);
-	ASSERT_EQ(G.Vuelos.size(), 1u);
+	ASSERT_EQ(G.VuelosVivos.size(), 1u);
 	EXPECT_EQ(G.LanzamientoEnCurso, nullptr);
-	const FVueloVivo& V = *G.Vuelos[0];
+	const FVueloVivo& V = *G.VuelosVivos[0];
 	EXPECT_EQ(G.VuelosLanzados.count(V.clave), 1u);
 	ASSERT_TRUE(V.actor.IsValid());
 	EXPECT_GT(V.actor->TiposDePieza.Num(), 3);
@@ -317,10 +317,10 @@ TEST(TraficoAereo, SwitchedOffTrafficLaunchesNothingAndFollowsOnlyLiveFlights)
 	mulvo::consola::CVarTraficoAereo.AsVariable()->Set(0);
 	for (int32 I = 0; I < 20; ++I) G.ActualizarAviacion(0.5f);
 	mulvo::consola::CVarTraficoAereo.AsVariable()->Set(1);
-	EXPECT_EQ(G.Vuelos.size(), 1u);
+	EXPECT_EQ(G.VuelosVivos.size(), 1u);
 	EXPECT_TRUE(G.VuelosLanzados.empty());
 	EXPECT_GT(G.RelojDeAviacion, 9.f);
-	EXPECT_NEAR(G.Vuelos[0]->edad, 10, 1e-3);
+	EXPECT_NEAR(G.VuelosVivos[0]->edad, 10, 1e-3);
 	// Following a flight that does not exist moves nothing.
 	const FVector Antes = M.Peon()->GetActorLocation();
 	G.SeguirVuelo(99, 60, 1);

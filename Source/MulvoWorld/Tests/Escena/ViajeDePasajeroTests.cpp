@@ -63,7 +63,7 @@ namespace
 		{
 			M.Modo->AvanzarVuelos(0.1f, M.PosicionDelPeon());
 			bool bVivo = false;
-			for (const auto& U : M.Modo->Vuelos) bVivo |= U.get() == V;
+			for (const auto& U : M.Modo->VuelosVivos) bVivo |= U.get() == V;
 			if (!bVivo) return -1;
 			if (V->piloto.fase == Fase) return T;
 		}
@@ -72,7 +72,7 @@ namespace
 
 	FVueloVivo* vuelo_con_pasajero(AMulvoPrimeraEscenaGameMode& G)
 	{
-		for (const auto& V : G.Vuelos)
+		for (const auto& V : G.VuelosVivos)
 			if (V->pasajero) return V.get();
 		return nullptr;
 	}
@@ -130,11 +130,11 @@ TEST(ViajeDePasajero, BoardingTaxiingOutAndTakingOffWithTheTicket)
 
 	// Asleep in the cabin before take-off is refused and changes nothing.
 	const double Hora = G.HoraDelDia;
-	const size_t Vivos = G.Vuelos.size();
+	const size_t Vivos = G.VuelosVivos.size();
 	G.SaltarAlDescenso();
 	EXPECT_NE(Av.Ultimo().find("Aun no estamos en el aire"), std::string::npos);
 	EXPECT_EQ(G.HoraDelDia, Hora);
-	EXPECT_EQ(G.Vuelos.size(), Vivos);
+	EXPECT_EQ(G.VuelosVivos.size(), Vivos);
 
 	// At the departure minute it taxis out, then takes off; the crew's calls come in order.
 	G.PonerHora(B.vuelo.Salida / 60.0);
@@ -164,7 +164,7 @@ TEST(ViajeDePasajero, SleepingThroughTheCruiseWakesOnTheApproachAndArrives)
 	FVueloVivo* V = vuelo_con_pasajero(G);
 	ASSERT_NE(V, nullptr);
 	V->piloto.fase = FaseDeVuelo::EnRuta;
-	const size_t Vivos = G.Vuelos.size();
+	const size_t Vivos = G.VuelosVivos.size();
 
 	// A destination the network does not list, or an arrival that cannot be launched: the clock
 	// stays, the player stays aboard.
@@ -180,7 +180,7 @@ TEST(ViajeDePasajero, SleepingThroughTheCruiseWakesOnTheApproachAndArrives)
 	ASSERT_EQ(Av.Lineas.size(), 1u);
 	EXPECT_NE(Av.Lineas[0].find("El aeropuerto de destino no esta"), std::string::npos);
 	EXPECT_EQ(G.HoraDelDia, Hora);
-	EXPECT_EQ(G.Vuelos.size(), Vivos);
+	EXPECT_EQ(G.VuelosVivos.size(), Vivos);
 	EXPECT_EQ(vuelo_con_pasajero(G), V);
 	EXPECT_NE(V->actor.Get(), nullptr);
 	B = Bueno;
@@ -190,7 +190,7 @@ TEST(ViajeDePasajero, SleepingThroughTheCruiseWakesOnTheApproachAndArrives)
 	Av.Lineas.clear();
 	G.SaltarAlDescenso();
 	EXPECT_NEAR(G.HoraDelDia * 60.0, 23 * 60 + 58, 1e-6);
-	ASSERT_EQ(G.Vuelos.size(), Vivos);
+	ASSERT_EQ(G.VuelosVivos.size(), Vivos);
 	FVueloVivo* N = vuelo_con_pasajero(G);
 	ASSERT_NE(N, nullptr);
 	EXPECT_NE(N, V);

@@ -84,9 +84,9 @@ TEST(ViasDeCelda, RoadsideStripsByCrossSectionYearAndHash)
 TEST(ViasDeCelda, TheCellsAxesComeInTheirFixedOrder)
 {
 	ViasEnCelda V;
-	V.Regionales = {eje(3, 11)};
-	V.Otros = std::make_shared<const std::vector<EjeVia>>(std::vector<EjeVia>{eje(3, 22)});
-	V.LineasElectricas = {eje(8, 33)};
+	V.EjesDeZonas = {eje(3, 11)};
+	V.EjesDePueblos = std::make_shared<const std::vector<EjeVia>>(std::vector<EjeVia>{eje(3, 22)});
+	V.Corredores = {eje(8, 33)};
 	V.Ano = 2020;
 	const std::vector<EjeVia> E = ejes_de_celda(MallaCelda{}, V, mulvo::GlobalCoord{});
 	std::vector<uint64_t> Claves;

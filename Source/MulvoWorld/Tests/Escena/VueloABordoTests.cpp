@@ -25,7 +25,7 @@ namespace
 			VueloPrevisto Plan;
 			Plan.ClaveDeAvion = "monomotor_ala_alta";
 			if (!G.LanzarVuelo(A, Categoria(F.ClaseAbierta), Plan, false)) return nullptr;
-			FVueloVivo& V = *G.Vuelos.back();
+			FVueloVivo& V = *G.VuelosVivos.back();
 			V.instrumentos = std::make_unique<Instrumentos>();
 			V.instrumentos->tipo = &V.tipo;
 			V.panel = std::make_unique<PanelAnalogico>();

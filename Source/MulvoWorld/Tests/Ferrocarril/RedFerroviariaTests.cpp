@@ -163,7 +163,7 @@ TEST(RedFerroviaria, ABranchLeavesAnOlderLineOfItsTownAtItsJunction)
 		};
 		LineaDeTransporte Nueva = linea(Ids[1], 0);
 		const double R = C.Grados * std::numbers::pi / 180.0;
-		trazar_linea_ferroviaria(Red, Nueva, {0.0, 0.0}, {20.0e6 * std::cos(R), 20.0e6 * std::sin(R)}, 1.0, 40000.0, true, 2, 2, T);
+		TrazarLineaFerroviaria(Red, Nueva, {0.0, 0.0}, {20.0e6 * std::cos(R), 20.0e6 * std::sin(R)}, 1.0, 40000.0, true, 2, 2, T);
 		const DisposicionDeVia& D = Red.Disposiciones.at(Nueva.Id);
 		const DisposicionDeVia& DP = Red.Disposiciones.at(Padre.Id);
 		EXPECT_EQ(Frescas, C.Ramal ? 0 : 1);
@@ -194,7 +194,7 @@ TEST(RedFerroviaria, HighSpeedTrackSpacingByOpeningYear)
 		L.Id = Id, L.Tipo = 1, L.Apertura = Apertura, L.tren_abierto = uint8_t(Existente);
 		TrazadoDeLaRed T;
 		T.TrazarVia = [](PuntoXY, PuntoXY, uint8_t, double, double, bool) { return recta(1000.0); };
-		trazar_linea_ferroviaria(Red, L, {0.0, 0.0}, {1.0e6, 0.0}, -1.0, 100000.0, true, 3, 3, T);
+		TrazarLineaFerroviaria(Red, L, {0.0, 0.0}, {1.0e6, 0.0}, -1.0, 100000.0, true, 3, 3, T);
 		EXPECT_EQ(Red.Disposiciones.at(Id).Vias, 2);
 		EXPECT_DOUBLE_EQ(Red.Disposiciones.at(Id).Entrevia, Entrevia) << 1996 + Apertura << " " << Existente;
 	}
@@ -207,13 +207,13 @@ TEST(RedFerroviaria, StopCandidatesAlongTheAxis)
 	for (const Caso C : {Caso{5.0, 1400000.0, true}, {0.5, 0.0, false}, {9.5, 0.0, false}, {5.0, 1500000.0, false}, {0.8, -10.0, false}, {1.0, -10.0, true}})
 	{
 		std::vector<std::pair<double, std::string>> Candidatas;
-		anadir_parada_candidata(Candidatas, Eje, C.Km * 1e6, C.Lejos, "Villa");
+		AnadirParadaCandidata(Candidatas, Eje, C.Km * 1e6, C.Lejos, "Villa");
 		EXPECT_EQ(Candidatas.size(), C.Parada ? 1u : 0u) << C.Km << " km, " << C.Lejos << " mm off";
 	}
 	// Same share: by name; the list stays ordered as places are offered.
 	std::vector<std::pair<double, std::string>> Candidatas;
 	for (const auto& [Km, Nombre] : {std::pair{7.0, "Zarza"}, {5.0, "Olmo"}, {5.0, "Aliso"}, {3.0, "Tejo"}})
-		anadir_parada_candidata(Candidatas, Eje, Km * 1e6, 200000.0, Nombre);
+		AnadirParadaCandidata(Candidatas, Eje, Km * 1e6, 200000.0, Nombre);
 	std::vector<std::string> Nombres;
 	for (const auto& [F, N] : Candidatas) Nombres.push_back(N);
 	EXPECT_EQ(Nombres, (std::vector<std::string>{"Tejo", "Aliso", "Olmo", "Zarza"}));
@@ -264,7 +264,7 @@ TEST(RedFerroviariaDelModo, BuiltOnFirstNeedAndQueried)
 	ASSERT_GT(Residentes, 0);
 	// A build held ahead for the next origin stays good while the corridors do not change, and is
 	// marked stale once they do.
-	GM.CeldasPreparadas.Add(1, FConstruccionDeCelda{});
+	GM.CeldasPreparadas.Add(1, ConstruccionDeCelda{});
 	GM.CorredoresFerroviarios();
 	EXPECT_EQ(GM.NumeroDeCeldasResidentes(), Residentes);
 	EXPECT_EQ(GM.CeldasPreparadas[1].Estado, 0);

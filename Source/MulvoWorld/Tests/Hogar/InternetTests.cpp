@@ -52,7 +52,7 @@ TEST(Internet, PagesOfFive)
 TEST(Internet, OffersOfTheKnownTownsByDevice)
 {
 	// A large town years on: the computer and the smartphone each see only what is bookable from them.
-	PuebloConOcio Ciudad{"Ciudad", {}};
+	PuebloDelJugador Ciudad{"Ciudad", {}};
 	Ciudad.ocio.id = 77;
 	Ciudad.ocio.habitantes = 200000;
 	Ciudad.ocio.miembros = 0x3FF;

@@ -105,7 +105,7 @@ TEST(VegetacionTest, CollisionFollowsThePlayerAcrossCells)
 	FHitResult G;
 	ASSERT_TRUE(F.Mundo->LineTraceSingleByChannel(G, Tronco + FVector(0, -300, 0), Tronco + FVector(0, 300, 0), ECollisionChannel::Visibility,
 	                                              FCollisionQueryParams()));
-	const FVegetalEnPunto Golpeado = F.V->InstanciaEnPunto(G.GetComponent(), G.Item, Origen);
+	const VegetalEnPunto Golpeado = F.V->InstanciaEnPunto(G.GetComponent(), G.Item, Origen);
 	ASSERT_TRUE(Golpeado.bEncontrado);
 	FTransform Suyo;
 	ASSERT_TRUE(Cast<UInstancedStaticMeshComponent>(G.GetComponent())->GetInstanceTransform(G.Item, Suyo, true));
@@ -131,10 +131,10 @@ TEST(VegetacionTest, AFelledTreeIsNotReplantedButAShrubGrowsBack)
 	F.V->CargarCelda(M, Origen, {}, &Plantas);
 	ASSERT_EQ(F.R(X0, Y0).Componentes.Num(), 2);
 	// The id the look trace reports is the one the felling records.
-	const FVegetalEnPunto Visto = F.V->InstanciaEnPunto(F.R(X0, Y0).Componentes[1], 0, Origen);
+	const VegetalEnPunto Visto = F.V->InstanciaEnPunto(F.R(X0, Y0).Componentes[1], 0, Origen);
 	ASSERT_TRUE(Visto.bEncontrado);
 	ASSERT_EQ(Visto.Tipo, 0);
-	F.V->ArbolesTalados.Add(Visto.Id);
+	F.V->TalasHechas.Add(Visto.Id);
 	F.V->CargarCelda(M, Origen, {}, &Plantas);
 	ASSERT_EQ(F.R(X0, Y0).Componentes.Num(), 1);
 	EXPECT_EQ(F.V->InstanciaEnPunto(F.R(X0, Y0).Componentes[0], 0, Origen).Tipo, 2);
@@ -391,9 +391,9 @@ TEST(VegetacionTest, PlantsGroupedAheadGoInAsGroupedHereAndAFelledTreeStaysGone)
 	const std::vector<PlantaColocada> Dos = {Arbol, Arbusto};
 	F.V->CargarCelda(M, Origen, {}, &Dos, 0);
 	ASSERT_EQ(F.R(X0, Y0).Componentes.Num(), 2);
-	const FVegetalEnPunto Visto = F.V->InstanciaEnPunto(F.R(X0, Y0).Componentes[1], 0, Origen);
+	const VegetalEnPunto Visto = F.V->InstanciaEnPunto(F.R(X0, Y0).Componentes[1], 0, Origen);
 	ASSERT_TRUE(Visto.bEncontrado);
-	F.V->ArbolesTalados.Add(Visto.Id);
+	F.V->TalasHechas.Add(Visto.Id);
 	FPlantasAgrupadas DeAntes = AMulvoVegetacion::AgruparPlantas(Dos);
 	F.V->CargarCelda(M, Origen, {}, &Dos, 0, &DeAntes);
 	ASSERT_EQ(F.R(X0, Y0).Componentes.Num(), 1);

@@ -152,9 +152,9 @@ TEST(SalidasDeOcio, PlansMakeTimetablesAndSplitTheSquareIntoGroups)
 	Planes.push_back({14, 19, 17.0, 90});   // the football ground
 	Planes.push_back({15, 2, 10.0, 60});    // the country
 	Planes.push_back({40, 0, 10.0, 60});    // no such villager
-	const std::vector<HorarioDeSalida> Normal = horarios_de_salidas(Planes, Vecinos, 60.0);
+	const std::vector<EstadoDeOcio> Normal = horarios_de_salidas(Planes, Vecinos, 60.0);
 	ASSERT_EQ(Normal.size(), Vecinos.size());
-	const HorarioDeSalida& Bar = Normal[12];
+	const EstadoDeOcio& Bar = Normal[12];
 	EXPECT_EQ(Bar.Plan, 11);
 	EXPECT_EQ(Bar.Lugar, LugarLocal);
 	EXPECT_EQ(Bar.Empieza, 735);
@@ -172,7 +172,7 @@ TEST(SalidasDeOcio, PlansMakeTimetablesAndSplitTheSquareIntoGroups)
 	int32_t Tamanos[3] = {0, 0, 0};
 	for (int32_t V = 0; V < 11; ++V)
 	{
-		const HorarioDeSalida& H = Normal[size_t(V)];
+		const EstadoDeOcio& H = Normal[size_t(V)];
 		EXPECT_EQ(H.Lugar, LugarPlaza);
 		EXPECT_EQ(H.Grupos, 3);
 		EXPECT_EQ(H.Grupo, V % 3);
