@@ -5,6 +5,7 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
 #include "Jugador/lineas_de_empresa.h"
+#include "Campo/labores.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Platform/EtapasDelFotograma.h"
 #include "Hogar/fichero_de_partida.h"
@@ -210,6 +211,10 @@ FString AMulvoPlayerController::TextoDePartida()
 	anadir_linea(T, "dia=%d", Dia);
 	// The furthest day booked, beside the day: a game gone back to keeps its books.
 	if (const AMulvoPrimeraEscenaGameMode* Modo = ModoDe(this)) anadir_linea(T, "dias_contados=%d", Modo->Contados.Frente);
+	// The labours left unfinished at a working day's end, to go on on the next working day.
+	if (const AMulvoPrimeraEscenaGameMode* Modo = ModoDe(this); Modo && Modo->Labores)
+		for (const mulvo::escena::LaborSinAcabar& L : Modo->Labores->SinAcabar)
+			anadir_linea(T, "labor_sin_acabar=%llu,%d,%d,%.6f", (unsigned long long)L.Parcela, L.DiaDeLaLabor, L.DiaDeSeguir, L.Avance);
 	LineaDeTexto(T, "retirados", Retirados);
 	anadir_linea(T, "campamento=%d", bCampamento ? 1 : 0);
 	anadir_linea(T, "x_mm=%lld", (long long)Posicion.XMm);
@@ -354,6 +359,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 	int32 Dia = DiaGuardado;
 	int32 Frente = -1; // the furthest day the game had booked; an older file without it booked up to its own day
 	std::optional<double> Hora; // the game mode's hour changes only when the file gives one
+	std::vector<mulvo::escena::LaborSinAcabar> SinAcabar; // the labours left unfinished at a working day's end
 	TMap<uint32, int32> Retirados = RetiradosCargados;
 	FMulvoGlobalCoord Pos = PosicionGuardada;
 	FNecesidades Cuerpo = Necesidades;
@@ -613,6 +619,22 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		}
 		else if (Es("casa")) LeerExactos(Va, V.Casa, leer_campo_int32);
 		else if (Es("dias_contados")) Frente = Acotar(leer_campo_int32(Va), -1, DiaMaximoDeLaPartida, "dias_contados");
+		else if (Es("labor_sin_acabar"))
+		{
+			if (!CamposExactos(Va, 4, C)) continue;
+			// A share between nothing and the whole labour, on days of the game; one a plot, a few in all.
+			mulvo::escena::LaborSinAcabar L{leer_campo_uint64(C[0]), leer_campo_int32(C[1]), leer_campo_int32(C[2]), leer_campo_real(C[3])};
+			const bool Fuera = !(L.Avance > 0.0 && L.Avance < 1.0) || SinAcabar.size() >= mulvo::escena::LaboresSinAcabarMaximas ||
+			                   std::any_of(SinAcabar.begin(), SinAcabar.end(), [&](const mulvo::escena::LaborSinAcabar& O) { return O.Parcela == L.Parcela; });
+			if (Fuera)
+			{
+				Acotar(1, 0, 0, "labor_sin_acabar");
+				continue;
+			}
+			L.DiaDeLaLabor = Acotar(L.DiaDeLaLabor, 0, DiaMaximoDeLaPartida, "labor_sin_acabar");
+			L.DiaDeSeguir = Acotar(L.DiaDeSeguir, 0, DiaMaximoDeLaPartida, "labor_sin_acabar");
+			SinAcabar.push_back(L);
+		}
 		else if (Es("repostaje"))
 		{
 			int32 F[4];
@@ -749,7 +771,11 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 	MenuAbierto = false;
 	TarjetaDeInicio = false;
 	// The loaded game's books, not the running one's: the day set-up brings the front to the loaded day.
-	if (AMulvoPrimeraEscenaGameMode* GM = ModoDe(this)) GM->Contados.Frente = Frente;
+	if (AMulvoPrimeraEscenaGameMode* GM = ModoDe(this))
+	{
+		GM->Contados.Frente = Frente;
+		GM->EstadoDeLasLabores().SinAcabar = std::move(SinAcabar);
+	}
 	PrepararElMundo();
 	if (AMulvoPrimeraEscenaGameMode* GM = ModoDe(this); GM && Hora) GM->PonerHora(*Hora);
 	PosicionGuardada = Pos;

@@ -38,7 +38,7 @@ namespace
 				if (C.back() == '.' || C.back() == '_' ? K.rfind(C, 0) == 0 : K == C) return Fila;
 		static const std::vector<std::string> Antes = {"nombre", "guardada", "jugado_s", "desde_guardado_s", "guardada_alguna", "ranura", "fecha",
 		    "objetivos_total", "lugar", "modo", "semilla", "familia", "hechos", "movil", "dinero", "lena", "agua", "comida", "piedra", "llave_casa",
-		    "llaves_vecinas", "dia", "dias_contados", "retirados", "campamento", "x_mm", "y_mm", "z_mm", "hora", "mano_cosa", "mano_cantidad", "encargos_dia",
+		    "llaves_vecinas", "dia", "dias_contados", "labor_sin_acabar", "retirados", "campamento", "x_mm", "y_mm", "z_mm", "hora", "mano_cosa", "mano_cantidad", "encargos_dia",
 		    "encargos_progreso", "piso", "vehiculo", "prestamo"};
 		return std::find(Antes.begin(), Antes.end(), K) != Antes.end() ? 0 : -1;
 	}
