@@ -102,7 +102,14 @@ namespace mulvo::escena
 	double avance_al_dejar_la_labor(const FincaDeLabor& F, const MaquinaDeLabor& M)
 	{
 		if (M.Acabada || !F.ConLabor) return -1.0;
-		if (M.EnVivo) return std::max(avance_para_el_dueno(F.Labor, M), F.Labor.YaHecho);
+		if (M.EnVivo)
+		{
+			MaquinaDeLabor Dueno;
+			Dueno.DuenoSolo = 1;
+			Dueno.AvanceDelDueno = std::max(avance_para_el_dueno(F.Labor, M), F.Labor.YaHecho);
+			Dueno.HoraDelDueno = M.HoraDelUltimoPaso;
+			return F.AvanceConDueno(Dueno, 24.0);
+		}
 		if (M.DuenoSolo) return F.AvanceConDueno(M, 24.0);
 		return -1.0;
 	}

@@ -158,6 +158,7 @@ void AMulvoPrimeraEscenaGameMode::AvanzarLabor(uint64 Id, const FTransform& Marc
 	if (!F) return;
 	const double H = HoraDelDia;
 	const LaborDelDia& L = F->Labor;
+	M.HoraDelUltimoPaso = H;
 	// The frame's real seconds (the keys' hold) and the game seconds they stand for on the clock: the
 	// live labour runs on game time, so it takes its plan's hours at every pace of the clock.
 	const double T = std::min(Dt, TramoMaximoDeLabor);

@@ -211,6 +211,7 @@ namespace mulvo::escena
 		std::int32_t PasadasRecorridas = 0, PasadaTrasLaRuta = 0;
 		double AvanceDelDueno = 0, HoraDelDueno = 0;
 		std::uint8_t DuenoSolo = 0;
+		double HoraDelUltimoPaso = 24.0; // the hour of the labour's last step: a day left earlier (a jump) is the owner's from then
 		std::uint8_t PoseAnteriorValida = 0;
 		PoseDeApero PoseAnterior;
 		std::uint8_t Acabada = 0;
@@ -332,8 +333,8 @@ namespace mulvo::escena
 	// Where the owner takes up a live labour: the route fraction three points back on his route, or without a
 	// route the start of the first pass not yet done; -1 when the route point carries no fraction.
 	double avance_para_el_dueno(const LaborDelDia& L, const MaquinaDeLabor& M);
-	// The share of a labour someone acted on that is done at the end of its day: where the owner would take it
-	// up while it runs live, by the owner's clock once he went on alone; -1 when it is finished or ran by the
-	// plan's clock (which finishes it on its day).
+	// The share of a labour someone acted on that is done at the end of its day: the owner's by his clock from
+	// where he took it up (when the player left it, or the day was left while it ran live, from the hour of its
+	// last step); -1 when it is finished or ran by the plan's clock (which finishes it on its day).
 	double avance_al_dejar_la_labor(const FincaDeLabor& F, const MaquinaDeLabor& M);
 }
