@@ -8,6 +8,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 TEST(CrcTest, MatchesZlibAndChains)
@@ -60,6 +63,41 @@ TEST(EscrituraDurableTest, ReplacesWholeFileAndLeavesNoTemporary)
 	EXPECT_FALSE(FEscrituraDurable::EscribirTexto(FString((Dir / "carpeta").string()), "cuatro\n"));
 	EXPECT_TRUE(std::filesystem::is_directory(Dir / "carpeta"));
 	EXPECT_FALSE(std::filesystem::exists((Dir / "carpeta").string() + ".tmp"));
+	std::filesystem::remove_all(Dir);
+}
+
+// A write the disk cannot take (full: the file may not grow past a few bytes; a folder no file can be made in)
+// reports the failure, leaves the old file as it was and no temporary behind.
+TEST(EscrituraDurableTest, AWriteTheDiskCannotTakeFailsAndKeepsTheOldFile)
+{
+	const auto Dir = CarpetaDePrueba("durable_lleno");
+	const auto Ruta = Dir / "SaveGames" / "a.save";
+	ASSERT_TRUE(FEscrituraDurable::EscribirTexto(FString(Ruta.string()), "antigua\n"));
+	const std::string Grande(64 * 1024, 'x');
+	{
+		rlimit Antes{};
+		ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &Antes), 0);
+		const auto Senal = std::signal(SIGXFSZ, SIG_IGN);
+		rlimit Lleno = Antes;
+		Lleno.rlim_cur = 4096;
+		ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &Lleno), 0);
+		const bool Escrita = FEscrituraDurable::Escribir(FString(Ruta.string()), Grande.data(), Grande.size());
+		::setrlimit(RLIMIT_FSIZE, &Antes);
+		std::signal(SIGXFSZ, Senal);
+		EXPECT_FALSE(Escrita);
+	}
+	EXPECT_EQ(Leer(Ruta), "antigua\n");
+	EXPECT_FALSE(std::filesystem::exists(Ruta.string() + ".tmp"));
+	// A folder of a read-only file system.
+	EXPECT_FALSE(FEscrituraDurable::EscribirTexto(FString("/proc/mulvo_prueba.save"), "nueva\n"));
+	// A read-only folder (only where permissions bind: not for the superuser).
+	if (::geteuid() != 0)
+	{
+		::chmod(Ruta.parent_path().c_str(), 0555);
+		EXPECT_FALSE(FEscrituraDurable::EscribirTexto(FString(Ruta.string()), "nueva\n"));
+		::chmod(Ruta.parent_path().c_str(), 0755);
+		EXPECT_EQ(Leer(Ruta), "antigua\n");
+	}
 	std::filesystem::remove_all(Dir);
 }
 

@@ -34,8 +34,10 @@ namespace mulvo::escena
 		EstadoDeCombustible C;
 		const ModeloDeMaquina* M = maquina_de_tabla(Labor.Maquina);
 		C.Deposito = M ? M->Combustible : 0.0;
-		C.Necesario = Labor.Figuras.LitrosPorHectarea * Labor.Hectareas;
-		C.Gastado = C.Necesario * Labor.AvanceALaHora(H);
+		// A labour taken up again burns today only what is left of it.
+		const double Queda = 1.0 - Labor.YaHecho;
+		C.Necesario = Labor.Figuras.LitrosPorHectarea * Labor.Hectareas * Queda;
+		C.Gastado = Queda > 0 ? C.Necesario * (Labor.AvanceALaHora(H) - Labor.YaHecho) / Queda : C.Necesario;
 		if (C.Deposito < C.Necesario && H >= FinDeLaManana)
 		{
 			C.Repostado = 1;
@@ -53,6 +55,7 @@ namespace mulvo::escena
 		if (!(Labor.Horas > 0)) return 1.0;
 		const double D = M.HoraDelDueno;
 		const double Trabajado = std::max(std::min(H, FinDeLaTarde) - std::max(D, VueltaDeLaTarde), 0.0) + std::max(std::min(H, FinDeLaManana) - std::max(D, 0.0), 0.0);
-		return std::clamp(M.AvanceDelDueno + Trabajado / Labor.Horas, 0.0, 1.0);
+		// The day's hours do what is left of the labour (all of it unless it was taken up again).
+		return std::clamp(M.AvanceDelDueno + Trabajado * (1.0 - Labor.YaHecho) / Labor.Horas, 0.0, 1.0);
 	}
 }

@@ -356,6 +356,8 @@ namespace mulvo::escena
 		constexpr double SolapeDeRepaso = 0.8; // share of the implement's width between two finishing runs
 		constexpr double MargenDeRepaso = 1.5; // m a finishing run reaches past its gap at each end
 		constexpr double LargoDeHuecoALoLargo = 3.0; // implement widths a gap along the passes must reach to be worked along them
+		constexpr double ParteDelLargoALoLargo = 0.5; // share of the plot's length a gap along the passes must reach too: shorter ones
+		                                             // lie at the headlands, worked by the runs across the passes
 		constexpr std::int32_t CeldasDeHueco = 3;    // cells across a column that make a gap, beyond the steering's slivers
 		constexpr std::int32_t CeldasDeTramo = 8;    // gap cells a strip must hold to be driven: a lone speck is not worth the turn
 
@@ -440,7 +442,7 @@ namespace mulvo::escena
 				if (Hueco || Inicio < 0) continue;
 				const double Xa = double(Inicio) * C, Xb = double(K) * C;
 				Inicio = -1;
-				if (Xb - Xa < LargoDeHuecoALoLargo * W) continue;
+				if (Xb - Xa < std::max(LargoDeHuecoALoLargo * W, ParteDelLargoALoLargo * R.Largo)) continue;
 				const double Yc = std::clamp((double(J0) + double(J1)) * 0.5 * C, std::min(W / 2.0, R.Ancho / 2.0), std::max(R.Ancho - W / 2.0, R.Ancho / 2.0));
 				// Lead-in, then the run from X0 to X1 along x, the machine's origin H ahead of the working line.
 				const double X0 = Adelante ? Xa - MargenDeRepaso : Xb + MargenDeRepaso, X1 = Adelante ? Xb + MargenDeRepaso : Xa - MargenDeRepaso;

@@ -1,6 +1,10 @@
 #include "Campo/labores.h"
 
 #include "Campo/industria_agraria.h"
+#include "Campo/mando_de_labor.h"
+#include "Campo/pasadas.h"
+
+#include "Aldea/obra_del_pueblo.h"
 
 #include "Geo/aritmetica.h"
 
@@ -12,7 +16,8 @@ namespace mulvo::escena
 {
 	double LaborDelDia::AvanceALaHora(double H) const
 	{
-		return avance_de_la_jornada({HoraDeInicio, Horas}, H);
+		const double Hoy = avance_de_la_jornada({HoraDeInicio, Horas}, H);
+		return YaHecho > 0 ? YaHecho + (1.0 - YaHecho) * Hoy : Hoy;
 	}
 
 	FincaDeLabor* EstadoDeLabores::FincaConLabor(std::uint64_t Id)
@@ -23,6 +28,22 @@ namespace mulvo::escena
 	}
 
 	MaquinaDeLabor& EstadoDeLabores::LaborDeFinca(std::uint64_t Id) { return Labores[Id]; }
+
+	const LaborSinAcabar* EstadoDeLabores::SinAcabarDe(std::uint64_t Id, std::int32_t D) const
+	{
+		for (const LaborSinAcabar& S : SinAcabar)
+			if (S.Parcela == Id && S.DiaDeSeguir == D) return &S;
+		return nullptr;
+	}
+
+	void EstadoDeLabores::DejarSinAcabar(std::uint64_t Id, std::int32_t D, std::int32_t DiaDeLaLabor, double Avance)
+	{
+		// Records of days gone by and this plot's earlier one make way.
+		std::erase_if(SinAcabar, [&](const LaborSinAcabar& S) { return S.Parcela == Id || S.DiaDeSeguir <= D; });
+		if (!(Avance > 0.0) || !(Avance < 1.0)) return;
+		if (SinAcabar.size() >= LaboresSinAcabarMaximas) SinAcabar.erase(SinAcabar.begin());
+		SinAcabar.push_back({Id, DiaDeLaLabor, dia_laborable_tras(D), Avance});
+	}
 
 	LaborDelDia planear_labor(const CultivoDeFinca& A, const CultivoDeFinca& B, std::int32_t D, double X, double Y)
 	{
@@ -60,9 +81,44 @@ namespace mulvo::escena
 		return L;
 	}
 
+	void seguir_labor(LaborDelDia& L, double YaHecho)
+	{
+		if (!L.Activa || !(YaHecho > 0.0)) return;
+		L.YaHecho = std::min(YaHecho, 0.999);
+		const double Ofrece = 14.0 - L.HoraDeInicio + 5.0;
+		const double Quedan = L.HorasNecesarias * (1.0 - L.YaHecho);
+		L.VariosDias = Quedan > Ofrece ? 1 : 0;
+		L.Horas = std::clamp(Quedan, 0.1, Ofrece);
+	}
+
+	double avance_para_el_dueno(const LaborDelDia& L, const MaquinaDeLabor& M)
+	{
+		if (M.Ruta.Valida && !M.Ruta.Puntos.empty())
+			return M.Ruta.Puntos[std::size_t(std::min<std::uint64_t>(M.Ruta.Indice >= 3 ? M.Ruta.Indice - 3 : 0, M.Ruta.Puntos.size() - 1))].Fraccion;
+		if (!M.Ruta.Valida) return inicio_de_pasada(L, primera_pasada_por_hacer(L, M));
+		return -1.0;
+	}
+
+	double avance_al_dejar_la_labor(const FincaDeLabor& F, const MaquinaDeLabor& M)
+	{
+		if (M.Acabada || !F.ConLabor) return -1.0;
+		if (M.EnVivo)
+		{
+			MaquinaDeLabor Dueno;
+			Dueno.DuenoSolo = 1;
+			Dueno.AvanceDelDueno = std::max(avance_para_el_dueno(F.Labor, M), F.Labor.YaHecho);
+			Dueno.HoraDelDueno = M.HoraDelUltimoPaso;
+			return F.AvanceConDueno(Dueno, 24.0);
+		}
+		if (M.DuenoSolo) return F.AvanceConDueno(M, 24.0);
+		return -1.0;
+	}
+
 	double hora_de_labor(const LaborDelDia& L, double V)
 	{
 		const double S = L.HoraDeInicio, H = L.Horas, M = 14.0 - S;
+		// A labour taken up again stands at its earlier share when the day's work begins.
+		if (L.YaHecho > 0 && V >= 0 && V <= 1) V = V <= L.YaHecho ? 0.0 : (V - L.YaHecho) / (1.0 - L.YaHecho);
 		if (V < 0) return S - 0.1;
 		if (V > 1) return (H > M ? H - M + 16.0 : S + H) + 0.1;
 		const double W = H * V;

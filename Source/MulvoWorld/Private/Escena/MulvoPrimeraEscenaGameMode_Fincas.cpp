@@ -11,6 +11,7 @@
 #include "Campo/paso_de_fincas.h"
 #include "Campo/superficie_de_finca.h"
 #include "Campo/zonas_agrarias.h"
+#include "Aldea/obra_del_pueblo.h"
 #include "Celdas/celdas_deseadas.h"
 #include "Consola/lector_de_argumentos.h"
 #include "Escena/alturas_del_municipio.h"
@@ -184,6 +185,21 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 	for (auto It = E.Labores.begin(); It != E.Labores.end();)
 	{
 		if (It->second.Dia == Dia) { ++It; continue; }
+		// A labour someone acted on and left unfinished at its day's end goes on on the next working day from
+		// where it stood (a day gone back to keeps what is recorded).
+		if (const auto F = E.Fincas.find(It->first); F != E.Fincas.end() && It->second.Dia >= 0 && It->second.Dia < Dia && F->second.Dia == It->second.Dia)
+		{
+			const double Avance = avance_al_dejar_la_labor(F->second, It->second);
+			if (Avance > 0.0 && Avance < 1.0)
+			{
+				const LaborSinAcabar* Antes = E.SinAcabarDe(It->first, It->second.Dia);
+				const int32 DiaDeLaLabor = Antes ? Antes->DiaDeLaLabor : dia_del_calendario(CursoDeLaPartida.get(), It->second.Dia);
+				E.DejarSinAcabar(It->first, It->second.Dia, DiaDeLaLabor, Avance);
+				if (const LaborSinAcabar* S = E.SinAcabarDe(It->first, dia_laborable_tras(It->second.Dia)); S && It->first == E.FincaDelJugador)
+					AvisarAlJugador(FString::Printf(TEXT("la labor de %s queda al %.0f %%: sigue el proximo dia laborable (dia %d) desde ahi"),
+					                                F->second.Parcela.Referencia.c_str(), Avance * 100.0, int(S->DiaDeSeguir)));
+			}
+		}
 		if (E.FincaDelJugador == It->first) BajarDeLaMaquina(1);
 		destruir_cuerpos_de_labor(It->second, MaquinasDeLabor);
 		It = E.Labores.erase(It);
@@ -238,7 +254,12 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 		// The parcel at a plot's centre is found as ParcelaEn finds it: beside the village's roads or not.
 		// Parcels in a clearing of the vegetation are no plots.
 		std::function<bool(int64, int64)> Claro = Vegetacion ? Vegetacion->PruebaDeClaro() : nullptr;
-		UE::Tasks::Launch("BarridoDeFincas", [B, Sabidas = std::move(Sabidas), Ejes = EjesDelPueblo, Claro = std::move(Claro), Marco, O = Origen, Px, Py, S = Semilla, Hoy] {
+		// A labour taken up again today: its plot has the day states of the day the labour began.
+		std::unordered_map<uint64, int32> DiasDeLaLabor;
+		for (const LaborSinAcabar& L : E.SinAcabar)
+			if (L.DiaDeSeguir == Dia) DiasDeLaLabor.emplace(L.Parcela, L.DiaDeLaLabor);
+		UE::Tasks::Launch("BarridoDeFincas", [B, Sabidas = std::move(Sabidas), Ejes = EjesDelPueblo, Claro = std::move(Claro), Marco, O = Origen, Px, Py, S = Semilla, Hoy,
+		                                      DiasDeLaLabor = std::move(DiasDeLaLabor)] {
 			const auto en_claro = [&](const Parcela& P) {
 				if (!Claro) return false;
 				const double Cx = 0.5 * double(P.X0 + P.X1), Cy = 0.5 * double(P.Y0 + P.Y1);
@@ -264,7 +285,8 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 				if (Sabidas.count(P.Id)) continue;
 				const FMulvoGlobalCoord G = FMulvoGlobalCoord::DesdeVectorLocal(Centro, O);
 				const uint8 Zona = zona_agraria_de_nodo(div_piso(G.XMm, 1000000), div_piso(G.YMm, 1000000));
-				B->Estados.emplace(P.Id, cultivos_del_dia(P.Id, Zona, S ^ 0xa6a0u, Hoy));
+				const auto Seguida = DiasDeLaLabor.find(P.Id);
+				B->Estados.emplace(P.Id, cultivos_del_dia(P.Id, Zona, S ^ 0xa6a0u, Seguida != DiasDeLaLabor.end() ? Seguida->second : Hoy));
 			}
 			B->Hecho.store(true, std::memory_order_release);
 		});
@@ -524,6 +546,7 @@ void AMulvoPrimeraEscenaGameMode::PasoDeFincas()
 			F.EstadoDeHoy = Estados->Hoy;
 			F.EstadosListos = 1;
 			F.Labor = planear_labor(F.EstadoDeAyer, F.EstadoDeHoy, Hoy, F.LargoCm * 0.01, F.AnchoCm * 0.01);
+			if (const LaborSinAcabar* Seguida = E.SinAcabarDe(P.Id, Dia)) seguir_labor(F.Labor, Seguida->Avance);
 			F.ConLabor = F.Labor.Activa;
 		}
 		F.AvanceMostrado = F.ConLabor ? F.Labor.AvanceALaHora(HoraDelDia) : 1.0;
@@ -716,14 +739,16 @@ namespace
 			{
 				const int32 Hoy = Modo.DiaDelCalendario();
 				auto It = E.EstadosDelDia.find(P->Id);
+				const LaborSinAcabar* Seguida = E.SinAcabarDe(P->Id, Modo.Dia);
 				if (It == E.EstadosDelDia.end() || E.DiaDeEstados != Modo.Dia)
 				{
 					const FVector Centro = Marco.TransformPosition(FVector(0.05 * double(P->X0 + P->X1), 0.05 * double(P->Y0 + P->Y1), 0.0));
-					const CultivosDelDia Estados = cultivos_del_dia(P->Id, Modo.ZonaAgrariaEn(Centro), Modo.Semilla ^ 0xa6a0u, Hoy);
+					const CultivosDelDia Estados = cultivos_del_dia(P->Id, Modo.ZonaAgrariaEn(Centro), Modo.Semilla ^ 0xa6a0u, Seguida ? Seguida->DiaDeLaLabor : Hoy);
 					R.L = plan_de_parcela(*P, Estados, Hoy);
 				}
 				else
 					R.L = plan_de_parcela(*P, It->second, Hoy);
+				if (Seguida) seguir_labor(R.L, Seguida->Avance);
 				if (R.L.Activa)
 				{
 					R.P = &*P;

@@ -158,6 +158,7 @@ void AMulvoPrimeraEscenaGameMode::AvanzarLabor(uint64 Id, const FTransform& Marc
 	if (!F) return;
 	const double H = HoraDelDia;
 	const LaborDelDia& L = F->Labor;
+	M.HoraDelUltimoPaso = H;
 	// The frame's real seconds (the keys' hold) and the game seconds they stand for on the clock: the
 	// live labour runs on game time, so it takes its plan's hours at every pace of the clock.
 	const double T = std::min(Dt, TramoMaximoDeLabor);
@@ -181,10 +182,7 @@ void AMulvoPrimeraEscenaGameMode::AvanzarLabor(uint64 Id, const FTransform& Marc
 	// Anyone else's: when the player has left it, the owner goes on alone from the work done.
 	if (!ConElJugador && M.EnVivo && !M.AlVolanteJugador && !M.ManiobraDeEnganche && !M.FaseDeArrimada && !M.AperoSuelto)
 	{
-		double Desde = -1.0;
-		if (M.Ruta.Valida && !M.Ruta.Puntos.empty())
-			Desde = M.Ruta.Puntos[size_t(std::min<uint64>(M.Ruta.Indice >= 3 ? M.Ruta.Indice - 3 : 0, M.Ruta.Puntos.size() - 1))].Fraccion;
-		else if (!M.Ruta.Valida) Desde = inicio_de_pasada(L, primera_pasada_por_hacer(L, M));
+		const double Desde = avance_para_el_dueno(L, M);
 		if (Desde >= 0.0)
 		{
 			M.DuenoSolo = 1;

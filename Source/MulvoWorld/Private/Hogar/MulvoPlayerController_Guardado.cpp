@@ -5,6 +5,11 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
 #include "Jugador/lineas_de_empresa.h"
+#include "Campo/labores.h"
+#include "Aldea/obras_de_la_aldea.h"
+#include "Manos/contenedores.h"
+#include "Manos/puesto_de_trabajo.h"
+#include "Jugador/mano_y_mochila.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Platform/EtapasDelFotograma.h"
 #include "Hogar/fichero_de_partida.h"
@@ -210,6 +215,10 @@ FString AMulvoPlayerController::TextoDePartida()
 	anadir_linea(T, "dia=%d", Dia);
 	// The furthest day booked, beside the day: a game gone back to keeps its books.
 	if (const AMulvoPrimeraEscenaGameMode* Modo = ModoDe(this)) anadir_linea(T, "dias_contados=%d", Modo->Contados.Frente);
+	// The labours left unfinished at a working day's end, to go on on the next working day.
+	if (const AMulvoPrimeraEscenaGameMode* Modo = ModoDe(this); Modo && Modo->Labores)
+		for (const mulvo::escena::LaborSinAcabar& L : Modo->Labores->SinAcabar)
+			anadir_linea(T, "labor_sin_acabar=%llu,%d,%d,%.6f", (unsigned long long)L.Parcela, L.DiaDeLaLabor, L.DiaDeSeguir, L.Avance);
 	LineaDeTexto(T, "retirados", Retirados);
 	anadir_linea(T, "campamento=%d", bCampamento ? 1 : 0);
 	anadir_linea(T, "x_mm=%lld", (long long)Posicion.XMm);
@@ -357,6 +366,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 	int32 Dia = DiaGuardado;
 	int32 Frente = -1; // the furthest day the game had booked; an older file without it booked up to its own day
 	std::optional<double> Hora; // the game mode's hour changes only when the file gives one
+	std::vector<mulvo::escena::LaborSinAcabar> SinAcabar; // the labours left unfinished at a working day's end
 	TMap<uint32, int32> Retirados = RetiradosCargados;
 	FMulvoGlobalCoord Pos = PosicionGuardada;
 	FNecesidades Cuerpo = Necesidades;
@@ -478,10 +488,11 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		{
 			const double H = leer_campo_real(Va);
 			Hora = H >= 0.0 && H < 24.0 ? H : 12.0;
+			if (*Hora != H) Acotar(1, 0, 0, "hora");
 		}
 		else if (Es("mano_cosa")) V.ManoCosa = uint8(Acotar(leer_campo_int32(Va), 0, 5, "mano_cosa"));
 		else if (Es("mano_cantidad")) V.ManoCantidad = Acotar(leer_campo_int32(Va), 0, INT32_MAX, "mano_cantidad");
-		else if (Es("encargos_dia")) V.EncargosDia = leer_campo_int32(Va);
+		else if (Es("encargos_dia")) V.EncargosDia = Acotar(leer_campo_int32(Va), -1, DiaMaximoDeLaPartida, "encargos_dia");
 		else if (Es("encargos_progreso")) V.EncargosProgreso = leer_campo_uint32(Va);
 		else if (Es("piso"))
 		{
@@ -617,6 +628,22 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		}
 		else if (Es("casa")) LeerExactos(Va, V.Casa, leer_campo_int32);
 		else if (Es("dias_contados")) Frente = Acotar(leer_campo_int32(Va), -1, DiaMaximoDeLaPartida, "dias_contados");
+		else if (Es("labor_sin_acabar"))
+		{
+			if (!CamposExactos(Va, 4, C)) continue;
+			// A share between nothing and the whole labour, on days of the game; one a plot, a few in all.
+			mulvo::escena::LaborSinAcabar L{leer_campo_uint64(C[0]), leer_campo_int32(C[1]), leer_campo_int32(C[2]), leer_campo_real(C[3])};
+			const bool Fuera = !(L.Avance > 0.0 && L.Avance < 1.0) || SinAcabar.size() >= mulvo::escena::LaboresSinAcabarMaximas ||
+			                   std::any_of(SinAcabar.begin(), SinAcabar.end(), [&](const mulvo::escena::LaborSinAcabar& O) { return O.Parcela == L.Parcela; });
+			if (Fuera)
+			{
+				Acotar(1, 0, 0, "labor_sin_acabar");
+				continue;
+			}
+			L.DiaDeLaLabor = Acotar(L.DiaDeLaLabor, 0, DiaMaximoDeLaPartida, "labor_sin_acabar");
+			L.DiaDeSeguir = Acotar(L.DiaDeSeguir, 0, DiaMaximoDeLaPartida, "labor_sin_acabar");
+			SinAcabar.push_back(L);
+		}
 		else if (Es("repostaje"))
 		{
 			int32 F[4];
@@ -662,6 +689,28 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 			for (int I = 0; I < 4; ++I)
 				if (Es(NombresDeContenedor[I])) LeerCampos(Va, V.Contenedores[I], AlMenosCero);
 	}
+	// A storage place holds what fits in its room (the boot's goods stay when the car changes: the largest boot);
+	// what is beyond it goes, the heaviest kinds first, and slot 0 holds nothing.
+	for (int I = 0; I < 4; ++I)
+	{
+		int32* K = V.Contenedores[I];
+		const CapacidadDeMaletero Mayor = maletero_de("Furgoneta", 3, 3000.0);
+		const CapacidadDeMaletero Hueco{I == 0 ? Mayor.Kg : contenedor_del_jugador(uint8(I), {}, nullptr).Contenido.CapacidadKg,
+		                                I == 0 ? Mayor.Litros : contenedor_del_jugador(uint8(I), {}, nullptr).Contenido.CapacidadLitros};
+		bool Fuera = K[0] != 0;
+		K[0] = 0;
+		double Kg = 0, Litros = 0;
+		for (uint8 C = 1; C <= 5; ++C) Kg += double(K[C]) * kg_por_unidad(C), Litros += double(K[C]) * litros_por_unidad(C);
+		for (uint8 C = 5; C >= 1 && (Kg > Hueco.Kg + 1e-9 || Litros > Hueco.Litros + 1e-9); --C)
+		{
+			const double Uk = kg_por_unidad(C), Ul = litros_por_unidad(C);
+			const double Sobra = std::max(Uk > 0 ? (Kg - Hueco.Kg) / Uk : 0.0, Ul > 0 ? (Litros - Hueco.Litros) / Ul : 0.0);
+			const int32 Quitar = int32(std::min(double(K[C]), std::ceil(Sobra - 1e-9)));
+			if (Quitar <= 0) continue;
+			K[C] -= Quitar, Kg -= Quitar * Uk, Litros -= Quitar * Ul, Fuera = true;
+		}
+		if (Fuera) Acotar(1, 0, 0, NombresDeContenedor[I]);
+	}
 	if (V.Modo >= 5)
 	{
 		MotivoDeLectura() = texto_del_rechazo(MotivoDeRechazo::Antiguo);
@@ -670,6 +719,23 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 	// The car's credit is the one the dealership gives for that car: an instalment no larger than its shortest
 	// term's, no more instalments than its longest term, the debt those instalments left, the next one due
 	// within the game's days plus a month and two missed at most. No car, no credit.
+	// The registry marks a car on a loan: a loan line that says none (or no line) does not take the loan away. It is
+	// held to the contract that is surest for the lender: the shortest term's instalment, counted from the order day.
+	const Bien* CocheDelRegistro = V.Registro.PrimeroDe(TitularJugador, BienVehiculo);
+	if (CocheDelRegistro && CocheDelRegistro->Gravamen && (!Prestamo || (*Prestamo)[1] <= 0 || (*Prestamo)[2] <= 0))
+		if (const VehiculoDeCatalogo* Coche = vehiculo_de_catalogo(V.Vehiculo); Coche && Coche->PlazoMaximo() > 0)
+		{
+			const int32 Plazo = plazos_de_la_financiera.front();
+			const int32 Pasados = std::clamp((Dia - std::clamp(V.DiaDelPedido, 0, Dia)) / 30, 0, Plazo - 1);
+			OfertaDeCoche Oferta;
+			Oferta.Fila = uint64(V.Vehiculo);
+			Oferta.Precio = Coche->Precio;
+			const int32 Cuota = condiciones_de_credito(Oferta, Plazo).Cuota;
+			const int32 Quedan = Plazo - Pasados;
+			const int32 Siguiente = std::max(std::clamp(V.DiaDelPedido, 0, Dia) + 30 * (Pasados + 1), Dia);
+			Prestamo = {Cuota * Quedan, Cuota, Quedan, Siguiente, 0};
+			Acotar(1, 0, 0, "prestamo");
+		}
 	if (Prestamo)
 	{
 		const auto [Deuda, Cuota, Pendientes, DiaDeCuota, Impagos] = *Prestamo;
@@ -753,11 +819,43 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 	MenuAbierto = false;
 	TarjetaDeInicio = false;
 	// The loaded game's books, not the running one's: the day set-up brings the front to the loaded day.
-	if (AMulvoPrimeraEscenaGameMode* GM = ModoDe(this)) GM->Contados.Frente = Frente;
+	if (AMulvoPrimeraEscenaGameMode* GM = ModoDe(this))
+	{
+		GM->Contados.Frente = Frente;
+		GM->EstadoDeLasLabores().SinAcabar = std::move(SinAcabar);
+	}
 	PrepararElMundo();
 	if (AMulvoPrimeraEscenaGameMode* GM = ModoDe(this); GM && Hora) GM->PonerHora(*Hora);
 	PosicionGuardada = Pos;
 	ColocarEnPosicion(Pos);
+	// What only the world says is within reach, by the furthest day the game reached.
+	if (const AMulvoPrimeraEscenaGameMode* GM = ModoDe(this))
+	{
+		const int32 Alcanzado = std::max(GM->Dia, GM->Contados.Frente);
+		// Keys to the neighbours' houses that stand by then, numbered from 1 as they were built.
+		int32 Casas = 0;
+		for (const ObraDeLaAldea& O : obras_que_vencen(Alcanzado, GM->Semilla)) Casas += O.Tipo == ObraCasaDeVecino ? 1 : 0;
+		const uint32 Casa = Casas >= 32 ? ~0u : (1u << Casas) - 1u;
+		if (Vida.LlavesVecinas & ~Casa) Vida.LlavesVecinas &= Casa, Acotar(1, 0, 0, "llaves_vecinas");
+		// A car of a model on sale by then: a model not yet sold is no car (and no credit).
+		bool Vendido = Vida.Vehiculo < 0;
+		for (const OfertaDeCoche& O : ofertas_de_coches((GM->SemillaDelCurso ? GM->SemillaDelCurso : GM->Semilla) ^ 0xC0C4Eull, Alcanzado, &GM->RegistroDelCurso))
+			Vendido = Vendido || (O.Nuevo && int64(O.Fila) == int64(Vida.Vehiculo) && O.EnVenta);
+		if (!Vendido)
+		{
+			RetirarCoche();
+			Vida.Vehiculo = -1;
+			Vida.CuotaDelVehiculo = Vida.CuotasPendientes = Vida.DeudaDelVehiculo = Vida.ImpagosDelVehiculo = 0;
+			Acotar(1, 0, 0, "vehiculo");
+		}
+		// A job at a business of the village open by then.
+		if (const OfertaDeTrabajo* O = oferta_de_trabajo(Vida.TrabajoDelJugador[0]))
+		{
+			const bool Abierto = std::any_of(GM->Negocios.begin(), GM->Negocios.end(),
+			                                 [&](const SitioDelPueblo& S) { return S.Clase == O->Lugar && S.DiaDeEstreno <= Alcanzado; });
+			if (!Abierto) Vida.TrabajoDelJugador[0] = -1, Vida.TrabajoDelJugador[2] = -1, Acotar(1, 0, 0, "trabajo");
+		}
+	}
 	if (!Ajustados.empty())
 	{
 		std::string Claves;

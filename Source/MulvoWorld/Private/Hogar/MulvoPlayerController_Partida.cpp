@@ -2,6 +2,7 @@
 #include "Explorador/MulvoExplorador.h"
 #include "Empresas/texto_pts.h"
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
+#include "Campo/labores.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
 #include "Hogar/nombres_de_partida.h"
@@ -67,8 +68,12 @@ void AMulvoPlayerController::NuevaPartida(uint8 Modo, int32 Familia)
 	TarjetaDeInicio = true;
 	TiempoDeTarjeta = 0.f;
 	PaginaDeInternet = 0;
-	// A new game has booked no day yet.
-	if (AMulvoPrimeraEscenaGameMode* M = ModoDe(this)) M->Contados = mulvo::escena::DiasContados();
+	// A new game has booked no day yet, nor left a labour unfinished.
+	if (AMulvoPrimeraEscenaGameMode* M = ModoDe(this))
+	{
+		M->Contados = mulvo::escena::DiasContados();
+		if (M->Labores) M->Labores->SinAcabar.clear();
+	}
 	PrepararElMundo();
 	AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);
 	if (const mulvo::escena::Curso* C = Curso())

@@ -12,6 +12,7 @@
 #include "Campo/turnos_al_volante.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -107,8 +108,10 @@ namespace mulvo::escena
 		double HoraDeInicio = 8.0;
 		double Horas = 1.0; // working hours today
 		std::uint8_t VariosDias = 0;
+		double YaHecho = 0; // share of the labour done on an earlier working day (a labour taken up again)
 
-		// The progress by the clock at hour H (decimal hours): mornings up to 14:00, afternoons 16:00 to 21:00.
+		// The progress by the clock at hour H (decimal hours): mornings up to 14:00, afternoons 16:00 to 21:00;
+		// a labour taken up again starts from what was done before.
 		double AvanceALaHora(double H) const;
 		// Where the machine is at hour H: 0 away, 1 arriving (the quarter of an hour before the start),
 		// 2 working, 3 stopped for the midday break, 4 finished and about to leave (a quarter of an hour).
@@ -208,6 +211,7 @@ namespace mulvo::escena
 		std::int32_t PasadasRecorridas = 0, PasadaTrasLaRuta = 0;
 		double AvanceDelDueno = 0, HoraDelDueno = 0;
 		std::uint8_t DuenoSolo = 0;
+		double HoraDelUltimoPaso = 24.0; // the hour of the labour's last step: a day left earlier (a jump) is the owner's from then
 		std::uint8_t PoseAnteriorValida = 0;
 		PoseDeApero PoseAnterior;
 		std::uint8_t Acabada = 0;
@@ -264,6 +268,17 @@ namespace mulvo::escena
 		std::string UltimoAviso; // the machine's last status text told to the player
 	};
 
+	// A labour left unfinished at the end of its working day, to go on where it stood on the next working day.
+	struct LaborSinAcabar
+	{
+		std::uint64_t Parcela = 0;
+		std::int32_t DiaDeLaLabor = 0; // calendar day whose day states and labour it is
+		std::int32_t DiaDeSeguir = 0;  // the game day it goes on
+		double Avance = 0;             // share of the labour done, 0..1
+	};
+	// The most unfinished labours kept (one a plot the player took part in).
+	inline constexpr std::size_t LaboresSinAcabarMaximas = 16;
+
 	// The farm state of a game mode.
 	struct EstadoDeLabores
 	{
@@ -291,6 +306,14 @@ namespace mulvo::escena
 		double DesdeTeclas = 1.0;
 		MandoDeMaquina MandoAnalogico;
 		double TiempoAnalogico = 0;
+		// Labours left unfinished at a working day's end (saved with the game).
+		std::vector<LaborSinAcabar> SinAcabar;
+
+		// The unfinished labour of a plot that goes on on game day D; else null.
+		const LaborSinAcabar* SinAcabarDe(std::uint64_t Id, std::int32_t D) const;
+		// Records the labour of plot Id as left at share Avance at the end of game day D: it goes on on the next
+		// working day from the day states of calendar day DiaDeLaLabor. A finished share (or none) records nothing.
+		void DejarSinAcabar(std::uint64_t Id, std::int32_t D, std::int32_t DiaDeLaLabor, double Avance);
 
 		// What the player's hands give the machine he drives: the analog input while it is held, else the keys.
 		MandoDeMaquina MandoDelJugador() const { return TiempoAnalogico > 0 ? MandoAnalogico : MandoTeclas; }
@@ -305,4 +328,13 @@ namespace mulvo::escena
 	LaborDelDia planear_labor(const CultivoDeFinca& A, const CultivoDeFinca& B, std::int32_t D, double X, double Y);
 	// The hour at which the labour reaches fraction V of the day's work (the lunch break skipped).
 	double hora_de_labor(const LaborDelDia& L, double V);
+	// The day plan L taken up again with share YaHecho already done: the day's hours are what is left.
+	void seguir_labor(LaborDelDia& L, double YaHecho);
+	// Where the owner takes up a live labour: the route fraction three points back on his route, or without a
+	// route the start of the first pass not yet done; -1 when the route point carries no fraction.
+	double avance_para_el_dueno(const LaborDelDia& L, const MaquinaDeLabor& M);
+	// The share of a labour someone acted on that is done at the end of its day: the owner's by his clock from
+	// where he took it up (when the player left it, or the day was left while it ran live, from the hour of its
+	// last step); -1 when it is finished or ran by the plan's clock (which finishes it on its day).
+	double avance_al_dejar_la_labor(const FincaDeLabor& F, const MaquinaDeLabor& M);
 }

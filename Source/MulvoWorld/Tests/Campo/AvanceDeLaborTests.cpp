@@ -91,3 +91,65 @@ TEST(AvanceDeLaborTest, TheOwnerGoesOnAloneFromWhereHeTookOver)
 	F.Labor.Horas = 0; // no work planned: done
 	EXPECT_DOUBLE_EQ(F.AvanceConDueno(M, 9.0), 1.0);
 }
+
+TEST(AvanceDeLaborTest, ALabourTakenUpAgainGoesOnFromItsShareForWhatIsLeft)
+{
+	// A 4 h labour left at 40 %: the next working day it stands at 0.4 when the work begins, needs 2.4 h,
+	// and its owner (going on alone from 0.7 at 9:00) works at the same rate as on its first day.
+	LaborDelDia L = jornada(8.0, 4.0);
+	L.Activa = 1;
+	L.HorasNecesarias = 4.0;
+	seguir_labor(L, 0.4);
+	EXPECT_NEAR(L.Horas, 2.4, 1e-9);
+	EXPECT_EQ(L.VariosDias, 0);
+	EXPECT_NEAR(L.AvanceALaHora(7.0), 0.4, 1e-9);
+	EXPECT_NEAR(L.AvanceALaHora(9.2), 0.7, 1e-9);
+	EXPECT_NEAR(L.AvanceALaHora(10.4), 1.0, 1e-9);
+	EXPECT_NEAR(hora_de_labor(L, 0.7), 9.2, 1e-9);
+	EXPECT_NEAR(hora_de_labor(L, 0.2), 8.0, 1e-9); // done on the first day: there when the work begins
+	FincaDeLabor F;
+	F.Labor = L;
+	F.ConLabor = 1;
+	MaquinaDeLabor M;
+	M.DuenoSolo = 1, M.AvanceDelDueno = 0.7, M.HoraDelDueno = 9.0;
+	EXPECT_NEAR(F.AvanceConDueno(M, 10.0), 0.95, 1e-9);
+	// The fuel of the day is what is left of the labour's.
+	F.Labor.Hectareas = 10, F.Labor.Figuras.LitrosPorHectarea = 10;
+	EXPECT_NEAR(F.Combustible(8.0).Necesario, 60.0, 1e-9);
+	EXPECT_NEAR(F.Combustible(9.2).Gastado, 30.0, 1e-9);
+	// Left at the day's end with the owner short of its end: taken up at his share; a finished one is not.
+	EXPECT_NEAR(avance_al_dejar_la_labor(F, M), 1.0, 1e-9);
+	M.AvanceDelDueno = 0.4, M.HoraDelDueno = 20.5;
+	EXPECT_NEAR(avance_al_dejar_la_labor(F, M), 0.4 + 0.5 * 0.6 / 2.4, 1e-9);
+	M.Acabada = 1;
+	EXPECT_LT(avance_al_dejar_la_labor(F, M), 0.0);
+}
+
+TEST(AvanceDeLaborTest, AnUnfinishedLabourGoesOnOnTheNextWorkingDay)
+{
+	struct Caso
+	{
+		std::int32_t Dia;
+		double Avance;
+		std::int32_t Sigue; // -1: nothing recorded
+	};
+	// Day d is weekday d mod 7, 0 Monday: a Monday goes on on Tuesday, a Friday or a Saturday on Monday;
+	// nothing done or all done records nothing.
+	const Caso Casos[] = {{21, 0.5, 22}, {25, 0.5, 28}, {26, 0.3, 28}, {27, 0.3, 28}, {21, 0.0, -1}, {21, 1.0, -1}};
+	for (const Caso& C : Casos)
+	{
+		EstadoDeLabores E;
+		E.DejarSinAcabar(7, C.Dia, 100, C.Avance);
+		const LaborSinAcabar* S = C.Sigue >= 0 ? E.SinAcabarDe(7, C.Sigue) : nullptr;
+		EXPECT_EQ(S != nullptr, C.Sigue >= 0) << C.Dia << " " << C.Avance;
+		EXPECT_EQ(E.SinAcabar.size(), C.Sigue >= 0 ? 1u : 0u);
+		if (S) { EXPECT_EQ(S->DiaDeLaLabor, 100); }
+	}
+	// A plot's new record replaces its old one; records of days gone by make way.
+	EstadoDeLabores E;
+	E.DejarSinAcabar(7, 21, 100, 0.5);
+	E.DejarSinAcabar(8, 21, 100, 0.5);
+	E.DejarSinAcabar(7, 22, 100, 0.8);
+	ASSERT_EQ(E.SinAcabar.size(), 1u);
+	EXPECT_NEAR(E.SinAcabarDe(7, 23)->Avance, 0.8, 1e-12);
+}

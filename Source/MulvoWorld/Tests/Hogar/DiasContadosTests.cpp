@@ -2,6 +2,7 @@
 // again, across a year's end, every day is booked once, and the household, the family, the butane,
 // the electricity, the flat, the car's loan and the company come out as after the forward jump alone.
 #include "Calendario/dias_contados.h"
+#include "Campo/labores.h"
 #include "Escena/mundo_de_prueba.h"
 #include "Hogar/controlador_de_prueba.h"
 
@@ -123,4 +124,37 @@ TEST(DiasContados, TheRecordIsSavedAndALoadedGameKeepsItsOwn)
 	const int32 Dinero = P.PC->Vida.Dinero;
 	P.Dia(100);
 	EXPECT_EQ(P.PC->Vida.Dinero, Dinero);
+}
+
+TEST(DiasContados, AnUnfinishedLabourIsSavedAndReadBackWithinReach)
+{
+	Partida P;
+	P.M.Modo->EstadoDeLasLabores().SinAcabar = {{11613026561728228093ull, 228, 22, 0.511405}};
+	std::string Guardada = P.PC->TextoDePartida().Utf8();
+	EXPECT_NE(Guardada.find("\nlabor_sin_acabar=11613026561728228093,228,22,0.511405\n"), std::string::npos);
+	P.M.Modo->EstadoDeLasLabores().SinAcabar.clear();
+	ASSERT_TRUE(P.PC->LeerPartida(Guardada));
+	ASSERT_EQ(P.M.Modo->EstadoDeLasLabores().SinAcabar.size(), 1u);
+	const mulvo::escena::LaborSinAcabar& L = P.M.Modo->EstadoDeLasLabores().SinAcabar[0];
+	EXPECT_EQ(L.Parcela, 11613026561728228093ull);
+	EXPECT_EQ(L.DiaDeLaLabor, 228);
+	EXPECT_EQ(L.DiaDeSeguir, 22);
+	EXPECT_NEAR(L.Avance, 0.511405, 1e-9);
+	// Written by hand (without its check lines): a share beyond the labour, a second record of the plot and a
+	// day past the game's are held or dropped, and told.
+	std::string aMano;
+	for (size_t I = 0; I < Guardada.size();)
+	{
+		const size_t J = std::min(Guardada.find('\n', I), Guardada.size());
+		const std::string Linea = Guardada.substr(I, J - I);
+		if (Linea.rfind("comprobacion=", 0) != 0) aMano += Linea + "\n";
+		if (Linea.rfind("labor_sin_acabar=", 0) == 0) aMano += "labor_sin_acabar=11613026561728228093,228,23,0.7\nlabor_sin_acabar=5,1,99999999,0.5\nlabor_sin_acabar=6,1,23,7\n";
+		I = J + 1;
+	}
+	ASSERT_TRUE(P.PC->LeerPartida(aMano));
+	const auto& S = P.M.Modo->EstadoDeLasLabores().SinAcabar;
+	ASSERT_EQ(S.size(), 2u);
+	EXPECT_EQ(S[1].Parcela, 5u);
+	EXPECT_LT(S[1].DiaDeSeguir, 99999999);
+	EXPECT_NE(P.PC->AvisoActual.Utf8().find("labor_sin_acabar"), std::string::npos) << P.PC->AvisoActual.Utf8();
 }

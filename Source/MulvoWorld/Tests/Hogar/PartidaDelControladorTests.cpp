@@ -38,7 +38,7 @@ namespace
 				if (C.back() == '.' || C.back() == '_' ? K.rfind(C, 0) == 0 : K == C) return Fila;
 		static const std::vector<std::string> Antes = {"nombre", "guardada", "jugado_s", "desde_guardado_s", "guardada_alguna", "ranura", "fecha",
 		    "objetivos_total", "lugar", "modo", "semilla", "familia", "hechos", "movil", "dinero", "lena", "agua", "comida", "piedra", "llave_casa",
-		    "llaves_vecinas", "dia", "dias_contados", "retirados", "campamento", "x_mm", "y_mm", "z_mm", "hora", "mano_cosa", "mano_cantidad", "encargos_dia",
+		    "llaves_vecinas", "dia", "dias_contados", "labor_sin_acabar", "retirados", "campamento", "x_mm", "y_mm", "z_mm", "hora", "mano_cosa", "mano_cantidad", "encargos_dia",
 		    "encargos_progreso", "piso", "vehiculo", "prestamo"};
 		return std::find(Antes.begin(), Antes.end(), K) != Antes.end() ? 0 : -1;
 	}
@@ -86,7 +86,7 @@ TEST(PartidaDelControlador, ASecondStartResumesTheSavedGame)
 		V.Movil = true;
 		V.Existencias[0] = 3, V.Existencias[1] = 4, V.Existencias[2] = 5, V.Existencias[3] = 6, V.Existencias[4] = 7;
 		V.LlaveCasa = false;
-		V.LlavesVecinas = 0x80000001u;
+		V.LlavesVecinas = 1u; // the first neighbour's house stands from the start
 		V.ManoCosa = 2, V.ManoCantidad = 1;
 		V.EncargosDia = 4, V.EncargosProgreso = 0xF0000000u;
 		V.Piso = {2, 1, 30, 4000, 31, 2, true, true, 55, 61234};
@@ -98,7 +98,7 @@ TEST(PartidaDelControlador, ASecondStartResumesTheSavedGame)
 		V.ListaDeRepostajes = {{3, 600, 1, 40000}, {5, 61, 2, 1}};
 		V.Bultos = {{1, 2, 3, 4, 5, 6}, {7, -8, 9, 10, 11, 12}};
 		V.Cinturon[0] = 5, V.Cinturon[3] = 1;
-		V.Contenedores[0][0] = 1, V.Contenedores[1][3] = 2, V.Contenedores[2][5] = 9, V.Contenedores[3][1] = 4;
+		V.Contenedores[1][3] = 2, V.Contenedores[2][5] = 8, V.Contenedores[3][1] = 4;
 		V.LenaEnLaEstufa = 2500, V.EstufaEncendida = true, V.LuzEncendida = false;
 		V.Casa[0] = 9000, V.Casa[1] = 2, V.Casa[2] = 3, V.Casa[3] = 4, V.Casa[4] = 5, V.Casa[5] = 6;
 		V.CargaDeBateria = 40000, V.GlpDelVehiculo = 3, V.DiaDelGlp = 4, V.MinutoDeLaUltimaCarga = 5, V.EnergiaCargadaEnCasa = 6;
@@ -266,7 +266,7 @@ TEST(PartidaDelControlador, AnOwnLineOfAnotherFieldCountIsIgnoredWhole)
 	      {{"casa=6666,1,2,3,4"}, "casa=6666,1,2,3,4,5", [](const PC_t& P) { return P.Vida.Casa[0] == 6666; }},
 	      {{"aparatos=321,1"}, "aparatos=321,1,0", [](const PC_t& P) { return P.Vida.LenaEnLaEstufa == 321; }},
 	      {{"pozo=888"}, "pozo=888,2", [](const PC_t& P) { return P.Vida.PozoUnidades == 888; }},
-	      {{"trabajo=3,1,2,3"}, "trabajo=3,1,2,3,4", [](const PC_t& P) { return P.Vida.TrabajoDelJugador[0] == 3; }},
+	      {{"trabajo=2,1,2,3"}, "trabajo=2,1,2,3,4", [](const PC_t& P) { return P.Vida.TrabajoDelJugador[4] == 4; }},
 	      {{"cuerpo=55", "cuerpo=55,1,2"}, "cuerpo=55,1", [](const PC_t& P) { return P.Necesidades.Hambre == 55.0; }},
 	      {{"jornada=12"}, "jornada=12,30", [](const PC_t& P) { return P.DiaDeObjetivos == 12 && P.UltimaComida == 30; }},
 	      // List lines: one element more only for the right count.
@@ -316,9 +316,11 @@ TEST(PartidaDelControlador, AnOwnLineOfAnotherFieldCountIsIgnoredWhole)
 	std::string T = Base + "trabajo=9,1,2,3,4\nmano_cosa=9\nvehiculo=99,1,2,3,4\ncuerpo=150,-3\nrepostaje=1,2,258,4\n"
 	                       "cinturon=5,5,5,5\ncinturon=9,1\nmaletero=-3,5\nmodo=256\n";
 	ASSERT_TRUE(PC->LeerPartida(T));
-	EXPECT_EQ(PC->Vida.TrabajoDelJugador[0], 5);
+	// The job and the car are held to their tables' last rows, which the start does not reach yet: a business
+	// not open yet, a model not sold yet; so no job and no car.
+	EXPECT_EQ(PC->Vida.TrabajoDelJugador[0], -1);
 	EXPECT_EQ(PC->Vida.ManoCosa, 5);
-	EXPECT_EQ(PC->Vida.Vehiculo, 14);
+	EXPECT_EQ(PC->Vida.Vehiculo, -1);
 	EXPECT_EQ(PC->Necesidades.Hambre, 100.0);
 	EXPECT_EQ(PC->Necesidades.Energia, 0.0);
 	EXPECT_EQ(PC->Vida.ListaDeRepostajes.back().Energia, 2);

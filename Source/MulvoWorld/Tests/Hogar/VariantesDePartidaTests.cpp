@@ -21,6 +21,7 @@
 #include "Partida/texto_de_partida.h"
 #include "Platform/Paths.h"
 #include "Vehiculos/concesionario.h"
+#include "Edificios/consejos_y_ayudas.h"
 #include "Platform/Tasks.h"
 #include "RegionDelMundo.h"
 #include "Vida/dias_del_curso.h"
@@ -29,6 +30,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -613,18 +615,32 @@ TEST(VariantesDePartida, DamagedSettingsAndControlsFilesAreReadWithinBounds)
 	}
 }
 
+namespace
+{
+	// A played save without its check lines, as a hand edit leaves it, and the last notice of values brought back.
+	struct FEdicionAMano
+	{
+		FPartidaTipica P;
+		std::string Cuerpo = SinComprobacion(P.Original);
+		std::string Aviso;
+		int32 Observador = FLog::AnadirObservador([this](const FString& L) {
+			if (L.Utf8().find("La partida traia valores que el juego no alcanza") != std::string::npos) Aviso = L.Utf8();
+		});
+		~FEdicionAMano() { FLog::QuitarObservador(Observador); }
+	};
+}
+
 // Edits by hand (a save without its check) that play never reaches: each is held within the game's
-// reach and named in the one notice, no record is lost for one bad field, and a doubled record is read once.
+// reach and named in the one notice, no record is lost for one bad field, and a doubled record is read once;
+// every field of one value is tried with a value beyond play.
 TEST(VariantesDePartida, HandEditsBeyondPlayAreHeldAndTold)
 {
-	FPartidaTipica P;
+	FEdicionAMano E;
+	FPartidaTipica& P = E.P;
 	AMulvoPlayerController* PC = P.PC;
 	ASSERT_NE(PC, nullptr);
-	const std::string Cuerpo = SinComprobacion(P.Original);
-	std::string Aviso;
-	const int32 Id = FLog::AnadirObservador([&Aviso](const FString& L) {
-		if (L.Utf8().find("La partida traia valores que el juego no alcanza") != std::string::npos) Aviso = L.Utf8();
-	});
+	const std::string& Cuerpo = E.Cuerpo;
+	std::string& Aviso = E.Aviso;
 	// The text with the first line of that key given that value (or with a line added when the value starts a line).
 	auto Con = [&Cuerpo](const std::string& Clave, const std::string& Valor) {
 		std::string T = Cuerpo;
@@ -654,7 +670,7 @@ TEST(VariantesDePartida, HandEditsBeyondPlayAreHeldAndTold)
 	const std::string Grande = "100000000000000000000";
 	std::string TodaLaEmpresa = "empresa=";
 	for (int I = 0; I < 19; ++I) TodaLaEmpresa += (I ? "," : "") + Grande;
-	const std::vector<FCaso> Casos = {
+	std::vector<FCaso> Casos = {
 		{Con("vuelo.estado", "0,0,255,1"), "vuelo.estado", [](const AMulvoPlayerController& C) { return C.Vuelo.Licencias ? "licencias sin curso" : ""; }},
 		{Con("dia", "-5"), "dia", [](const AMulvoPlayerController& C) { return C.DiaGuardado != 0 ? "dia" : ""; }},
 		{Con("prestamo", "420000000,7000000,60,100,0"), "prestamo",
@@ -681,11 +697,40 @@ TEST(VariantesDePartida, HandEditsBeyondPlayAreHeldAndTold)
 				 if (C.Vida.Herramientas[I].Estado != Antes.Herramientas[I].Estado) return "herramientas cambiadas";
 			 return "";
 		 }},
+		{Con("llaves_vecinas", "4294967295"), "llaves_vecinas",
+		 [](const AMulvoPlayerController& C) { return C.Vida.LlavesVecinas == 0xFFFFFFFFu ? "llaves de casas que no hay" : ""; }},
+		{Con("armario_cosas", "7,0,0,0,0,2147483647"), "armario_cosas",
+		 [](const AMulvoPlayerController& C) {
+			 ContenidoDeContenedor K;
+			 for (int I = 0; I < 6; ++I) K.Cuentas[I] = C.Vida.Contenedores[2][I];
+			 return K.Cuentas[0] != 0 || K.PesoYVolumen().first > 150.0 || K.PesoYVolumen().second > 400.0 ? "armario lleno de mas" : "";
+		 }},
+		{Con("vehiculo", "14,99,1991,120000,30000"), "vehiculo",
+		 [](const AMulvoPlayerController& C) { return C.Vida.Vehiculo >= 0 || C.Vida.CuotasPendientes ? "coche que aun no se vende" : ""; }},
+		{Con("trabajo", "5,1,-1,0,-1"), "trabajo", [](const AMulvoPlayerController& C) { return C.Vida.TrabajoDelJugador[0] == 5 ? "trabajo en un negocio que no hay" : ""; }},
+		// The loan wiped by hand while the registry still marks the car as on a loan.
+		{Con("prestamo", "0,0,0,0,0") + "bien=900,3,3,1,500000,1,0,0,0,0,0,0,0\n", "prestamo",
+		 [](const AMulvoPlayerController& C) {
+			 const auto& V = C.Vida;
+			 return V.CuotasPendientes < 1 || V.DeudaDelVehiculo != V.CuotaDelVehiculo * V.CuotasPendientes ? "prestamo borrado" : "";
+		 }},
 		{Doble("emp_empleado"), "emp_empleado", [](const AMulvoPlayerController& C) { return C.Vida.Empresa.Empleados.size() != 1 ? "empleado doble" : ""; }},
 		{Doble("espacio"), "espacio", [](const AMulvoPlayerController& C) { return C.EspaciosApoyados.Num() != 1 ? "espacio doble" : ""; }},
 		{Doble("repostaje"), "repostaje", [](const AMulvoPlayerController& C) { return C.Vida.ListaDeRepostajes.size() != 8 ? "repostajes dobles" : ""; }},
 		{Doble("pieza_pedida"), "pieza_pedida", [](const AMulvoPlayerController& C) { return C.Vida.PiezasPedidas.size() != 2 ? "pieza doble" : ""; }},
 	};
+	// Each field of one value given a value play never reaches: its line, written again, is not the edited one.
+	const std::pair<const char*, const char*> DeUnValor[] = {
+	    {"jugado_s", "-1"},          {"desde_guardado_s", "-1"},   {"lena", "-7"},        {"piedra", "-7"},
+	    {"agua", "-7"},              {"comida", "-2147483648"},    {"llaves_vecinas", "4294967295"},
+	    {"dia", "-5"},               {"dias_contados", "-9"},      {"x_mm", "99999999999999"}, {"y_mm", "-99999999999999"},
+	    {"z_mm", "99999999999"},     {"hora", "99"},               {"mano_cosa", "77"},   {"mano_cantidad", "-3"},
+	    {"encargos_dia", "99999999"}, {"wallbox", "-9"},           {"herramientas_iniciadas", "0"},
+	};
+	for (const auto& [Clave, Valor] : DeUnValor)
+		Casos.push_back({Con(Clave, Valor), Clave, [Linea = std::string("\n") + Clave + "=" + Valor + "\n", PC](const AMulvoPlayerController&) {
+			                 return PC->TextoDePartida().Utf8().find(Linea) != std::string::npos ? "valor tomado" : "";
+		                 }});
 	for (const FCaso& C : Casos)
 	{
 		Aviso.clear();
@@ -696,5 +741,4 @@ TEST(VariantesDePartida, HandEditsBeyondPlayAreHeldAndTold)
 		ASSERT_TRUE(PC->LeerPartida(Cuerpo));
 	}
 	(void)Vuelo;
-	FLog::QuitarObservador(Id);
 }
