@@ -216,8 +216,8 @@ FString AMulvoPlayerController::TextoDePartida()
 	// The furthest day booked, beside the day: a game gone back to keeps its books.
 	if (const AMulvoPrimeraEscenaGameMode* Modo = ModoDe(this)) anadir_linea(T, "dias_contados=%d", Modo->Contados.Frente);
 	// The labours left unfinished at a working day's end, to go on on the next working day.
-	if (const AMulvoPrimeraEscenaGameMode* Modo = ModoDe(this); Modo && Modo->Labores)
-		for (const mulvo::escena::LaborSinAcabar& L : Modo->Labores->SinAcabar)
+	if (const AMulvoPrimeraEscenaGameMode* Modo = ModoDe(this); Modo && Modo->LaborEnCurso)
+		for (const mulvo::escena::LaborSinAcabar& L : Modo->LaborEnCurso->SinAcabar)
 			anadir_linea(T, "labor_sin_acabar=%llu,%d,%d,%.6f", (unsigned long long)L.Parcela, L.DiaDeLaLabor, L.DiaDeSeguir, L.Avance);
 	LineaDeTexto(T, "retirados", Retirados);
 	anadir_linea(T, "campamento=%d", bCampamento ? 1 : 0);

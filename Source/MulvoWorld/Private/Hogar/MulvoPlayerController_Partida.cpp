@@ -72,7 +72,7 @@ void AMulvoPlayerController::NuevaPartida(uint8 Modo, int32 Familia)
 	if (AMulvoPrimeraEscenaGameMode* M = ModoDe(this))
 	{
 		M->Contados = mulvo::escena::DiasContados();
-		if (M->Labores) M->Labores->SinAcabar.clear();
+		if (M->LaborEnCurso) M->LaborEnCurso->SinAcabar.clear();
 	}
 	PrepararElMundo();
 	AMulvoPrimeraEscenaGameMode* GM = ModoDe(this);
