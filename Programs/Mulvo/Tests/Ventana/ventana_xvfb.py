@@ -17,7 +17,7 @@ import time
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xprueba import XClientMessageEvent, XImage, XWindowAttributes, leer_png
+from xprueba import Pantalla, XClientMessageEvent, XImage, XWindowAttributes, leer_png
 
 SALTAR = 77
 mulvo, trabajo = sys.argv[1], sys.argv[2]
@@ -55,41 +55,12 @@ X.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctyp
 X.XResizeWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_uint, ctypes.c_uint]
 
 
-# --- Xvfb on a display number of our own ------------------------------------------------------
-# Numbers near 0 are where other servers on this machine (other users, other sandboxes sharing the
-# abstract socket names) are likely to be: try a few high ones drawn from the process id.
-def arrancar_xvfb():
-    for intento in range(5):
-        n = 100 + (os.getpid() * 7 + intento * 131) % 800
-        leer, escribir = os.pipe()
-        # Autorepeat an hour away: a key held for the walking test stays one press even when a loaded
-        # machine delivers the server's repeat pairs late enough to read as a release and a press.
-        s_ = subprocess.Popen([xvfb, ":%d" % n, "-displayfd", str(escribir), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
-                               "-ardelay", "3600000"],
-                              pass_fds=(escribir,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(escribir)
-        # The server writes its number, then a newline: closing the pipe before the newline kills it
-        # with SIGPIPE, so read up to it.
-        leido = b""
-        while b"\n" not in leido:
-            mas = os.read(leer, 64)
-            if not mas:
-                break
-            leido += mas
-        listo = leido.decode().strip()
-        os.close(leer)
-        d_ = X.XOpenDisplay((":%d" % n).encode()) if listo else None
-        if d_: return s_, ":%d" % n, d_
-        s_.terminate()
-        s_.wait(timeout=10)
-    return None, None, None
-
-
-servidor, pantalla, d = arrancar_xvfb()
-if not d:
+# --- Xvfb on a display number of our own, as the shared helpers start it -----------------------
+servidor = Pantalla.arrancar()
+if not servidor:
     print("Xvfb no arranca o no se le puede hablar: se salta la prueba de la ventana")
     sys.exit(1 if fallos else SALTAR)
-raiz = X.XDefaultRootWindow(d)
+pantalla, d, raiz = servidor.nombre, servidor.d, servidor.raiz
 
 
 def ventana_del_juego(ancho, alto):
@@ -354,10 +325,5 @@ try:
         if (int(m.group(3)), int(m.group(4))) != (120, 0): fallo("el raton deberia sumar 120 0: %s %s" % (m.group(3), m.group(4)))
     if fallos: print("--- salida ---\n" + texto[-6000:])
 finally:
-    # Terminated, not killed: a killed server leaves its socket behind for the next one.
-    servidor.terminate()
-    try:
-        servidor.wait(timeout=10)
-    except subprocess.TimeoutExpired:
-        servidor.kill()
+    servidor.parar()
 sys.exit(1 if fallos else 0)
