@@ -412,6 +412,9 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 	// The lines of each key counted as they are read; beyond the cap the rest of that key's lines are skipped.
 	std::map<std::string, int32> LineasPorClave;
 	std::set<std::string> RegistrosVistos;
+	// Lines whose key the game writes: a text with none holds nothing of a game (a file cut down to its
+	// tag with other bytes after it), and taking it would start a game of defaults in its place.
+	int32 ClavesDeLaPartida = 0;
 	for (std::string_view L : Comprobada.Lineas)
 	{
 		std::string_view K, Va;
@@ -443,6 +446,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 		auto Es = [&](const char* N) { return misma_clave(K, N); };
 		auto Empieza = [&](std::string_view P) { return K.size() >= P.size() && misma_clave(K.substr(0, P.size()), P); };
 		std::vector<std::string_view> C;
+		++ClavesDeLaPartida;
 		if (Es("modo")) V.Modo = leer_campo_uint8(Va); // an unknown mode refuses the file once all is read
 		else if (Es("nombre")) Nombre = FString(limpiar_nombre(texto_imprimible(Va.substr(0, std::min<size_t>(Va.size(), 1024)))));
 		else if (Es("jugado_s")) Jugado = double(Acotar(leer_campo_int64(Va), 0, MaximoDeSegundos, "jugado_s"));
@@ -686,8 +690,18 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 			anotar_decision(V.DatosDelCurso, {leer_campo_int32(C[0]), uint32_t(leer_campo_int32(C[1])), leer_campo_uint8(C[2]), leer_campo_uint64(C[3])});
 		}
 		else
+		{
+			bool bContenedor = false;
 			for (int I = 0; I < 4; ++I)
-				if (Es(NombresDeContenedor[I])) LeerCampos(Va, V.Contenedores[I], AlMenosCero);
+				if (Es(NombresDeContenedor[I])) LeerCampos(Va, V.Contenedores[I], AlMenosCero), bContenedor = true;
+			if (!bContenedor) --ClavesDeLaPartida;
+		}
+	}
+	if (ClavesDeLaPartida == 0)
+	{
+		UE_LOG(LogMulvo, Warning, "[MulvoPartida] La partida no tiene ninguna linea de una partida: no se abre");
+		MotivoDeLectura() = "no tiene ningun valor de una partida";
+		return false;
 	}
 	// A storage place holds what fits in its room (the boot's goods stay when the car changes: the largest boot);
 	// what is beyond it goes, the heaviest kinds first, and slot 0 holds nothing.

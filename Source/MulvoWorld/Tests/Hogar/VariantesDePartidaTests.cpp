@@ -53,6 +53,11 @@ namespace
 		V.Vehiculo = 3, V.SemillaDelVehiculo = 99, V.AnoDelVehiculo = 1991, V.MetrosDelVehiculo = 120000, V.CombustibleDelVehiculo = 30000;
 		V.DeudaDelVehiculo = 500000, V.CuotaDelVehiculo = 20000, V.CuotasPendientes = 25;
 		V.PiezasPedidas = {{1, 10}, {3, 12}};
+		// The course's seed and the tools' wear come from the clock and the frames the test world ran:
+		// fixed here, so each variant index is the same text in every run.
+		V.DatosDelCurso.semilla = 0xC0125Eull;
+		for (int I = 0; I < 10; ++I)
+			if (V.Herramientas[I].Estado != 0) V.Herramientas[I].Condicion = 500 + 10 * I;
 		for (int I = 0; I < 12; ++I) V.DatosDelCurso.Decisiones.push_back({I / 3, uint32_t(480 + I * 7), uint8_t(I % 9), 9000ull + I});
 		for (int I = 0; I < 8; ++I) V.ListaDeRepostajes.push_back({I, 600 + I, I % 3, 40000 + I});
 		V.Bultos = {{1, 2, 3, 4, 5, 6}, {3, 40, -90000, 120000, 2500, 9000}};
@@ -541,8 +546,8 @@ TEST(VariantesDePartida, EveryFieldTakesOddValuesWithinBounds)
 }
 
 // Values the variants found unsafe: a slot that is a path, a position beyond the region (the
-// cell builder indexed out of its tables there), "nan" (now a refusal of the whole file), and a
-// clock too large to be written back as a 64-bit integer.
+// cell builder indexed out of its tables there), "nan" (now a refusal of the whole file), a
+// clock too large to be written back as a 64-bit integer, and a file with no line of a game.
 TEST(VariantesDePartida, UnsafeValuesAreMadeSafe)
 {
 	FPartidaTipica P;
@@ -568,6 +573,17 @@ TEST(VariantesDePartida, UnsafeValuesAreMadeSafe)
 	EXPECT_DOUBLE_EQ(PC->Necesidades.Energia, 100.0);
 	EXPECT_NE(PC->TextoDePartida().Utf8().find("\njugado_s=9007199254740992\n"), std::string::npos);
 	EXPECT_EQ(FueraDeLimites(*PC, *P.M.Modo), "");
+
+	// A save cut down to its tag (or into its first check's key) with other bytes after it holds no line of a
+	// game: refused with the game as it was, not taken as a game of defaults.
+	const std::string Antes = PC->TextoDePartida().Utf8();
+	for (const char* Resto : {"\x93\x11=\xC0\x01\n\x7F\n", "x=1\ncompr", "\n\xFE=\xFF\r\n", "nomber=Otra\nhito_=1\n"})
+	{
+		EXPECT_FALSE(PC->LeerPartida(std::string("mulvo.save.v2\n") + Resto)) << Resto;
+		EXPECT_EQ(PC->TextoDePartida().Utf8(), Antes);
+	}
+	EXPECT_TRUE(PC->LeerPartida("mulvo.save.v2\nbasura\x01=2\ndinero=777\n")) << "one line of a game is enough for a file written by hand";
+	EXPECT_EQ(PC->Vida.Dinero, 777);
 }
 
 // The settings and controls files take the same damage: the readers never fail, what they take is
