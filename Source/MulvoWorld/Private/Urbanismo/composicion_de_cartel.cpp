@@ -313,7 +313,7 @@ namespace mulvo::escena
 		double MasAlta = 0;
 		for (const FilaDeCartel& F : D.Filas)
 		{
-			Medidas.push_back(medir_fila(F, Metrica));
+			Medidas.push_back(medir_fila(F, M));
 			const double Dv = F.Tipo == 1 ? 0.4 * M.Tamano + M.GrosorDeBorde + M.SangriaDeBorde : RellenoDeFila;
 			const double Alto = 2 * Dv + Medidas.back().Alto;
 			AltoDeFilas += Alto;

@@ -70,8 +70,11 @@ namespace mulvo::escena
 	MetricaDeCartel metrica_de_cartel(const DescripcionDeCartel& Descripcion);
 	MedidaDeLinea medir_linea_de_cartel(const LineaDeCartel& Linea, const MetricaDeCartel& Metrica);
 	MedidaDeFila medir_fila_de_cartel(const FilaDeCartel& Fila, const MetricaDeCartel& Metrica);
-	// The same measure as the panel composer asks for a row.
-	inline MedidaDeFila medir_fila(const FilaDeCartel& Fila, const MetricaDeCartel& Metrica) { return medir_fila_de_cartel(Fila, Metrica); }
+	// The same measure as the panel layout asks for a row, from the panel's measures.
+	inline MedidaDeFila medir_fila(const FilaDeCartel& Fila, const MedidasDeCartel& Medidas)
+	{
+		return medir_fila_de_cartel(Fila, MetricaDeCartel{Medidas});
+	}
 	// The widest row with its margins, at least AnchoMinimo; a junction diagram's own width.
 	double ancho_de_contenido(const DescripcionDeCartel& Descripcion);
 	// Width of a text in the stroke font at that letter height; 0 for an empty text.
