@@ -53,28 +53,6 @@ namespace mulvo::escena
 		}
 	}
 
-	std::string DisenoDeRotulo::Clave() const
-	{
-		const DisenoDeRotulo& D = *this;
-		std::string K;
-		K += char('A' + D.Clase);
-		K += char('A' + D.Epoca);
-		K += char('A' + D.Soporte);
-		K += char('A' + D.Variante % 26);
-		K += std::to_string(D.Pictograma);
-		K += '|';
-		K += D.Texto;
-		K += '|';
-		K += D.Linea2;
-		K += '|';
-		K += std::to_string(D.AnchoPx);
-		K += 'x';
-		K += std::to_string(D.AltoPx);
-		if (D.ColoresPropios[6])
-			for (size_t I = 0; I < 6; ++I) K += '#' + std::to_string(D.ColoresPropios[I]);
-		return K;
-	}
-
 	int32_t indice_de_rotulo(AtlasDeRotulos& A, const DisenoDeRotulo& D)
 	{
 		std::string K = D.Clave();
