@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace mulvo::escena
 {
@@ -15,6 +16,27 @@ namespace mulvo::escena
 			const float Acotado = std::isnan(Cuartos) ? 0.f : std::clamp(Cuartos, -1e6f, 1e6f);
 			return std::max(16, 4 * int32_t(Acotado));
 		}
+	}
+
+	std::string DisenoDeRotulo::Clave() const
+	{
+		std::string K;
+		K += char('A' + uint8_t(Tipo()));
+		K += char('A' + Epoca);
+		K += char('A' + Acabado());
+		K += char('A' + Matiz() % 26);
+		K += std::to_string(Pictograma);
+		K += '|';
+		K += Texto;
+		K += '|';
+		K += Subtexto();
+		K += '|';
+		K += std::to_string(AnchoPx);
+		K += 'x';
+		K += std::to_string(AltoPx);
+		if (ColoresPropios[6])
+			for (size_t I = 0; I < 6; ++I) K += '#' + std::to_string(ColoresPropios[I]);
+		return K;
 	}
 
 	void rotulo_de_texto(RotuloDeTexto& Rotulo, FichaDeRotulo&& Ficha, const geo::Vector3f& Posicion, const geo::Vector3f& Direccion,

@@ -53,30 +53,9 @@ namespace mulvo::escena
 		}
 	}
 
-	std::string clave_de_rotulo(const FichaDeRotulo& D)
+	int32_t indice_de_rotulo(AtlasDeRotulos& A, const DisenoDeRotulo& D)
 	{
-		std::string K;
-		K += char('A' + D.Clase);
-		K += char('A' + D.Epoca);
-		K += char('A' + D.Soporte);
-		K += char('A' + D.Variante % 26);
-		K += std::to_string(D.Pictograma);
-		K += '|';
-		K += D.Texto;
-		K += '|';
-		K += D.Linea2;
-		K += '|';
-		K += std::to_string(D.AnchoPx);
-		K += 'x';
-		K += std::to_string(D.AltoPx);
-		if (D.ColoresPropios[6])
-			for (size_t I = 0; I < 6; ++I) K += '#' + std::to_string(D.ColoresPropios[I]);
-		return K;
-	}
-
-	int32_t indice_de_rotulo(AtlasDeRotulos& A, const FichaDeRotulo& D)
-	{
-		std::string K = clave_de_rotulo(D);
+		std::string K = D.Clave();
 		const auto It = A.Indices.find(K);
 		if (It != A.Indices.end()) return It->second;
 		const int32_t I = int32_t(A.Disenos.size());
@@ -121,7 +100,7 @@ namespace mulvo::escena
 		{
 			const auto [X, Y] = Posiciones[I];
 			if (X < 0) continue;
-			const FichaDeRotulo& D = Disenos[I];
+			const DisenoDeRotulo& D = Disenos[I];
 			pintar_rotulo(D, Imagen, Lado, X, Y);
 			// The gutter takes the colour of the face's nearest pixel.
 			for (int32_t PY = std::max(0, Y - 4); PY < std::min(Lado, Y + D.AltoPx + 4); ++PY)
@@ -165,7 +144,7 @@ namespace mulvo::escena
 				if (std::min({X - X0, X1 - X, Y - Y0, Y1 - Y}) < T) poner(C, X, Y, Color);
 	}
 
-	DisposicionDeRotulo disposicion_de_rotulo(const FichaDeRotulo& D)
+	DisposicionDeRotulo disposicion_de_rotulo(const DisenoDeRotulo& D)
 	{
 		const PanelDeRotulo P = panel_de_rotulo(D);
 		const int32_t W = D.AnchoPx, H = D.AltoPx;
@@ -177,7 +156,7 @@ namespace mulvo::escena
 		if (D.Pictograma != 0)
 		{
 			S.Pictograma = true;
-			if (D.Clase == 1)
+			if (D.Tipo() == TipoDeRotulo::Banderola)
 			{
 				const double G = (S.Abajo - S.Arriba) * (D.Texto.empty() ? 0.9 : 0.62);
 				S.PictogramaX = W / 2.0, S.PictogramaY = S.Arriba + 0.55 * G, S.PictogramaTamano = G;
@@ -188,18 +167,18 @@ namespace mulvo::escena
 			{
 				const double F = std::min(0.3 * (S.Derecha - S.Izquierda), S.Abajo - S.Arriba);
 				S.PictogramaX = S.Izquierda + 0.55 * F, S.PictogramaY = (S.Arriba + S.Abajo) / 2;
-				S.Disco = P.Medallon != 0 && D.Clase == 0;
+				S.Disco = P.Medallon != 0 && D.Tipo() == TipoDeRotulo::Comercio;
 				S.PictogramaTamano = S.Disco ? 0.78 * F : 0.9 * F;
 				S.Izquierda = 3.0 * O + 1.15 * F;
 			}
 		}
 		const double A = S.Abajo - S.Arriba;
-		if (!D.Linea2.empty() && A > 18)
+		if (!D.Subtexto().empty() && A > 18)
 		{
 			const double Hm = 0.5 * A, M = 0.2 * A, G = (A - Hm - M) / 3;
 			S.Texto = {true, 0, Hm};
 			S.Subtexto = {true, 0, M};
-			if (D.Clase == 2)
+			if (D.Tipo() == TipoDeRotulo::Placa)
 			{
 				S.Subtexto.Y = S.Arriba + G + 0.1 * A;
 				S.Texto.Y = S.Arriba + M + (2.0 / 3.0) * (A - Hm - M) + Hm / 2;
@@ -210,17 +189,17 @@ namespace mulvo::escena
 				S.Subtexto.Y = S.Abajo - G - 0.1 * A;
 			}
 		}
-		else S.Texto = {!D.Texto.empty(), S.Arriba + A / 2, (D.Clase == 3 ? 0.62 : 0.56) * A};
+		else S.Texto = {!D.Texto.empty(), S.Arriba + A / 2, (D.Tipo() == TipoDeRotulo::Numero ? 0.62 : 0.56) * A};
 		return S;
 	}
 
-	void pintar_rotulo(const FichaDeRotulo& D, std::vector<uint8_t>& Atlas, int32_t Lado, int32_t X0, int32_t Y0)
+	void pintar_rotulo(const DisenoDeRotulo& D, std::vector<uint8_t>& Atlas, int32_t Lado, int32_t X0, int32_t Y0)
 	{
 		const int32_t W = D.AnchoPx, H = D.AltoPx;
 		if (W <= 0 || H <= 0 || Atlas.size() < size_t(Lado) * size_t(Lado) * Canal) return;
 		const CaraEnAtlas C{&Atlas, Lado, X0, Y0, W, H};
 		const PanelDeRotulo P = panel_de_rotulo(D);
-		const uint64_t Semilla = geo::splitmix64(fnv1a(clave_de_rotulo(D)));
+		const uint64_t Semilla = geo::splitmix64(fnv1a(D.Clave()));
 		const uint8_t* A = P.ColorFondo;
 		const double Ultima = std::max(1, H - 1);
 
@@ -300,7 +279,7 @@ namespace mulvo::escena
 		const DisposicionDeRotulo S = disposicion_de_rotulo(D);
 		if (S.Pictograma)
 		{
-			const uint8_t* Trazo = S.Disco || D.Clase != 2 ? P.ColorLetra : P.ColorMarco;
+			const uint8_t* Trazo = S.Disco || D.Tipo() != TipoDeRotulo::Placa ? P.ColorLetra : P.ColorMarco;
 			const double Tam = S.PictogramaTamano;
 			if (S.Disco)
 			{
@@ -316,7 +295,7 @@ namespace mulvo::escena
 		const double Cx = (S.Izquierda + S.Derecha) / 2, Ancho = S.Derecha - S.Izquierda;
 		Lienzo Principal(W, H), Brillo(W, H), Segunda(W, H);
 		if (S.Texto.Hay) pintar_texto_en_lienzo(Principal, &Brillo, D.Texto, P.EstiloTexto, Cx, S.Texto.Y, S.Texto.Alto, Ancho);
-		if (S.Subtexto.Hay) pintar_texto_en_lienzo(Segunda, &Brillo, D.Linea2, P.EstiloSubtexto, Cx, S.Subtexto.Y, S.Subtexto.Alto, Ancho);
+		if (S.Subtexto.Hay) pintar_texto_en_lienzo(Segunda, &Brillo, D.Subtexto(), P.EstiloSubtexto, Cx, S.Subtexto.Y, S.Subtexto.Alto, Ancho);
 		if (P.EstiloTexto.Contorno)
 		{
 			uint8_t Claro[3];

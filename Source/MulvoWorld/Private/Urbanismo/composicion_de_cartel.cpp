@@ -88,26 +88,26 @@ namespace mulvo::escena
 
 	MetricaDeCartel metrica_de_cartel(const DescripcionDeCartel& D)
 	{
-		const double A = D.Tamano;
+		const double S = D.Tamano;
 		MetricaDeCartel M;
-		M.AlturaDeLetra = A;
-		M.EnPunta = D.Punta != 0;
-		if (M.EnPunta)
+		M.Tamano = S;
+		M.ConFlecha = D.Punta != 0;
+		if (M.ConFlecha)
 		{
-			M.GrosorDeBorde = 25, M.SeparacionDeBorde = 0, M.RadioDeBorde = 50, M.Margen = 50, M.Interlinea = A / 3;
+			M.GrosorDeBorde = 25, M.SangriaDeBorde = 0, M.RadioDeBorde = 50, M.Relleno = 50, M.Separacion = S / 3;
 			return M;
 		}
-		M.GrosorDeBorde = 0.2 * A;
-		M.SeparacionDeBorde = 0.1 * A;
-		M.RadioDeBorde = 0.8 * A;
-		M.Margen = D.Holgado ? A * 2 / 3 : A / 2;
-		M.Interlinea = A * 2 / 3;
+		M.GrosorDeBorde = 0.2 * S;
+		M.SangriaDeBorde = 0.1 * S;
+		M.RadioDeBorde = 0.8 * S;
+		M.Relleno = D.Holgado ? S * 2 / 3 : S / 2;
+		M.Separacion = S * 2 / 3;
 		return M;
 	}
 
 	MedidaDeLinea medir_linea_de_cartel(const LineaDeCartel& L, const MetricaDeCartel& Met)
 	{
-		const double M0 = Met.AlturaDeLetra;
+		const double M0 = Met.AlturaDeLetra();
 		MedidaDeLinea R;
 		const double LH = L.Secundaria ? M0 * 0.75 : M0;
 		R.AlturaDeLetra = LH;
@@ -145,7 +145,7 @@ namespace mulvo::escena
 
 	MedidaDeFila medir_fila_de_cartel(const FilaDeCartel& F, const MetricaDeCartel& Met)
 	{
-		const double M0 = Met.AlturaDeLetra;
+		const double M0 = Met.AlturaDeLetra();
 		MedidaDeFila R;
 		if (F.Tipo == 3)
 		{
@@ -156,7 +156,7 @@ namespace mulvo::escena
 		if (F.Tipo == 1)
 		{
 			R.Alto = 1.25 * M0;
-			const double B = 2 * (Met.GrosorDeBorde + Met.SeparacionDeBorde + Met.Margen);
+			const double B = 2 * (Met.GrosorDeBorde + Met.SeparacionDeBorde() + Met.Margen());
 			R.CajaDerecha = F.TextoDerecho.empty() ? 0 : ancho_de_texto(F.TextoDerecho, M0) + 1.725 * M0 + B;
 			R.CajaIzquierda = F.TextoIzquierdo.empty() ? 0 : ancho_de_texto(F.TextoIzquierdo, M0) + B;
 			R.Ancho = R.CajaIzquierda + R.CajaDerecha - B;
@@ -167,7 +167,7 @@ namespace mulvo::escena
 		{
 			R.Lineas.push_back(medir_linea_de_cartel(F.Lineas[I], Met));
 			const MedidaDeLinea& L = R.Lineas.back();
-			H += L.Alto + (I > 0 ? Met.Interlinea : 0.0);
+			H += L.Alto + (I > 0 ? Met.Interlinea() : 0.0);
 			W = std::max(W, L.Ancho);
 			S += L.AlturaDeLetra;
 		}
@@ -189,7 +189,7 @@ namespace mulvo::escena
 			H = std::max(2 * M0, H);
 			W += 0.8 * H + 0.6 * M0;
 		}
-		if (R.BandaInferior > 0) H += R.BandaInferior + (H > 0 ? 0.6 * Met.Interlinea : 0.0);
+		if (R.BandaInferior > 0) H += R.BandaInferior + (H > 0 ? 0.6 * Met.Interlinea() : 0.0);
 		R.Ancho = W;
 		R.Alto = H;
 		return R;
@@ -201,7 +201,7 @@ namespace mulvo::escena
 		const MetricaDeCartel M = metrica_de_cartel(D);
 		double W = D.AnchoMinimo;
 		for (const FilaDeCartel& F : D.Filas)
-			W = std::max(W, medir_fila_de_cartel(F, M).Ancho + 2 * (M.GrosorDeBorde + M.SeparacionDeBorde + M.Margen));
+			W = std::max(W, medir_fila_de_cartel(F, M).Ancho + 2 * (M.GrosorDeBorde + M.SeparacionDeBorde() + M.Margen()));
 		return W;
 	}
 
@@ -308,26 +308,26 @@ namespace mulvo::escena
 
 	ComposicionDeCartel::ComposicionDeCartel(const DescripcionDeCartel& D) : Descripcion(&D), Metrica(metrica_de_cartel(D))
 	{
-		const MetricaDeCartel& M = Metrica;
-		MargenDeFila = M.Margen + M.GrosorDeBorde + M.SeparacionDeBorde;
+		const MedidasDeCartel& M = Metrica;
+		RellenoDeFila = M.Relleno + M.GrosorDeBorde + M.SangriaDeBorde;
 		double MasAlta = 0;
 		for (const FilaDeCartel& F : D.Filas)
 		{
 			Medidas.push_back(medir_fila(F, M));
-			const double Dv = F.Tipo == 1 ? 0.4 * M.AlturaDeLetra + M.GrosorDeBorde + M.SeparacionDeBorde : MargenDeFila;
+			const double Dv = F.Tipo == 1 ? 0.4 * M.Tamano + M.GrosorDeBorde + M.SangriaDeBorde : RellenoDeFila;
 			const double Alto = 2 * Dv + Medidas.back().Alto;
 			AltoDeFilas += Alto;
 			MasAlta = std::max(MasAlta, Alto);
 		}
-		LargoDePunta = D.Punta != 0 ? MasAlta * 0.6516126864206029 : 0.0;
-		AlturaDeTitulo = 0.8 * M.AlturaDeLetra;
-		BandaDeTitulo = D.Titulo.empty() ? 0.0 : 1.6 * AlturaDeTitulo;
+		AnchoDeFlecha = D.Punta != 0 ? MasAlta * 0.6516126864206029 : 0.0;
+		AltoDeTituloBase = 0.8 * M.Tamano;
+		AltoDeTitulo = D.Titulo.empty() ? 0.0 : 1.6 * AltoDeTituloBase;
 		double Contenido = D.AnchoMinimo;
-		for (const MedidaDeFila& F : Medidas) Contenido = std::max(Contenido, F.Ancho + 2 * MargenDeFila);
-		Panel.Ancho = Contenido + LargoDePunta;
-		Panel.Alto = BandaDeTitulo + AltoDeFilas;
-		LimiteIzquierdo = D.Punta == 2 ? LargoDePunta : 0.0;
-		LimiteDerecho = D.Punta == 1 ? Panel.Ancho - LargoDePunta : Panel.Ancho;
+		for (const MedidaDeFila& F : Medidas) Contenido = std::max(Contenido, F.Ancho + 2 * RellenoDeFila);
+		Panel.Ancho = Contenido + AnchoDeFlecha;
+		Panel.Alto = AltoDeTitulo + AltoDeFilas;
+		InicioDeTexto = D.Punta == 2 ? AnchoDeFlecha : 0.0;
+		FinDeTexto = D.Punta == 1 ? Panel.Ancho - AnchoDeFlecha : Panel.Ancho;
 	}
 
 	PanelMedido medir_panel(const DescripcionDeCartel& D) { return PanelMedido(D); }
@@ -335,8 +335,8 @@ namespace mulvo::escena
 	void ComposicionDeCartel::Fondo(double XA, double XB, double YA, double YB, const ColorDeCartel& Color, const ColorDeCartel& Tinta)
 	{
 		const MetricaDeCartel& M = Metrica;
-		Panel.Elementos.push_back(rectangulo_de_cartel(XA, YA, XB, YB, M.SeparacionDeBorde + M.RadioDeBorde, Color));
-		const double S = M.SeparacionDeBorde;
+		Panel.Elementos.push_back(rectangulo_de_cartel(XA, YA, XB, YB, M.SeparacionDeBorde() + M.RadioDeBorde, Color));
+		const double S = M.SeparacionDeBorde();
 		Panel.Elementos.push_back(marco(XA + S, YA + S, XB - S, YB - S, M.RadioDeBorde, M.GrosorDeBorde, Tinta));
 	}
 
@@ -344,22 +344,22 @@ namespace mulvo::escena
 	{
 		const DescripcionDeCartel& D = *Descripcion;
 		const MetricaDeCartel& M = Metrica;
-		if (BandaDeTitulo > 0)
+		if (BandaDeTitulo() > 0)
 		{
-			const double A = AlturaDeTitulo;
+			const double A = AlturaDeTitulo();
 			const double B = ancho_de_texto(D.Titulo, A) + 0.8 * A;
 			const double C = (Panel.Ancho - B) / 2;
 			const double Y = AltoDeFilas;
-			Bandas.push_back({C, C + B, Y, Y + BandaDeTitulo});
-			Panel.Elementos.push_back(rectangulo_de_cartel(C, Y, C + B, Y + BandaDeTitulo, 0.3 * A, Verde));
+			Bandas.push_back({C, C + B, Y, Y + BandaDeTitulo()});
+			Panel.Elementos.push_back(rectangulo_de_cartel(C, Y, C + B, Y + BandaDeTitulo(), 0.3 * A, Verde));
 			const double I = 0.08 * A;
-			Panel.Elementos.push_back(marco(C + I, Y + I, C + B - I, Y + BandaDeTitulo - I, 0.24 * A, 0.1 * A, Blanco));
-			Panel.Elementos.push_back(letrero(D.Titulo, C + 0.4 * A, Y + (BandaDeTitulo - A) / 2, A, Blanco));
+			Panel.Elementos.push_back(marco(C + I, Y + I, C + B - I, Y + BandaDeTitulo() - I, 0.24 * A, 0.1 * A, Blanco));
+			Panel.Elementos.push_back(letrero(D.Titulo, C + 0.4 * A, Y + (BandaDeTitulo() - A) / 2, A, Blanco));
 		}
 		double Y = AltoDeFilas;
 		for (size_t I = 0; I < D.Filas.size(); ++I)
 			Y = D.Filas[I].Tipo == 1 ? FilaDeCajas(D.Filas[I], Medidas[I], Y) : FilaDeDestinos(D.Filas[I], Medidas[I], Y);
-		Panel.Contorno = D.Punta == 0 ? contorno_de_bandas(Bandas, M.SeparacionDeBorde + M.RadioDeBorde, Panel.Ancho, Panel.Alto)
+		Panel.Contorno = D.Punta == 0 ? contorno_de_bandas(Bandas, M.SeparacionDeBorde() + M.RadioDeBorde, Panel.Ancho, Panel.Alto)
 		                              : ContornoEnPunta();
 		return std::move(Panel);
 	}
@@ -367,36 +367,36 @@ namespace mulvo::escena
 	double ComposicionDeCartel::FilaDeCajas(const FilaDeCartel& F, const MedidaDeFila& Me, double Y)
 	{
 		const MetricaDeCartel& M = Metrica;
-		const double Dv = 0.4 * M.AlturaDeLetra + M.GrosorDeBorde + M.SeparacionDeBorde;
+		const double Dv = 0.4 * M.AlturaDeLetra() + M.GrosorDeBorde + M.SeparacionDeBorde();
 		const double Y0 = Y - Me.Alto - 2 * Dv;
-		double L = LimiteIzquierdo, R = LimiteDerecho;
+		double L = LimiteIzquierdo(), R = LimiteDerecho();
 		if (F.TextoDerecho.empty())
 		{
 			L = (L + R - Me.CajaIzquierda) / 2;
 			R = L + Me.CajaIzquierda;
 		}
 		Bandas.push_back({L, R, Y0, Y});
-		const double TY = Y0 + Dv + (Me.Alto - M.AlturaDeLetra) / 2;
+		const double TY = Y0 + Dv + (Me.Alto - M.AlturaDeLetra()) / 2;
 		const ColorDeCartel Color = color_de_fondo(F.Esquema), Tinta = tinta_de_fila(F.Esquema);
 		if (Me.CajaIzquierda > 0)
 		{
 			Fondo(L, L + Me.CajaIzquierda, Y0, Y, Color, Tinta);
-			Panel.Elementos.push_back(letrero(F.TextoIzquierdo, L + MargenDeFila, TY, M.AlturaDeLetra, Tinta));
+			Panel.Elementos.push_back(letrero(F.TextoIzquierdo, L + MargenDeFila(), TY, M.AlturaDeLetra(), Tinta));
 			L += Me.CajaIzquierda;
 		}
 		if (!F.TextoDerecho.empty())
 		{
 			Fondo(L, R, Y0, Y, Color, Tinta);
-			simbolo_de_salida(Panel.Elementos, L + MargenDeFila, Y0 + Dv, 1.25 * M.AlturaDeLetra, Tinta);
-			Panel.Elementos.push_back(letrero(F.TextoDerecho, R - MargenDeFila - ancho_de_texto(F.TextoDerecho, M.AlturaDeLetra), TY,
-			                                  M.AlturaDeLetra, Tinta));
+			simbolo_de_salida(Panel.Elementos, L + MargenDeFila(), Y0 + Dv, 1.25 * M.AlturaDeLetra(), Tinta);
+			Panel.Elementos.push_back(letrero(F.TextoDerecho, R - MargenDeFila() - ancho_de_texto(F.TextoDerecho, M.AlturaDeLetra()), TY,
+			                                  M.AlturaDeLetra(), Tinta));
 		}
 		return Y0;
 	}
 
 	void ComposicionDeCartel::FondoEnPunta(const FilaDeCartel& F, double Y0, double Y1)
 	{
-		const double Mid = (Y0 + Y1) / 2, W = Panel.Ancho, P = LargoDePunta, O = Metrica.GrosorDeBorde / 2;
+		const double Mid = (Y0 + Y1) / 2, W = Panel.Ancho, P = LargoDePunta(), O = Metrica.GrosorDeBorde / 2;
 		constexpr double K = 1.6426796317045815;
 		ElementoDeCartel Borde;
 		Borde.Tipo = 3;
@@ -420,19 +420,19 @@ namespace mulvo::escena
 	double ComposicionDeCartel::FilaDeDestinos(const FilaDeCartel& F, const MedidaDeFila& Me, double Y)
 	{
 		const MetricaDeCartel& M = Metrica;
-		const double Mg = MargenDeFila, M0 = M.AlturaDeLetra, H = Me.Alto;
+		const double Mg = MargenDeFila(), M0 = M.AlturaDeLetra(), H = Me.Alto;
 		const double Y0 = Y - H - 2 * Mg;
-		Bandas.push_back({LimiteIzquierdo, LimiteDerecho, Y0, Y});
+		Bandas.push_back({LimiteIzquierdo(), LimiteDerecho(), Y0, Y});
 		const ColorDeCartel Tinta = tinta_de_fila(F.Esquema);
 		if (Descripcion->Punta != 0) FondoEnPunta(F, Y0, Y);
-		else Fondo(LimiteIzquierdo, LimiteDerecho, Y0, Y, color_de_fondo(F.Esquema), Tinta);
+		else Fondo(LimiteIzquierdo(), LimiteDerecho(), Y0, Y, color_de_fondo(F.Esquema), Tinta);
 		const double AlaFlecha = 0.2 * M0, AnchoDePunta = 0.62 * M0, LargoPunta = 0.55 * M0;
 		if (F.Tipo == 3)
 		{
 			const double A = Y0 + Mg, B = Y - Mg, Hc = B - A;
 			for (const FlechaDeCarril& C : F.Carriles)
 			{
-				const double X = LimiteIzquierdo + Mg + (LimiteDerecho - LimiteIzquierdo - 2 * Mg) * C.Posicion;
+				const double X = LimiteIzquierdo() + Mg + (LimiteDerecho() - LimiteIzquierdo() - 2 * Mg) * C.Posicion;
 				std::vector<PuntoDeCartel> Trazo;
 				if (C.Direccion == 4 || C.Direccion == 2)
 				{
@@ -444,7 +444,7 @@ namespace mulvo::escena
 			}
 			return Y0;
 		}
-		double L = LimiteIzquierdo + Mg, R = LimiteDerecho - Mg;
+		double L = LimiteIzquierdo() + Mg, R = LimiteDerecho() - Mg;
 		if (F.Escudo != 0)
 		{
 			escudo_de_fila(Panel.Elementos, F.Escudo - 1, L, Y0 + Mg, H);
@@ -462,7 +462,7 @@ namespace mulvo::escena
 		double C = Y - Mg;
 		for (size_t I = 0; I < F.Lineas.size() && I < Me.Lineas.size(); ++I)
 		{
-			if (I > 0) C -= M.Interlinea;
+			if (I > 0) C -= M.Interlinea();
 			Linea(F, F.Lineas[I], Me.Lineas[I], L, R, C - Me.Lineas[I].Alto / 2);
 			C -= Me.Lineas[I].Alto;
 		}
@@ -471,10 +471,10 @@ namespace mulvo::escena
 			const double YB = Y0 + Mg + Me.BandaInferior / 2;
 			if (F.Flecha != 0 && F.Centrada)
 				Panel.Elementos.push_back(
-					poligono_de_cartel(flecha_de_cartel(F.Flecha, {(LimiteIzquierdo + LimiteDerecho) / 2, YB}, Me.TamanoDeFlecha), Tinta));
+					poligono_de_cartel(flecha_de_cartel(F.Flecha, {(LimiteIzquierdo() + LimiteDerecho()) / 2, YB}, Me.TamanoDeFlecha), Tinta));
 			for (const FlechaDeCarril& K : F.Carriles)
 				Panel.Elementos.push_back(poligono_de_cartel(
-					flecha_de_cartel(K.Direccion, {LimiteIzquierdo + (LimiteDerecho - LimiteIzquierdo) * K.Posicion, YB}, 0.92 * Me.BandaInferior),
+					flecha_de_cartel(K.Direccion, {LimiteIzquierdo() + (LimiteDerecho() - LimiteIzquierdo()) * K.Posicion, YB}, 0.92 * Me.BandaInferior),
 					Tinta));
 		}
 		return Y0;
@@ -482,7 +482,7 @@ namespace mulvo::escena
 
 	void ComposicionDeCartel::Linea(const FilaDeCartel& F, const LineaDeCartel& Li, const MedidaDeLinea& Me, double L, double R, double C)
 	{
-		const double M0 = Metrica.AlturaDeLetra, LH = Me.AlturaDeLetra;
+		const double M0 = Metrica.AlturaDeLetra(), LH = Me.AlturaDeLetra;
 		const ColorDeCartel Tinta = tinta_de_fila(F.Esquema);
 		double W = Me.Ancho;
 		if (Li.Flecha != 0)
@@ -543,7 +543,7 @@ namespace mulvo::escena
 	std::vector<PuntoDeCartel> ComposicionDeCartel::ContornoEnPunta() const
 	{
 		std::vector<PuntoDeCartel> P;
-		const double W = Panel.Ancho, H = Panel.Alto, L = LargoDePunta;
+		const double W = Panel.Ancho, H = Panel.Alto, L = LargoDePunta();
 		if (!(W > 0) || !(H > 0)) return P;
 		const auto punto = [&](double X, double Y)
 		{
@@ -568,7 +568,7 @@ namespace mulvo::escena
 	PanelDeCartel componer_cartel(const DescripcionDeCartel& D)
 	{
 		PanelDeCartel P;
-		if (!D.Filas.empty() && D.Filas[0].Tipo == 2) P = std::move(preparar_panel(D).Panel);
+		if (!D.Filas.empty() && D.Filas[0].Tipo == 2) P = PanelDeCartel(std::move(preparar_panel(D).Dibujo()));
 		else P = medir_panel(D).Componer();
 		// A panel with nothing to stand on (no rows and no title, or a broken letter height) has
 		// no plate: its outline would divide by a zero or meaningless size.

@@ -17,7 +17,12 @@ namespace mulvo::escena
 			return poligono_de_cartel({{X0, Y0}, {X1, Y0}, {X1, Y1}, {X0, Y1}}, Negro);
 		}
 
-		int32_t rumbo_de_grupo(int32_t Rumbo) { return int32_t(int64_t(std::llround(double(Rumbo) / 45.0)) * 45); }
+		// The bearing of a destination's group: its direction to the nearest 45 degrees (halves away
+		// from zero), turned back from counter-clockwise-from-the-right to clockwise-from-ahead.
+		int32_t rumbo_de_grupo(const DestinoDeCartel& Destino)
+		{
+			return int32_t(90 - int64_t(std::llround(double(Destino.Angulo()) / 45.0)) * 45);
+		}
 	}
 
 	double ancho_de_linea_de_destino(double A, const LineaDeCartel& L)
@@ -128,7 +133,7 @@ namespace mulvo::escena
 
 	void EsquemaDeCruce::Terminar()
 	{
-		const MetricaDeCartel& M = Metrica;
+		const MedidasDeCartel& M = Metrica;
 		constexpr double Inf = std::numeric_limits<double>::infinity();
 		double X0 = Inf, Y0 = Inf, X1 = -Inf, Y1 = -Inf;
 		const auto abarcar = [&](double AX, double AY, double BX, double BY)
@@ -144,7 +149,7 @@ namespace mulvo::escena
 					abarcar(P.X - E.Grosor / 2, P.Y - E.Grosor / 2, P.X + E.Grosor / 2, P.Y + E.Grosor / 2);
 		}
 		if (!(X1 >= X0) || !(Y1 >= Y0)) X0 = Y0 = X1 = Y1 = 0;
-		const double F = M.Margen + M.GrosorDeBorde + M.SeparacionDeBorde;
+		const double F = M.Relleno + M.GrosorDeBorde + M.SangriaDeBorde;
 		const double DX = F - X0, DY = F - Y0;
 		for (ElementoDeCartel& E : Panel.Elementos)
 		{
@@ -154,7 +159,7 @@ namespace mulvo::escena
 		}
 		Panel.Ancho = X1 - X0 + 2 * F;
 		Panel.Alto = Y1 - Y0 + 2 * F;
-		const double S = M.SeparacionDeBorde;
+		const double S = M.SangriaDeBorde;
 		ElementoDeCartel Borde = rectangulo_de_cartel(S, S, Panel.Ancho - S, Panel.Alto - S, M.RadioDeBorde, Negro);
 		Borde.Tipo = 1;
 		Borde.Grosor = M.GrosorDeBorde;
@@ -174,10 +179,11 @@ namespace mulvo::escena
 			E.Forma = D.Filas[0].EstiloDeCroquis();
 			for (const LineaDeCartel& L : D.Filas[0].Lineas)
 			{
-				const int32_t R = rumbo_de_grupo(L.Rumbo);
+				DestinoDeCartel Destino(L);
+				const int32_t R = rumbo_de_grupo(Destino);
 				auto It = std::find_if(E.Salidas.begin(), E.Salidas.end(), [R](const SalidaDelEsquema& S) { return S.Rumbo == R; });
 				if (It == E.Salidas.end()) It = E.Salidas.insert(E.Salidas.end(), SalidaDelEsquema{R, {}});
-				It->Lineas.push_back(L);
+				It->Lineas.push_back(std::move(Destino));
 			}
 		}
 		E.DibujarCroquis();

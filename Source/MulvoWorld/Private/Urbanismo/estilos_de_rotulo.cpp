@@ -210,9 +210,9 @@ namespace mulvo::escena
 		}
 	}
 
-	bool rotulo_luminoso(const FichaDeRotulo& D)
+	bool rotulo_luminoso(const DisenoDeRotulo& D)
 	{
-		if (D.Clase == 1 && D.Soporte == 1) return true;
+		if (D.Tipo() == TipoDeRotulo::Banderola && D.Acabado() == 1) return true;
 		const uint8_t F = panel_de_rotulo(D).Fondo;
 		return F == 2 || F == 3 || F == 4;
 	}

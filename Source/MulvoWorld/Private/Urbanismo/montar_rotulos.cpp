@@ -41,10 +41,10 @@ namespace mulvo::escena
 		return Registro;
 	}
 
-	const char* palabra_de_rotulo(uint8_t Clase)
+	const char* palabra_de_rotulo(TipoDeRotulo Tipo)
 	{
 		static const char* const Palabras[7] = {"comercio", "banderola", "placa", "numero", "institucion", "empresa", "anuncio"};
-		return Clase < 7 ? Palabras[Clase] : "?";
+		return uint8_t(Tipo) < 7 ? Palabras[uint8_t(Tipo)] : "?";
 	}
 
 	void preparar_rotulos(const std::vector<RotuloDeTexto>& Rotulos, RotulosPreparados& Salida)
@@ -54,7 +54,7 @@ namespace mulvo::escena
 		if (Rotulos.empty()) return;
 		AtlasDeRotulos& Atlas = Salida.Trabajo->Atlas;
 		std::vector<int32_t> Indices(Rotulos.size());
-		for (size_t I = 0; I < Rotulos.size(); ++I) Indices[I] = indice_de_rotulo(Atlas, Rotulos[I].Ficha);
+		for (size_t I = 0; I < Rotulos.size(); ++I) Indices[I] = indice_de_rotulo(Atlas, Rotulos[I].Diseno());
 		Atlas.Empaquetar();
 
 		const float S = float(Atlas.Lado);
@@ -64,13 +64,13 @@ namespace mulvo::escena
 			const RotuloDeTexto& R = Rotulos[I];
 			const auto [X, Y] = Atlas.Posiciones[size_t(Indices[I])];
 			if (X < 0) continue;
-			const FichaDeRotulo& D = R.Ficha;
+			const DisenoDeRotulo& D = R.Diseno();
 			const CeldaDeAtlas Celda{(float(X) + 0.5f) / S, (float(Y) + 0.5f) / S, (float(X + D.AnchoPx) - 0.5f) / S,
 			                         (float(Y + D.AltoPx) - 0.5f) / S};
 			geo::MallaGeo& Malla = rotulo_luminoso(D) ? Encendida : Apagada;
 			cara_de_rotulo(Malla, R, Celda, R.Direccion, 0.f);
 			if (R.DobleCara()) cara_de_rotulo(Malla, R, Celda, {-R.Direccion.X, -R.Direccion.Y, 0.f}, -1.f);
-			Salida.Caras.push_back({R.Posicion, R.Direccion, std::string(palabra_de_rotulo(D.Clase)) + " " + D.Texto});
+			Salida.Caras.push_back({R.Posicion, R.Direccion, std::string(palabra_de_rotulo(D.ClaseDeRotulo())) + " " + D.Texto});
 		}
 		Salida.HayApagada = SeccionDesdeMallaGeo(Salida.Apagada, Apagada, 1.f, false);
 		Salida.HayEncendida = SeccionDesdeMallaGeo(Salida.Encendida, Encendida, 1.f, false);

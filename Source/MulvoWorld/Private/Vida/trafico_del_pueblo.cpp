@@ -273,7 +273,7 @@ namespace mulvo::escena
 			size_t Ultimo = Primero;
 			while (Ultimo + 1 < C.P.size() && Dentro(C.P[Ultimo + 1])) ++Ultimo;
 			const std::vector<double> D = distancias_acumuladas(C.P);
-			if (In.Cortada)
+			if (In.Corta())
 			{
 				const double Corte = std::max(D[Primero] - 20000.0, 0.0);
 				size_t N = 0;

@@ -6,10 +6,25 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mulvo::escena
 {
+	// Sign kinds, the value of a sign's kind byte; 7 and 8 are boards with preset or caller colours.
+	enum class TipoDeRotulo : uint8_t
+	{
+		Comercio = 0,
+		Banderola = 1,
+		Placa = 2,
+		Numero = 3,
+		Institucion = 4,
+		Empresa = 5,
+		Anuncio = 6,
+		ColoresFijos = 7,
+		ColoresDados = 8,
+	};
+
 	// Sign kinds: 0 "comercio", 1 "banderola", 2 "placa", 3 "numero", 4 "institucion", 5 "empresa", 6 "anuncio".
 	struct FichaDeRotulo
 	{
@@ -27,20 +42,41 @@ namespace mulvo::escena
 		// The caller's two colours as the signboard styles read them.
 		std::array<uint8_t, 3> ColorPropioA() const { return {ColoresPropios[0], ColoresPropios[1], ColoresPropios[2]}; }
 		std::array<uint8_t, 3> ColorPropioB() const { return {ColoresPropios[3], ColoresPropios[4], ColoresPropios[5]}; }
+		// The kind byte as the signboard builder groups its signs.
+		TipoDeRotulo ClaseDeRotulo() const { return TipoDeRotulo(Clase); }
 	};
 	// The town and building builders call the same record by this name.
 	using DescripcionDeRotulo = FichaDeRotulo;
 
+	// A sign's content as the signboard painter reads it: everything that decides its painted
+	// face. Two signs with equal designs (equal Clave) share one face of the atlas.
+	struct DisenoDeRotulo : FichaDeRotulo
+	{
+		DisenoDeRotulo() = default;
+		DisenoDeRotulo(const FichaDeRotulo& Ficha) : FichaDeRotulo(Ficha) {}
+		DisenoDeRotulo(FichaDeRotulo&& Ficha) : FichaDeRotulo(std::move(Ficha)) {}
+
+		TipoDeRotulo Tipo() const { return TipoDeRotulo(Clase); }
+		uint8_t Acabado() const { return Soporte; } // the style family of the painter
+		uint8_t Matiz() const { return Variante; }  // the colour pick within it
+		const std::string& Subtexto() const { return Linea2; }
+		// The key text: 'A' + kind, era, finish and (colour pick mod 26), the pictogram in
+		// decimal, "|" text "|" second line "|", "WxH", and, when the caller's colours are on
+		// (ColoresPropios[6]), "#" and each of their six bytes.
+		std::string Clave() const;
+	};
+
 	struct RotuloDeTexto
 	{
-		FichaDeRotulo Ficha;
+		DisenoDeRotulo Ficha;
 		geo::Vector3f Posicion;  // in the frame of the mesh or actor that carries the sign
 		geo::Vector3f Direccion; // where the face looks
 		float Ancho = 0;         // engine units
 		float Alto = 0;
 		bool DosCaras = false;   // a second face looks the opposite way
 
-		// The same flag as the signboard meshes read it.
+		// The content and the flag as the signboard meshes read them.
+		const DisenoDeRotulo& Diseno() const { return Ficha; }
 		bool DobleCara() const { return DosCaras; }
 	};
 

@@ -23,6 +23,9 @@ namespace mulvo::escena
 		bool Cortada = false;
 		int32_t Velocidad = 0; // km/h, 0 for no limit
 
+		// Whether the road is closed on the stretch, as the village traffic reads it.
+		bool Corta() const { return Cortada; }
+
 		friend bool operator==(const IncidenciaDeVia&, const IncidenciaDeVia&) = default;
 	};
 

@@ -14,14 +14,9 @@
 
 namespace mulvo::escena
 {
-	// The key text of a design: equal keys are one face. 'A' + kind, era, finish and
-	// (colour pick mod 26), the pictogram in decimal, "|" text "|" second line "|", "WxH",
-	// and, when the caller's colours are on (ColoresPropios[6]), "#" and each of their six bytes.
-	std::string clave_de_rotulo(const FichaDeRotulo& Diseno);
-
 	struct AtlasDeRotulos
 	{
-		std::vector<FichaDeRotulo> Disenos;            // distinct designs, in order of first appearance
+		std::vector<DisenoDeRotulo> Disenos;           // distinct designs, in order of first appearance
 		std::map<std::string, int32_t> Indices;        // key text -> index in Disenos
 		int32_t Lado = 128;                            // px, a power of two from 128 to 4096
 		std::vector<std::pair<int32_t, int32_t>> Posiciones; // top-left pixel of each face, (-1, -1) without a place
@@ -35,7 +30,7 @@ namespace mulvo::escena
 	};
 
 	// The index of the design's face, adding it when its key is new.
-	int32_t indice_de_rotulo(AtlasDeRotulos& Atlas, const FichaDeRotulo& Diseno);
+	int32_t indice_de_rotulo(AtlasDeRotulos& Atlas, const DisenoDeRotulo& Diseno);
 
 	// Where a face's parts go, in pixels of the face (y down).
 	struct LineaDeRotulo
@@ -53,11 +48,11 @@ namespace mulvo::escena
 		bool Disco = false;
 		LineaDeRotulo Texto, Subtexto;
 	};
-	DisposicionDeRotulo disposicion_de_rotulo(const FichaDeRotulo& Diseno);
+	DisposicionDeRotulo disposicion_de_rotulo(const DisenoDeRotulo& Diseno);
 
 	// Paints the design's face into the atlas (RGBA8, rows of Lado px) at (X0, Y0); every write
 	// clipped to the face and the atlas.
-	void pintar_rotulo(const FichaDeRotulo& Diseno, std::vector<uint8_t>& Atlas, int32_t Lado, int32_t X0, int32_t Y0);
+	void pintar_rotulo(const DisenoDeRotulo& Diseno, std::vector<uint8_t>& Atlas, int32_t Lado, int32_t X0, int32_t Y0);
 
 	// The face being painted: the atlas and the face's rectangle in it.
 	struct CaraEnAtlas

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace mulvo::escena
@@ -29,15 +30,28 @@ namespace mulvo::escena
 	ColorDeCartel color_de_placa(uint8_t Color);
 	ColorDeCartel tinta_de_placa(uint8_t Color);
 
-	struct MetricaDeCartel
+	// The measures of a panel from its description (s = Tamano): with an arrow strip the border
+	// is 25 wide, 0 in, radius 50, padding 50, spacing s/3; without, 0.2 s, 0.1 s, 0.8 s, 2/3 s
+	// (0.5 s when not roomy) and 2/3 s. Content starts Relleno + GrosorDeBorde + SangriaDeBorde in.
+	struct MedidasDeCartel
 	{
-		double AlturaDeLetra = 0;     // m0
-		double GrosorDeBorde = 0;     // m1
-		double SeparacionDeBorde = 0; // m2
-		double RadioDeBorde = 0;      // m3
-		double Margen = 0;            // m4
-		double Interlinea = 0;        // m5
-		bool EnPunta = false;
+		double Tamano = 0;         // reference size, the base letter height
+		double GrosorDeBorde = 0;  // width of the border line
+		double SangriaDeBorde = 0; // plate edge to border line
+		double RadioDeBorde = 0;   // corner radius of the border line (the plate adds SangriaDeBorde)
+		double Relleno = 0;        // border line to content
+		double Separacion = 0;     // between neighbouring items
+		bool ConFlecha = false;    // the panel has an arrow strip
+	};
+
+	// The same measures as the row composer reads them (m0 ... m5).
+	struct MetricaDeCartel : MedidasDeCartel
+	{
+		double AlturaDeLetra() const { return Tamano; }
+		double SeparacionDeBorde() const { return SangriaDeBorde; }
+		double Margen() const { return Relleno; }
+		double Interlinea() const { return Separacion; }
+		bool EnPunta() const { return ConFlecha; }
 	};
 
 	struct MedidaDeLinea
@@ -56,18 +70,29 @@ namespace mulvo::escena
 	MetricaDeCartel metrica_de_cartel(const DescripcionDeCartel& Descripcion);
 	MedidaDeLinea medir_linea_de_cartel(const LineaDeCartel& Linea, const MetricaDeCartel& Metrica);
 	MedidaDeFila medir_fila_de_cartel(const FilaDeCartel& Fila, const MetricaDeCartel& Metrica);
-	// The same measure as the panel composer asks for a row.
-	inline MedidaDeFila medir_fila(const FilaDeCartel& Fila, const MetricaDeCartel& Metrica) { return medir_fila_de_cartel(Fila, Metrica); }
+	// The same measure as the panel layout asks for a row, from the panel's measures.
+	inline MedidaDeFila medir_fila(const FilaDeCartel& Fila, const MedidasDeCartel& Medidas)
+	{
+		return medir_fila_de_cartel(Fila, MetricaDeCartel{Medidas});
+	}
 	// The widest row with its margins, at least AnchoMinimo; a junction diagram's own width.
 	double ancho_de_contenido(const DescripcionDeCartel& Descripcion);
 	// Width of a text in the stroke font at that letter height; 0 for an empty text.
 	double ancho_de_texto(std::string_view Texto, double AlturaDeLetra);
 
-	struct PanelDeCartel
+	// A finished panel drawing: its size, the elements drawn in order and the plate's outline.
+	struct DibujoDeCartel
 	{
 		double Ancho = 0, Alto = 0;
 		std::vector<ElementoDeCartel> Elementos;
 		std::vector<PuntoDeCartel> Contorno; // counter-clockwise, in the unit square
+	};
+
+	// The drawing as the composer hands it to the painter.
+	struct PanelDeCartel : DibujoDeCartel
+	{
+		PanelDeCartel() = default;
+		PanelDeCartel(DibujoDeCartel&& Dibujo) : DibujoDeCartel(std::move(Dibujo)) {}
 	};
 
 	struct BandaDeCartel
@@ -84,12 +109,20 @@ namespace mulvo::escena
 		PanelDeCartel Panel;
 		std::vector<MedidaDeFila> Medidas;
 		std::vector<BandaDeCartel> Bandas; // title plate and rows, top to bottom
-		double MargenDeFila = 0;           // M = m4 + m1 + m2
+		double RellenoDeFila = 0;          // Relleno + GrosorDeBorde + SangriaDeBorde
 		double AltoDeFilas = 0;
-		double LargoDePunta = 0;
-		double AlturaDeTitulo = 0;
-		double BandaDeTitulo = 0;
-		double LimiteIzquierdo = 0, LimiteDerecho = 0;
+		double AnchoDeFlecha = 0;          // the arrow strip, 0 without one
+		double AltoDeTituloBase = 0;       // letter height of the title
+		double AltoDeTitulo = 0;           // the title band, 0 without a title
+		double InicioDeTexto = 0, FinDeTexto = 0; // the rows' extent across, the arrow strip left out
+
+		// The same measures as the drawing of the rows reads them.
+		double MargenDeFila() const { return RellenoDeFila; }
+		double LargoDePunta() const { return AnchoDeFlecha; }
+		double AlturaDeTitulo() const { return AltoDeTituloBase; }
+		double BandaDeTitulo() const { return AltoDeTitulo; }
+		double LimiteIzquierdo() const { return InicioDeTexto; }
+		double LimiteDerecho() const { return FinDeTexto; }
 
 		explicit ComposicionDeCartel(const DescripcionDeCartel& Descripcion);
 		PanelDeCartel Componer();

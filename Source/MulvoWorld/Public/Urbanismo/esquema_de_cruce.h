@@ -35,6 +35,14 @@ namespace mulvo::escena
 		void LineaDeDestino(const LineaDeCartel& Linea, double X, double YB);
 	};
 
+	// A destination line as the diagram panel groups it: Angulo is its way out in degrees,
+	// 0 to the right and counter-clockwise (Rumbo turns clockwise from straight ahead).
+	struct DestinoDeCartel : LineaDeCartel
+	{
+		DestinoDeCartel(const LineaDeCartel& Linea) : LineaDeCartel(Linea) {}
+		int64_t Angulo() const { return 90 - int64_t(Rumbo); }
+	};
+
 	// The destinations of a diagram that leave by one bearing.
 	struct GrupoDeDestinos : SalidaDelEsquema
 	{
@@ -45,6 +53,8 @@ namespace mulvo::escena
 	{
 		void ColocarGrupo(const GrupoDeDestinos& Grupo) { EsquemaDeCruce::ColocarGrupo(Grupo); }
 		void Cerrar() { Terminar(); }
+		// The drawing the panel layout builds.
+		DibujoDeCartel& Dibujo() { return Panel; }
 	};
 
 	// Groups the first row's lines by bearing (nearest 45 degrees, in order of first

@@ -31,7 +31,7 @@ namespace mulvo::escena
 	// The brand boards by finish (6 and above): colours, with the lit look.
 	PanelDeRotulo estilo_de_marca(uint8_t Acabado, uint8_t Variante);
 	// Whether a signboard glows at night: a lit flag sign (kind 1, finish 1) or a lit look.
-	bool rotulo_luminoso(const FichaDeRotulo& Diseno);
+	bool rotulo_luminoso(const DisenoDeRotulo& Diseno);
 
 	// The drawing of pictogram 1 ... 52 as (polyline text, stroke width) pairs in a 10 x 10 box,
 	// y up; nothing for 0 and above 52.

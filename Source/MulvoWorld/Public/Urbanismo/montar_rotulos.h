@@ -64,7 +64,7 @@ namespace mulvo::escena
 	using RegistroDeRotulos = std::map<TWeakObjectPtr<UProceduralMeshComponent>, RotulosDeComponente>;
 	RegistroDeRotulos& registro_de_rotulos();
 	// "comercio", "banderola", "placa", "numero", "institucion", "empresa", "anuncio"; "?" otherwise.
-	const char* palabra_de_rotulo(uint8_t Clase);
+	const char* palabra_de_rotulo(TipoDeRotulo Tipo);
 
 	// The state of one atlas painting: the atlas, the component and materials it is for, which
 	// sections it shows and the build it belongs to.

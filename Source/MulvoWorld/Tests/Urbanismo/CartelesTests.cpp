@@ -176,7 +176,7 @@ TEST(MetricaDeCartelTest, PanelsLinesAndRows)
 	EXPECT_EQ(ancho_de_contenido(D), 900);
 
 	const MetricaDeCartel M = metrica_de_cartel(D);
-	EXPECT_DOUBLE_EQ(M.Margen, 400.0 * 2 / 3);
+	EXPECT_DOUBLE_EQ(M.Relleno, 400.0 * 2 / 3);
 	const MedidaDeLinea Vacia = medir_linea_de_cartel(LineaDeCartel{}, M);
 	EXPECT_EQ(Vacia.Ancho, 0);
 	EXPECT_EQ(Vacia.Alto, 400);
@@ -204,7 +204,7 @@ TEST(MetricaDeCartelTest, PanelsLinesAndRows)
 	F.Centrada = true;
 	const MedidaDeFila Ce = medir_fila(F, M);
 	EXPECT_DOUBLE_EQ(Ce.Ancho, W);
-	EXPECT_DOUBLE_EQ(Ce.Alto, 400 + 600 + 0.6 * M.Interlinea);
+	EXPECT_DOUBLE_EQ(Ce.Alto, 400 + 600 + 0.6 * M.Separacion);
 	EXPECT_GT(ancho_de_texto("MURCIA", 400), ancho_de_texto("MURCI", 400));
 	EXPECT_EQ(ancho_de_texto("", 400), 0);
 }
@@ -214,10 +214,10 @@ TEST(ComponerCartelTest, RectangularAndPointedPanels)
 	DescripcionDeCartel D;
 	D.Filas = {fila({linea("Murcia")})};
 	const ComposicionDeCartel C = medir_panel(D);
-	EXPECT_NEAR(C.MargenDeFila, 386.67, 0.01);
+	EXPECT_NEAR(C.RellenoDeFila, 386.67, 0.01);
 	const PanelDeCartel P = componer_cartel(D);
 	EXPECT_EQ(P.Contorno.size(), 16u);
-	EXPECT_NEAR(P.Ancho, ancho_de_texto("Murcia", 400) + 2 * C.MargenDeFila, 1e-9);
+	EXPECT_NEAR(P.Ancho, ancho_de_texto("Murcia", 400) + 2 * C.RellenoDeFila, 1e-9);
 	for (const PuntoDeCartel& Q : P.Contorno)
 	{
 		EXPECT_GE(Q.X, -1e-12);
@@ -285,8 +285,8 @@ TEST(EsquemaDeCruceTest, PanelsWithoutRows)
 		D.AnchoMinimo = 3000;
 		const ComposicionDeCartel C = medir_panel(D);
 		EXPECT_DOUBLE_EQ(C.Panel.Ancho, ancho_de_contenido(D));
-		EXPECT_DOUBLE_EQ(C.Panel.Alto, C.BandaDeTitulo);
-		EXPECT_EQ(C.LargoDePunta, 0.0);
+		EXPECT_DOUBLE_EQ(C.Panel.Alto, C.AltoDeTitulo);
+		EXPECT_EQ(C.AnchoDeFlecha, 0.0);
 	}
 }
 
@@ -317,7 +317,7 @@ TEST(EsquemaDeCruceTest, GroupsByBearingAndFrames)
 	EXPECT_EQ(P.Elementos[0].Tipo, 0);
 	EXPECT_EQ(P.Elementos[1].Tipo, 1);
 	// Everything lies inside the frame.
-	const double F0 = E.Metrica.Margen + E.Metrica.GrosorDeBorde + E.Metrica.SeparacionDeBorde;
+	const double F0 = E.Metrica.Relleno + E.Metrica.GrosorDeBorde + E.Metrica.SangriaDeBorde;
 	for (size_t I = 2; I < P.Elementos.size(); ++I)
 		for (const PuntoDeCartel& Q : P.Elementos[I].Puntos)
 		{

@@ -21,9 +21,9 @@ using namespace mulvo::escena;
 
 namespace
 {
-	FichaDeRotulo diseno(int32_t Ancho, int32_t Alto, const char* Texto = "BAR", uint8_t Clase = 0)
+	DisenoDeRotulo diseno(int32_t Ancho, int32_t Alto, const char* Texto = "BAR", uint8_t Clase = 0)
 	{
-		FichaDeRotulo D;
+		DisenoDeRotulo D;
 		D.Clase = Clase;
 		D.Texto = Texto;
 		D.AnchoPx = Ancho;
@@ -64,15 +64,15 @@ TEST(AtlasDeRotulosTest, PacksFromTheSmallestSideAndLeavesFacelessWhatNeverFits)
 
 TEST(AtlasDeRotulosTest, KeyTextsJoinEqualFaces)
 {
-	FichaDeRotulo A = diseno(64, 16), B = A;
+	DisenoDeRotulo A = diseno(64, 16), B = A;
 	A.Variante = 1, B.Variante = 27;
-	EXPECT_EQ(clave_de_rotulo(A), clave_de_rotulo(B));
-	FichaDeRotulo C = diseno(64, 16), D = C;
+	EXPECT_EQ(A.Clave(), B.Clave());
+	DisenoDeRotulo C = diseno(64, 16), D = C;
 	D.ColoresPropios[0] = 200, D.ColoresPropios[4] = 9;
-	EXPECT_EQ(clave_de_rotulo(C), clave_de_rotulo(D));
+	EXPECT_EQ(C.Clave(), D.Clave());
 	D.ColoresPropios[6] = 1;
-	EXPECT_NE(clave_de_rotulo(C), clave_de_rotulo(D));
-	EXPECT_EQ(clave_de_rotulo(diseno(64, 16, "BAR", 2)), "CAAA0|BAR||64x16");
+	EXPECT_NE(C.Clave(), D.Clave());
+	EXPECT_EQ(diseno(64, 16, "BAR", 2).Clave(), "CAAA0|BAR||64x16");
 	AtlasDeRotulos At;
 	EXPECT_EQ(indice_de_rotulo(At, A), 0);
 	EXPECT_EQ(indice_de_rotulo(At, diseno(64, 16, "OTRO")), 1);
@@ -157,7 +157,7 @@ TEST(PanelDeRotuloTest, LooksByKindEraFinishAndColourPick)
 	};
 	for (const Caso& C : Casos)
 	{
-		FichaDeRotulo D = diseno(128, 32);
+		DisenoDeRotulo D = diseno(128, 32);
 		D.Clase = C.Clase, D.Epoca = C.Epoca, D.Soporte = C.Soporte, D.Variante = C.Variante;
 		for (uint8_t I = 0; I < 6; ++I) D.ColoresPropios[I] = uint8_t(10 * (I + 1));
 		const PanelDeRotulo P = panel_de_rotulo(D);
@@ -165,7 +165,7 @@ TEST(PanelDeRotuloTest, LooksByKindEraFinishAndColourPick)
 		EXPECT_EQ(rgb(P.ColorFondo), C.ColorFondo) << int(C.Clase) << " " << int(C.Variante);
 		EXPECT_EQ(rgb(P.ColorLetra), C.ColorLetra) << int(C.Clase) << " " << int(C.Variante);
 	}
-	FichaDeRotulo Neon = diseno(128, 32);
+	DisenoDeRotulo Neon = diseno(128, 32);
 	Neon.Epoca = 1;
 	EXPECT_TRUE(panel_de_rotulo(Neon).EstiloTexto.Contorno);
 	EXPECT_TRUE(panel_de_rotulo(Neon).EstiloTexto.Mayusculas);
@@ -186,7 +186,7 @@ TEST(PintarRotuloTest, LayoutOfTheFace)
 	for (const Caso& C : {Caso{48, "", 2, 6, 5, false}, Caso{96, "", 4, 12, 10, false}, Caso{28, "DESDE 1950", 2, 6, 5, false},
 	                      Caso{29, "DESDE 1950", 2, 6, 5, true}})
 	{
-		FichaDeRotulo D = diseno(256, C.Alto);
+		DisenoDeRotulo D = diseno(256, C.Alto);
 		D.Linea2 = C.Subtexto;
 		const DisposicionDeRotulo S = disposicion_de_rotulo(D);
 		EXPECT_EQ(S.Borde, C.Borde) << C.Alto;
@@ -195,7 +195,7 @@ TEST(PintarRotuloTest, LayoutOfTheFace)
 		EXPECT_EQ(S.Subtexto.Hay, C.Segunda) << C.Alto;
 		EXPECT_TRUE(S.Texto.Hay);
 	}
-	FichaDeRotulo Banderola = diseno(64, 96, "", 1);
+	DisenoDeRotulo Banderola = diseno(64, 96, "", 1);
 	Banderola.Pictograma = 3;
 	const DisposicionDeRotulo B = disposicion_de_rotulo(Banderola);
 	EXPECT_TRUE(B.Pictograma);
@@ -205,7 +205,7 @@ TEST(PintarRotuloTest, LayoutOfTheFace)
 
 TEST(PintarRotuloTest, EqualDesignsPaintIdenticalFacesAnywhere)
 {
-	FichaDeRotulo D = diseno(96, 32, "Farmacia");
+	DisenoDeRotulo D = diseno(96, 32, "Farmacia");
 	D.Linea2 = "Lda. Ruiz";
 	D.Pictograma = 27;
 	std::vector<uint8_t> A(256 * 256 * 4, 0), B(256 * 256 * 4, 0);
@@ -262,7 +262,7 @@ namespace
 			FPoolDeTareas::Get().EsperarTodas();
 			FPoolDeTareas::Get().EjecutarColaDelHiloDeJuego();
 		}
-		static RotuloDeTexto rotulo(FichaDeRotulo D, float X, bool DosCaras = false)
+		static RotuloDeTexto rotulo(DisenoDeRotulo D, float X, bool DosCaras = false)
 		{
 			RotuloDeTexto R;
 			R.Ficha = std::move(D);
@@ -278,9 +278,9 @@ namespace
 TEST(MontarRotulosTest, SectionsRegistryAndTheLatestBuildOnly)
 {
 	FMontaje F;
-	FichaDeRotulo Luz = diseno(128, 32, "BAR PEPE", 1);
+	DisenoDeRotulo Luz = diseno(128, 32, "BAR PEPE", 1);
 	Luz.Soporte = 1;
-	FichaDeRotulo Siete = diseno(128, 32, "SALIDA", 7), Ocho = diseno(128, 32, "TREN", 8);
+	DisenoDeRotulo Siete = diseno(128, 32, "SALIDA", 7), Ocho = diseno(128, 32, "TREN", 8);
 	// Two equal designs share one rectangle; the flag sign with finish 1 goes to the lit section.
 	EXPECT_EQ(montar_rotulos(F.C, {FMontaje::rotulo(diseno(128, 32), 0), FMontaje::rotulo(diseno(128, 32), 500, true),
 	                               FMontaje::rotulo(Luz, 900), FMontaje::rotulo(Siete, 0), FMontaje::rotulo(Ocho, 0)}),
@@ -330,7 +330,7 @@ TEST(MontarRotulosTest, SectionsRegistryAndTheLatestBuildOnly)
 TEST(EncendidoPorHoraTest, SignboardsAndRoadSignsAtNight)
 {
 	FMontaje F;
-	FichaDeRotulo Luz = diseno(128, 32, "BAR", 1);
+	DisenoDeRotulo Luz = diseno(128, 32, "BAR", 1);
 	Luz.Soporte = 1;
 	montar_rotulos(F.C, {FMontaje::rotulo(Luz, 0)});
 	RotulosDeComponente& E = registro_de_rotulos().at(TWeakObjectPtr<UProceduralMeshComponent>(F.C));
