@@ -471,7 +471,7 @@ TEST(CircuitosDelTrafico, TheVillageRoundaboutIsDrivenRound)
 		return N;
 	};
 
-	// Straight through from the west: round the south side (the angle goes down from pi).
+	// Straight through from -x: round the +y side (the angle goes down from pi, as on the road network's rings).
 	CircuitoDeTrafico Cruza = recta(-100000, 0, 100000, 0);
 	Cruza.M.push_back({150000.0, 2});
 	const double Antes = Cruza.Longitud();
@@ -481,7 +481,7 @@ TEST(CircuitosDelTrafico, TheVillageRoundaboutIsDrivenRound)
 	for (const Punto2& Q : Cruza.P) EXPECT_GE(std::hypot(Q.X, Q.Y), 7999.0);
 	const auto Medio = std::find_if(Cruza.P.begin(), Cruza.P.end(), [](const Punto2& Q) { return std::abs(Q.X) < 1500.0 && std::hypot(Q.X, Q.Y) < 8001.0; });
 	ASSERT_NE(Medio, Cruza.P.end());
-	EXPECT_LT(Medio->Y, 0.0);
+	EXPECT_GT(Medio->Y, 0.0);
 	EXPECT_NEAR(Cruza.P.front().X, -100000.0, 1e-6);
 	EXPECT_NEAR(Cruza.P.back().X, 100000.0, 1e-6);
 	// The stop past the ring moves with the new length; the ring is driven slowly.
