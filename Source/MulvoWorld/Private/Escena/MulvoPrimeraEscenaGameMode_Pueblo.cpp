@@ -297,6 +297,16 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 	// the allotment gives way to the streets' carriageway and pavement.
 	std::vector<EjeVia> DeLasCalles = ejes_de_las_obras(Calles->Obras);
 	ejes_de_los_sitios_del_ensanche(DeLasCalles, Sitios);
+	// A built roundabout's ring and island, as a short axis as wide as the ring and a metre more.
+	for (const GlorietaDelPlan& G : Calles->Glorietas)
+		if (G.Dia <= Dia)
+		{
+			EjeVia E;
+			E.X0 = G.X - 1, E.Y0 = G.Y, E.X1 = G.X + 1, E.Y1 = G.Y;
+			E.SemiAncho = G.RadioExterior + 1000;
+			E.Clase = 3;
+			DeLasCalles.push_back(E);
+		}
 	TArray<AMulvoObjetoMundo*> Quitar;
 	for (AMulvoObjetoMundo* O : Entorno)
 	{

@@ -150,6 +150,11 @@ void AMulvoVida::PoblarPueblo(const std::vector<SitioDelPueblo>& NuevosSitios, c
 	Encargo->Entregas = Entregas;
 	Encargo->Aceras = Aceras;
 	Encargo->Calles = Calles;
+	if (G && G->CallesDelPueblo())
+		for (const GlorietaDelPlan& R : G->CallesDelPueblo()->Glorietas)
+			if (R.Dia <= Dia) Encargo->Glorietas.push_back(R);
+	GlorietasDelTrafico = Encargo->Glorietas;
+	CocheEnLaGlorieta = false;
 	if (Curso) Encargo->Curso = *Curso;
 	Encargo->bHayModo = G != nullptr;
 
@@ -405,6 +410,15 @@ void AMulvoVida::MoverTrafico(float Dt, const FVector& Jugador)
 		AMulvoCuerpo* C = CuerposVehiculos[int32(I)];
 		if (!C) continue;
 		const PosicionDeSer S = recorrido_de_ser(Trafico[I], TiempoDeVida);
+		if (!CocheEnLaGlorieta)
+			for (const GlorietaDelPlan& R : GlorietasDelTrafico)
+			{
+				const double D = std::hypot(double(S.X - R.X), double(S.Y - R.Y));
+				if (D <= double(R.RadioDeIsleta) || D >= double(R.RadioExterior)) continue;
+				CocheEnLaGlorieta = true;
+				UE_LOG(LogMulvo, Display, "[MulvoVida] Un coche rodea la glorieta del pueblo: vehiculo %d a %.1f m del centro, rumbo %d, %d km/h",
+					int32(I), D * 0.001, int32(S.Rumbo / 100), int32(std::lround(S.Velocidad * 0.0036)));
+			}
 		FVector Q = PosicionDesdeEscena(double(S.X), double(S.Y));
 		if (S.Esperando || Distancia2(Q, Jugador) >= LejosCm2)
 		{

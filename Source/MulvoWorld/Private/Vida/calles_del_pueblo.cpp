@@ -339,6 +339,20 @@ namespace mulvo::escena
 			for (const ObraDeCalle& O : Plan.Obras) N += int32_t(cerca(O.AX, O.AY, X, Y)) + int32_t(cerca(O.BX, O.BY, X, Y));
 			return N;
 		};
+		const int32_t Hecha = sumar_dias_laborables(Calle->DiaDeInicio, Calle->DiasDeObra);
+		// Where the link from the main road meets the streets, when it is a junction (two streets or
+		// more meet the link there): the road traffic comes in by that link, so the ring is driven; it
+		// is ready once every street that ends there is done, and never before the through street.
+		const auto Enlace = std::find_if(Plan.Obras.rbegin(), Plan.Obras.rend(), [](const ObraDeCalle& O) { return O.Enlace != 0; });
+		if (Enlace != Plan.Obras.rend() && brazos(Enlace->BX, Enlace->BY) >= 3)
+		{
+			int32_t Dia = Hecha;
+			for (const ObraDeCalle& O : Plan.Obras)
+				if (cerca(O.AX, O.AY, Enlace->BX, Enlace->BY) || cerca(O.BX, O.BY, Enlace->BX, Enlace->BY))
+					Dia = std::max(Dia, sumar_dias_laborables(O.DiaDeInicio, O.DiasDeObra));
+			Plan.Glorietas.push_back({Enlace->BX, Enlace->BY, 4000, 12000, Dia});
+			return true;
+		}
 		const std::pair<int64_t, int64_t> Extremos[2] = {{Calle->AX, Calle->AY}, {Calle->BX, Calle->BY}};
 		const std::pair<int64_t, int64_t>* Elegido = nullptr;
 		for (const auto& E : Extremos)
@@ -346,7 +360,7 @@ namespace mulvo::escena
 		for (const auto& E : Extremos)
 			if (!Elegido && brazos(E.first, E.second) >= 2) Elegido = &E;
 		if (!Elegido) return false;
-		Plan.Glorietas.push_back({Elegido->first, Elegido->second, 4000, 12000, sumar_dias_laborables(Calle->DiaDeInicio, Calle->DiasDeObra)});
+		Plan.Glorietas.push_back({Elegido->first, Elegido->second, 4000, 12000, Hecha});
 		return true;
 	}
 

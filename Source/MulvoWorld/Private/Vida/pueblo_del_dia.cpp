@@ -22,7 +22,7 @@ namespace mulvo::escena
 		const auto Plaza = std::find_if(E.Sitios.begin(), E.Sitios.end(), [](const SitioDelPueblo& S) { return S.Clase == 4; });
 		if (E.bHayModo && Plaza != E.Sitios.end()) P.Bancos = bancos_de_la_plaza(*Plaza, E.Sitios, P.Poblacion.Red);
 		P.Sendas = sendas_a_pavimentar(P.Poblacion.Red, E.Carreteras, E.Calles);
-		P.Trafico = trafico_del_pueblo(E.Carreteras, E.CentroX, E.CentroY, 1500000, E.Semilla ^ 0x7af1c0, E.bHayModo ? E.Dia : -1);
+		P.Trafico = trafico_del_pueblo(E.Carreteras, E.CentroX, E.CentroY, 1500000, E.Semilla ^ 0x7af1c0, E.bHayModo ? E.Dia : -1, E.Glorietas);
 		return P;
 	}
 }

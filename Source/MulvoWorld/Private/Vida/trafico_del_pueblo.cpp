@@ -228,6 +228,93 @@ namespace mulvo::escena
 		return {Tomar, Directo, bAlFinal};
 	}
 
+	bool rodear_glorieta(CircuitoDeTrafico& C, const GlorietaDelPlan& G, double* Distancia)
+	{
+		const size_t N = C.P.size();
+		if (N < 2 || C.W.size() != N || C.D.size() != N) return false;
+		const Punto2 Centro{double(G.X), double(G.Y)};
+		const double Medio = 0.5 * double(G.RadioDeIsleta + G.RadioExterior), Borde = double(G.RadioExterior) + 3000.0;
+		const auto Dentro = [&](Punto2 Q) { return Largo(Q, Centro) < Borde; };
+		size_t A = 0;
+		while (A < N && !Dentro(C.P[A])) ++A;
+		if (A == N) return false;
+		size_t B = A;
+		while (B + 1 < N && Dentro(C.P[B + 1])) ++B;
+		if (A == 0 && B + 1 == N) return false;
+
+		// Where the way from an outside point O to an inside point I crosses the edge.
+		const auto Cruce = [&](Punto2 O, Punto2 I) {
+			const double Dx = I.X - O.X, Dy = I.Y - O.Y, Fx = O.X - Centro.X, Fy = O.Y - Centro.Y;
+			const double Aa = Dx * Dx + Dy * Dy, Bb = 2.0 * (Fx * Dx + Fy * Dy), Cc = Fx * Fx + Fy * Fy - Borde * Borde;
+			const double T = Aa > 0.0 ? std::clamp((-Bb - std::sqrt(std::max(Bb * Bb - 4.0 * Aa * Cc, 0.0))) / (2.0 * Aa), 0.0, 1.0) : 0.0;
+			return Punto2{O.X + Dx * T, O.Y + Dy * T};
+		};
+		const auto Unitario = [](Punto2 De, Punto2 A2) {
+			const double L = std::max(Largo(De, A2), 1e-9);
+			return Punto2{(A2.X - De.X) / L, (A2.Y - De.Y) / L};
+		};
+		// The angle round the centre of the lane at Q, heading U, offset B to the right of the way.
+		const auto Angulo = [&](Punto2 Q, Punto2 U, double Bl) { return std::atan2(Q.Y + Bl * U.X - Centro.Y, Q.X - Bl * U.Y - Centro.X); };
+
+		Punto2 Entrada{}, Salida{};
+		float Ld = 0.f, Lw = 0.f, Sd = 0.f, Sw = 0.f;
+		double Tin = 0.0, Tout = 0.0;
+		if (A > 0)
+		{
+			Entrada = Cruce(C.P[A - 1], C.P[A]);
+			Ld = C.D[A - 1], Lw = C.W[A - 1];
+			Tin = Angulo(Entrada, Unitario(C.P[A - 1], C.P[A]), Ld);
+		}
+		if (B + 1 < N)
+		{
+			Salida = Cruce(C.P[B + 1], C.P[B]);
+			Sd = C.D[B + 1], Sw = C.W[B + 1];
+			Tout = Angulo(Salida, Unitario(C.P[B], C.P[B + 1]), Sd);
+		}
+		// One arm only: in and out by it, each on its own side.
+		if (A == 0) Entrada = Salida, Ld = Sd, Lw = Sw, Tin = Angulo(Salida, Unitario(C.P[B + 1], C.P[B]), Sd);
+		if (B + 1 == N) Salida = Entrada, Sd = Ld, Sw = Lw, Tout = Angulo(Entrada, Unitario(C.P[A], C.P[A - 1]), Ld);
+
+		// On the ring a little past the way in, off it a little before the way out.
+		constexpr double Tramo = 0.3;
+		const double Desde = Tin - Tramo;
+		double Barrido = Desde - (Tout + Tramo);
+		while (Barrido <= 0.3) Barrido += 2.0 * std::numbers::pi;
+		while (Barrido > 0.3 + 2.0 * std::numbers::pi) Barrido -= 2.0 * std::numbers::pi;
+		const int64_t Pasos = std::max<int64_t>(8, int64_t(std::ceil(Barrido * Medio / 1500.0)));
+
+		const std::vector<double> Antes = distancias_acumuladas(C.P);
+		CircuitoDeTrafico R;
+		for (size_t K = 0; K < A; ++K) R.Anadir(C.P[K], C.W[K], C.D[K]);
+		R.Anadir(Entrada, Lw, Ld);
+		const double NuevaEntrada = R.Longitud();
+		for (int64_t K = 0; K <= Pasos; ++K)
+		{
+			const double T = Desde - Barrido * double(K) / double(Pasos);
+			R.Anadir({Centro.X + Medio * std::cos(T), Centro.Y + Medio * std::sin(T)}, 0.f, 0.f);
+		}
+		R.Anadir(Salida, Sw, Sd);
+		const double NuevaSalida = R.Longitud();
+		for (size_t K = B + 1; K < N; ++K) R.Anadir(C.P[K], C.W[K], C.D[K]);
+
+		// Distances before the ring stay, those after it move by the change, those on it go to the way in.
+		const double ViejaEntrada = A > 0 ? Antes[A - 1] + Largo(C.P[A - 1], Entrada) : 0.0;
+		const double ViejaSalida = B + 1 < N ? Antes[B + 1] - Largo(C.P[B + 1], Salida) : Antes.back();
+		const auto Mover = [&](double S) {
+			if (S <= ViejaEntrada) return S;
+			if (S >= ViejaSalida && B + 1 < N) return S + NuevaSalida - ViejaSalida;
+			return NuevaEntrada;
+		};
+		for (ParadaDeRecorrido& M : C.M) M.Distancia = Mover(M.Distancia);
+		if (Distancia) *Distancia = Mover(*Distancia);
+		R.M = std::move(C.M);
+		// Round the ring at walking pace or little more: slow at the way in and every 6 m to the way out.
+		for (double S = NuevaEntrada; S < NuevaSalida; S += 6000.0) R.M.push_back({S, 1});
+		R.M.push_back({NuevaSalida, 1});
+		C = std::move(R);
+		return true;
+	}
+
 	void paradas_de_peaje(const std::vector<PeajeEnTramo>& Peajes, CircuitoDeTrafico& C)
 	{
 		const std::vector<double> D = distancias_acumuladas(C.P);
@@ -531,7 +618,7 @@ namespace mulvo::escena
 	}
 
 	std::vector<RecorridoDeTrafico> trafico_del_pueblo(const std::vector<EjeVia>& Entrada, int64_t Cx, int64_t Cy, int64_t Radio, uint64_t Semilla,
-		int32_t Dia)
+		int32_t Dia, const std::vector<GlorietaDelPlan>& Glorietas)
 	{
 		std::vector<RecorridoDeTrafico> Todos;
 		if (Entrada.empty()) return Todos;
@@ -637,8 +724,11 @@ namespace mulvo::escena
 					}
 				}
 				if (Grupo.empty()) Grupo.push_back(Base);
-				for (CircuitoDeTrafico& C : Grupo)
+				std::vector<double> Finales(Grupo.size(), DistanciaFinal);
+				for (size_t K = 0; K < Grupo.size(); ++K)
 				{
+					CircuitoDeTrafico& C = Grupo[K];
+					for (const GlorietaDelPlan& G : Glorietas) rodear_glorieta(C, G, &Finales[K]);
 					paradas_de_peaje(Peajes, C);
 					aplicar_incidencias(Incidencias, Ejes, C);
 				}
@@ -670,7 +760,7 @@ namespace mulvo::escena
 					V.InicioX = C.P.front().X, V.InicioY = C.P.front().Y, V.FinX = C.P.back().X, V.FinY = C.P.back().Y;
 					V.Lateral = C.D.empty() ? 0.0 : double(C.D.front());
 					V.TipoDeParada = ParadaFinal;
-					V.DistanciaDeParada = DistanciaFinal;
+					V.DistanciaDeParada = Finales[size_t(K) % Grupo.size()];
 					Todos.push_back(std::move(V));
 				}
 				int32_t Lenta = std::numeric_limits<int32_t>::max();

@@ -227,6 +227,9 @@ public:
 	// The roads the day's traffic was built on (village mm).
 	std::vector<mulvo::escena::EjeVia> Carreteras;
 	int64 CentroDelTraficoX = 0, CentroDelTraficoY = 0;
+	// The village's roundabouts the day's traffic drives round, and whether a car has been seen on one.
+	std::vector<mulvo::escena::GlorietaDelPlan> GlorietasDelTrafico;
+	bool CocheEnLaGlorieta = false;
 	FMulvoGlobalCoord OrigenDeVida{0, 0, 0};
 	double TiempoDeVida = 0.0;
 	int32 PrimeraObra = -1;

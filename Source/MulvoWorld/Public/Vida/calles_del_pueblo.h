@@ -64,7 +64,9 @@ namespace mulvo::escena
 	// in the plan by its ends): the first of its two ends where four streets meet, else its first end
 	// where it joins the village's streets, becomes a roundabout (island 4 m, ring out to 12 m) from
 	// the day the through street is finished. Nothing when the street is not in the plan or joins
-	// nothing. Returns whether one was planned.
+	// nothing. Where the link to the main roads meets two streets or more, that junction is taken
+	// first (the traffic comes in by the link), from the day its last street is finished.
+	// Returns whether one was planned.
 	bool planear_glorieta_del_pueblo(ObrasDelPueblo& Plan, const ObraDeCalle& Pasante);
 
 	// Schedules planned street Indice no earlier than Dia: a copy of it goes on the plan and points

@@ -2,6 +2,7 @@
 // The steps that grow one circuit of the village's road traffic: the lane of a road piece, the
 // junction near a point, the curve that joins two pieces, the way round a round place, the next
 // piece through a junction, the toll stops and the day's road incidents. Village millimetres.
+#include "Vida/calles_del_pueblo.h"
 #include "Vida/trafico_del_pueblo.h"
 
 #include <cstdint>
@@ -58,6 +59,12 @@ namespace mulvo::escena
 	// the hash when Tomar is -1).
 	ContinuacionDeRecorrido continuar_recorrido(const RedDeTrafico& Red, CircuitoDeTrafico& C, uint32_t Actual, const ExtremoDeTramo& E,
 		int64_t Tomar, uint8_t Directo, uint64_t H);
+	// Where the circuit comes within 3 m of the village roundabout's ring, that stretch is driven round
+	// the ring instead, at its middle radius, towards decreasing angle (the traffic keeps right), in
+	// by the arm the circuit comes from and out by the arm it goes on along; a circuit that starts or
+	// ends at the ring goes round it and back by its own arm. The marks and *Distancia (when given)
+	// follow the new distances. False when the circuit does not reach the ring.
+	bool rodear_glorieta(CircuitoDeTrafico& C, const GlorietaDelPlan& G, double* Distancia = nullptr);
 	// A stop 15 m before every toll station the circuit passes.
 	void paradas_de_peaje(const std::vector<PeajeEnTramo>& Peajes, CircuitoDeTrafico& C);
 	// The day's incidents on the axes the circuit follows: cut before a closure, or a slow-down and a lane change.

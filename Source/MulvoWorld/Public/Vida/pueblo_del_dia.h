@@ -6,6 +6,7 @@
 #include "Edificios/tecnologias.h"
 #include "RedVial/eje_via.h"
 #include "Vida/bancos_y_sendas.h"
+#include "Vida/calles_del_pueblo.h"
 #include "Vida/poblacion_del_dia.h"
 #include "Vida/trafico_del_pueblo.h"
 
@@ -25,6 +26,7 @@ namespace mulvo::escena
 		std::vector<int32_t> Entregas;  // deliveries at the building site, minutes
 		std::vector<TramoDeAcera> Aceras; // sidewalks of the finished street works
 		std::vector<EjeVia> Calles;       // every street work, as road axes
+		std::vector<GlorietaDelPlan> Glorietas; // the village's roundabouts built by the day
 		std::optional<RegistroDelCurso> Curso;
 		bool bHayModo = true; // a game mode is reachable: benches are laid, the day's road incidents apply
 	};

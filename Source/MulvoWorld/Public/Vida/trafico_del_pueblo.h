@@ -14,6 +14,7 @@
 
 namespace mulvo::escena
 {
+	struct GlorietaDelPlan;
 	struct PeajeEnTramo;
 
 	// A mark along a circuit: 1 slow down to 15 km/h, 2 stop for 3 s; 0 is ignored.
@@ -137,7 +138,8 @@ namespace mulvo::escena
 	SendasDelPueblo sendas_del_pueblo(const std::vector<EjeVia>& Ejes);
 
 	// Every circuit of the day around the centre, from the roads (the same roads, seed and day
-	// always give the same traffic).
+	// always give the same traffic); the circuits that reach one of the village's roundabouts drive
+	// round it.
 	std::vector<RecorridoDeTrafico> trafico_del_pueblo(const std::vector<EjeVia>& Ejes, int64_t Cx, int64_t Cy, int64_t Radio, uint64_t Semilla,
-		int32_t Dia);
+		int32_t Dia, const std::vector<GlorietaDelPlan>& Glorietas = {});
 }

@@ -313,6 +313,17 @@ TEST(ObrasDeCalle, TheGrownVillagesRoundaboutStandsWhereItsThroughStreetJoinsThe
 	ASSERT_TRUE(planear_glorieta_del_pueblo(Plan, Pasante));
 	EXPECT_EQ(Plan.Glorietas.back().X, 200000);
 
+	// The link from the main road ending where two streets meet wins: the traffic comes in there.
+	Plan.Glorietas.clear();
+	ObraDeCalle Enlace = obra(-50000, -60000, -50000, 0, 1);
+	Enlace.Enlace = 1;
+	Plan.Obras.push_back(obra(-80000, 0, -50000, 0, 20));
+	Plan.Obras.push_back(Enlace);
+	ASSERT_TRUE(planear_glorieta_del_pueblo(Plan, Pasante));
+	EXPECT_EQ(Plan.Glorietas.back().X, -50000);
+	EXPECT_EQ(Plan.Glorietas.back().Y, 0);
+	EXPECT_EQ(Plan.Glorietas.back().Dia, sumar_dias_laborables(20, Plan.Obras[Plan.Obras.size() - 2].DiasDeObra));
+
 	// A through street the plan lacks, or one that joins nothing, gets none.
 	ObrasDelPueblo Solo;
 	Solo.Obras = {Pasante};

@@ -454,3 +454,66 @@ TEST(CircuitosDelTrafico, TheJoiningCurveAndTheWayRoundAPlace)
 		EXPECT_LT(R.P[3].X, 0.0);
 	}
 }
+
+// A circuit that reaches the village roundabout drives its ring at the middle radius, towards
+// decreasing angle, in and out by the arms it uses, slowly; one that only starts there turns round it.
+TEST(CircuitosDelTrafico, TheVillageRoundaboutIsDrivenRound)
+{
+	const GlorietaDelPlan G{0, 0, 4000, 12000, 0};
+	const auto recta = [](double X0, double Y0, double X1, double Y1) {
+		CircuitoDeTrafico C;
+		for (int K = 0; K <= 20; ++K) C.Anadir({X0 + (X1 - X0) * K / 20.0, Y0 + (Y1 - Y0) * K / 20.0}, 0.f, 1750.f);
+		return C;
+	};
+	const auto en_el_anillo = [](const CircuitoDeTrafico& C) {
+		int N = 0;
+		for (const Punto2& Q : C.P) N += std::abs(std::hypot(Q.X, Q.Y) - 8000.0) < 1.0;
+		return N;
+	};
+
+	// Straight through from -x: round the +y side (the angle goes down from pi, as on the road network's rings).
+	CircuitoDeTrafico Cruza = recta(-100000, 0, 100000, 0);
+	Cruza.M.push_back({150000.0, 2});
+	const double Antes = Cruza.Longitud();
+	double Final = 150000.0;
+	ASSERT_TRUE(rodear_glorieta(Cruza, G, &Final));
+	EXPECT_GE(en_el_anillo(Cruza), 8);
+	for (const Punto2& Q : Cruza.P) EXPECT_GE(std::hypot(Q.X, Q.Y), 7999.0);
+	const auto Medio = std::find_if(Cruza.P.begin(), Cruza.P.end(), [](const Punto2& Q) { return std::abs(Q.X) < 1500.0 && std::hypot(Q.X, Q.Y) < 8001.0; });
+	ASSERT_NE(Medio, Cruza.P.end());
+	EXPECT_GT(Medio->Y, 0.0);
+	EXPECT_NEAR(Cruza.P.front().X, -100000.0, 1e-6);
+	EXPECT_NEAR(Cruza.P.back().X, 100000.0, 1e-6);
+	// The stop past the ring moves with the new length; the ring is driven slowly.
+	EXPECT_NEAR(Final - 150000.0, Cruza.Longitud() - Antes, 1e-6);
+	EXPECT_TRUE(std::any_of(Cruza.M.begin(), Cruza.M.end(), [&](const ParadaDeRecorrido& M) { return M.Modo == 2 && std::abs(M.Distancia - Final) < 1e-6; }));
+	EXPECT_GE(std::count_if(Cruza.M.begin(), Cruza.M.end(), [](const ParadaDeRecorrido& M) { return M.Modo == 1; }), 3);
+	RecorridoDeTrafico V;
+	V.Velocidad = 16000;
+	V.Puntos = Cruza.P;
+	V.LateralesPorPunto = Cruza.D;
+	V.Paradas = Cruza.M;
+	double Mas = 0.0;
+	for (double T = 0.0; T < 40.0; T += 0.05)
+	{
+		const PosicionDeSer S = recorrido_de_ser(V, T);
+		const double R = std::hypot(double(S.X), double(S.Y));
+		if (R > 4000.0 && R < 12000.0) Mas = std::max(Mas, double(S.Velocidad));
+	}
+	EXPECT_GT(Mas, 0.0);
+	EXPECT_LT(Mas, 25.0 / 3.6 * 1000.0);
+
+	// A circuit that starts 9 m from the centre, going south: it comes in from the south, turns round
+	// the island and leaves south again.
+	CircuitoDeTrafico Sale = recta(0, -9000, 0, -200000);
+	ASSERT_TRUE(rodear_glorieta(Sale, G));
+	EXPECT_GE(en_el_anillo(Sale), 20);
+	EXPECT_LT(Sale.P.front().Y, -14000.0);
+	EXPECT_NEAR(Sale.P.back().Y, -200000.0, 1e-6);
+	EXPECT_GT(Sale.Longitud() - 191000.0, 2.0 * std::numbers::pi * 8000.0 * 0.6);
+
+	// Far from it, nothing changes.
+	CircuitoDeTrafico Lejos = recta(-100000, 50000, 100000, 50000);
+	EXPECT_FALSE(rodear_glorieta(Lejos, G));
+	EXPECT_EQ(Lejos.P.size(), 21u);
+}
