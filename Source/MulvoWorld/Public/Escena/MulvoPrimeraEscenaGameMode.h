@@ -467,6 +467,7 @@ public:
 		mulvo::escena::ViasEnCelda Vias;
 	};
 	std::map<std::pair<int32, int32>, FViasDeLaCelda> ViasPorCelda;
+	// The same road data worked out afresh, with the towns' axes already taken.
 	mulvo::escena::ViasEnCelda ViasDeCeldaSinGuardar(const Celda& C, std::shared_ptr<const std::vector<mulvo::escena::EjeVia>> Pueblos);
 	mulvo::escena::ViasEnCelda DatosViariosDeCelda(const Celda& C) { return ViasDeCelda(C); }
 	std::vector<EjeVia> EjesDeCelda(const Celda& C, const MallaCelda& Malla);
