@@ -270,14 +270,14 @@ static void BM_ViajesConTodoCerca(benchmark::State& S)
 		return;
 	}
 	const FMulvoGlobalCoord J = FMulvoGlobalCoord::DesdeVectorLocal(P.PC->GetPawn()->GetActorLocation(), G.Origen);
-	for (LineaDeTransporte& L : G.LineasDeTransporte)
+	for (LineaDeTransporte& L : G.LineasDeTransporte())
 		for (PuntoPlano& Q : L.Trazado)
 			Q = {double(J.XMm) + (Q.X - double(J.XMm)) * 0.1, double(J.YMm) + (Q.Y - double(J.YMm)) * 0.1};
 	for (int32 I = 0; I < 400; ++I) G.ActualizarViajes(1.f / 60.f);
 	for (auto _ : S) G.ActualizarViajes(1.f / 60.f);
 	int32 Coches = 0;
 	for (const AMulvoCuerpo* C : G.CochesDeLinea) Coches += C && !C->IsHidden() ? 1 : 0;
-	S.counters["lineas"] = double(G.LineasDeTransporte.size());
+	S.counters["lineas"] = double(G.LineasDeTransporte().size());
 	S.counters["coches"] = double(Coches);
 	S.counters["trenes"] = double(G.TrenesPorSalida.Num());
 }
@@ -644,7 +644,7 @@ namespace
 			G.ActualizarViajes(1.f / 60.f);
 			if (!G.LineasMontadas) return;
 			J = FMulvoGlobalCoord::DesdeVectorLocal(P.PC->GetPawn()->GetActorLocation(), G.Origen);
-			for (LineaDeTransporte& L : G.LineasDeTransporte)
+			for (LineaDeTransporte& L : G.LineasDeTransporte())
 				for (PuntoPlano& Q : L.Trazado)
 					Q = {double(J.XMm) + (Q.X - double(J.XMm)) * 0.1, double(J.YMm) + (Q.Y - double(J.YMm)) * 0.1};
 			for (int32 I = 0; I < 400; ++I) G.ActualizarViajes(1.f / 60.f);
@@ -670,17 +670,17 @@ static void BM_SenalesPorSegundo(benchmark::State& S)
 	FDistritoCerca D;
 	if (!D.Listo) return S.SkipWithError("no village stop");
 	AMulvoPrimeraEscenaGameMode& G = D.G;
-	G.SenalesVistas.clear();
-	for (int32 I = 0; I < int32(G.LineasDeTransporte.size()); ++I)
+	G.SenalesDeVia.Lista.clear();
+	for (int32 I = 0; I < int32(G.LineasDeTransporte().size()); ++I)
 	{
-		const LineaDeTransporte& L = G.LineasDeTransporte[size_t(I)];
+		const LineaDeTransporte& L = G.LineasDeTransporte()[size_t(I)];
 		if (L.Tipo != 1 || L.Trazado.size() < 2) continue;
 		const double Largo = L.LongitudKm * 1000.0;
-		G.SenalesPorLinea[I] = ferrovia::senales_de_linea(Largo, L.Paradas, 200.0);
-		for (int32 K = 0; K < int32(G.SenalesPorLinea[I].size()); ++K)
+		G.SenalesDeVia.PorLinea[I] = ferrovia::senales_de_linea(Largo, L.Paradas, 200.0);
+		for (int32 K = 0; K < int32(G.SenalesDeVia.PorLinea[I].size()); ++K)
 		{
 			double Rumbo = 0.0;
-			const PuntoPlano Q = punto_a_fraccion(L.Trazado, std::clamp(G.SenalesPorLinea[I][size_t(K)].posicion / std::max(Largo, 1.0), 0.0, 1.0), &Rumbo);
+			const PuntoPlano Q = punto_a_fraccion(L.Trazado, std::clamp(G.SenalesDeVia.PorLinea[I][size_t(K)].posicion / std::max(Largo, 1.0), 0.0, 1.0), &Rumbo);
 			if (std::hypot(Q.X - double(D.J.XMm), Q.Y - double(D.J.YMm)) > 2.5e6) continue;
 			const FVector V = FMulvoGlobalCoord{int64(Q.X), int64(Q.Y), G.Origen.ZMm}.AVectorLocal(G.Origen);
 			ferrovia::SenalVista Senal;
@@ -690,11 +690,11 @@ static void BM_SenalesPorSegundo(benchmark::State& S)
 			Senal.Lado = {float(-std::sin(Rumbo)), float(std::cos(Rumbo))};
 			Senal.Frente = {float(-std::cos(Rumbo)), float(-std::sin(Rumbo))};
 			Senal.Luminosa = 1;
-			G.SenalesVistas.push_back(Senal);
+			G.SenalesDeVia.Lista.push_back(Senal);
 		}
 	}
 	for (auto _ : S) G.ActualizarSenales(1.f);
-	S.counters["senales"] = double(G.SenalesVistas.size());
+	S.counters["senales"] = double(G.SenalesDeVia.Lista.size());
 }
 BENCHMARK(BM_SenalesPorSegundo)->Unit(benchmark::kMillisecond);
 
@@ -705,9 +705,9 @@ static void BM_PasoDeConduccion(benchmark::State& S)
 	if (!D.Listo) return S.SkipWithError("no village stop");
 	AMulvoPrimeraEscenaGameMode& G = D.G;
 	// The first running train whose body stands in the scene.
-	for (int32 I = 0; I < int32(G.LineasDeTransporte.size()) && !G.Conduciendo; ++I)
+	for (int32 I = 0; I < int32(G.LineasDeTransporte().size()) && !G.Conduciendo; ++I)
 	{
-		const LineaDeTransporte& L = G.LineasDeTransporte[size_t(I)];
+		const LineaDeTransporte& L = G.LineasDeTransporte()[size_t(I)];
 		if (L.Tipo != 1) continue;
 		for (const VehiculoDeLinea& V : vehiculos_de_linea_en(L, G.HoraDelDia * 60.0, false))
 		{

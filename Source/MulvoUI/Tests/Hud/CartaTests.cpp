@@ -159,9 +159,9 @@ TEST(CartaDelHud, BaseLayersDrawRoadsLinesAndWorksFromTheGameMode)
 	Linea.Tipo = 0;
 	Linea.Trazado = {{Cx - 5e6, Cy}, {Cx + 5e6, Cy}};
 	Linea.en_servicio = 1;
-	P.Modo->LineasDeTransporte = {Linea};
+	P.Modo->LineasDeTransporte() = {Linea};
 	Linea.en_servicio = 0;
-	P.Modo->LineasDeTransporte.push_back(Linea);
+	P.Modo->LineasDeTransporte().push_back(Linea);
 	// The village's own works outline, and one more piece across the centre.
 	P.Modo->ActualizarContornoDeObras();
 	P.Modo->SegmentosDeObra.push_back({Cx, Cy, Cx + 10000, Cy, 0});

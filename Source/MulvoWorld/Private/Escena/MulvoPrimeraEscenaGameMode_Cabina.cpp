@@ -24,13 +24,13 @@ namespace
 
 void AMulvoPrimeraEscenaGameMode::TomarLosMandos(int32 J, const VehiculoDeLinea& V, double Avance, double Velocidad)
 {
-	if (J < 0 || J >= int32(LineasDeTransporte.size())) return;
-	const LineaDeTransporte& L = LineasDeTransporte[size_t(J)];
+	if (J < 0 || J >= int32(LineasDeTransporte().size())) return;
+	const LineaDeTransporte& L = LineasDeTransporte()[size_t(J)];
 	uint64 Clave = 0;
 	const FormacionDeTren F = FormarTrenDelServicio(L, V, Clave);
 	AMulvoCuerpo* const* Cuerpo = TrenesPorSalida.Find(Clave);
-	const auto Parametros = ParametrosDeTrenes.find(Clave);
-	if (!Cuerpo || !*Cuerpo || Parametros == ParametrosDeTrenes.end() || !F.material)
+	const auto Parametros = ParametrosDeTrenes().find(Clave);
+	if (!Cuerpo || !*Cuerpo || Parametros == ParametrosDeTrenes().end() || !F.material)
 	{
 		QuiereConducir = false;
 		return;
@@ -39,8 +39,8 @@ void AMulvoPrimeraEscenaGameMode::TomarLosMandos(int32 J, const VehiculoDeLinea&
 	TrenesPorSalida.Remove(Clave);
 	FormacionConducida = F;
 	ParametrosDeConduccion = Parametros->second;
-	FormacionesDeTrenes.erase(Clave);
-	ParametrosDeTrenes.erase(Parametros);
+	FormacionesDeTrenes().erase(Clave);
+	ParametrosDeTrenes().erase(Parametros);
 
 	const bool Ida = V.sentido == 1;
 	const MarchaDeTren Marcha = marcha_del_tren(L, V.salida, Ida);
@@ -72,14 +72,14 @@ void AMulvoPrimeraEscenaGameMode::TomarLosMandos(int32 J, const VehiculoDeLinea&
 void AMulvoPrimeraEscenaGameMode::PasoDeConduccion(float Delta)
 {
 	MULVO_ETAPA("viajes.cabina");
-	if (!TrenConducido || Conduccion.Linea < 0 || Conduccion.Linea >= int32(LineasDeTransporte.size()))
+	if (!TrenConducido || Conduccion.Linea < 0 || Conduccion.Linea >= int32(LineasDeTransporte().size()))
 	{
 		Puesto.FinDelServicio = true;
 		DejarLosMandos();
 		return;
 	}
 	const int32 J = Conduccion.Linea;
-	const LineaDeTransporte& L = LineasDeTransporte[size_t(J)];
+	const LineaDeTransporte& L = LineasDeTransporte()[size_t(J)];
 	const double Ritmo = std::max(VelocidadDelDia(), 0.001);
 	const int32 Modo = mulvo::consola::CVarConducirTren.GetValueOnGameThread();
 	const bool Ida = Conduccion.Ida != 0;
@@ -132,7 +132,7 @@ void AMulvoPrimeraEscenaGameMode::PasoDeConduccion(float Delta)
 			ActualizarVistaDelTren(TrenConducido, Delta);
 		}
 	}
-	TrenConducido->SetActorHiddenInGame(TrenConducido == TrenVisto || InteriorVisible);
+	TrenConducido->SetActorHiddenInGame(TrenConducido == TrenVisto || RecorridoDelViaje.InteriorVisible);
 }
 
 void AMulvoPrimeraEscenaGameMode::PasoDeCabina(float Delta)
@@ -184,15 +184,15 @@ void AMulvoPrimeraEscenaGameMode::RearmarFreno()
 bool AMulvoPrimeraEscenaGameMode::EnCabina() const
 {
 	const AMulvoPlayerController* C = ControladorDelJugador();
-	return C && C->bEnCocheDeLinea && LineaDelViaje >= 0 && LineaDelViaje < int32(LineasDeTransporte.size()) &&
-	       LineasDeTransporte[size_t(LineaDelViaje)].Tipo == 1 && VistaActiva && VistaDelTren == 4;
+	return C && C->bEnCocheDeLinea && LineaDelViaje >= 0 && LineaDelViaje < int32(LineasDeTransporte().size()) &&
+	       LineasDeTransporte()[size_t(LineaDelViaje)].Tipo == 1 && VistaActiva && VistaDelTren == 4;
 }
 
 TArray<FString> AMulvoPrimeraEscenaGameMode::TextoDelPuestoDeConduccion() const
 {
 	TArray<FString> T;
-	if (!Conduciendo || Conduccion.Linea < 0 || Conduccion.Linea >= int32(LineasDeTransporte.size())) return T;
-	const LineaDeTransporte& L = LineasDeTransporte[size_t(Conduccion.Linea)];
+	if (!Conduciendo || Conduccion.Linea < 0 || Conduccion.Linea >= int32(LineasDeTransporte().size())) return T;
+	const LineaDeTransporte& L = LineasDeTransporte()[size_t(Conduccion.Linea)];
 	if (Maniobra.EnManiobra)
 	{
 		static constexpr const char* Pasos[] = {"arrima la locomotora a los vagones", "topes contra topes", "el enganchador rosca el husillo",

@@ -50,11 +50,11 @@ bool AMulvoPrimeraEscenaGameMode::IrAlPaso(int32 N, bool bConTren)
 	if (N < 0 || N >= int32(PasosANivel.Cruces.size())) return false;
 	const CruceConCarretera& Cruce = PasosANivel.Cruces[size_t(N)];
 	const int32 J = PasosANivel.Lineas[size_t(N)];
-	if (bConTren && J >= 0 && J < int32(LineasDeTransporte.size()))
+	if (bConTren && J >= 0 && J < int32(LineasDeTransporte().size()))
 		for (int32 M = 360; M <= 1319; ++M)
 		{
 			bool Pasa = false;
-			for (const VehiculoDeLinea& V : vehiculos_de_linea_en(LineasDeTransporte[size_t(J)], double(M), false))
+			for (const VehiculoDeLinea& V : vehiculos_de_linea_en(LineasDeTransporte()[size_t(J)], double(M), false))
 			{
 				const double Dx = V.x - Cruce.x, Dy = V.y - Cruce.y;
 				Pasa = Pasa || Dx * Dx + Dy * Dy <= 300000.0 * 300000.0;
@@ -77,14 +77,14 @@ bool AMulvoPrimeraEscenaGameMode::MirarSenal(int32 N, double Distancia)
 {
 	AMulvoPlayerController* C = ControladorDelJugador();
 	APawn* Peon = C ? C->GetPawn() : nullptr;
-	if (!Peon || SenalesVistas.empty()) return false;
+	if (!Peon || SenalesDeVia.Lista.empty()) return false;
 	const FVector Yo = Peon->GetActorLocation();
-	auto base = [](const SenalVista& S) { return FVector(S.Posicion.X, S.Posicion.Y, S.Posicion.Z); };
-	std::vector<const SenalVista*> Orden;
-	for (const SenalVista& S : SenalesVistas) Orden.push_back(&S);
+	auto base = [](const SenalDeVia& S) { return FVector(S.Posicion.X, S.Posicion.Y, S.Posicion.Z); };
+	std::vector<const SenalDeVia*> Orden;
+	for (const SenalDeVia& S : SenalesDeVia.Lista) Orden.push_back(&S);
 	std::stable_sort(Orden.begin(), Orden.end(),
-		[&](const SenalVista* A, const SenalVista* B) { return FVector::DistSquared(base(*A), Yo) < FVector::DistSquared(base(*B), Yo); });
-	const SenalVista& S = *Orden[size_t(std::clamp(N, 0, int32(Orden.size()) - 1))];
+		[&](const SenalDeVia* A, const SenalDeVia* B) { return FVector::DistSquared(base(*A), Yo) < FVector::DistSquared(base(*B), Yo); });
+	const SenalDeVia& S = *Orden[size_t(std::clamp(N, 0, int32(Orden.size()) - 1))];
 	const FVector Lado(S.Lado.X, S.Lado.Y, 0.0), Frente(S.Frente.X, S.Frente.Y, 0.0);
 	const FVector Poste = base(S) + Lado * 260.0;
 	const FVector Camara = Poste + Frente * Distancia - Lado * 300.0 + FVector(0.0, 0.0, 300.0);
@@ -106,7 +106,7 @@ bool AMulvoPrimeraEscenaGameMode::MirarCatenaria(double Lado, double Altura, boo
 	PuntoPlano Punto;
 	double Rumbo = 0.0, Cerca = 1e300;
 	int32 AnoDeCatenaria = 0;
-	for (const LineaDeTransporte& L : LineasDeTransporte)
+	for (const LineaDeTransporte& L : LineasDeTransporte())
 	{
 		if (L.Tipo != 1 || !L.tren_abierto || L.Trazado.size() < 2) continue;
 		const uint8 Estado = EstadoDeLinea(L);
@@ -151,7 +151,7 @@ TArray<FString> AMulvoPrimeraEscenaGameMode::VelocidadDelTren()
 		if (!Cuerpo || Cuerpo->IsHidden()) continue;
 		// The line of the train: the running departure whose key this is.
 		std::string Nombre = "Tren";
-		for (const LineaDeTransporte& L : LineasDeTransporte)
+		for (const LineaDeTransporte& L : LineasDeTransporte())
 		{
 			if (L.Tipo != 1) continue;
 			for (const VehiculoDeLinea& V : vehiculos_de_linea_en(L, HoraDelDia * 60.0, mulvo::escena::dia_de_la_semana(Dia) == 6))

@@ -90,7 +90,7 @@ void AMulvoPrimeraEscenaGameMode::MontarLineasDeLaComarca()
 		const Municipio* M = municipio_por_nombre(MunicipiosDeLaRed, Nombre);
 		return M ? clave_de_municipio(*M) : 0;
 	};
-	for (const LineaDeTransporte& L : LineasDeTransporte) Extremos.emplace_back(Clave(L.NombreDeOrigen), Clave(L.NombreDeDestino));
+	for (const LineaDeTransporte& L : LineasDeTransporte()) Extremos.emplace_back(Clave(L.NombreDeOrigen), Clave(L.NombreDeDestino));
 	Extremos.insert(Extremos.end(), Urbanas.Extremos.begin(), Urbanas.Extremos.end());
 	for (const Municipio& M : Cerca) MunicipiosDeLaComarca.emplace(clave_de_municipio(M), M);
 
@@ -98,14 +98,14 @@ void AMulvoPrimeraEscenaGameMode::MontarLineasDeLaComarca()
 	for (LineaDeTransporte& L : Coches.Lineas) ActualizarLineaDelAno(L, 0, AnoDeLasLineas);
 	for (LineaDeTransporte& L : Urbanas.Lineas) ActualizarLineaDelAno(L, 0, AnoDeLasLineas);
 	const size_t DelTren = Coches.Lineas.size();
-	LineasDeTransporte.insert(LineasDeTransporte.begin(), std::make_move_iterator(Coches.Lineas.begin()), std::make_move_iterator(Coches.Lineas.end()));
-	LineasDeTransporte.insert(LineasDeTransporte.end(), std::make_move_iterator(Urbanas.Lineas.begin()), std::make_move_iterator(Urbanas.Lineas.end()));
+	LineasDeTransporte().insert(LineasDeTransporte().begin(), std::make_move_iterator(Coches.Lineas.begin()), std::make_move_iterator(Coches.Lineas.end()));
+	LineasDeTransporte().insert(LineasDeTransporte().end(), std::make_move_iterator(Urbanas.Lineas.begin()), std::make_move_iterator(Urbanas.Lineas.end()));
 	ExtremosDeLineas = std::move(Extremos);
 	// A ride or a driven service already running keeps its line.
 	if (LineaDelViaje >= 0) LineaDelViaje += int32(DelTren);
 	if (Conduccion.Linea >= 0) Conduccion.Linea += int32(DelTren);
 	LineasMontadas = true;
-	UE_LOG(LogMulvo, Display, "[MulvoLineas] Comarca de %s: %d lineas", std::string(*NombreDelLugar).c_str(), int32(LineasDeTransporte.size()));
+	UE_LOG(LogMulvo, Display, "[MulvoLineas] Comarca de %s: %d lineas", std::string(*NombreDelLugar).c_str(), int32(LineasDeTransporte().size()));
 	ActualizarLineasDelAno(AnoDeLasLineasDeHoy());
 }
 
@@ -119,8 +119,8 @@ AMulvoCuerpo* AMulvoPrimeraEscenaGameMode::TrenDeLaSalida(const LineaDeTransport
 	{
 		if (Dinamica)
 		{
-			const auto It = ParametrosDeTrenes.find(Clave);
-			*Dinamica = It != ParametrosDeTrenes.end() ? &It->second : nullptr;
+			const auto It = ParametrosDeTrenes().find(Clave);
+			*Dinamica = It != ParametrosDeTrenes().end() ? &It->second : nullptr;
 		}
 		return *Hay;
 	}
@@ -152,8 +152,8 @@ AMulvoCuerpo* AMulvoPrimeraEscenaGameMode::TrenDeLaSalida(const LineaDeTransport
 	Tren->Construir(It->second.Malla->Valor, false, Clave, 0, {});
 	TrenesEnCurso.erase(It);
 	TrenesPorSalida.Add(Clave, Tren);
-	FormacionesDeTrenes[Clave] = F;
-	DinamicaDeTren& D = ParametrosDeTrenes[Clave] = parametros_de_marcha(*F.material, 37.5 * double(F.material->plazas));
+	FormacionesDeTrenes()[Clave] = F;
+	DinamicaDeTren& D = ParametrosDeTrenes()[Clave] = parametros_de_marcha(*F.material, 37.5 * double(F.material->plazas));
 	if (Dinamica) *Dinamica = &D;
 	return Tren;
 }

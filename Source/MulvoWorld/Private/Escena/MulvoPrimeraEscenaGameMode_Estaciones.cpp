@@ -24,8 +24,8 @@ namespace fv = mulvo::escena::ferrovia;
 void AMulvoPrimeraEscenaGameMode::DibujarEstacionesDeLinea(int32 Linea, MallaMunicipio& Malla, const TVector2<double>& Jugador, int32 Ano,
 	const std::vector<fv::EjeFerroviario>& Vias, uint8 Clase, int32 AnoDeApertura)
 {
-	if (Linea < 0 || Linea >= int32(LineasDeTransporte.size()) || Vias.empty()) return;
-	const LineaDeTransporte& L = LineasDeTransporte[size_t(Linea)];
+	if (Linea < 0 || Linea >= int32(LineasFerroviarias.size()) || Vias.empty()) return;
+	const LineaDeTransporte& L = LineasFerroviarias[size_t(Linea)];
 	const fv::EjeFerroviario* Eje = EjeDeLinea(L);
 	if (!Eje) return;
 	const fv::DisposicionDeVia* D = DisposicionDeLinea(L);
@@ -33,7 +33,7 @@ void AMulvoPrimeraEscenaGameMode::DibujarEstacionesDeLinea(int32 Linea, MallaMun
 	const fv::InfraestructuraDeLinea* Infra = InfraestructuraDe(L);
 	++SerieDeTeleindicadores;
 	fv::estaciones_de_linea(Malla, {Entrada, Infra ? "Linea " + numero_de_tres_cifras(Infra->Numero) : std::string(), Ano, AnoActual()}, Jugador.X, Jugador.Y, Vias,
-		AnoDeApertura, double(Origen.XMm), double(Origen.YMm), double(Origen.ZMm), fv::DestinoDeEstaciones{MallaDeRotulosDeVia, AtlasDeRotulosDeVia, Teleindicadores, Relojes});
+		AnoDeApertura, double(Origen.XMm), double(Origen.YMm), double(Origen.ZMm), fv::DestinoDeEstaciones{MallaDeRotulosDeVia, MallaDeViaPendiente.AtlasDeRotulosDeVia, MallaDeViaPendiente.Teleindicadores, MallaDeViaPendiente.Relojes});
 }
 
 void AMulvoPrimeraEscenaGameMode::RotularEstacion(const LineaDeTransporte& L, int32 I, const fv::EjeFerroviario& Eje, double X, int32 Lado,
@@ -42,7 +42,7 @@ void AMulvoPrimeraEscenaGameMode::RotularEstacion(const LineaDeTransporte& L, in
 	const fv::InfraestructuraDeLinea* Infra = InfraestructuraDe(L);
 	++SerieDeTeleindicadores;
 	fv::rotular_estacion(L, Infra ? "Linea " + numero_de_tres_cifras(Infra->Numero) : std::string(), AnoActual(), I, Eje, X, Lado, D, Via, Doble, Malla.Cerca,
-		double(Origen.XMm), double(Origen.YMm), double(Origen.ZMm), fv::DestinoDeEstaciones{MallaDeRotulosDeVia, AtlasDeRotulosDeVia, Teleindicadores, Relojes});
+		double(Origen.XMm), double(Origen.YMm), double(Origen.ZMm), fv::DestinoDeEstaciones{MallaDeRotulosDeVia, MallaDeViaPendiente.AtlasDeRotulosDeVia, MallaDeViaPendiente.Teleindicadores, MallaDeViaPendiente.Relojes});
 }
 
 FPlacasConTextura FPlacasConTextura::Preparar(const geo::MallaGeo& Malla, std::vector<uint8_t>&& Pixeles, int32 Lado)
@@ -89,20 +89,20 @@ struct FTablerosDelMinuto
 void AMulvoPrimeraEscenaGameMode::ActualizarTeleindicadores()
 {
 	const int32 Minuto = int32(HoraDelDia * 60.0);
-	if (Minuto == MinutoDeLosTeleindicadores || !ViaVista) return;
+	if (Minuto == MallaDeViaPendiente.MinutoDeLosTeleindicadores || !ViaVista) return;
 	UWorld* W = GetWorld();
 	if (!W) return;
 	// Nothing near and nothing shown: the minute costs nothing.
 	const bool TablerosVistos = TeleindicadoresDeVia && TeleindicadoresDeVia->GetNumSections() > 0;
 	const bool Adelantados = AdelantoDeTableros && AdelantoDeTableros->Resultado->Minuto == Minuto &&
-	                         AdelantoDeTableros->Resultado->Serie == SerieDeTeleindicadores && AdelantoDeTableros->Resultado->Tableros == Teleindicadores.size();
+	                         AdelantoDeTableros->Resultado->Serie == SerieDeTeleindicadores && AdelantoDeTableros->Resultado->Tableros == MallaDeViaPendiente.Teleindicadores.size();
 	// The minute's boards still on a worker (a busy one, in play): the last minute's stay up a frame more
 	// rather than the game thread painting them. A fixed-step run finds every job of an earlier frame done.
 	if (Adelantados && !AdelantoDeTableros->Tarea.IsCompleted()) return;
-	MinutoDeLosTeleindicadores = Minuto;
-	if (Teleindicadores.empty() && !TablerosVistos && Relojes.empty() && RelojesEnVista == 0) return;
+	MallaDeViaPendiente.MinutoDeLosTeleindicadores = Minuto;
+	if (MallaDeViaPendiente.Teleindicadores.empty() && !TablerosVistos && MallaDeViaPendiente.Relojes.empty() && RelojesEnVista == 0) return;
 	MULVO_ETAPA("vias.teleindicadores");
-	if (!Teleindicadores.empty() || TablerosVistos)
+	if (!MallaDeViaPendiente.Teleindicadores.empty() || TablerosVistos)
 	{
 		// The minute's boards were laid out (and painted, if they changed) on a worker during the last
 		// minute; made here when the clock jumped or the boards changed since.
@@ -116,7 +116,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarTeleindicadores()
 		if (!Hechos)
 		{
 			Hechos = std::make_shared<FTablerosDelMinuto>();
-			Hechos->Hacer(Teleindicadores, Minuto, nullptr);
+			Hechos->Hacer(MallaDeViaPendiente.Teleindicadores, Minuto, nullptr);
 		}
 		// The rows change only when a train has left: a minute with the same boards as the last keeps them.
 		if (Hechos->Claves != TablerosPintados || !TablerosVistos || Hechos->Claves.empty())
@@ -132,10 +132,10 @@ void AMulvoPrimeraEscenaGameMode::ActualizarTeleindicadores()
 		// What the worker no longer needs goes back there too.
 		UE::Tasks::Launch("SoltarTableros", [Hechos = std::move(Hechos)]() mutable { Hechos.reset(); });
 	}
-	if (Relojes.empty() && RelojesEnVista == 0) return;
+	if (MallaDeViaPendiente.Relojes.empty() && RelojesEnVista == 0) return;
 	MULVO_ETAPA("vias.relojes");
 	MallaMunicipio Esferas;
-	for (const fv::RelojDeEstacion& R : Relojes) fv::reloj_de_anden(Esferas.Cerca, R.Posicion, R.Frente.X, R.Frente.Y, HoraDelDia);
+	for (const fv::RelojDeEstacion& R : MallaDeViaPendiente.Relojes) fv::reloj_de_anden(Esferas.Cerca, R.Posicion, R.Frente.X, R.Frente.Y, HoraDelDia);
 	if (!RelojesVista)
 	{
 		FActorSpawnParameters Siempre;
@@ -145,22 +145,22 @@ void AMulvoPrimeraEscenaGameMode::ActualizarTeleindicadores()
 	if (!RelojesVista) return;
 	RelojesVista->SetActorLocation(FVector(0, 0, 0));
 	RelojesVista->Construir(Esferas);
-	RelojesEnVista = int32(Relojes.size());
+	RelojesEnVista = int32(MallaDeViaPendiente.Relojes.size());
 }
 
 void AMulvoPrimeraEscenaGameMode::AdelantarTeleindicadores(int32 Minuto)
 {
 	AdelantoDeTableros.reset();
-	if (Teleindicadores.empty()) return;
-	if (!TablerosParaAdelantar || SerieDeLosAdelantados != SerieDeTeleindicadores || TablerosParaAdelantar->size() != Teleindicadores.size())
+	if (MallaDeViaPendiente.Teleindicadores.empty()) return;
+	if (!TablerosParaAdelantar || SerieDeLosAdelantados != SerieDeTeleindicadores || TablerosParaAdelantar->size() != MallaDeViaPendiente.Teleindicadores.size())
 	{
-		TablerosParaAdelantar = std::make_shared<const std::vector<fv::Teleindicador>>(Teleindicadores);
+		TablerosParaAdelantar = std::make_shared<const std::vector<fv::Teleindicador>>(MallaDeViaPendiente.Teleindicadores);
 		SerieDeLosAdelantados = SerieDeTeleindicadores;
 	}
 	auto Siguiente = std::make_shared<FTablerosDelMinuto>();
 	Siguiente->Serie = SerieDeTeleindicadores;
 	Siguiente->Minuto = Minuto;
-	Siguiente->Tableros = Teleindicadores.size();
+	Siguiente->Tableros = MallaDeViaPendiente.Teleindicadores.size();
 	AdelantoDeTableros = FAdelantoDeTableros{UE::Tasks::Launch("TablerosDelMinuto",
 		[Siguiente, T = TablerosParaAdelantar, Claves = TablerosPintados]() { Siguiente->Hacer(*T, Siguiente->Minuto, &Claves); }), Siguiente};
 }

@@ -58,7 +58,7 @@ void AMulvoPrimeraEscenaGameMode::MontarRedFerroviaria()
 		return Eje;
 	};
 	RedFerroviaria Red = construir_red_ferroviaria(X, Y, CarreterasPorBloque, Trazado);
-	LineasDeTransporte = std::move(Red.Lineas);
+	LineasFerroviarias = std::move(Red.Lineas);
 	EjesDeLinea = std::move(Red.Ejes);
 	DisposicionesDeVia = std::move(Red.Disposiciones);
 	InfraestructurasDeLinea = std::move(Red.Infraestructuras);
@@ -66,7 +66,7 @@ void AMulvoPrimeraEscenaGameMode::MontarRedFerroviaria()
 	for (const uint64 Id : Red.Marcadas) LineasMarcadas.Add(Id);
 	if (NombreDelPueblo.IsEmpty()) NombreDelPueblo = FString(Red.NombreDelLugar);
 	RedFerroviariaMontada = true;
-	for (const LineaDeTransporte& L : LineasDeTransporte)
+	for (const LineaDeTransporte& L : LineasFerroviarias)
 	{
 		const InfraestructuraDeLinea* I = InfraestructuraDe(L);
 		const EjeFerroviario* E = EjeDeLinea(L);
@@ -194,7 +194,7 @@ void AMulvoPrimeraEscenaGameMode::PerfilarEje(EjeFerroviario& Eje, uint8 Clase, 
 
 void AMulvoPrimeraEscenaGameMode::ConstruirInfraestructuras(const std::vector<Municipio>& Municipios)
 {
-	InfraestructurasDeLinea = construir_infraestructuras(LineasDeTransporte, EjesDeLinea.Leer(), DisposicionesDeVia,
+	InfraestructurasDeLinea = construir_infraestructuras(LineasFerroviarias, EjesDeLinea.Leer(), DisposicionesDeVia,
 		[this](const LineaDeTransporte& L) { return EstadoDeLinea(L); }, Municipios);
 }
 
@@ -211,7 +211,7 @@ const AMulvoPrimeraEscenaGameMode::FEjesDeCorredor& AMulvoPrimeraEscenaGameMode:
 std::vector<TramoReservado> AMulvoPrimeraEscenaGameMode::CorredoresDeLaRed() const
 {
 	const FEjesDeCorredor& E = EjesDeCorredor();
-	return corredores_ferroviarios(LineasDeTransporte, *E.Ejes, DisposicionesDeVia, [this](const LineaDeTransporte& L) { return EstadoDeLinea(L); },
+	return corredores_ferroviarios(LineasFerroviarias, *E.Ejes, DisposicionesDeVia, [this](const LineaDeTransporte& L) { return EstadoDeLinea(L); },
 		Dia, double(Origen.XMm), double(Origen.YMm), double(Origen.ZMm), E.Simplificados.get());
 }
 
@@ -261,7 +261,7 @@ bool AMulvoPrimeraEscenaGameMode::IrAEstacion(int32 N, int32 K)
 	// Until the yearly service says which lines run, the built ones count.
 	const LineaDeTransporte* Linea = nullptr;
 	int32 Cuenta = 0;
-	for (const LineaDeTransporte& L : LineasDeTransporte)
+	for (const LineaDeTransporte& L : LineasFerroviarias)
 		if (L.Tipo == 1 && L.tren_abierto && Cuenta++ == N)
 		{
 			Linea = &L;
@@ -432,9 +432,9 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMallasDeVia(const FMulvoGlobalCoord&
 	D->Jugador = TVector2<double>(Jugador[0], Jugador[1]);
 	{
 		MULVO_ETAPA("ferrocarril.copia");
-		for (int32 I = 0; I < int32(LineasDeTransporte.size()); ++I)
+		for (int32 I = 0; I < int32(LineasFerroviarias.size()); ++I)
 		{
-			const LineaDeTransporte& L = LineasDeTransporte[size_t(I)];
+			const LineaDeTransporte& L = LineasFerroviarias[size_t(I)];
 			if (L.Tipo != 1 || L.Trazado.size() < 2) continue;
 			D->Lineas.push_back(I);
 			const EjeFerroviario* E = EjeDeLinea(L);
@@ -450,7 +450,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarMallasDeVia(const FMulvoGlobalCoord&
 		}
 		// What the corridors read, for every train line with an axis.
 		D->EjesDeCorredor = EjesDeCorredor();
-		for (const LineaDeTransporte& L : LineasDeTransporte)
+		for (const LineaDeTransporte& L : LineasFerroviarias)
 		{
 			if (L.Tipo != 1) continue;
 			const auto E = EjesDeLinea.find(L.Id);
@@ -480,7 +480,7 @@ struct AMulvoPrimeraEscenaGameMode::FViasPorMontar
 	int32 Parte = 0;
 	// What the walk gathered, put in at the end.
 	std::vector<Claro> Claros;
-	std::vector<SenalVista> Vistas;
+	std::vector<SenalDeVia> Vistas;
 	AtlasDeCarasDeVia Atlas;
 	geo::MallaGeo Placas;
 	int32 Vertices = 0, Cerca = 0;
@@ -537,10 +537,10 @@ bool AMulvoPrimeraEscenaGameMode::SeguirMontandoVias(bool bEsperar)
 	const double T0 = FPlatformTime::Seconds();
 	bool bPrimera = true, bAgotado = false;
 	// The signals' plates read the signals in view as the walk gathers them: those stand in meanwhile.
-	std::swap(SenalesVistas, M.Vistas);
+	std::swap(SenalesDeVia.Lista, M.Vistas);
 	while (!M.bLineasHechas)
 	{
-		if (M.Siguiente >= D.Lineas.size() || D.Lineas[M.Siguiente] >= int32(LineasDeTransporte.size()))
+		if (M.Siguiente >= D.Lineas.size() || D.Lineas[M.Siguiente] >= int32(LineasFerroviarias.size()))
 		{
 			M.bLineasHechas = true;
 			break;
@@ -552,7 +552,7 @@ bool AMulvoPrimeraEscenaGameMode::SeguirMontandoVias(bool bEsperar)
 		}
 		bPrimera = false;
 		const int32 I = D.Lineas[M.Siguiente];
-		const LineaDeTransporte& L = LineasDeTransporte[size_t(I)];
+		const LineaDeTransporte& L = LineasFerroviarias[size_t(I)];
 		// A line's three builders are steps of their own: posts and boards, signals, devices.
 		if (M.Parte == 1) DibujarSenalesDeLinea(L, D.Jugador, Junto.Lejos, M.Placas, M.Atlas);
 		if (M.Parte == 2) AparatosDeVia(L, J, Junto.Lejos, M.Placas, M.Atlas);
@@ -569,13 +569,13 @@ bool AMulvoPrimeraEscenaGameMode::SeguirMontandoVias(bool bEsperar)
 			M.Vertices += R.Vertices;
 			if (R.Vertices > 0) ++M.Cerca;
 			M.Claros.insert(M.Claros.end(), R.Claros.begin(), R.Claros.end());
-			if (R.ConSenales) SenalesPorLinea[I] = R.Senales;
-			SenalesVistas.insert(SenalesVistas.end(), R.Vistas.begin(), R.Vistas.end());
+			if (R.ConSenales) SenalesDeVia.PorLinea[I] = R.Senales;
+			SenalesDeVia.Lista.insert(SenalesDeVia.Lista.end(), R.Vistas.begin(), R.Vistas.end());
 			if (R.ConPieza) registrar_pieza(6, R.PiezaPosicion, R.PiezaDireccion);
 		}
 		HitosYCartelesDeLinea(L, J, Junto.Lejos, M.Placas, M.Atlas);
 	}
-	std::swap(SenalesVistas, M.Vistas);
+	std::swap(SenalesDeVia.Lista, M.Vistas);
 	if (bAgotado) return false;
 	// What the builders along the line added to the far mesh is made into its sections on a worker (the near
 	// mesh, the stations', is left as it came).
@@ -601,19 +601,19 @@ bool AMulvoPrimeraEscenaGameMode::SeguirMontandoVias(bool bEsperar)
 
 	ContarJuntoALaVia();
 	ClarosDeVias = std::move(M.Claros);
-	SenalesVistas = std::move(M.Vistas);
+	SenalesDeVia.Lista = std::move(M.Vistas);
 	// The stations came from the worker in a record of their own, with their signs, boards and clocks;
 	// the equipment along the lines was added to it above. The ones they replace go back to the worker
 	// with the record, unemptied: freed here they would take the heap of the worker that made them.
 	TablerosPintados.clear();
-	std::swap(Teleindicadores, D.Tableros);
-	std::swap(Relojes, D.Relojes);
+	std::swap(MallaDeViaPendiente.Teleindicadores, D.Tableros);
+	std::swap(MallaDeViaPendiente.Relojes, D.Relojes);
 	std::swap(GeometriaDeRotulosDeVia(), D.Rotulos);
-	std::swap(AtlasDeRotulosDeVia, D.AtlasDeRotulos);
+	std::swap(MallaDeViaPendiente.AtlasDeRotulosDeVia, D.AtlasDeRotulos);
 	++SerieDeTeleindicadores;
 	// The new boards' next refresh is made meanwhile: the minute about to start, or the next one.
 	const int32 Ahora = int32(HoraDelDia * 60.0);
-	AdelantarTeleindicadores(Ahora != MinutoDeLosTeleindicadores ? Ahora : (Ahora + 1) % (24 * 60));
+	AdelantarTeleindicadores(Ahora != MallaDeViaPendiente.MinutoDeLosTeleindicadores ? Ahora : (Ahora + 1) % (24 * 60));
 	{
 		MULVO_ETAPA("ferrocarril.corredores");
 		ActualizarTrazadosDeVia(std::move(D.Corredores));
@@ -667,9 +667,9 @@ void AMulvoPrimeraEscenaGameMode::ActualizarViaDetalle(const TVector2<double>& P
 	PuntoDeViaDetalle = FPuntoDeVia{Jugador[0], Jugador[1], Rebases, Dia};
 	auto D = std::make_shared<FDibujoDeVias>();
 	D->Contexto = ContextoDeVia{double(Origen.XMm), double(Origen.YMm), double(Origen.ZMm), Dia, AnoActual(), Jugador[0], Jugador[1], {}};
-	for (int32 I = 0; I < int32(LineasDeTransporte.size()); ++I)
+	for (int32 I = 0; I < int32(LineasFerroviarias.size()); ++I)
 	{
-		const LineaDeTransporte& L = LineasDeTransporte[size_t(I)];
+		const LineaDeTransporte& L = LineasFerroviarias[size_t(I)];
 		if (L.Tipo != 1 || !L.tren_abierto) continue;
 		const EjeFerroviario* E = EjeDeLinea(L);
 		if (!E) continue;
@@ -706,8 +706,8 @@ void AMulvoPrimeraEscenaGameMode::TomarTraviesasCerca(bool bEsperar)
 
 void AMulvoPrimeraEscenaGameMode::DibujarLineaDeTren(int32 Linea, MallaMunicipio& Malla, const TVector2<double>& Jugador, int32 Ano, int32& Vertices)
 {
-	if (Linea < 0 || Linea >= int32(LineasDeTransporte.size())) return;
-	const LineaDeTransporte& L = LineasDeTransporte[size_t(Linea)];
+	if (Linea < 0 || Linea >= int32(LineasFerroviarias.size())) return;
+	const LineaDeTransporte& L = LineasFerroviarias[size_t(Linea)];
 	const EjeFerroviario* E = EjeDeLinea(L);
 	if (!E) return;
 	const DisposicionDeVia* Dv = DisposicionDeLinea(L);
@@ -718,8 +718,8 @@ void AMulvoPrimeraEscenaGameMode::DibujarLineaDeTren(int32 Linea, MallaMunicipio
 	dibujar_via_de_linea(Malla, Entrada, C, R);
 	Vertices += R.Vertices;
 	ClarosDeVias.insert(ClarosDeVias.end(), R.Claros.begin(), R.Claros.end());
-	if (R.ConSenales) SenalesPorLinea[Linea] = R.Senales;
-	SenalesVistas.insert(SenalesVistas.end(), R.Vistas.begin(), R.Vistas.end());
+	if (R.ConSenales) SenalesPorLinea()[Linea] = R.Senales;
+	SenalesVistas().insert(SenalesVistas().end(), R.Vistas.begin(), R.Vistas.end());
 	if (R.ConPieza) registrar_pieza(6, R.PiezaPosicion, R.PiezaDireccion);
 	if (R.ConEstaciones) DibujarEstacionesDeLinea(Linea, Malla, Jugador, Ano, R.Vias, Entrada.Clase, R.AnoDeApertura);
 }

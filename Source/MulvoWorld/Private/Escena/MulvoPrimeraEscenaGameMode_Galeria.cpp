@@ -33,10 +33,10 @@ void AMulvoPrimeraEscenaGameMode::GaleriaDeTrenes(int32 Ano, int32 Servicio, int
 	if (!W || !Peon || Ano <= 0) return;
 
 	std::string Salida = "Origen", Llegada = "Destino";
-	if (!LineasDeTransporte.empty())
+	if (!LineasDeTransporte().empty())
 	{
-		Salida = LineasDeTransporte[0].NombreDeOrigen;
-		Llegada = LineasDeTransporte[0].NombreDeDestino;
+		Salida = LineasDeTransporte()[0].NombreDeOrigen;
+		Llegada = LineasDeTransporte()[0].NombreDeDestino;
 	}
 
 	const FMulvoGlobalCoord Jugador = FMulvoGlobalCoord::DesdeVectorLocal(Peon->GetActorLocation(), Origen);

@@ -73,11 +73,11 @@ void AMulvoPrimeraEscenaGameMode::DibujarSenalesDeLinea(const LineaDeTransporte&
 	MULVO_ETAPA("ferrocarril.junto");
 	const EjeFerroviario* Eje = EjeDeLinea(Linea);
 	const InfraestructuraDeLinea* I = InfraestructuraDe(Linea);
-	if (!Eje || !I || !Linea.tren_abierto || LineasDeTransporte.empty()) return;
-	const ptrdiff_t Indice = &Linea - LineasDeTransporte.data();
-	if (Indice < 0 || Indice >= ptrdiff_t(LineasDeTransporte.size())) return;
-	const auto Lista = SenalesPorLinea.find(int32(Indice));
-	if (Lista == SenalesPorLinea.end()) return;
+	if (!Eje || !I || !Linea.tren_abierto || LineasDeTransporte().empty()) return;
+	const ptrdiff_t Indice = &Linea - LineasDeTransporte().data();
+	if (Indice < 0 || Indice >= ptrdiff_t(LineasDeTransporte().size())) return;
+	const auto Lista = SenalesPorLinea().find(int32(Indice));
+	if (Lista == SenalesPorLinea().end()) return;
 	const std::vector<SenalDeLinea>& Senales = Lista->second;
 	double Distancia = 0.0;
 	Eje->Proyectar(Jugador[0], Jugador[1], &Distancia);
@@ -88,7 +88,7 @@ void AMulvoPrimeraEscenaGameMode::DibujarSenalesDeLinea(const LineaDeTransporte&
 
 	// The name plate of every signal in view, on its mast, facing its trains.
 	std::vector<PlacaDeVia> Caras;
-	for (const SenalVista& V : SenalesVistas)
+	for (const SenalVista& V : SenalesVistas())
 	{
 		if (V.Linea != int32(Indice) || V.Indice < 0 || V.Indice >= int32(Senales.size())) continue;
 		const SenalDeLinea& S = Senales[size_t(V.Indice)];

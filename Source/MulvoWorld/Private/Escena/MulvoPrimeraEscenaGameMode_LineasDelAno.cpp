@@ -36,18 +36,18 @@ void AMulvoPrimeraEscenaGameMode::ActualizarLineasDelAno(int32 Anos)
 	// A day far beyond the course would re-plan every line for millions of years.
 	Anos = std::min(Anos, DiaMaximoDelCurso / 365);
 	for (int32 I = AnoDeLasLineas + 1; I <= Anos; ++I)
-		for (LineaDeTransporte& L : LineasDeTransporte) ActualizarLineaDelAno(L, I, I);
+		for (LineaDeTransporte& L : LineasDeTransporte()) ActualizarLineaDelAno(L, I, I);
 	if (Anos > AnoDeLasLineas)
 	{
 		int32 EnServicio = 0;
-		for (const LineaDeTransporte& L : LineasDeTransporte) EnServicio += L.en_servicio ? 1 : 0;
-		UE_LOG(LogMulvo, Display, "[MulvoLineas] Ano %d: %d lineas, %d en servicio", Anos, int32(LineasDeTransporte.size()), EnServicio);
+		for (const LineaDeTransporte& L : LineasDeTransporte()) EnServicio += L.en_servicio ? 1 : 0;
+		UE_LOG(LogMulvo, Display, "[MulvoLineas] Ano %d: %d lineas, %d en servicio", Anos, int32(LineasDeTransporte().size()), EnServicio);
 	}
 	AnoDeLasLineas = std::max(AnoDeLasLineas, Anos);
 	// The village stop shows its coach's timetable.
 	AMulvoObjetoMundo* Parada = Cast<AMulvoObjetoMundo>(ParadaDelPueblo.Get());
 	if (!Parada) return;
-	for (const LineaDeTransporte& L : LineasDeTransporte)
+	for (const LineaDeTransporte& L : LineasDeTransporte())
 		if (L.DelPueblo)
 		{
 			Parada->Texto = FString(horario_en_texto(L)) + " Sube con E cuando el coche este en la parada.";
@@ -61,7 +61,7 @@ TArray<FString> AMulvoPrimeraEscenaGameMode::Lineas()
 	MontarRedFerroviaria();
 	if (AnoDeLasLineasDeHoy() > AnoDeLasLineas) ActualizarLineasDelAno(AnoDeLasLineasDeHoy());
 	TArray<FString> Salida;
-	for (const LineaDeTransporte& L : LineasDeTransporte)
+	for (const LineaDeTransporte& L : LineasDeTransporte())
 	{
 		// A train line by its number, as the railway names it: the conventional and the high-speed line
 		// of one pair read apart.

@@ -110,8 +110,8 @@ void AMulvoPrimeraEscenaGameMode::TerminarFormacion()
 
 void AMulvoPrimeraEscenaGameMode::ColocarEnLaLinea(AMulvoCuerpo* Cuerpo, double Distancia)
 {
-	if (!Cuerpo || Conduccion.Linea < 0 || Conduccion.Linea >= int32(LineasDeTransporte.size())) return;
-	const LineaDeTransporte& Linea = LineasDeTransporte[size_t(Conduccion.Linea)];
+	if (!Cuerpo || Conduccion.Linea < 0 || Conduccion.Linea >= int32(LineasDeTransporte().size())) return;
+	const LineaDeTransporte& Linea = LineasDeTransporte()[size_t(Conduccion.Linea)];
 	if (Linea.Trazado.size() < 2) return;
 	const bool Ida = Conduccion.Ida != 0;
 	double F = std::clamp(Distancia / std::max(Linea.LongitudKm * 1000.0, 1.0), 0.0, 1.0);
@@ -133,9 +133,9 @@ AMulvoCuerpo* AMulvoPrimeraEscenaGameMode::GenerarCuerpoDeTren(int32 Primero, in
 	if (!W || !FormacionConducida.material) return nullptr;
 	std::string Salida = "Origen", Llegada = "Destino";
 	bool Pantografo = false;
-	if (Conduccion.Linea >= 0 && Conduccion.Linea < int32(LineasDeTransporte.size()))
+	if (Conduccion.Linea >= 0 && Conduccion.Linea < int32(LineasDeTransporte().size()))
 	{
-		const LineaDeTransporte& L = LineasDeTransporte[size_t(Conduccion.Linea)];
+		const LineaDeTransporte& L = LineasDeTransporte()[size_t(Conduccion.Linea)];
 		Salida = Conduccion.Ida ? L.NombreDeOrigen : L.NombreDeDestino;
 		Llegada = Conduccion.Ida ? L.NombreDeDestino : L.NombreDeOrigen;
 		Pantografo = EstadoDeLineaDelAno(L, FormacionConducida.ano).electrificada && FormacionConducida.material->Electrica();

@@ -56,8 +56,8 @@ void AMulvoPrimeraEscenaGameMode::LibroDelMaquinista()
 void AMulvoPrimeraEscenaGameMode::AvanzarExamenDeMaquinista(bool Completo)
 {
 	AMulvoPlayerController* C = ControladorDelJugador();
-	if (!C || Conduccion.Linea < 0 || Conduccion.Linea >= int32(LineasDeTransporte.size())) return;
-	const LineaDeTransporte& Linea = LineasDeTransporte[size_t(Conduccion.Linea)];
+	if (!C || Conduccion.Linea < 0 || Conduccion.Linea >= int32(LineasDeTransporte().size())) return;
+	const LineaDeTransporte& Linea = LineasDeTransporte()[size_t(Conduccion.Linea)];
 	AsientoDelMaquinista A;
 	A.Dia = Dia;
 	A.Trayecto = Conduccion.Ida ? Linea.NombreDeOrigen + " a " + Linea.NombreDeDestino : Linea.NombreDeDestino + " a " + Linea.NombreDeOrigen;

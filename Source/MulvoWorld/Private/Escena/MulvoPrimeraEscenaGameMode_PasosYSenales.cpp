@@ -54,9 +54,9 @@ void AMulvoPrimeraEscenaGameMode::MontarPasosANivel(const FMulvoGlobalCoord& P)
 	// The links are the same for every line; only the track within the 6 km kept can cross them there.
 	const std::vector<EnlaceDeCruce> Enlaces = enlaces_de_cruce(Tramos, false);
 	const VentanaDeCruces Alcance{Jx - 6.0e6, Jy - 6.0e6, Jx + 6.0e6, Jy + 6.0e6};
-	for (int32 J = 0; J < int32(LineasDeTransporte.size()); ++J)
+	for (int32 J = 0; J < int32(LineasFerroviarias.size()); ++J)
 	{
-		const LineaDeTransporte& Linea = LineasDeTransporte[size_t(J)];
+		const LineaDeTransporte& Linea = LineasFerroviarias[size_t(J)];
 		if (Linea.Tipo != 1 || Linea.Trazado.size() < 2 || !Linea.tren_abierto) continue;
 		for (const CruceConCarretera& C : cruces_con_enlaces(Linea.Trazado, Enlaces, 150000.0, Alcance))
 		{
@@ -84,9 +84,9 @@ void AMulvoPrimeraEscenaGameMode::ActualizarPasosANivel(float Delta)
 	for (size_t I = 0; I < PasosANivel.Cruces.size(); ++I)
 	{
 		const int32 N = PasosANivel.Lineas[I];
-		if (N < 0 || N >= int32(LineasDeTransporte.size())) continue;
+		if (N < 0 || N >= int32(LineasFerroviarias.size())) continue;
 		auto It = Vehiculos.find(N);
-		if (It == Vehiculos.end()) It = Vehiculos.emplace(N, vehiculos_de_linea_en(LineasDeTransporte[size_t(N)], HoraDelDia * 60.0, mulvo::escena::dia_de_la_semana(Dia) == 6)).first;
+		if (It == Vehiculos.end()) It = Vehiculos.emplace(N, vehiculos_de_linea_en(LineasFerroviarias[size_t(N)], HoraDelDia * 60.0, mulvo::escena::dia_de_la_semana(Dia) == 6)).first;
 		bool Bajadas = false;
 		for (const VehiculoDeLinea& V : It->second) Bajadas = Bajadas || tren_cerca_del_paso(PasosANivel.Cruces[I], V.x, V.y);
 		if (Bajadas != PasosANivel.Bajadas[I])
@@ -119,16 +119,16 @@ void AMulvoPrimeraEscenaGameMode::ActualizarSenales(float Delta)
 	MallaMunicipio M;
 	std::map<int32, std::vector<uint8_t>> Aspectos;
 	static const std::vector<std::pair<double, double>> Ninguno;
-	for (const SenalVista& S : SenalesVistas)
+	for (const SenalDeVia& S : SenalesDeVia.Lista)
 	{
 		auto It = Aspectos.find(S.Linea);
 		if (It == Aspectos.end())
 		{
-			const auto Datos = SenalesPorLinea.find(S.Linea);
-			if (Datos == SenalesPorLinea.end() || S.Linea < 0 || S.Linea >= int32(LineasDeTransporte.size())) continue;
+			const auto Datos = SenalesDeVia.PorLinea.find(S.Linea);
+			if (Datos == SenalesDeVia.PorLinea.end() || S.Linea < 0 || S.Linea >= int32(LineasFerroviarias.size())) continue;
 			const auto Tramos = TramosOcupados.find(S.Linea);
 			It = Aspectos
-			         .emplace(S.Linea, aspectos_de_senales(Datos->second, LineasDeTransporte[size_t(S.Linea)].LongitudKm * 1000.0,
+			         .emplace(S.Linea, aspectos_de_senales(Datos->second, LineasFerroviarias[size_t(S.Linea)].LongitudKm * 1000.0,
 			                               Tramos == TramosOcupados.end() ? Ninguno : Tramos->second))
 			         .first;
 		}

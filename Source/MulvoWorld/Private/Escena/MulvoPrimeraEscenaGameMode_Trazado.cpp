@@ -24,9 +24,9 @@ bool AMulvoPrimeraEscenaGameMode::MirarTrazado(int32 NumeroDeLinea, double Pk, d
 	const EjeFerroviario* Eje = nullptr;
 	int32 Indice = -1, Cuenta = 0;
 	double Cerca = 0.0;
-	for (int32 I = 0; I < int32(LineasDeTransporte.size()); ++I)
+	for (int32 I = 0; I < int32(LineasDeTransporte().size()); ++I)
 	{
-		const LineaDeTransporte& L = LineasDeTransporte[size_t(I)];
+		const LineaDeTransporte& L = LineasDeTransporte()[size_t(I)];
 		const EjeFerroviario* E = L.Tipo == 1 && L.tren_abierto ? EjeDeLinea(L) : nullptr;
 		if (!E) continue;
 		const int32 K = Cuenta++;

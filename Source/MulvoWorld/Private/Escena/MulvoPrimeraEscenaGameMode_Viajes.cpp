@@ -87,9 +87,9 @@ void AMulvoPrimeraEscenaGameMode::ActualizarLineas(float Delta)
 	FActorSpawnParameters Siempre;
 	Siempre.bAlwaysSpawn = true;
 
-	for (int32 J = 0; J < int32(LineasDeTransporte.size()); ++J)
+	for (int32 J = 0; J < int32(LineasFerroviarias.size()); ++J)
 	{
-		const LineaDeTransporte& L = LineasDeTransporte[size_t(J)];
+		const LineaDeTransporte& L = LineasFerroviarias[size_t(J)];
 		const std::vector<VehiculoDeLinea> Vehiculos = vehiculos_de_linea_en(L, Minuto, bDomingo);
 		if (Vehiculos.empty()) continue;
 		const double Media = velocidad_media_de_linea(L);
@@ -186,9 +186,9 @@ void AMulvoPrimeraEscenaGameMode::ActualizarLineas(float Delta)
 			{
 				const double Largo = std::max(L.LongitudKm * 1000.0, 1.0);
 				const double Km = KilometroDeLinea(L, X, Y);
-				const double F = fraccion_del_viaje(FraccionDeSubida, std::clamp(V.sentido == 1 ? Km / Largo : 1.0 - Km / Largo, 0.0, 1.0));
-				while (SiguienteAvisoDelViaje < AvisosDelViaje.size() && AvisosDelViaje[size_t(SiguienteAvisoDelViaje)].momento <= F + 1e-6)
-					AvisarAlJugador(C, FString(AvisosDelViaje[size_t(SiguienteAvisoDelViaje++)].texto));
+				const double F = fraccion_del_viaje(RecorridoDelViaje.FraccionDeSubida, std::clamp(V.sentido == 1 ? Km / Largo : 1.0 - Km / Largo, 0.0, 1.0));
+				while (RecorridoDelViaje.SiguienteAvisoDelViaje < RecorridoDelViaje.AvisosDelViaje.size() && RecorridoDelViaje.AvisosDelViaje[size_t(RecorridoDelViaje.SiguienteAvisoDelViaje)].momento <= F + 1e-6)
+					AvisarAlJugador(C, FString(RecorridoDelViaje.AvisosDelViaje[size_t(RecorridoDelViaje.SiguienteAvisoDelViaje++)].texto));
 			}
 			// The train views when on; else the riding camera: behind the vehicle's rear and above its roof, turning with it.
 			if (L.Tipo == 1 && VistaActiva)
@@ -249,7 +249,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarLineas(float Delta)
 		{
 			EsperaSinTrenes = 0.f;
 			const int32 N = SiguienteLineaMirada++;
-			IrAEstacion(N % std::max(int32(LineasDeTransporte.size()), 1), 0);
+			IrAEstacion(N % std::max(int32(LineasFerroviarias.size()), 1), 0);
 			ViajandoEnTren = false;
 			poner_andando(Peon, false);
 		}
@@ -266,8 +266,8 @@ void AMulvoPrimeraEscenaGameMode::ActualizarLineas(float Delta)
 		if (Cuerpo == TrenVisto) TrenVisto = nullptr;
 		if (Cuerpo) Cuerpo->Destroy();
 		TrenesPorSalida.Remove(Clave);
-		FormacionesDeTrenes.erase(Clave);
-		ParametrosDeTrenes.erase(Clave);
+		TrenesEnLinea.erase(Clave);
+		MarchaDeLosTrenes.erase(Clave);
 	}
 	for (auto It = TrenesEnCurso.begin(); It != TrenesEnCurso.end();)
 		It = ServiciosEnCurso.Contains(It->first) || !It->second.Malla->Hecho ? std::next(It) : TrenesEnCurso.erase(It);
@@ -291,9 +291,9 @@ void AMulvoPrimeraEscenaGameMode::ActualizarLineas(float Delta)
 	}
 
 	// The ridden vehicle has finished its trip: the player is set down at its terminal.
-	if (bViaja && !bLlevado && LineaDelViaje >= 0 && LineaDelViaje < int32(LineasDeTransporte.size()))
+	if (bViaja && !bLlevado && LineaDelViaje >= 0 && LineaDelViaje < int32(LineasFerroviarias.size()))
 	{
-		const LineaDeTransporte& L = LineasDeTransporte[size_t(LineaDelViaje)];
+		const LineaDeTransporte& L = LineasFerroviarias[size_t(LineaDelViaje)];
 		// A train sets its passengers down on the arrival station's platform.
 		FMulvoGlobalCoord Anden;
 		double RumboDelAnden = 0.0;
@@ -315,7 +315,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarLineas(float Delta)
 			Peon->TeleportTo(Donde, Peon->GetActorRotation());
 		}
 		// A goods train has a driver and no passengers: he arrives with the train he drove.
-		const bool bTren = L.Tipo == 1, bMercancias = bTren && (FormacionDelViaje.servicio == 9 || FormacionDelViaje.servicio == 10);
+		const bool bTren = L.Tipo == 1, bMercancias = bTren && (RecorridoDelViaje.FormacionDelViaje.servicio == 9 || RecorridoDelViaje.FormacionDelViaje.servicio == 10);
 		TerminarViaje(C, Peon);
 		C->Avisar(FString(bMercancias ? "Llegas con el mercancias a " : bTren ? "Llegas en el tren a " : "Llegas en el coche de linea a ") +
 			FString(SentidoDelViaje ? L.NombreDeDestino : L.NombreDeOrigen));
@@ -348,8 +348,8 @@ bool AMulvoPrimeraEscenaGameMode::CogerLinea(AMulvoPlayerController* C, bool bAu
 	// Getting off where the ridden vehicle stands at a stop.
 	if (C->bEnCocheDeLinea)
 	{
-		if (LineaDelViaje < 0 || LineaDelViaje >= int32(LineasDeTransporte.size())) return false;
-		for (const VehiculoDeLinea& V : vehiculos_de_linea_en(LineasDeTransporte[size_t(LineaDelViaje)], Minuto, bDomingo))
+		if (LineaDelViaje < 0 || LineaDelViaje >= int32(LineasFerroviarias.size())) return false;
+		for (const VehiculoDeLinea& V : vehiculos_de_linea_en(LineasFerroviarias[size_t(LineaDelViaje)], Minuto, bDomingo))
 		{
 			if (SentidoDelViaje != (V.sentido == 1) || SalidaDelViaje != V.salida) continue;
 			if (!V.parado) return false;
@@ -366,9 +366,9 @@ bool AMulvoPrimeraEscenaGameMode::CogerLinea(AMulvoPlayerController* C, bool bAu
 
 	const FMulvoGlobalCoord P = FMulvoGlobalCoord::DesdeVectorLocal(Peon->GetActorLocation(), Origen);
 	const bool bSoloMercancias = mulvo::consola::CVarSoloMercancias.GetValueOnGameThread() != 0;
-	for (int32 J = 0; J < int32(LineasDeTransporte.size()); ++J)
+	for (int32 J = 0; J < int32(LineasFerroviarias.size()); ++J)
 	{
-		const LineaDeTransporte& L = LineasDeTransporte[size_t(J)];
+		const LineaDeTransporte& L = LineasFerroviarias[size_t(J)];
 		for (const VehiculoDeLinea& V : vehiculos_de_linea_en(L, Minuto, bDomingo))
 		{
 			if (!V.parado || !al_alcance_para_subir(L.Tipo, V.x - double(P.XMm), V.y - double(P.YMm))) continue;
@@ -389,11 +389,11 @@ bool AMulvoPrimeraEscenaGameMode::CogerLinea(AMulvoPlayerController* C, bool bAu
 					C->Avisar("Ese tren es de mercancias: no lleva viajeros (con la licencia de maquinista podrias llevarlo)");
 					return true;
 				}
-				FormacionDelViaje = F;
+				RecorridoDelViaje.FormacionDelViaje = F;
 				if (bMercancias)
 				{
-					AvisosDelViaje.clear();
-					SiguienteAvisoDelViaje = 0;
+					RecorridoDelViaje.AvisosDelViaje.clear();
+					RecorridoDelViaje.SiguienteAvisoDelViaje = 0;
 					VistaDelTren = 4;
 					VistaActiva = true;
 					QuiereConducir = true;
@@ -404,15 +404,15 @@ bool AMulvoPrimeraEscenaGameMode::CogerLinea(AMulvoPlayerController* C, bool bAu
 				else
 				{
 					const TramoDelViaje Tramo = tramo_del_viaje(L, bIda, V.fraccion_anterior);
-					BilleteDelViaje = billete_de_tren(F, Tramo.Subida, Destino, Tarifa, Clave);
-					Tarifa = BilleteDelViaje.precio;
+					RecorridoDelViaje.BilleteDelViaje = billete_de_tren(F, Tramo.Subida, Destino, Tarifa, Clave);
+					Tarifa = RecorridoDelViaje.BilleteDelViaje.precio;
 					bBillete = true;
-					FraccionDeSubida = Tramo.Desde;
+					RecorridoDelViaje.FraccionDeSubida = Tramo.Desde;
 					const std::vector<double>& Fracciones = Tramo.Fracciones;
 					const std::vector<std::string>& Nombres = Tramo.Nombres;
 					const std::vector<AvisoDelViaje> Avisos = avisos_del_viaje_en_tren(F, Destino, Fracciones, Nombres);
-					AvisosDelViaje.assign(Avisos.begin(), Avisos.end());
-					SiguienteAvisoDelViaje = 0;
+					RecorridoDelViaje.AvisosDelViaje.assign(Avisos.begin(), Avisos.end());
+					RecorridoDelViaje.SiguienteAvisoDelViaje = 0;
 					if (const int32 Vista = mulvo::consola::CVarCamaraDelViaje.GetValueOnGameThread(); Vista >= 0)
 					{
 						VistaDelTren = uint8(Vista % 9);
@@ -441,7 +441,7 @@ bool AMulvoPrimeraEscenaGameMode::CogerLinea(AMulvoPlayerController* C, bool bAu
 			else
 				C->Avisar(FString::Printf("Subes %s a %s (%d pts): llegada hacia las %s. Raton para mirar alrededor.", L.Tipo == 1 ? "al tren" : "al coche de linea",
 					Destino.c_str(), Tarifa, hora_de_llegada(V.salida, L.MinutosDeViaje()).c_str()));
-			if (bBillete) C->Avisar(FString("Tu billete: ") + FString(BilleteDelViaje.texto) + " (J: tu plaza y otras camaras)");
+			if (bBillete) C->Avisar(FString("Tu billete: ") + FString(RecorridoDelViaje.BilleteDelViaje.texto) + " (J: tu plaza y otras camaras)");
 			return true;
 		}
 		if (bAutomatico) continue;

@@ -114,10 +114,10 @@ void AMulvoPrimeraEscenaGameMode::VistaDeCabina(AMulvoCuerpo* Tren, float Delta)
 		for (const auto& [Clave, Cuerpo] : TrenesPorSalida)
 			if (Cuerpo == Tren)
 			{
-				const auto F = FormacionesDeTrenes.find(Clave);
-				const auto D = ParametrosDeTrenes.find(Clave);
-				if (F != FormacionesDeTrenes.end()) Formacion = &F->second;
-				if (D != ParametrosDeTrenes.end()) Dinamica = &D->second;
+				const auto F = FormacionesDeTrenes().find(Clave);
+				const auto D = ParametrosDeTrenes().find(Clave);
+				if (F != FormacionesDeTrenes().end()) Formacion = &F->second;
+				if (D != ParametrosDeTrenes().end()) Dinamica = &D->second;
 				break;
 			}
 	if (!Formacion || !Dinamica || !Formacion->material) return;
@@ -166,7 +166,7 @@ void AMulvoPrimeraEscenaGameMode::VistaDeCabina(AMulvoCuerpo* Tren, float Delta)
 		const double V = double(Tren->VelocidadActual) / R * 0.01, V0 = VelocidadVista / R * 0.01;
 		const double A = (V - V0) / std::max(double(Transcurrido) * R, 0.001);
 		VelocidadVista = Tren->VelocidadActual;
-		EstadoDinamico E;
+		EstadoDeTraccion E;
 		E.velocidad = V;
 		E.aceleracion = A;
 		MandosDeTren M;
@@ -194,28 +194,28 @@ void AMulvoPrimeraEscenaGameMode::VistaDesdeTuPlaza(AMulvoCuerpo* Tren)
 	if (!Tren || !Peon) return;
 	const FBox Caja = Tren->LimitesDelCuerpo();
 	const double L = Caja.Max.X - Caja.Min.X;
-	const MaterialRodante* Fila = FormacionDelViaje.material ? FormacionDelViaje.material : &materiales_rodantes()[0];
+	const MaterialRodante* Fila = RecorridoDelViaje.FormacionDelViaje.material ? RecorridoDelViaje.FormacionDelViaje.material : &materiales_rodantes()[0];
 	const int32 N = std::clamp(Fila->coches, 1, 14);
-	const int32 Coche = std::min(std::max(BilleteDelViaje.coche, 1), N);
+	const int32 Coche = std::min(std::max(RecorridoDelViaje.BilleteDelViaje.coche, 1), N);
 	const double Medio = 0.5 * L - (L / N) * (double(Coche >= 2 ? Coche - 1 : 0) + 0.5);
 	const double Giro = Tren->GetActorRotation().Yaw;
-	if (!InteriorVisible)
+	if (!RecorridoDelViaje.InteriorVisible)
 	{
 		geo::InteriorDeVagon Interior;
-		geo::VehiculoDelViaje Vehiculo{Fila->traccion, FormacionDelViaje.servicio, FormacionDelViaje.ano};
-		geo::malla_de_interior_de_vagon(Interior, Vehiculo, BilleteDelViaje.clase, float(L / N - 60.0), 145.f, 110.f, Fila->clase == 7 ? 430.f : 400.f);
-		destruir(InteriorDelViaje);
-		InteriorDelViaje = cuerpo_de_malla(GetWorld(), std::move(Interior.Malla));
-		PlazaDelViaje[0] = Interior.Asiento.X;
-		PlazaDelViaje[1] = Interior.Asiento.Y;
-		PlazaDelViaje[2] = Interior.Asiento.Z;
+		geo::VehiculoDelViaje Vehiculo{Fila->traccion, RecorridoDelViaje.FormacionDelViaje.servicio, RecorridoDelViaje.FormacionDelViaje.ano};
+		geo::malla_de_interior_de_vagon(Interior, Vehiculo, RecorridoDelViaje.BilleteDelViaje.clase, float(L / N - 60.0), 145.f, 110.f, Fila->clase == 7 ? 430.f : 400.f);
+		destruir(RecorridoDelViaje.InteriorDelViaje);
+		RecorridoDelViaje.InteriorDelViaje = cuerpo_de_malla(GetWorld(), std::move(Interior.Malla));
+		RecorridoDelViaje.PlazaDelViaje[0] = Interior.Asiento.X;
+		RecorridoDelViaje.PlazaDelViaje[1] = Interior.Asiento.Y;
+		RecorridoDelViaje.PlazaDelViaje[2] = Interior.Asiento.Z;
 		Tren->SetActorHiddenInGame(true);
-		InteriorVisible = true;
+		RecorridoDelViaje.InteriorVisible = true;
 		C->SetControlRotation(FRotator(-3.0, Giro - 35.0, 0.0));
 	}
 	const FTransform T = Tren->GetActorTransform();
-	if (InteriorDelViaje) InteriorDelViaje->SetActorLocationAndRotation(T.TransformPosition(FVector(Medio, 0.0, 0.0)), Tren->GetActorRotation());
-	Peon->TeleportTo(T.TransformPosition(FVector(Medio + PlazaDelViaje[0], PlazaDelViaje[1], PlazaDelViaje[2])), Peon->GetActorRotation());
+	if (RecorridoDelViaje.InteriorDelViaje) RecorridoDelViaje.InteriorDelViaje->SetActorLocationAndRotation(T.TransformPosition(FVector(Medio, 0.0, 0.0)), Tren->GetActorRotation());
+	Peon->TeleportTo(T.TransformPosition(FVector(Medio + RecorridoDelViaje.PlazaDelViaje[0], RecorridoDelViaje.PlazaDelViaje[1], RecorridoDelViaje.PlazaDelViaje[2])), Peon->GetActorRotation());
 	if (RumboConocido())
 	{
 		FRotator Vista = C->GetControlRotation();
@@ -242,9 +242,9 @@ void AMulvoPrimeraEscenaGameMode::ReiniciarVistaDelTren() { DejarElInterior(); }
 
 void AMulvoPrimeraEscenaGameMode::DejarElInterior()
 {
-	if (!InteriorVisible) return;
-	InteriorVisible = false;
-	destruir(InteriorDelViaje);
+	if (!RecorridoDelViaje.InteriorVisible) return;
+	RecorridoDelViaje.InteriorVisible = false;
+	destruir(RecorridoDelViaje.InteriorDelViaje);
 	for (const auto& [Clave, Cuerpo] : TrenesPorSalida)
 		if (Cuerpo) Cuerpo->SetActorHiddenInGame(false);
 }
@@ -252,8 +252,8 @@ void AMulvoPrimeraEscenaGameMode::DejarElInterior()
 bool AMulvoPrimeraEscenaGameMode::CamaraTren()
 {
 	AMulvoPlayerController* C = ControladorDelJugador();
-	const bool EnTren = C && C->bEnCocheDeLinea && LineaDelViaje >= 0 && LineaDelViaje < int32(LineasDeTransporte.size()) &&
-	                    LineasDeTransporte[size_t(LineaDelViaje)].Tipo == 1;
+	const bool EnTren = C && C->bEnCocheDeLinea && LineaDelViaje >= 0 && LineaDelViaje < int32(LineasDeTransporte().size()) &&
+	                    LineasDeTransporte()[size_t(LineaDelViaje)].Tipo == 1;
 	if (!MirandoTrenes && !EnTren) return false;
 	if (VistaActiva || MirandoTrenes)
 	{
@@ -272,7 +272,7 @@ bool AMulvoPrimeraEscenaGameMode::CamaraTren()
 bool AMulvoPrimeraEscenaGameMode::MirarPlaza(double Giro, double Cabeceo)
 {
 	AMulvoPlayerController* C = ControladorDelJugador();
-	if (!C || !C->bEnCocheDeLinea || !InteriorVisible || !InteriorDelViaje) return false;
-	C->SetControlRotation(FRotator(Cabeceo, InteriorDelViaje->GetActorRotation().Yaw + Giro, 0.0));
+	if (!C || !C->bEnCocheDeLinea || !RecorridoDelViaje.InteriorVisible || !RecorridoDelViaje.InteriorDelViaje) return false;
+	C->SetControlRotation(FRotator(Cabeceo, RecorridoDelViaje.InteriorDelViaje->GetActorRotation().Yaw + Giro, 0.0));
 	return true;
 }

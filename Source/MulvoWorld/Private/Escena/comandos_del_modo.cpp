@@ -347,7 +347,7 @@ namespace mulvo::consola
 			if (!M) return std::nullopt;
 			M->MontarRedFerroviaria();
 			int64 N = 0;
-			for (const mulvo::escena::LineaDeTransporte& L : M->LineasDeTransporte) N += L.Tipo == 1 && L.tren_abierto ? 1 : 0;
+			for (const mulvo::escena::LineaDeTransporte& L : M->LineasDeTransporte()) N += L.Tipo == 1 && L.tren_abierto ? 1 : 0;
 			return N;
 		}
 

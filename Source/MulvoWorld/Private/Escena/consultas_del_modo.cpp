@@ -136,6 +136,23 @@ std::shared_ptr<const std::vector<mulvo::escena::EjeVia>> AMulvoPrimeraEscenaGam
 mulvo::escena::ViasEnCelda AMulvoPrimeraEscenaGameMode::ViasDeCelda(const Celda& C)
 {
 	using namespace mulvo::escena;
+	std::shared_ptr<const std::vector<EjeVia>> Pueblos = EjesConTramos();
+	const std::pair<int32, int32> Clave{C.X, C.Y};
+	if (const auto Hecha = ViasPorCelda.find(Clave); Hecha != ViasPorCelda.end())
+	{
+		const ViasEnCelda& H = Hecha->second.Vias;
+		if (Hecha->second.Rebases == Rebases && H.Ano == ano_del_dia(Dia) && H.EjesDePueblos == Pueblos) return H;
+		ViasPorCelda.erase(Hecha);
+	}
+	ViasEnCelda V = ViasDeCeldaSinGuardar(C, std::move(Pueblos));
+	if (ViasPorCelda.size() >= 64 || (!ViasPorCelda.empty() && ViasPorCelda.begin()->second.Rebases != Rebases)) ViasPorCelda.clear();
+	ViasPorCelda[Clave] = FViasDeLaCelda{Rebases, V};
+	return V;
+}
+
+mulvo::escena::ViasEnCelda AMulvoPrimeraEscenaGameMode::ViasDeCeldaSinGuardar(const Celda& C, std::shared_ptr<const std::vector<mulvo::escena::EjeVia>> Pueblos)
+{
+	using namespace mulvo::escena;
 	ViasEnCelda V;
 	V.Tramos = carreteras_cercanas(CarreterasPorBloque, C.X, C.Y);
 	const auto Clave = std::make_tuple(Origen.XMm, Origen.YMm, Origen.ZMm, dividir_hacia_abajo(C.X, 32), dividir_hacia_abajo(C.Y, 32));
@@ -148,7 +165,7 @@ mulvo::escena::ViasEnCelda AMulvoPrimeraEscenaGameMode::ViasDeCelda(const Celda&
 	if (It == ZonasPorBloque.end())
 		It = ZonasPorBloque.emplace(Clave, zonas_junto_a_carreteras(ejes_de_carreteras(V.Tramos, como_global(Origen), -mulvo::escena::SinLimite, -mulvo::escena::SinLimite, mulvo::escena::SinLimite, mulvo::escena::SinLimite))).first;
 	V.EjesDeZonas = It->second;
-	V.EjesDePueblos = EjesConTramos();
+	V.EjesDePueblos = std::move(Pueblos);
 	V.Ano = ano_del_dia(Dia);
 	for (const LineaElectrica& L : LineasDeAltaTension(C.X, C.Y).Lineas)
 	{

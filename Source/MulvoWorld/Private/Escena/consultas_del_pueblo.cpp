@@ -85,7 +85,7 @@ int32 AMulvoPrimeraEscenaGameMode::EntregaPrevistaDeLaObra() const { return Obra
 
 bool AMulvoPrimeraEscenaGameMode::FinDeLaLineaMarcada(int64& X, int64& Y) const
 {
-	for (const LineaDeTransporte& L : LineasDeTransporte)
+	for (const LineaDeTransporte& L : LineasDeTransporte())
 	{
 		if (!L.DelPueblo || L.Trazado.size() < 2) continue;
 		X = int64(L.Trazado.back().X);

@@ -137,7 +137,7 @@ const AMulvoPrimeraEscenaGameMode::FCartaDibujo& AMulvoPrimeraEscenaGameMode::Pr
 	// The lines in service, one polyline each, with their kind in step.
 	D.TrazosDeLineas.clear();
 	D.TiposDeLineas.clear();
-	for (const LineaDeTransporte& L : LineasDeTransporte)
+	for (const LineaDeTransporte& L : LineasDeTransporte())
 	{
 		if (!L.en_servicio) continue;
 		std::vector<PuntoCarta>& Trazo = D.TrazosDeLineas.emplace_back();

@@ -106,7 +106,7 @@ void AMulvoPrimeraEscenaGameMode::PrepararSimbolosDeLaCarta(const VistaDeCarta& 
 	D.FrecuenciasDeLineas.clear();
 	D.Paradas.clear();
 	std::vector<ParadaEnLaCarta> Paradas;
-	for (const LineaDeTransporte& L : LineasDeTransporte)
+	for (const LineaDeTransporte& L : LineasDeTransporte())
 	{
 		if (!L.en_servicio) continue;
 		D.NombresDeLineas.push_back(rotulo_de_linea(L));

@@ -134,7 +134,7 @@ namespace mulvo::escena
 		return ferrovia::testero(M, X, Sentido, Base, L, D.categoria, D.nariz);
 	}
 
-	void malla_de_locomotora(DescripcionDeCuerpo& Cuerpo, MallaGeo& M, const DisposicionDelTren& D, float B, float C)
+	void malla_de_locomotora(DescripcionDeCuerpo& Cuerpo, MallaGeo& M, const CocheDeTren& D, float B, float C)
 	{
 		ferrovia::locomotora(Cuerpo, M, D, B, C);
 	}
@@ -144,7 +144,7 @@ namespace mulvo::escena
 		ferrovia::rotulo_lateral(Cuerpo, D, X, Z, Lado, Ancho);
 	}
 
-	void coche_de_viajeros(DescripcionDeCuerpo& Cuerpo, MallaGeo& M, const DisposicionDelTren& D, int32_t a, float b, float c)
+	void coche_de_viajeros(DescripcionDeCuerpo& Cuerpo, MallaGeo& M, const CocheDeTren& D, int32_t a, float b, float c)
 	{
 		const MaterialRodante& R = *D.material;
 		const int32_t n = D.coches;
@@ -178,12 +178,12 @@ namespace mulvo::escena
 				                            {c - 420.f, Lado * (D.semiancho + 3.f), D.altura_del_techo - 55.f}, {0.f, Lado, 0.f}, 150.f, 24.f);
 	}
 
-	void coche_de_tren(DescripcionDeCuerpo& Cuerpo, MallaGeo& M, const DisposicionDelTren& D, int32_t a, float b, float c)
+	void coche_de_tren(DescripcionDeCuerpo& Cuerpo, MallaGeo& M, const CocheDeTren& D, int32_t a, float b, float c)
 	{
 		anadir_coche_de_tren(Cuerpo, M, D, a, b, c);
 	}
 
-	void anadir_coche_de_tren(DescripcionDeCuerpo& Cuerpo, MallaGeo& M, const DisposicionDelTren& D, int32_t a, float b, float c)
+	void anadir_coche_de_tren(DescripcionDeCuerpo& Cuerpo, MallaGeo& M, const CocheDeTren& D, int32_t a, float b, float c)
 	{
 		if (!D.material) return;
 		const MaterialRodante& R = *D.material;

@@ -8,9 +8,10 @@
 
 namespace mulvo::escena::ferrovia
 {
-	std::vector<SenalDeLinea> senales_de_la_marcha(double L, const std::vector<double>& Fracciones, double B)
+	std::vector<SenalDeMarcha> senales_de_la_marcha(double L, const std::vector<double>& Fracciones, double B)
 	{
-		return senales_de_linea(L, Fracciones, B);
+		const std::vector<SenalDeLinea> Senales = senales_de_linea(L, Fracciones, B);
+		return {Senales.begin(), Senales.end()};
 	}
 
 	std::vector<SenalDeLinea> senales_de_linea(double L, const std::vector<double>& Fracciones, double b)

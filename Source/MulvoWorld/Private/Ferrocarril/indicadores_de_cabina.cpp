@@ -4,7 +4,7 @@
 
 namespace mulvo::escena::ferrovia
 {
-	void indicadores_de_cabina(LecturasDeCabina& S, const DinamicaDeTren& T, const EstadoDinamico& E, const MandosDeTren& M, uint8_t Traccion,
+	void indicadores_de_cabina(LecturasDeCabina& S, const DinamicaDeTren& T, const EstadoDeTraccion& E, const MandosDeTren& M, uint8_t Traccion,
 		bool Electrica, uint8_t EstadoDeCabina, double Referencia)
 	{
 		const double V = E.velocidad;

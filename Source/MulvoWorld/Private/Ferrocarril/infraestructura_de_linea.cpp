@@ -123,14 +123,14 @@ namespace mulvo::escena::ferrovia
 		return R;
 	}
 
-	std::vector<PuntoDeLinea> puestos_de_la_linea(std::vector<double> S, double L)
+	std::vector<PuestoDeLinea> puestos_de_la_linea(std::vector<double> S, double L)
 	{
 		S.push_back(0.0);
 		S.push_back(L);
 		std::sort(S.begin(), S.end());
 		S.erase(std::unique(S.begin(), S.end()), S.end());
 		const auto Pk = [](double X) { return std::to_string(std::lround(X / 1000.0)); };
-		std::vector<PuntoDeLinea> R;
+		std::vector<PuestoDeLinea> R;
 		std::vector<double> Lazos; // every passing loop listed so far
 		for (size_t I = 0; I + 1 < S.size(); ++I)
 		{
@@ -156,7 +156,7 @@ namespace mulvo::escena::ferrovia
 				}
 			}
 		}
-		std::stable_sort(R.begin(), R.end(), [](const PuntoDeLinea& A, const PuntoDeLinea& B) { return A.S < B.S; });
+		std::stable_sort(R.begin(), R.end(), [](const PuestoDeLinea& A, const PuestoDeLinea& B) { return A.S < B.S; });
 		return R;
 	}
 
@@ -218,7 +218,7 @@ namespace mulvo::escena::ferrovia
 			}
 			if (D) I.Puntos.insert(I.Puntos.end(), D->Bifurcaciones.begin(), D->Bifurcaciones.end());
 			if (C == 1)
-				for (const PuntoDeLinea& P : puestos_de_la_linea(Paradas, L))
+				for (const PuestoDeLinea& P : puestos_de_la_linea(Paradas, L))
 					if (P.S > V) I.Puntos.push_back(P);
 			I.Puntos.push_back({Estacion, L, Linea.NombreDeDestino});
 			std::stable_sort(I.Puntos.begin(), I.Puntos.end(), [](const PuntoDeLinea& X, const PuntoDeLinea& Y) { return X.S < Y.S; });

@@ -58,7 +58,7 @@ namespace mulvo::escena
 	void malla_de_tren(DescripcionDeCuerpo& D, const FormacionDeTren& F, std::string_view Origen, std::string_view Destino, uint8_t Pantografo,
 	                   int32_t Primero, int32_t Ultimo)
 	{
-		const DisposicionDelTren T = disposicion_del_tren(F, Origen, Destino, Pantografo);
+		const CocheDeTren T(disposicion_del_tren(F, Origen, Destino, Pantografo));
 		const float L = float(T.coches) * T.largo_de_coche + float(T.coches - 1) * T.separacion;
 		D = DescripcionDeCuerpo{};
 		D.LargoDeTren = L;

@@ -234,7 +234,7 @@ namespace mulvo::escena::ferrovia
 			const uint8_t Sentido = E.ida ? 1 : 0;
 			for (size_t I = 0; I < P.SenalesDeLaMarcha.size() && I < Aspectos.size(); ++I)
 			{
-				const SenalDeLinea& S = P.SenalesDeLaMarcha[I];
+				const SenalDeMarcha& S = P.SenalesDeLaMarcha[I];
 				if (S.sentido != Sentido) continue;
 				if (!(E.ida ? (S.posicion > A && S.posicion <= B) : (S.posicion < A && S.posicion >= B))) continue;
 				uint8_t M = Aspectos[I];

@@ -221,7 +221,7 @@ namespace mulvo::escena::ferrovia
 		const uint8_t Estado = Red.EstadoDeLinea(Linea);
 		const uint8_t C = clase_de_linea(Estado);
 		const bool Existente = Linea.tren_abierto != 0;
-		DisposicionDeVia D;
+		ViaDeLinea D;
 		D.TamanoEnOrigen = int32_t(TamanoA);
 		D.TamanoEnDestino = int32_t(TamanoB);
 		if (C == 1)

@@ -11,33 +11,48 @@
 
 namespace mulvo::escena
 {
+	namespace
+	{
+		template <class Senal>
+		std::vector<uint8_t> aspectos_de(const std::vector<Senal>& Senales, double Longitud, const std::vector<std::pair<double, double>>& Ocupados)
+		{
+			std::vector<uint8_t> Aspectos(Senales.size(), 3);
+			for (const uint8_t Sentido : {uint8_t(1), uint8_t(0)})
+			{
+				std::vector<size_t> Indices;
+				for (size_t I = 0; I < Senales.size(); ++I)
+					if ((Senales[I].sentido != 0) == (Sentido != 0)) Indices.push_back(I);
+				std::vector<bool> Ocupado(Indices.size(), false);
+				for (size_t K = 0; K < Indices.size(); ++K)
+				{
+					const double A = Senales[Indices[K]].posicion;
+					const double B = K + 1 < Indices.size() ? Senales[Indices[K + 1]].posicion : (Sentido ? Longitud : 0.0);
+					const double Bajo = std::min(A, B), Alto = std::max(A, B);
+					for (const auto& [Inicio, Fin] : Ocupados)
+						if (Bajo <= Fin && Alto >= Inicio) Ocupado[K] = true;
+				}
+				for (size_t K = 0; K < Indices.size(); ++K)
+				{
+					uint8_t& A = Aspectos[Indices[K]];
+					if (Ocupado[K]) A = 0;
+					else if (K + 1 < Indices.size() && Ocupado[K + 1]) A = 1;
+					else if (K + 2 < Indices.size() && Ocupado[K + 2]) A = 2;
+				}
+			}
+			return Aspectos;
+		}
+	}
+
 	std::vector<uint8_t> aspectos_de_senales(const std::vector<ferrovia::SenalDeLinea>& Senales, double Longitud,
 		const std::vector<std::pair<double, double>>& Ocupados)
 	{
-		std::vector<uint8_t> Aspectos(Senales.size(), 3);
-		for (const uint8_t Sentido : {uint8_t(1), uint8_t(0)})
-		{
-			std::vector<size_t> Indices;
-			for (size_t I = 0; I < Senales.size(); ++I)
-				if ((Senales[I].sentido != 0) == (Sentido != 0)) Indices.push_back(I);
-			std::vector<bool> Ocupado(Indices.size(), false);
-			for (size_t K = 0; K < Indices.size(); ++K)
-			{
-				const double A = Senales[Indices[K]].posicion;
-				const double B = K + 1 < Indices.size() ? Senales[Indices[K + 1]].posicion : (Sentido ? Longitud : 0.0);
-				const double Bajo = std::min(A, B), Alto = std::max(A, B);
-				for (const auto& [Inicio, Fin] : Ocupados)
-					if (Bajo <= Fin && Alto >= Inicio) Ocupado[K] = true;
-			}
-			for (size_t K = 0; K < Indices.size(); ++K)
-			{
-				uint8_t& A = Aspectos[Indices[K]];
-				if (Ocupado[K]) A = 0;
-				else if (K + 1 < Indices.size() && Ocupado[K + 1]) A = 1;
-				else if (K + 2 < Indices.size() && Ocupado[K + 2]) A = 2;
-			}
-		}
-		return Aspectos;
+		return aspectos_de(Senales, Longitud, Ocupados);
+	}
+
+	std::vector<uint8_t> aspectos_de_senales(const std::vector<ferrovia::SenalDeMarcha>& Senales, double Longitud,
+		const std::vector<std::pair<double, double>>& Ocupados)
+	{
+		return aspectos_de(Senales, Longitud, Ocupados);
 	}
 }
 

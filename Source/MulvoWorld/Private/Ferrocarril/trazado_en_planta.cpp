@@ -263,7 +263,7 @@ namespace mulvo::escena::ferrovia
 		return rama_de_desvio(Principal, Punta, Desvio, Recta);
 	}
 
-	EjeFerroviario rama_de_desvio(const EjeFerroviario& Principal, double Punta, const DesvioDeVia& Desvio, double Recta)
+	EjeFerroviario rama_de_desvio(const EjeFerroviario& Principal, double Punta, const GeometriaDeDesvio& Desvio, double Recta)
 	{
 		EjeFerroviario Eje;
 		if (!Principal.Usable() || !(Desvio.Radio > 0.0)) return Eje;

@@ -68,7 +68,7 @@ void AMulvoPlayerController::LineasDelViaje(TArray<FString>& Lineas) const
 	V.HoraDelDia = GM->HoraDelDia;
 	std::vector<std::string> Puesto;
 	for (const FString& L : GM->TextoDelPuestoDeConduccion()) Puesto.push_back(L.Utf8());
-	AnadirLineas(Lineas, mulvo::escena::lineas_de_viaje(V, GM->LineasDeTransporte, Puesto));
+	AnadirLineas(Lineas, mulvo::escena::lineas_de_viaje(V, GM->LineasDeTransporte(), Puesto));
 }
 
 void AMulvoPlayerController::NavegarCarta(int32 Direccion)

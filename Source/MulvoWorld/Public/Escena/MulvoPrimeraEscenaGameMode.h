@@ -459,6 +459,16 @@ public:
 	std::shared_ptr<const std::vector<EjeVia>> EjesConTramos() const;
 	// The road data of one 1 km cell, the input of its road axes (handed whole to a background build).
 	mulvo::escena::ViasEnCelda ViasDeCelda(const Celda& C);
+	// What ViasDeCelda made for each cell, kept while the origin, the year and the towns' axes it read
+	// stand; emptied on an origin move and when it holds 64 cells.
+	struct FViasDeLaCelda
+	{
+		int32 Rebases = -1;
+		mulvo::escena::ViasEnCelda Vias;
+	};
+	std::map<std::pair<int32, int32>, FViasDeLaCelda> ViasPorCelda;
+	// The same road data worked out afresh, with the towns' axes already taken.
+	mulvo::escena::ViasEnCelda ViasDeCeldaSinGuardar(const Celda& C, std::shared_ptr<const std::vector<mulvo::escena::EjeVia>> Pueblos);
 	mulvo::escena::ViasEnCelda DatosViariosDeCelda(const Celda& C) { return ViasDeCelda(C); }
 	std::vector<EjeVia> EjesDeCelda(const Celda& C, const MallaCelda& Malla);
 	// The street axes and segments of a freshly built town (its mesh's street and segment
@@ -1133,11 +1143,17 @@ public:
 	void MontarComponenteDeVia(UProceduralMeshComponent*& Componente, const TCHAR* Nombre, const mulvo::escena::geo::MallaGeo& Malla,
 		const std::vector<uint8>& Pixeles, int32 Lado, UTexture2D*& Textura);
 	void MontarComponenteDeVia(UProceduralMeshComponent*& Componente, const TCHAR* Nombre, FPlacasConTextura&& Placas, UTexture2D*& Textura);
-	std::vector<mulvo::escena::ferrovia::Teleindicador> Teleindicadores;
-	std::vector<mulvo::escena::ferrovia::RelojDeEstacion> Relojes;
-	mulvo::escena::ferrovia::AtlasDeRotulosDeVia AtlasDeRotulosDeVia;
+	// The station signs, departure boards and clocks of the railway meshes: the signs' atlas, the boards
+	// and the platform clocks the railway pass left, and the minute the boards were last refreshed.
+	struct FMallaDeViaPendiente
+	{
+		mulvo::escena::ferrovia::AtlasDeRotulosDeVia AtlasDeRotulosDeVia;
+		std::vector<mulvo::escena::ferrovia::Teleindicador> Teleindicadores;
+		std::vector<mulvo::escena::ferrovia::RelojDeEstacion> Relojes;
+		int32 MinutoDeLosTeleindicadores = -1;
+	};
+	FMallaDeViaPendiente MallaDeViaPendiente;
 	mulvo::escena::geo::MallaGeo MallaDeRotulosDeVia;
-	int32 MinutoDeLosTeleindicadores = -1; // the minute of the day the boards were last refreshed
 	int32 RelojesEnVista = 0;              // clocks the clock actor shows
 	std::vector<std::string> TablerosPintados; // the keys of the boards the board texture holds, in slot order
 	// The next minute's boards, made on a worker from the boards of SerieDeTeleindicadores (bumped whenever they change).
@@ -1152,9 +1168,19 @@ public:
 	uint64 SerieDeTeleindicadores = 0, SerieDeLosAdelantados = 0;
 	std::shared_ptr<const std::vector<mulvo::escena::ferrovia::Teleindicador>> TablerosParaAdelantar;
 
-	// Each line's signals (by line index) and the signals within 2.5 km, for the lamps.
-	std::map<int32, std::vector<mulvo::escena::ferrovia::SenalDeLinea>> SenalesPorLinea;
-	std::vector<mulvo::escena::ferrovia::SenalVista> SenalesVistas;
+	// The railway signals of the lines near the player, filled by the line drawing: each line's signal
+	// list (by line index) and the signals within 2.5 km, for their posts, plates and lamps.
+	struct FSenalesDeVia
+	{
+		std::map<int32, std::vector<mulvo::escena::ferrovia::SenalDeLinea>> PorLinea;
+		std::vector<mulvo::escena::ferrovia::SenalDeVia> Lista;
+	};
+	FSenalesDeVia SenalesDeVia;
+	// The same two lists as the line drawing and the equipment along the line keep them.
+	std::map<int32, std::vector<mulvo::escena::ferrovia::SenalDeLinea>>& SenalesPorLinea() { return SenalesDeVia.PorLinea; }
+	std::vector<mulvo::escena::ferrovia::SenalDeVia>& SenalesVistas() { return SenalesDeVia.Lista; }
+	const std::map<int32, std::vector<mulvo::escena::ferrovia::SenalDeLinea>>& SenalesPorLinea() const { return SenalesDeVia.PorLinea; }
+	const std::vector<mulvo::escena::ferrovia::SenalDeVia>& SenalesVistas() const { return SenalesDeVia.Lista; }
 	// The streaming stamp the railway boards were built under; -1 forces a rebuild.
 	int32 MarcaDeLasVias = -1;
 
@@ -1178,10 +1204,17 @@ public:
 	FString NombreDelLugar;
 	std::vector<std::pair<uint64, uint64>> ExtremosDeLineas; // the keys of each line's two towns, 0 the village
 	std::map<uint64, mulvo::escena::Municipio> MunicipiosDeLaComarca;
-	std::map<uint64, mulvo::escena::FormacionDeTren> FormacionesDeTrenes; // each running train's formation with its rolling stock, by its key
+	// The two maps of the running trains, by departure key: each one's formation with its rolling stock,
+	// as it was last placed, and its running parameters. The travel step drops both with the body.
+	std::map<uint64, mulvo::escena::FormacionDeTren> TrenesEnLinea;
+	std::map<uint64, mulvo::escena::ParametrosDeMarcha> MarchaDeLosTrenes;
+	// The same maps as the trains' bodies, the cab and the train views read them.
+	std::map<uint64, mulvo::escena::FormacionDeTren>& FormacionesDeTrenes() { return TrenesEnLinea; }
+	std::map<uint64, mulvo::escena::ParametrosDeMarcha>& ParametrosDeTrenes() { return MarchaDeLosTrenes; }
+	const std::map<uint64, mulvo::escena::FormacionDeTren>& FormacionesDeTrenes() const { return TrenesEnLinea; }
+	const std::map<uint64, mulvo::escena::ParametrosDeMarcha>& ParametrosDeTrenes() const { return MarchaDeLosTrenes; }
 	// The formations as the train sounds read them: each running train's rolling stock by its key.
-	const std::map<uint64, mulvo::escena::FormacionDeTren>& MaterialPorTren() const { return FormacionesDeTrenes; }
-	std::map<uint64, mulvo::escena::ParametrosDeMarcha> ParametrosDeTrenes;
+	const std::map<uint64, mulvo::escena::FormacionDeTren>& MaterialPorTren() const { return TrenesEnLinea; }
 	// Train bodies whose mesh a worker builds; one is spawned per frame at most.
 	struct FTrenEnCurso
 	{
@@ -1190,13 +1223,23 @@ public:
 	};
 	std::map<uint64, FTrenEnCurso> TrenesEnCurso;
 	bool CuerpoNuevoEnEsteFotograma = false, PerfilNuevoEnEsteFotograma = false;
-	mulvo::escena::FormacionDeTren FormacionDelViaje;
-	mulvo::escena::BilleteDeTren BilleteDelViaje;
-	std::vector<mulvo::escena::AvisoDeViaje> AvisosDelViaje;
-	uint64 SiguienteAvisoDelViaje = 0;
-	// The ridden train's share of its line, in its direction, where the passenger got on: the
-	// announcements' moments are shares of the trip from there.
-	double FraccionDeSubida = 0.0;
+	// The player's coach or train ride: the service ridden and its ticket, the stops and notices of the
+	// trip with the next one to announce, and the seat inside the ridden vehicle. Boarding sets it, the
+	// travel step runs it.
+	struct FRecorridoDelViaje
+	{
+		mulvo::escena::FormacionDeTren FormacionDelViaje;
+		mulvo::escena::BilleteDeTren BilleteDelViaje;
+		std::vector<mulvo::escena::AvisoDeViaje> AvisosDelViaje;
+		uint64 SiguienteAvisoDelViaje = 0;
+		// The ridden train's share of its line, in its direction, where the passenger got on: the
+		// announcements' moments are shares of the trip from there.
+		double FraccionDeSubida = 0.0;
+		AMulvoCuerpo* InteriorDelViaje = nullptr; // the ridden vehicle's interior, shown while seated
+		float PlazaDelViaje[3] = {0.f, 0.f, 0.f}; // the seat in the interior, engine cm from its middle
+		bool InteriorVisible = false;             // the player sits in the vehicle
+	};
+	FRecorridoDelViaje RecorridoDelViaje;
 	uint8 VistaDelTren = 0;
 	bool VistaActiva = false, QuiereConducir = false;
 	// Watching the trains: the watched departure, the wait without one, the next line's station.
@@ -1641,7 +1684,6 @@ public:
 	TSet<uint64> ServiciosEnCurso;
 	// The same keys as the running trains' step fills them: the trains placed this frame.
 	TSet<uint64>& TrenesPresentes() { return ServiciosEnCurso; }
-	AMulvoCuerpo* InteriorDelViaje = nullptr;
 	AMulvoCuerpo* PupitreVisto = nullptr;
 	AMulvoMunicipio* AgujasVistas = nullptr;
 	AMulvoCuerpo* TrenVisto = nullptr;
@@ -1698,7 +1740,10 @@ public:
 	AMulvoMunicipio* BarrerasVista = nullptr;
 	float TemporizadorDePasos = 0.f;
 	int32 AnoDeLasBarreras = -1;
-	std::vector<mulvo::escena::LineaDeTransporte> LineasDeTransporte;
+	std::vector<mulvo::escena::LineaDeTransporte> LineasFerroviarias; // the district's lines, in the order they are built
+	// The same list as the district network's build, the cab, the railway commands and the chart read it.
+	std::vector<mulvo::escena::LineaDeTransporte>& LineasDeTransporte() { return LineasFerroviarias; }
+	const std::vector<mulvo::escena::LineaDeTransporte>& LineasDeTransporte() const { return LineasFerroviarias; }
 	mulvo::escena::MapaConVersion<uint64, mulvo::escena::ferrovia::EjeFerroviario> EjesDeLinea;
 	// What the corridors read of the axes, kept while the axes' version holds: a copy of every axis
 	// (shared with the railway rebuilds on the workers) and each one simplified, as the corridors follow it.
@@ -1745,7 +1790,7 @@ public:
 	// built again at the next crossings pass.
 	void MontarPasosANivel(const FMulvoGlobalCoord& Posicion);
 	void ActualizarPasosANivel(float Delta);
-	// The lamps of SenalesVistas by the aspects of the blocks ahead, every second.
+	// The lamps of the signals in SenalesDeVia by the aspects of the blocks ahead, every second.
 	void ActualizarSenales(float Delta);
 
 	// ---- Train views (MulvoPrimeraEscenaGameMode_VistasDeTren.cpp)
@@ -1768,8 +1813,6 @@ public:
 	float AvanceDeCabina = 0.f;
 	double VelocidadVista = 0.0;
 	float RelojDeAgujas = 0.f;
-	bool InteriorVisible = false;
-	float PlazaDelViaje[3] = {0.f, 0.f, 0.f};
 
 	// ---- Driving a train from the cab (MulvoPrimeraEscenaGameMode_Cabina.cpp)
 	void TomarLosMandos(int32 Linea, const mulvo::escena::VehiculoDeLinea& V, double Avance, double Velocidad);

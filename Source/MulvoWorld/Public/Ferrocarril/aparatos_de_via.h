@@ -55,7 +55,7 @@ namespace mulvo::escena::ferrovia
 	// straight Recta m long, or the design's default when negative. Returns the diverging axis.
 	EjeFerroviario desvio(ObraDeVia& Obra, const EjeFerroviario& Eje, double S, const DesvioDeVia& Desvio, bool ConCarriles, double Recta);
 	// The same turnout as the passing loops lay it.
-	inline EjeFerroviario tender_desvio(ObraDeVia& Obra, const EjeFerroviario& Eje, double S, const DesvioDeVia& Desvio, bool ConCarriles, double Recta)
+	inline EjeFerroviario tender_desvio(ObraDeVia& Obra, const EjeFerroviario& Eje, double S, const GeometriaDeDesvio& Desvio, bool ConCarriles, double Recta)
 	{
 		return desvio(Obra, Eje, S, Desvio, ConCarriles, Recta);
 	}

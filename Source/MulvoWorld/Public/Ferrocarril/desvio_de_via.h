@@ -20,6 +20,14 @@ namespace mulvo::escena::ferrovia
 		friend bool operator==(const DesvioDeVia&, const DesvioDeVia&) = default;
 	};
 
+	// The geometry the diverging track of a turnout is traced from: a design as the track-axis
+	// operations take it.
+	struct GeometriaDeDesvio : DesvioDeVia
+	{
+		GeometriaDeDesvio() = default;
+		GeometriaDeDesvio(const DesvioDeVia& Desvio) : DesvioDeVia(Desvio) {}
+	};
+
 	// The design of a line class: the long ones for new lines; classes other than 1 and 2 take class 0's.
 	DesvioDeVia desvio_de_linea(uint8_t Clase, bool Largo, uint8_t AIzquierda);
 

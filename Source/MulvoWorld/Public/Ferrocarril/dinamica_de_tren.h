@@ -39,6 +39,11 @@ namespace mulvo::escena::ferrovia
 		double nivel_de_freno = 0.0; // 0..1 of the emergency brake
 		bool patina = false;         // the effort asked exceeded adhesion in the last step
 	};
+
+	// The running state of a driven or watched train as its cab reads it.
+	struct EstadoDeTraccion : EstadoDinamico
+	{
+	};
 }
 
 namespace mulvo::escena

@@ -19,6 +19,13 @@ namespace mulvo::escena::ferrovia
 		friend bool operator==(const PuntoDeLinea&, const PuntoDeLinea&) = default;
 	};
 
+	// A passing loop or crossover post of a line's infrastructure, as the posts between its stops are laid.
+	struct PuestoDeLinea : PuntoDeLinea
+	{
+		PuestoDeLinea() = default;
+		PuestoDeLinea(uint8_t Tipo, double S, std::string Nombre) : PuntoDeLinea{Tipo, S, std::move(Nombre)} {}
+	};
+
 	struct DisposicionDeVia
 	{
 		int32_t Vias = 1;
@@ -35,5 +42,11 @@ namespace mulvo::escena::ferrovia
 		std::vector<double> Desplazamientos() const;
 
 		friend bool operator==(const DisposicionDeVia&, const DisposicionDeVia&) = default;
+	};
+
+	// The track layout of one line as the network's tracing lays it out, before it is kept in the
+	// network's per-line map.
+	struct ViaDeLinea : DisposicionDeVia
+	{
 	};
 }

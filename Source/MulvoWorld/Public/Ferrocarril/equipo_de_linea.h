@@ -31,11 +31,18 @@ namespace mulvo::escena::ferrovia
 		friend bool operator==(const SenalDeLinea&, const SenalDeLinea&) = default;
 	};
 
+	// A signal of the run a train is driven on, as the cab watches it.
+	struct SenalDeMarcha : SenalDeLinea
+	{
+		SenalDeMarcha() = default;
+		SenalDeMarcha(const SenalDeLinea& Senal) : SenalDeLinea(Senal) {}
+	};
+
 	// The signals of a line of length L with stations at those fractions, each B m long: each
 	// direction in its order of travel, direction 1 first; none within 1 m of an end.
 	std::vector<SenalDeLinea> senales_de_linea(double L, const std::vector<double>& Fracciones, double B);
 	// The signals of a driven run of length L m with its stops at those fractions, B m long.
-	std::vector<SenalDeLinea> senales_de_la_marcha(double L, const std::vector<double>& Fracciones, double B);
+	std::vector<SenalDeMarcha> senales_de_la_marcha(double L, const std::vector<double>& Fracciones, double B);
 
 	// A departure offered to a platform indicator.
 	struct SalidaDelTablero

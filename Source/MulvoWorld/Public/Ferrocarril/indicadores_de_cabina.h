@@ -20,6 +20,6 @@ namespace mulvo::escena::ferrovia
 	};
 
 	// Traccion is the stock's traction kind: 3 the 25 kV lines, 2 the 3 kV lines, 4 the 1.5 kV lines.
-	void indicadores_de_cabina(LecturasDeCabina& Salida, const DinamicaDeTren& Dinamica, const EstadoDinamico& Estado, const MandosDeTren& Mandos,
+	void indicadores_de_cabina(LecturasDeCabina& Salida, const DinamicaDeTren& Dinamica, const EstadoDeTraccion& Estado, const MandosDeTren& Mandos,
 		uint8_t Traccion, bool Electrica, uint8_t EstadoDeCabina, double Referencia);
 }

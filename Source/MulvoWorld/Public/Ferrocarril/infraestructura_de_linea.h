@@ -73,8 +73,8 @@ namespace mulvo::escena::ferrovia
 	// Aviso160: a reduction from above 160 to below it also gets a 160 board ahead of its warning.
 	std::vector<CartelDeVelocidad> carteles_de_velocidad(const std::vector<TramoDeVelocidad>& Tramos, double L, bool Aviso160);
 	// Passing loops and crossover posts of a high-speed line between its stops.
-	std::vector<PuntoDeLinea> puestos_de_la_linea(std::vector<double> Paradas, double L);
-	inline std::vector<PuntoDeLinea> puestos_intermedios(std::vector<double> Paradas, double L) { return puestos_de_la_linea(std::move(Paradas), L); }
+	std::vector<PuestoDeLinea> puestos_de_la_linea(std::vector<double> Paradas, double L);
+	inline std::vector<PuestoDeLinea> puestos_intermedios(std::vector<double> Paradas, double L) { return puestos_de_la_linea(std::move(Paradas), L); }
 	const Municipio* municipio_por_nombre(const std::vector<Municipio>& Municipios, const std::string& Nombre);
 
 	// The records of every train line with a usable axis; Estado gives a line's state.

@@ -20,8 +20,8 @@ namespace mulvo::escena::ferrovia
 	struct PuestoDeConduccion
 	{
 		MarchaDeTren MarchaConducida;               // the timed run; positions from its start
-		std::vector<SenalDeLinea> SenalesDeLaMarcha; // positions from the line's first terminal
-		EstadoDinamico EstadoConducido;             // position from the run's start, speed ...
+		std::vector<SenalDeMarcha> SenalesDeLaMarcha; // positions from the line's first terminal
+		EstadoDeTraccion EstadoConducido;           // position from the run's start, speed ...
 		double MandoDeTraccion = 0.0, MandoDelInversor = 0.0; // this frame's inputs
 		double RelojDelMando = 1.0;      // s since the last lever step
 		bool MandoPulsado = false, PulsadorPulsado = false;

@@ -18,6 +18,13 @@ namespace mulvo::escena::ferrovia
 		uint8_t Luminosa = 0;
 	};
 
+	// A signal in view as the game mode lists it for the lamps' step, taken from the line drawing's.
+	struct SenalDeVia : SenalVista
+	{
+		SenalDeVia() = default;
+		SenalDeVia(const SenalVista& Vista) : SenalVista(Vista) {}
+	};
+
 	// One light signal (mast, ladder, target board, head, hoods) whose mast stands 260 cm from the
 	// track point (x, y, z, engine cm) along Lado, facing Frente; lamps are drawn apart.
 	void senal_luminosa(geo::MallaGeo& Malla, float X, float Y, float Z, geo::Vector2f Lado, geo::Vector2f Frente);

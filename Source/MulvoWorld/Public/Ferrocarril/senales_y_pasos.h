@@ -19,6 +19,9 @@ namespace mulvo::escena
 	// list order. Ocupados are the stretches {start, end} (m) that trains hold.
 	std::vector<uint8_t> aspectos_de_senales(const std::vector<ferrovia::SenalDeLinea>& Senales, double Longitud,
 		const std::vector<std::pair<double, double>>& Ocupados);
+	// The same for the signals of a driven run.
+	std::vector<uint8_t> aspectos_de_senales(const std::vector<ferrovia::SenalDeMarcha>& Senales, double Longitud,
+		const std::vector<std::pair<double, double>>& Ocupados);
 }
 
 namespace mulvo::escena::ferrovia

@@ -59,7 +59,7 @@ namespace mulvo::escena::ferrovia
 	EjeFerroviario trazar_eje(PuntoXY A, PuntoXY B, uint8_t Clase, double Lado, double DesvioMinimo, bool Existente);
 
 	// The diverging track of a turnout at chainage Punta of the main axis, then a straight of Recta m.
-	EjeFerroviario rama_de_desvio(const EjeFerroviario& Principal, double Punta, const DesvioDeVia& Desvio, double Recta);
+	EjeFerroviario rama_de_desvio(const EjeFerroviario& Principal, double Punta, const GeometriaDeDesvio& Desvio, double Recta);
 	EjeFerroviario eje_desviado(const EjeFerroviario& Principal, double Punta, const DesvioDeVia& Desvio, double Recta);
 	// A branch: the turnout's diverging track (on the side of the destination), then a corridor from
 	// Salida m beyond it to the destination.

@@ -322,6 +322,31 @@ TEST(ConsultasDelSuelo, ABlockMadeAheadHoldsWhatTheFirstCellOfItWouldWorkOut)
 	EXPECT_FALSE(G->BloquesAdelantados.count(Clave));
 }
 
+TEST(ConsultasDelSuelo, ACellsRoadDataIsKeptWhileTheOriginAndTheYearStand)
+{
+	AMulvoPrimeraEscenaGameMode* G = NewObject<AMulvoPrimeraEscenaGameMode>();
+	G->Origen = FMulvoGlobalCoord(652000000, 672000000, 0);
+	const Celda C{655, 673, 0};
+	const ViasEnCelda Primera = G->ViasDeCelda(C);
+	ASSERT_EQ(G->ViasPorCelda.count({C.X, C.Y}), 1u);
+	ASSERT_FALSE(Primera.EjesDeZonas.empty());
+	const ViasEnCelda Otra = G->ViasDeCelda(C);
+	EXPECT_EQ(Otra.EjesDeZonas, Primera.EjesDeZonas);
+	EXPECT_EQ(Otra.Corredores, Primera.Corredores);
+	EXPECT_EQ(Otra.EjesDePueblos, Primera.EjesDePueblos);
+
+	// A new year is read afresh.
+	G->Dia += 366;
+	EXPECT_EQ(G->ViasDeCelda(C).Ano, Primera.Ano + 1);
+	// So is an origin move: the axes are relative to the origin.
+	G->Origen = FMulvoGlobalCoord(662000000, 672000000, 0);
+	++G->Rebases;
+	const ViasEnCelda Movida = G->ViasDeCelda(C);
+	ASSERT_EQ(Movida.EjesDeZonas.size(), Primera.EjesDeZonas.size());
+	EXPECT_EQ(Movida.EjesDeZonas.front().X0, Primera.EjesDeZonas.front().X0 - 10000000);
+	EXPECT_EQ(G->ViasPorCelda.at({C.X, C.Y}).Rebases, G->Rebases);
+}
+
 TEST(ConsultasDelSuelo, TheGroundHeightReadsAFineCellElseTheLattice)
 {
 	MundoDePrueba M;

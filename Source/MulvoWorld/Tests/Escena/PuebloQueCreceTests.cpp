@@ -409,14 +409,14 @@ TEST(ConsultasDelPueblo, BusinessesHandoverAndVillagers)
 		EXPECT_FALSE(G.JuntoAlMostrador(B.X, B.Y, 1.0e9));
 	}
 	int64 X = 7, Y = 8;
-	G.LineasDeTransporte.clear();
+	G.LineasDeTransporte().clear();
 	LineaDeTransporte L;
 	L.DelPueblo = 1;
 	L.Trazado = {PuntoPlano{1.0, 2.0}};
-	G.LineasDeTransporte = {L};
+	G.LineasDeTransporte() = {L};
 	EXPECT_FALSE(G.FinDeLaLineaMarcada(X, Y));
 	EXPECT_EQ(X, 7);
-	G.LineasDeTransporte[0].Trazado.push_back(PuntoPlano{-3.7, 9.9});
+	G.LineasDeTransporte()[0].Trazado.push_back(PuntoPlano{-3.7, 9.9});
 	EXPECT_TRUE(G.FinDeLaLineaMarcada(X, Y));
 	EXPECT_EQ(X, -3);
 	EXPECT_EQ(Y, 9);

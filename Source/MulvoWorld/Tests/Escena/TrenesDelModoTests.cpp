@@ -42,7 +42,7 @@ namespace
 			L.NombreDeDestino = "Cerrato";
 			L.Trazado = {{double(P.XMm), double(P.YMm)}, {double(P.XMm) + 10.0e6, double(P.YMm)}};
 			L.LongitudKm = 10.0;
-			GM.LineasDeTransporte = {L};
+			GM.LineasDeTransporte() = {L};
 		}
 		// A train body of that stock standing at (x, y) engine units, heading east.
 		AMulvoCuerpo* Tren(const char* Fila, double X, double Y = 0.0, int32 Ano = 1996)
@@ -91,8 +91,8 @@ TEST(TrenesDelModo, SignalsAroundThePlayerAndTheirLightsEverySecond)
 
 	// Five signals of the line east of the pawn; MirarSenal past the end of the list looks at the farthest.
 	const FVector Yo = T.W.Peon()->GetActorLocation();
-	T.GM.SenalesPorLinea[0] = senales_de_linea(10000.0, {}, 200.0);
-	T.GM.SenalesVistas.clear(); // only these five: the pass placed the real lines' signals already
+	T.GM.SenalesDeVia.PorLinea[0] = senales_de_linea(10000.0, {}, 200.0);
+	T.GM.SenalesDeVia.Lista.clear(); // only these five: the pass placed the real lines' signals already
 	for (int32 I = 0; I < 5; ++I)
 	{
 		SenalVista S;
@@ -102,7 +102,7 @@ TEST(TrenesDelModo, SignalsAroundThePlayerAndTheirLightsEverySecond)
 		S.Lado = {0.f, 1.f};
 		S.Frente = {-1.f, 0.f};
 		S.Luminosa = 1;
-		T.GM.SenalesVistas.push_back(S);
+		T.GM.SenalesDeVia.Lista.push_back(S);
 	}
 	T.GM.ActualizarSenales(1.f);
 	EXPECT_EQ(T.GM.TemporizadorDeSenales, 0.f);
@@ -118,7 +118,7 @@ TEST(TrenesDelModo, SignalsAroundThePlayerAndTheirLightsEverySecond)
 TEST(TrenesDelModo, BarriersComeDownForATrainWithin900m)
 {
 	TrenesDePrueba T;
-	const LineaDeTransporte& L = T.GM.LineasDeTransporte[0];
+	const LineaDeTransporte& L = T.GM.LineasDeTransporte()[0];
 	// A minute with a train under way, and the crossings placed 899 m and 900 m from it.
 	std::vector<VehiculoDeLinea> V;
 	double Minuto = 360.0;
@@ -179,17 +179,17 @@ TEST(TrenesDelModo, TheSeatIsInTheTicketsCoachAtMostTheLast)
 	TrenesDePrueba T;
 	AMulvoCuerpo* Tren = T.Tren("vapor-mikado", 0.0);
 	ASSERT_NE(Tren, nullptr);
-	T.GM.FormacionDelViaje = mulvo::prueba::formacion_de_prueba(*material_rodante("vapor-mikado"));
-	ASSERT_EQ(T.GM.FormacionDelViaje.material->coches, 6);
-	T.GM.BilleteDelViaje.coche = 9;
+	T.GM.RecorridoDelViaje.FormacionDelViaje = mulvo::prueba::formacion_de_prueba(*material_rodante("vapor-mikado"));
+	ASSERT_EQ(T.GM.RecorridoDelViaje.FormacionDelViaje.material->coches, 6);
+	T.GM.RecorridoDelViaje.BilleteDelViaje.coche = 9;
 	T.GM.VistaDesdeTuPlaza(Tren);
-	ASSERT_NE(T.GM.InteriorDelViaje, nullptr);
+	ASSERT_NE(T.GM.RecorridoDelViaje.InteriorDelViaje, nullptr);
 	EXPECT_TRUE(Tren->IsHidden());
 	const FBox Caja = Tren->LimitesDelCuerpo();
 	const double L = Caja.Max.X - Caja.Min.X;
-	EXPECT_NEAR(T.GM.InteriorDelViaje->GetActorLocation().X, 0.5 * L - L / 6.0 * 5.5, 1.0);
+	EXPECT_NEAR(T.GM.RecorridoDelViaje.InteriorDelViaje->GetActorLocation().X, 0.5 * L - L / 6.0 * 5.5, 1.0);
 	T.GM.DejarElInterior();
-	EXPECT_EQ(T.GM.InteriorDelViaje, nullptr);
+	EXPECT_EQ(T.GM.RecorridoDelViaje.InteriorDelViaje, nullptr);
 }
 
 TEST(TrenesDelModo, TheBridgeViewWaitsUntilTheTrainIsPast)
@@ -219,8 +219,8 @@ TEST(TrenesDelModo, CabNeedlesMoveTenTimesASecond)
 	AMulvoCuerpo* Tren = T.Tren("unidad-446", 0.0);
 	ASSERT_NE(Tren, nullptr);
 	T.GM.TrenesPorSalida.Add(11, Tren);
-	T.GM.FormacionesDeTrenes[11] = mulvo::prueba::formacion_de_prueba(*material_rodante("unidad-446"));
-	T.GM.ParametrosDeTrenes[11] = dinamica_de_material(*material_rodante("unidad-446"), 0.0);
+	T.GM.TrenesEnLinea[11] = mulvo::prueba::formacion_de_prueba(*material_rodante("unidad-446"));
+	T.GM.MarchaDeLosTrenes[11] = dinamica_de_material(*material_rodante("unidad-446"), 0.0);
 	T.GM.VistaDelTren = 4;
 	int32 Veces = 0;
 	for (int32 I = 0; I < 120; ++I)
@@ -286,7 +286,7 @@ TEST(TrenesDelModo, ATrainSectionIsOneBodyOrNothing)
 TEST(TrenesDelModo, TakingTheControlsOfTheRiddenTrain)
 {
 	TrenesDePrueba T;
-	const LineaDeTransporte& L = T.GM.LineasDeTransporte[0];
+	const LineaDeTransporte& L = T.GM.LineasDeTransporte()[0];
 	const HorarioDeLinea H = horario_de_linea(L);
 	ASSERT_FALSE(H.ida.empty());
 	// Waiting at the first terminal a minute before the first departure.
@@ -297,7 +297,7 @@ TEST(TrenesDelModo, TakingTheControlsOfTheRiddenTrain)
 	T.GM.FormarTrenDelServicio(L, V[0], Clave);
 	AMulvoCuerpo* Tren = T.Tren("unidad-446", 0.0);
 	T.GM.TrenesPorSalida.Add(Clave, Tren);
-	T.GM.ParametrosDeTrenes[Clave] = dinamica_de_material(*material_rodante("unidad-446"), 0.0);
+	T.GM.MarchaDeLosTrenes[Clave] = dinamica_de_material(*material_rodante("unidad-446"), 0.0);
 	T.C->bEnCocheDeLinea = true;
 	T.GM.LineaDelViaje = 0;
 	T.GM.VistaActiva = true;

@@ -28,7 +28,7 @@ namespace
 		{
 			GM.LineasMontadas = true;
 			GM.RedFerroviariaMontada = true;
-			GM.LineasDeTransporte.clear();
+			GM.LineasDeTransporte().clear();
 			GM.AnoDeLasLineas = 1000;
 			GM.Dia = 1;
 		}
@@ -36,7 +36,7 @@ namespace
 		LineaDeTransporte& Linea(uint8 Tipo, double Dx, std::vector<double> Paradas = {})
 		{
 			LineaDeTransporte L;
-			L.Id = 77 + GM.LineasDeTransporte.size();
+			L.Id = 77 + GM.LineasDeTransporte().size();
 			L.Tipo = Tipo;
 			L.servicio_garantizado = 1;
 			L.servicios = 1;
@@ -48,7 +48,7 @@ namespace
 			L.LongitudKm = 10.0;
 			L.NombresDeParadas.assign(Paradas.size(), "Apeadero");
 			L.Paradas = std::move(Paradas);
-			return GM.LineasDeTransporte.emplace_back(std::move(L));
+			return GM.LineasDeTransporte().emplace_back(std::move(L));
 		}
 		void Minuto(double M) { GM.HoraDelDia = M / 60.0; }
 		FMulvoGlobalCoord Peon() const { return W.PosicionDelPeon(); }
@@ -163,23 +163,23 @@ TEST(ViajesDelModo, CoachesShownWithinSixKilometres)
 	V.Minuto(464);
 	for (const auto& [Metros, Visto] : {std::pair{5900.0, true}, {6100.0, false}})
 	{
-		V.GM.LineasDeTransporte.clear();
+		V.GM.LineasDeTransporte().clear();
 		V.Linea(0, Metros);
 		V.GM.ActualizarViajes(0.1f);
 		ASSERT_EQ(V.GM.CochesDeLinea.Num(), 1);
 		EXPECT_EQ(!V.GM.CochesDeLinea[0]->IsHidden(), Visto) << Metros;
 	}
 	// Ridden, the coach is carried at any distance, the pawn behind it.
-	V.GM.LineasDeTransporte.clear();
+	V.GM.LineasDeTransporte().clear();
 	V.Linea(0, 19.0);
 	V.C->Dinero = 10000;
 	ASSERT_TRUE(V.GM.CogerLinea(V.C, false));
-	V.GM.LineasDeTransporte[0].Trazado[0].X += 20.0e6;
-	V.GM.LineasDeTransporte[0].Trazado[1].X += 20.0e6;
+	V.GM.LineasDeTransporte()[0].Trazado[0].X += 20.0e6;
+	V.GM.LineasDeTransporte()[0].Trazado[1].X += 20.0e6;
 	V.GM.ActualizarViajes(0.1f);
 	EXPECT_FALSE(V.GM.CochesDeLinea[0]->IsHidden());
 	EXPECT_TRUE(V.C->bEnCocheDeLinea);
-	EXPECT_NEAR(double(V.Peon().XMm), V.GM.LineasDeTransporte[0].Trazado[0].X, 30000.0);
+	EXPECT_NEAR(double(V.Peon().XMm), V.GM.LineasDeTransporte()[0].Trazado[0].X, 30000.0);
 }
 
 TEST(ViajesDelModo, TheTestVariableBoardsWithinAFrame)
@@ -213,7 +213,7 @@ TEST(ViajesDelModo, ALicensedPlayerTakesTheCabOfAGoodsTrain)
 	EXPECT_EQ(V.C->Dinero, 0);
 	EXPECT_EQ(V.GM.VistaDelTren, 4);
 	EXPECT_TRUE(V.GM.VistaActiva && V.GM.QuiereConducir);
-	EXPECT_TRUE(V.GM.AvisosDelViaje.empty());
+	EXPECT_TRUE(V.GM.RecorridoDelViaje.AvisosDelViaje.empty());
 	// He drives it: no fare, no ticket, and it is not the coach of the day's objective.
 	EXPECT_TRUE(V.C->AvisoActual.StartsWith("Llevas el mercancias a Destino: llegada hacia las ")) << *V.C->AvisoActual;
 	EXPECT_EQ(V.C->CuentaDeHoy(7), 0);
@@ -230,7 +230,7 @@ TEST(ViajesDelModo, WatchingWithNoTrainGoesToTheNextStationEveryTwoSeconds)
 	V.GM.RedFerroviariaMontada = false;
 	V.GM.MontarRedFerroviaria();
 	int32 Trenes = 0;
-	for (const LineaDeTransporte& L : V.GM.LineasDeTransporte) Trenes += L.Tipo == 1 && L.tren_abierto ? 1 : 0;
+	for (const LineaDeTransporte& L : V.GM.LineasDeTransporte()) Trenes += L.Tipo == 1 && L.tren_abierto ? 1 : 0;
 	ASSERT_GE(Trenes, 2);
 	V.Minuto(180); // nothing runs at 3:00
 	V.GM.MirandoTrenes = true;

@@ -72,7 +72,7 @@ TEST(EquipoDeLinea, PostsIndicatorAndBeacons)
 {
 	// Two stations 70 km apart: a passing loop midway, crossover posts at a quarter and three quarters.
 	std::vector<std::string> Nombres;
-	for (const PuntoDeLinea& P : puestos_de_la_linea({}, 70000.0)) Nombres.push_back(P.Nombre);
+	for (const PuestoDeLinea& P : puestos_de_la_linea({}, 70000.0)) Nombres.push_back(P.Nombre);
 	EXPECT_EQ(Nombres, (std::vector<std::string>{"PB PK 18", "PAET PK 35", "PB PK 53"}));
 
 	const std::vector<SalidaDelTablero> Salidas = {{605, "Zamora", ""}, {600, "Leon", "Via 2"}, {1500, "Soria", ""}};

@@ -22,10 +22,10 @@ TEST(EstacionesDelModo, BoardsRefreshEveryMinuteIntoOneTexture)
 	Teleindicador T;
 	T.Colocacion.Centro = {0, 0, 300}, T.Colocacion.Normal = {1, 0}, T.Colocacion.Ancho = 200, T.Colocacion.Alto = 80, T.Colocacion.DosCaras = 1;
 	for (int32 M = 540; M < 720; M += 7) T.Salidas.push_back({M, "Soria", "1"});
-	GM.Teleindicadores = {T, T};
-	GM.Relojes = {{{0, 0, 400}, {1, 0}}};
+	GM.MallaDeViaPendiente.Teleindicadores = {T, T};
+	GM.MallaDeViaPendiente.Relojes = {{{0, 0, 400}, {1, 0}}};
 	GM.HoraDelDia = 9.0;
-	GM.MinutoDeLosTeleindicadores = -1;
+	GM.MallaDeViaPendiente.MinutoDeLosTeleindicadores = -1;
 	GM.ActualizarTeleindicadores();
 	ASSERT_NE(GM.TeleindicadoresDeVia, nullptr);
 	ASSERT_NE(GM.TexturaDeTeleindicadores, nullptr);
@@ -40,12 +40,12 @@ TEST(EstacionesDelModo, BoardsRefreshEveryMinuteIntoOneTexture)
 		GM.HoraDelDia = 9.0 + (K + 0.5) / 60.0;
 		GM.ActualizarTeleindicadores();
 	}
-	EXPECT_EQ(GM.MinutoDeLosTeleindicadores, 600);
+	EXPECT_EQ(GM.MallaDeViaPendiente.MinutoDeLosTeleindicadores, 600);
 	EXPECT_EQ(GM.TexturaDeTeleindicadores, Primera);
 	EXPECT_NE(Primera->GetVersion(), Version);
 	EXPECT_EQ(FTablaDeObjetos::NumVivos(), Vivos);
 	// Without boards the component keeps no section and the slot its texture.
-	GM.Teleindicadores.clear();
+	GM.MallaDeViaPendiente.Teleindicadores.clear();
 	GM.HoraDelDia = 11.5;
 	GM.ActualizarTeleindicadores();
 	EXPECT_EQ(GM.TeleindicadoresDeVia->GetNumSections(), 0);
@@ -60,9 +60,9 @@ TEST(EstacionesDelModo, TheFirstStationIsDressed)
 	AMulvoPrimeraEscenaGameMode& GM = *W.Modo;
 	ASSERT_TRUE(GM.IrAEstacion(0, 0));
 	W.Pasada(W.PosicionDelPeon());
-	ASSERT_FALSE(GM.AtlasDeRotulosDeVia.Rotulos.empty());
+	ASSERT_FALSE(GM.MallaDeViaPendiente.AtlasDeRotulosDeVia.Rotulos.empty());
 	bool Nombre = false;
-	for (const ferrovia::RotuloDeVia& R : GM.AtlasDeRotulosDeVia.Rotulos) Nombre |= R.Tipo == 0 && !R.Textos[0].empty();
+	for (const ferrovia::RotuloDeVia& R : GM.MallaDeViaPendiente.AtlasDeRotulosDeVia.Rotulos) Nombre |= R.Tipo == 0 && !R.Textos[0].empty();
 	EXPECT_TRUE(Nombre);
 	ASSERT_NE(GM.RotulosDeVia, nullptr);
 	EXPECT_EQ(GM.RotulosDeVia->GetNumSections(), 1);

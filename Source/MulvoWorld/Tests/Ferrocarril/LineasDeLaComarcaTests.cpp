@@ -167,7 +167,7 @@ TEST(IndicadoresDeCabina, ReadingsFromTheTrainAndItsState)
 		     // At or above the top speed no traction reads; the emergency brake empties the pipe.
 		     {40.0, 50000.0, 1.0, true, 0.0, 0.0, 3.8, 8.4}, {45.0, 50000.0, 0.0, false, 0.0, 5.0, 0.0, 9.0}})
 	{
-		EstadoDinamico E;
+		EstadoDeTraccion E;
 		E.velocidad = C.V;
 		E.fuerza_de_traccion = C.Fuerza;
 		E.nivel_de_freno = C.Freno;
@@ -187,7 +187,7 @@ TEST(IndicadoresDeCabina, ReadingsFromTheTrainAndItsState)
 	for (const auto& [Traccion, Electrica, Voltios] : {std::tuple{3, true, 25000.0}, {2, true, 3000.0}, {4, true, 1500.0}, {1, true, 0.0}, {3, false, 0.0}})
 	{
 		LecturasDeCabina L;
-		indicadores_de_cabina(L, T, EstadoDinamico{}, MandosDeTren{}, uint8_t(Traccion), Electrica, 0, 0.0);
+		indicadores_de_cabina(L, T, EstadoDeTraccion{}, MandosDeTren{}, uint8_t(Traccion), Electrica, 0, 0.0);
 		EXPECT_EQ(L.tension_de_linea, Voltios) << Traccion;
 	}
 }

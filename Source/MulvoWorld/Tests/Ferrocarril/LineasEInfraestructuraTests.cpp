@@ -126,7 +126,7 @@ TEST(InfraestructuraDeLinea, BoardsPostsNumbersAndNames)
 	EXPECT_EQ(C[2].Sentido, 0);
 	EXPECT_EQ(C[2].Velocidad, 160);
 
-	const std::vector<PuntoDeLinea> P = puestos_de_la_linea({}, 130000.0);
+	const std::vector<PuestoDeLinea> P = puestos_de_la_linea({}, 130000.0);
 	// Two passing loops in 130 km; of the four crossover posts, those within 8 km of a loop go.
 	std::vector<std::string> Nombres;
 	for (const PuntoDeLinea& X : P) Nombres.push_back(X.Nombre);

@@ -230,7 +230,7 @@ namespace
 			L.NombreDeDestino = "Cerrato";
 			L.Trazado = {{double(GM.Origen.XMm), double(GM.Origen.YMm)}, {double(GM.Origen.XMm) + 6000000.0, double(GM.Origen.YMm)}};
 			L.LongitudKm = 6.0;
-			GM.LineasDeTransporte = {L};
+			GM.LineasDeTransporte() = {L};
 			GM.RedFerroviariaMontada = true;
 			GM.Conduccion.Linea = 0;
 			GM.Conduccion.Ida = Ida;
@@ -247,7 +247,7 @@ namespace
 		{
 			VehiculoDeLinea V;
 			V.sentido = Sentido;
-			return GM.PrepararMercancias(GM.LineasDeTransporte[0], V, true);
+			return GM.PrepararMercancias(GM.LineasDeTransporte()[0], V, true);
 		}
 	};
 }

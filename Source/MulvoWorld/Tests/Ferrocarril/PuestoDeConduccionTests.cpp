@@ -129,7 +129,7 @@ TEST(PuestoDeConduccion, AsfaAnnouncementsAreAcknowledgedInTimeAndBelow160)
 		T.C.PuntoDeFreno = 0;
 		T.C.VelocidadMaxima = 300.0 / 3.6;
 		// The block after the signal at 1 km is held: an announcement of stop.
-		T.P.SenalesDeLaMarcha = {{1000.0, 1, SenalDeBloqueo}, {2000.0, 1, SenalDeBloqueo}, {3000.0, 1, SenalDeBloqueo}};
+		T.P.SenalesDeLaMarcha = {SenalDeLinea{1000.0, 1, SenalDeBloqueo}, SenalDeLinea{2000.0, 1, SenalDeBloqueo}, SenalDeLinea{3000.0, 1, SenalDeBloqueo}};
 		const std::vector<std::pair<double, double>> Ocupado = {{2100.0, 2200.0}};
 		T.E.ocupados = &Ocupado;
 		T.Paso(0.1);

@@ -243,9 +243,9 @@ TEST(RedFerroviariaDelModo, BuiltOnFirstNeedAndQueried)
 {
 	MundoDePrueba W;
 	AMulvoPrimeraEscenaGameMode& GM = *W.Modo;
-	EXPECT_FALSE(GM.LineasDeTransporte.empty()) << "laid on the world's first streaming pass";
+	EXPECT_FALSE(GM.LineasDeTransporte().empty()) << "laid on the world's first streaming pass";
 	EXPECT_TRUE(GM.IrAEstacion(0, 0));
-	ASSERT_FALSE(GM.LineasDeTransporte.empty());
+	ASSERT_FALSE(GM.LineasDeTransporte().empty());
 	// Laid around the village's bus stop once it stands.
 	ASSERT_TRUE(GM.ParadaDelPueblo.IsValid());
 	const FMulvoGlobalCoord Parada = FMulvoGlobalCoord::DesdeVectorLocal(GM.ParadaDelPueblo->GetActorLocation(), GM.Origen);
@@ -253,8 +253,8 @@ TEST(RedFerroviariaDelModo, BuiltOnFirstNeedAndQueried)
 	// The same network as the towns' built radius places its stations.
 	const RedFerroviaria Red = construir_red_ferroviaria(double(Parada.XMm), double(Parada.YMm), Cache,
 		trazado_de_la_region([&GM](const Municipio& M) { return GM.RadioConstruidoDe(M); }));
-	ASSERT_EQ(GM.LineasDeTransporte.size(), Red.Lineas.size());
-	for (size_t I = 0; I < GM.LineasDeTransporte.size(); ++I) EXPECT_EQ(sin_servicio(GM.LineasDeTransporte[I]), Red.Lineas[I]) << I;
+	ASSERT_EQ(GM.LineasDeTransporte().size(), Red.Lineas.size());
+	for (size_t I = 0; I < GM.LineasDeTransporte().size(); ++I) EXPECT_EQ(sin_servicio(GM.LineasDeTransporte()[I]), Red.Lineas[I]) << I;
 	EXPECT_FALSE(GM.IrAEstacion(1000, 0));
 	EXPECT_TRUE(GM.TramosPorCelda.count(ClaveDeCorredores));
 	// The new corridors rebuild the cells around the player; once they are back, a second
@@ -275,11 +275,11 @@ TEST(RedFerroviariaDelModo, BuiltOnFirstNeedAndQueried)
 	EXPECT_EQ(GM.TramosPorCelda.at(ClaveDeCorredores), tramos_de_corredores(GM.TramosReservados)) << "the list is laid again whole";
 	for (const auto& [K, B] : GM.CeldasEnConstruccion) EXPECT_EQ(B.Estado, -1);
 	GM.CeldasPreparadas.Empty();
-	const size_t Lineas = GM.LineasDeTransporte.size();
+	const size_t Lineas = GM.LineasDeTransporte().size();
 	GM.MontarRedFerroviaria();
-	EXPECT_EQ(GM.LineasDeTransporte.size(), Lineas) << "built once";
+	EXPECT_EQ(GM.LineasDeTransporte().size(), Lineas) << "built once";
 
-	const LineaDeTransporte& L = GM.LineasDeTransporte.front();
+	const LineaDeTransporte& L = GM.LineasDeTransporte().front();
 	const EjeFerroviario& E = *GM.EjeDeLinea(L);
 	const PuntoDeEje P = E.PuntoEn(E.Longitud() / 2);
 	EXPECT_NEAR(GM.KilometroDeLinea(L, P.X, P.Y), E.Longitud() / 2, 1e-6);
@@ -306,12 +306,12 @@ TEST(RedFerroviariaDelModo, BuiltOnFirstNeedAndQueried)
 	EXPECT_EQ(GM.AnoDeLasLineas, GM.Dia / 365);
 	// The list lays the district's road lines beside the railway first.
 	const TArray<FString> Textos = GM.Lineas();
-	EXPECT_EQ(Textos.Num(), int32(GM.LineasDeTransporte.size()));
+	EXPECT_EQ(Textos.Num(), int32(GM.LineasDeTransporte().size()));
 	GM.ActualizarLineasDelAno(3);
 	GM.ActualizarLineasDelAno(2);
 	EXPECT_EQ(GM.AnoDeLasLineas, 3);
-	const auto Corre = std::find_if(GM.LineasDeTransporte.begin(), GM.LineasDeTransporte.end(), [](const LineaDeTransporte& X) { return X.en_servicio != 0; });
-	ASSERT_NE(Corre, GM.LineasDeTransporte.end());
+	const auto Corre = std::find_if(GM.LineasDeTransporte().begin(), GM.LineasDeTransporte().end(), [](const LineaDeTransporte& X) { return X.en_servicio != 0; });
+	ASSERT_NE(Corre, GM.LineasDeTransporte().end());
 
 	// Each departure's train: the same departure the same train and key, the way back another key.
 	const HorarioDeLinea H = horario_de_linea(*Corre);
@@ -328,7 +328,7 @@ TEST(RedFerroviariaDelModo, BuiltOnFirstNeedAndQueried)
 	V[0].sentido = 0;
 	GM.FormarTrenDelServicio(*Corre, V[0], Vuelta);
 	EXPECT_NE(Vuelta, Clave);
-	for (const LineaDeTransporte& X : GM.LineasDeTransporte)
+	for (const LineaDeTransporte& X : GM.LineasDeTransporte())
 	{
 		const uint8 Estado = GM.EstadoDeLinea(X);
 		EXPECT_EQ(GM.EstadoDeLineaDelAno(X, 1920).electrificada, 0) << X.Id;
@@ -365,7 +365,7 @@ TEST(EscuelaDelModo, TheExamAndTheInstructorThroughTheGameMode)
 	GM.Conduccion.InicioDeConduccion.Posicion = 2500.0;
 	GM.AvanzarExamenDeMaquinista(false);
 	ASSERT_EQ(E->Libro.size(), 1u);
-	const LineaDeTransporte& L = GM.LineasDeTransporte[0];
+	const LineaDeTransporte& L = GM.LineasDeTransporte()[0];
 	EXPECT_EQ(E->Libro[0].Trayecto, L.NombreDeDestino + " a " + L.NombreDeOrigen);
 	EXPECT_EQ(E->Libro[0].Tren, "tren");
 	EXPECT_DOUBLE_EQ(E->Libro[0].Kilometros, 10.0);

@@ -45,7 +45,7 @@ TEST(SenalesDeLinea, AspectsFollowTheOccupiedBlocks)
 		{{{4990, 5000}}, {3, 3, 2, 1, 0, 0, 3, 3, 3, 3}},
 	};
 	for (const Caso& C : Casos) EXPECT_EQ(aspectos_de_senales(S, 5000.0, C.Ocupados), C.Aspectos);
-	EXPECT_TRUE(aspectos_de_senales({}, 5000.0, {{0, 10}}).empty());
+	EXPECT_TRUE(aspectos_de_senales(std::vector<SenalDeLinea>{}, 5000.0, {{0, 10}}).empty());
 }
 
 // A straight track eastwards along the middle of a row of km squares, crossing road links that run

@@ -49,14 +49,14 @@ namespace
 				L.tren_abierto = Abierta;
 				L.LongitudKm = 4.0;
 				L.Trazado = {{X0, double(P.YMm) + Norte}, {X0 + 4000000.0, double(P.YMm) + Norte}};
-				GM.LineasDeTransporte.push_back(L);
+				GM.LineasDeTransporte().push_back(L);
 				GM.EjesDeLinea[Id] = eje(Norte, 4000.0);
 			};
-			GM.LineasDeTransporte.clear();
+			GM.LineasDeTransporte().clear();
 			GM.EjesDeLinea.clear();
 			GM.DisposicionesDeVia.clear();
 			GM.InfraestructurasDeLinea.clear();
-			GM.SenalesPorLinea.clear();
+			GM.SenalesDeVia.PorLinea.clear();
 			GM.ViasEnCurso.reset();
 			GM.ViasPorMontar.reset();
 			GM.TraviesasEnCurso.reset();
@@ -141,9 +141,9 @@ TEST(ViaDelModo, ThePassRebuildsAfterAMoveARebaseOrAMonth)
 	ASSERT_NE(GM.ViaDetalle, nullptr);
 	EXPECT_EQ(GM.PuntoDeViaVista.X, double(P.XMm));
 	EXPECT_FALSE(GM.ClarosDeVias.empty());
-	EXPECT_EQ(GM.SenalesPorLinea.count(1), 1u) << "the nearest built line keeps its signals";
-	EXPECT_EQ(GM.SenalesPorLinea.count(0), 0u) << "a line under construction has none";
-	EXPECT_FALSE(GM.SenalesVistas.empty());
+	EXPECT_EQ(GM.SenalesDeVia.PorLinea.count(1), 1u) << "the nearest built line keeps its signals";
+	EXPECT_EQ(GM.SenalesDeVia.PorLinea.count(0), 0u) << "a line under construction has none";
+	EXPECT_FALSE(GM.SenalesDeVia.Lista.empty());
 
 	struct Caso
 	{
@@ -254,7 +254,7 @@ TEST(CorredoresDelModo, KeptSimplifiedAxesGiveTheCorridorsOfTheAxesAsTheyAre)
 	LineasJuntoAlPeon F;
 	AMulvoPrimeraEscenaGameMode& GM = F.GM;
 	const auto sin_guardar = [&] {
-		return corredores_ferroviarios(GM.LineasDeTransporte, GM.EjesDeLinea.Leer(), GM.DisposicionesDeVia,
+		return corredores_ferroviarios(GM.LineasDeTransporte(), GM.EjesDeLinea.Leer(), GM.DisposicionesDeVia,
 			[&](const LineaDeTransporte& L) { return GM.EstadoDeLinea(L); }, GM.Dia, double(GM.Origen.XMm), double(GM.Origen.YMm), double(GM.Origen.ZMm));
 	};
 	struct Caso
