@@ -883,7 +883,7 @@ TEST(LocalesDelModo, AVisitOpenedOnTheFirstFrameSurvivesTheStart)
 	SigueDentro("tras el arranque");
 	// The village's streets change: every cell around the works is built again, the one under the room too.
 	ASSERT_TRUE(M.ObrasDeCalle);
-	auto Otra = std::make_shared<ObrasDelPueblo>(*M.ObrasDeCalle);
+	auto Otra = std::make_shared<PlanDeCalles>(*M.ObrasDeCalle);
 	Otra->Obras[0].BX += 5000;
 	M.ObrasDeCalle = Otra;
 	const int32 Residentes = M.NumeroDeCeldasResidentes();
