@@ -36,7 +36,7 @@ void AMulvoPrimeraEscenaGameMode::PrepararEspaciosNaturales()
 	ponderar_por_hash(EspaciosNaturales, CopiaDeTecnologias().semilla, Peticiones, 480);
 	EspaciosDeclarados().clear();
 	for (const EspacioNatural& E : EspaciosNaturales)
-		if (E.DeclaradoEn >= 0) EspaciosDeclarados().push_back(EspacioProtegido{E.X, E.Y, E.Radio, E.DeclaradoEn});
+		if (E.DeclaradoEn >= 0) EspaciosDeclarados().push_back(EspacioDeclarado{{E.X, E.Y, E.Radio, E.DeclaradoEn}});
 	EspaciosPreparados() = true;
 }
 

@@ -181,7 +181,7 @@ mulvo::escena::SimulacionMunicipal& AMulvoPrimeraEscenaGameMode::EstadoDe(const 
 		else
 			plan_de_la_simulacion(Plan, M);
 		PrepararEspaciosNaturales();
-		S = std::make_unique<SimulacionMunicipal>(M, std::move(Plan), CopiaDeTecnologias().semilla, std::move(Sucesos), ListaDeEspacios);
+		S = std::make_unique<SimulacionMunicipal>(M, std::move(Plan), CopiaDeTecnologias().semilla, std::move(Sucesos), CopiaDeEspaciosDeclarados());
 	}
 	S->AvanzarHasta(MesDeLaPartida());
 	return *S;

@@ -1398,7 +1398,7 @@ public:
 	TArray<FString> CartaOcio() const;
 	// On the first pass of a month: the areas declared this month within 60 km.
 	void AvisarEspaciosDelMes(const FMulvoGlobalCoord& P);
-	std::vector<mulvo::escena::EspacioProtegido> ListaDeEspacios;
+	std::vector<mulvo::escena::EspacioDeclarado> ListaDeEspacios;
 	TMap<uint64, GasolinerasDelMunicipio> GasolinerasPorMunicipio;
 	int32 MinutosDeEspera = 0;     // at the town-hall counter
 	FString NombreDelFuncionario;  // who serves the player there
@@ -2276,7 +2276,9 @@ public:
 	mulvo::escena::CacheDeAlturas& AlturasDeNodos() { return CacheDeAlturas; }
 	mulvo::escena::geo::MallaGeo& GeometriaDeRotulosDeVia() { return MallaDeRotulosDeVia; }
 	bool& EspaciosPreparados() { return EspaciosCalculados; }
-	std::vector<mulvo::escena::EspacioProtegido>& EspaciosDeclarados() { return ListaDeEspacios; }
+	std::vector<mulvo::escena::EspacioDeclarado>& EspaciosDeclarados() { return ListaDeEspacios; }
+	// A copy of the declared areas, as a town's simulation is built with them.
+	std::vector<mulvo::escena::EspacioProtegido> CopiaDeEspaciosDeclarados() const { return {ListaDeEspacios.begin(), ListaDeEspacios.end()}; }
 	bool& HuellasPorDibujar() { return HuellasPorColocar; }
 	const std::vector<ArbolTalado>& Talados() const { return TaladosPendientes; }
 	const std::vector<Hoyo>& Hoyos() const { return HoyosPendientes; }

@@ -562,7 +562,7 @@ TEST(LocalesDelModo, VillagersWhosePlanIsHereJoinTheRoom)
 	V.Hora(20 * 60);
 	ASSERT_TRUE(V.M.UsarLocal(V.C));
 	VisitaAlLocal& S = V.M.Visita;
-	OcupanteDelLocal Lleno;
+	VisitaDeLocal Lleno;
 	Lleno.inicio = 0, Lleno.fin = 1440, Lleno.personas = int32(S.Interior.puestos.size());
 	for (int32 I = 0; I < int32(S.Interior.puestos.size()); ++I) Lleno.puestos.push_back(I);
 	S.Agenda.push_back(Lleno);
