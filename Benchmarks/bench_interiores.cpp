@@ -54,7 +54,7 @@ static void BM_DiaDelBar(benchmark::State& S)
 	L.tipo = 6, L.ano_de_apertura = 1990, L.ano_de_reforma = 1990, L.semilla = 0x1996;
 	InteriorDeLocal I;
 	interior_de_local(I, L, 1996);
-	std::vector<OcupanteDelLocal> Agenda;
+	std::vector<VisitaDeLocal> Agenda;
 	std::vector<OcupanteEnMinuto> Hay;
 	size_t Personas = 0;
 	int32_t Dia = 0;

@@ -84,7 +84,7 @@ void AMulvoHudPrimeraEscena::DibujarPaneles(float W, float H, AMulvoPlayerContro
 		Panel(Lineas, 760, 0.3f, FLinearColor(1.f, 0.97f, 0.9f, 1.f));
 	}
 	else if (PC.BienesAbierto) Panel(PC.LineasDeBienes(), 1000, 0.3f, FLinearColor(0.95f, 1.f, 0.95f, 1.f));
-	else if (PC.AyuntamientoAbierto || PC.PanelDelAyuntamiento)
+	else if (PC.AyuntamientoAbierto)
 	{
 		UWorld* Mundo = GetWorld();
 		if (AMulvoPrimeraEscenaGameMode* Modo = Mundo ? Mundo->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>() : nullptr)

@@ -258,7 +258,7 @@ TEST(CartaDelHud, WorksOutlineFromTheVillageStreetWorks)
 {
 	HudDePrueba P;
 	AMulvoPrimeraEscenaGameMode& M = *P.Modo;
-	auto Obras = std::make_shared<mulvo::escena::ObrasDelPueblo>();
+	auto Obras = std::make_shared<mulvo::escena::PlanDeCalles>();
 	mulvo::escena::ObraDeCalle C;
 	C.AX = 1000, C.AY = 2000, C.BX = 61000, C.BY = 2000;
 	Obras->Obras = {C};

@@ -266,7 +266,7 @@ namespace mulvo::escena
 	}
 
 	void ocupantes_en_minuto(std::vector<OcupanteEnMinuto>& Salida, const InteriorDeLocal& Interior,
-	                         const std::vector<OcupanteDelLocal>& Agenda, int32_t M)
+	                         const std::vector<VisitaDeLocal>& Agenda, int32_t M)
 	{
 		Salida.clear();
 		for (size_t I = 0; I < Agenda.size(); ++I)
@@ -297,7 +297,7 @@ namespace mulvo::escena
 		}
 	}
 
-	void visitas_del_local(std::vector<OcupanteDelLocal>& Salida, const InteriorDeLocal& Interior, const Local& L, int32_t Dia, float Escala)
+	void visitas_del_local(std::vector<VisitaDeLocal>& Salida, const InteriorDeLocal& Interior, const Local& L, int32_t Dia, float Escala)
 	{
 		Salida.clear();
 		if (Interior.puestos.empty()) return;
@@ -350,7 +350,7 @@ namespace mulvo::escena
 			const int64_t Estancia = estancia_en_local(L.tipo, M / 60, N, C ^ 0x51u);
 			const int32_t Minutos = int32_t(Estancia & 0xffffffffll);
 			bool Entera = false;
-			OcupanteDelLocal O;
+			VisitaDeLocal O;
 			sitios_para_visita(O.puestos, Interior, Ocupado, M, N, ((Estancia >> 32) & 0xff) != 0, C, Entera);
 			if (O.puestos.empty()) continue;
 			O.inicio = M;

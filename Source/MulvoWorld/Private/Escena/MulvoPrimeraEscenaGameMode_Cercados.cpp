@@ -14,11 +14,13 @@
 #include "Escena/alturas_del_municipio.h"
 #include "Escena/coordenada_del_modelo.h"
 #include "Escena/llamadas_del_modo.h"
+#include "Geo/aritmetica.h"
 #include "Geo/azar.h"
 #include "Municipios/medidas_del_municipio.h"
 #include "RedVial/peajes.h"
 #include "Vida/calles_del_pueblo.h"
 
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -29,6 +31,34 @@ namespace
 	constexpr int64 RadioDeLindes = 400000;
 	constexpr double AlcanceDeLindes = 700000.0;
 
+	// The signature of the boundaries' inputs: the street and road counts, the built radius and the
+	// year first, then every axis, the frame, the origin and the seed folded in, one SplitMix64 step each.
+	uint64 firma_de_lindes(const AMulvoPrimeraEscenaGameMode::FEntradasDeLindes& E)
+	{
+		using mulvo::escena::splitmix64;
+		uint64 W = (((uint64(E.Calles.size()) ^ (uint64(E.Vias.size()) << 8)) << 8 ^ uint64(E.DelPueblo.size())) << 24);
+		W = splitmix64((W ^ uint64(E.Radio)) << 16 ^ uint64(uint32(E.Ano)));
+		const auto mezclar = [&W](uint64 V) { W = splitmix64(W ^ V); };
+		const auto doble = [](double D) { return std::bit_cast<uint64>(D); };
+		for (const std::vector<mulvo::escena::EjeVia>* L : {&E.DelPueblo, &E.Vias, &E.Calles})
+		{
+			mezclar(uint64(L->size()));
+			for (const mulvo::escena::EjeVia& A : *L)
+			{
+				for (const int64 V : {A.X0, A.Y0, A.X1, A.Y1, A.SemiAncho, A.Z0, A.Z1, A.Clase, A.PkInicial, A.PkFinal}) mezclar(uint64(V));
+				mezclar(A.Clave ^ (A.IdDeCarretera << 1));
+				mezclar(uint64(A.GranCiudad) | uint64(A.Peaje) << 1 | uint64(A.RamalDeArea) << 2 | uint64(A.Variante) << 8 |
+				        uint64(uint32(A.Provincia)) << 16 | uint64(A.Puentes.size()) << 48);
+			}
+		}
+		const FQuat& G = E.Marco.Rotation;
+		for (const double D : {G.X, G.Y, G.Z, G.W, E.Marco.Translation.X, E.Marco.Translation.Y, E.Marco.Translation.Z, E.Marco.Scale3D.X,
+		                       E.Marco.Scale3D.Y, E.Marco.Scale3D.Z})
+			mezclar(doble(D));
+		for (const int64 V : {E.CentroX, E.CentroY, E.OrigenX, E.OrigenY}) mezclar(uint64(V));
+		mezclar(E.Semilla);
+		return W;
+	}
 }
 
 std::pair<double, double> mulvo::escena::punto_del_cercado_en_el_mundo(const FTransform& T, double X, double Y)
@@ -85,7 +115,7 @@ std::vector<mulvo::escena::LindeDeFinca> AMulvoPrimeraEscenaGameMode::LindesDe(c
 const std::vector<mulvo::escena::LindeDeFinca>& AMulvoPrimeraEscenaGameMode::LindesDelPueblo() const
 {
 	static const std::vector<mulvo::escena::LindeDeFinca> Ninguna;
-	return LindesPedidas ? LindesPedidas->Obtener() : Ninguna;
+	return TramosDeCercado ? TramosDeCercado->Obtener() : Ninguna;
 }
 
 AMulvoPrimeraEscenaGameMode::FFinasDeLosCercados AMulvoPrimeraEscenaGameMode::FinasBajoLosCercados(const FTransform& Marco) const
@@ -155,12 +185,16 @@ void AMulvoPrimeraEscenaGameMode::MontarCercados(bool bAhora)
 
 	MULVO_ETAPA("cercados");
 	FEntradasDeLindes Entradas = EntradasDeLindes(T);
-	if (!EntradasDeLosCercados || !(*EntradasDeLosCercados == Entradas))
+	// A new signature means new boundaries; an equal one is checked against the kept inputs, so that
+	// two different inputs that happen to sign alike still get theirs.
+	const uint64 Firma = firma_de_lindes(Entradas);
+	if (Firma != FirmaDeLosCercados || !EntradasDeLosCercados || !(*EntradasDeLosCercados == Entradas))
 	{
 		// Worked out on the fences worker launched below, beside the meshes.
-		LindesPedidas = std::make_shared<FLindesPedidas>();
-		LindesPedidas->Entradas = Entradas;
+		TramosDeCercado = std::make_shared<FLindesPedidas>();
+		TramosDeCercado->Entradas = Entradas;
 		EntradasDeLosCercados = std::move(Entradas);
+		FirmaDeLosCercados = Firma;
 		++CalculosDeLindes;
 		bNuevas = true;
 	}
@@ -188,7 +222,7 @@ void AMulvoPrimeraEscenaGameMode::MontarCercados(bool bAhora)
 		int32 Ano = 0;
 		FFinasDeLosCercados Finas;
 	};
-	auto E = std::make_shared<FEntradas>(FEntradas{LindesPedidas, T, Origen.XMm, Origen.YMm, como_global(Origen), EntradasDeLosCercados->Ano, std::move(Finas)});
+	auto E = std::make_shared<FEntradas>(FEntradas{TramosDeCercado, T, Origen.XMm, Origen.YMm, como_global(Origen), EntradasDeLosCercados->Ano, std::move(Finas)});
 	auto Hechos = std::make_shared<FCercadosHechos>();
 	FCercadosEnCurso Curso;
 	Curso.Hechos = Hechos;

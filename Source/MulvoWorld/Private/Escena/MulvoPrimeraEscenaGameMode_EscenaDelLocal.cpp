@@ -354,7 +354,7 @@ void AMulvoPrimeraEscenaGameMode::UnirVecinosAlLocal(int32 Minuto)
 			if (O.personas > 0 && O.inicio <= Minuto && Minuto < O.fin)
 				for (const int32 P : O.puestos)
 					if (P >= 0 && size_t(P) < Ocupado.size()) Ocupado[size_t(P)] = std::max(Ocupado[size_t(P)], O.fin);
-		OcupanteDelLocal E;
+		VisitaDeLocal E;
 		E.personas = bBolera ? 2 : 1;
 		E.semilla = mezcla64(Suyo->Semilla ^ 0xc17aull);
 		E.semilla_del_vecino = Suyo->Semilla;

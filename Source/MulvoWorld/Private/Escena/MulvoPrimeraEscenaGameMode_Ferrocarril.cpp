@@ -89,7 +89,7 @@ int64 AMulvoPrimeraEscenaGameMode::RadioConstruidoDe(const Municipio& M)
 		PlanMunicipal Plan;
 		plan_de_la_simulacion(Plan, M);
 		PrepararEspaciosNaturales();
-		SimulacionMunicipal S(M, std::move(Plan), SemillaDelCurso, {}, ListaDeEspacios);
+		SimulacionMunicipal S(M, std::move(Plan), SemillaDelCurso, {}, CopiaDeEspaciosDeclarados());
 		S.AvanzarHasta(MesDeLaPartida());
 		return radio_construido(S.Plan, S.Estado);
 	}

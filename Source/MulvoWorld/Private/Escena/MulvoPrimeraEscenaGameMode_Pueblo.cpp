@@ -54,6 +54,19 @@ namespace
 	FVector CentroDeCaja(const SitioDelPueblo& S) { return FVector(double(S.X0 + S.X1) * 0.05, double(S.Y0 + S.Y1) * 0.05, 0.0); }
 }
 
+void AMulvoPrimeraEscenaGameMode::SitioCuadrado(int32 Clase, double Cx, double Cy, double S, std::vector<SitioDelPueblo>& Sitios,
+	TArray<TWeakObjectPtr<AActor>>& Actores)
+{
+	SitioDelPueblo P;
+	P.Clase = uint8(Clase);
+	P.Edificio = 0;
+	const int64 X = int64(Cx * 10.0), Y = int64(Cy * 10.0), M = int64(S * 10.0);
+	P.X0 = X - M, P.Y0 = Y - M, P.X1 = X + M, P.Y1 = Y + M;
+	P.Puerta = P.Entrada = PuntoDelPueblo{X, Y};
+	Sitios.push_back(std::move(P));
+	Actores.Add(TWeakObjectPtr<AActor>());
+}
+
 void AMulvoPrimeraEscenaGameMode::SitioDeEdificio(AMulvoCasa* Edificio, uint8 bEsNegocio, std::vector<SitioDelPueblo>& Sitios,
 	TArray<TWeakObjectPtr<AActor>>& Actores) const
 {
@@ -103,11 +116,11 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 	else
 		Plaza = Casa->GetActorTransform().TransformPosition(FVector(double(Casa->FinDeEscalera) + 1500.0, 0.0, 0.0));
 	Plaza += FVector(350.0, 350.0, 0.0);
-	sitio_circular(Sitios, Actores, 4, Plaza.X, Plaza.Y, 500.0);
+	SitioCuadrado(4, Plaza.X, Plaza.Y, 500.0, Sitios, Actores);
 	FBox Cultivos;
 	for (const AMulvoObjetoMundo* O : Entorno)
 		if (EsDelTipo(O, EMulvoObjetoTipo::Cultivo)) Cultivos += O->GetActorLocation();
-	if (Cultivos.IsValid) sitio_circular(Sitios, Actores, 5, Cultivos.GetCenter().X, Cultivos.GetCenter().Y, 400.0);
+	if (Cultivos.IsValid) SitioCuadrado(5, Cultivos.GetCenter().X, Cultivos.GetCenter().Y, 400.0, Sitios, Actores);
 
 	// Open ground: the first of six spots around the house clear of every place and road.
 	for (const FVector& Local : {FVector(-7000, 0, 0), FVector(0, 7500, 0), FVector(0, -8000, 0), FVector(-6500, 6500, 0), FVector(-6500, -6500, 0),
@@ -132,7 +145,7 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 					}
 				}
 		if (!bLibre) continue;
-		sitio_circular(Sitios, Actores, 6, P.X, P.Y, 1500.0);
+		SitioCuadrado(6, P.X, P.Y, 1500.0, Sitios, Actores);
 		break;
 	}
 
@@ -199,7 +212,7 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 	if (AActor* P = ParadaDelPueblo.Get())
 	{
 		const FVector Delante = P->GetActorTransform().TransformPosition(FVector(110, 0, 0));
-		sitio_circular(Sitios, Actores, 8, Delante.X, Delante.Y, 220.0);
+		SitioCuadrado(8, Delante.X, Delante.Y, 220.0, Sitios, Actores);
 	}
 	if (AActor* C = CasetaDeVentas.Get())
 	{
@@ -275,7 +288,7 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 	std::vector<ObraDeCalle> Planeadas;
 	if (EnsancheDelPueblo() && EnsancheDelPueblo()->Hallado && EnsancheDelPueblo()->DiaDeInicio >= 0)
 		Planeadas.push_back(calle_del_ensanche(*EnsancheDelPueblo()));
-	auto Calles = std::make_shared<ObrasDelPueblo>(colocar_objetos_del_pueblo(Sitios, Entrada, 1, Planeadas, Carreteras));
+	auto Calles = std::make_shared<PlanDeCalles>(colocar_objetos_del_pueblo(Sitios, Entrada, 1, Planeadas, Carreteras));
 	const bool bEnlazada = enlazar_con_la_red(*Calles, Carreteras, Sitios);
 	// The grown village gets its roundabout where the extension's street joins the others.
 	if (!Planeadas.empty()) planear_glorieta_del_pueblo(*Calles, Planeadas.front());
@@ -283,7 +296,7 @@ void AMulvoPrimeraEscenaGameMode::MontarServiciosDelPueblo()
 	if (EnsancheDelPueblo() && EnsancheDelPueblo()->DiaDePoblado >= 0)
 		Calles->Marcas.push_back({EnsancheDelPueblo()->SitioX, EnsancheDelPueblo()->SitioY, 4000, 12000, EnsancheDelPueblo()->DiaDePoblado});
 	CallesDelPueblo() = Calles;
-	if (Urbanismo) mulvo::escena::copiar_sitios_del_pueblo(*Urbanismo, *Calles, Sitios, Origen);
+	if (Urbanismo) Urbanismo->Preparar(*Calles, Sitios, Origen);
 	{
 		int32 Dias = 0;
 		for (const ObraDeCalle& O : Calles->Obras) Dias += O.DiasDeObra;

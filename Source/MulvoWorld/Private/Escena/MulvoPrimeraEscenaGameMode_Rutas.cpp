@@ -14,11 +14,18 @@ mulvo::escena::FuenteDeCarreteras AMulvoPrimeraEscenaGameMode::EnlacesDelModo()
 	return [this](int64_t X, int64_t Y) -> const std::vector<TramoDeCarretera>& { return carreteras_cercanas(CarreterasPorBloque, X, Y); };
 }
 
-std::vector<TramoDeRuta> AMulvoPrimeraEscenaGameMode::TramosDeRuta(double XMin, double YMin, double XMax, double YMax) const
+std::vector<TramoDeRuta> AMulvoPrimeraEscenaGameMode::TramosDeLaCarta() const
 {
 	std::vector<TramoDeRuta> R;
-	// The chart's roads around the player, their class kept.
+	R.reserve(TramosCercanos.size());
 	for (const TramoCercano& T : TramosCercanos) R.push_back({T.X0, T.Y0, T.X1, T.Y1, T.Clase});
+	return R;
+}
+
+std::vector<TramoDeRuta> AMulvoPrimeraEscenaGameMode::TramosDeRuta(double XMin, double YMin, double XMax, double YMax) const
+{
+	// The chart's roads around the player first, their class kept.
+	std::vector<TramoDeRuta> R = TramosDeLaCarta();
 	// The village's finished streets (their working days over by today), from the street actor's frame.
 	if (Urbanismo)
 	{

@@ -100,7 +100,7 @@ namespace
 		olvidar_lejanos(M.SitiosPorBloque, Bx, By);
 		olvidar_lejanos(M.RedesElectricasPorBloque, Bx, By);
 		olvidar_lejanos(M.AreasPorCelda, Bx, By);
-		olvidar_lejanos(M.AerodromosPorZona, Bx, By);
+		olvidar_lejanos(M.AerodromosPorBloque(), Bx, By);
 	}
 }
 

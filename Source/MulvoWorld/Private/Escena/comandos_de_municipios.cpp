@@ -77,7 +77,7 @@ namespace mulvo::consola
 	{
 		AModo* M = ModoDeJuego<AModo>(Mundo);
 		if (!M) return;
-		if (AMulvoPlayerController* C = M->ControladorDelJugador(); C && !C->PanelDelAyuntamiento) C->AlternarPanel();
+		if (AMulvoPlayerController* C = M->ControladorDelJugador(); C && !C->PanelDelAyuntamiento()) C->AlternarPanel();
 		Imprimir(M->TextoDelAyuntamiento());
 	}
 

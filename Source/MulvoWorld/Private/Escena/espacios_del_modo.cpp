@@ -33,10 +33,10 @@ void AMulvoPrimeraEscenaGameMode::PrepararEspaciosNaturales()
 	std::vector<PeticionDeProteccion> Peticiones;
 	if (const AMulvoPlayerController* C = ControladorDelJugador())
 		for (const AMulvoPlayerController::FApoyoDeEspacio& A : C->EspaciosApoyados) Peticiones.push_back(PeticionDeProteccion{int64_t(A.Espacio), A.Mes});
-	ponderar_por_hash(EspaciosNaturales, SemillaDelCurso, Peticiones, 480);
+	ponderar_por_hash(EspaciosNaturales, CopiaDeTecnologias().semilla, Peticiones, 480);
 	EspaciosDeclarados().clear();
 	for (const EspacioNatural& E : EspaciosNaturales)
-		if (E.DeclaradoEn >= 0) EspaciosDeclarados().push_back(EspacioProtegido{E.X, E.Y, E.Radio, E.DeclaradoEn});
+		if (E.DeclaradoEn >= 0) EspaciosDeclarados().push_back(EspacioDeclarado{{E.X, E.Y, E.Radio, E.DeclaradoEn}});
 	EspaciosPreparados() = true;
 }
 

@@ -136,7 +136,7 @@ bool AMulvoPrimeraEscenaGameMode::PosicionDelJugador(FMulvoGlobalCoord& P) const
 	APlayerController* C = W ? W->GetFirstPlayerController() : nullptr;
 	APawn* Peon = C ? C->GetPawn() : nullptr;
 	if (!Peon) return false;
-	P = FMulvoGlobalCoord::DesdeVectorLocal(Peon->GetActorLocation(), Origen);
+	P = FMulvoGlobalCoord::DesdeVectorLocal(Peon->GetActorLocation(), OrigenActual());
 	return true;
 }
 
@@ -147,7 +147,7 @@ const Municipio* AMulvoPrimeraEscenaGameMode::MunicipioDelJugador()
 		for (const Municipio& M : MunicipiosCerca(P.XMm, P.YMm, 40))
 			if (DistanciaPlana(M, P.XMm, P.YMm) <= double(M.Radio * 100000 + 600000)) return MunicipioEn(M.ZonaX, M.ZonaY);
 	if (!Casa) return nullptr;
-	const FMulvoGlobalCoord H = FMulvoGlobalCoord::DesdeVectorLocal(Casa->GetActorLocation(), Origen);
+	const FMulvoGlobalCoord H = FMulvoGlobalCoord::DesdeVectorLocal(Casa->GetActorLocation(), OrigenActual());
 	const std::vector<Municipio> Lista = MunicipiosCerca(H.XMm, H.YMm, 20);
 	return Lista.empty() ? nullptr : MunicipioEn(Lista[0].ZonaX, Lista[0].ZonaY);
 }
@@ -155,7 +155,7 @@ const Municipio* AMulvoPrimeraEscenaGameMode::MunicipioDelJugador()
 bool AMulvoPrimeraEscenaGameMode::EmpadronadoEn(const Municipio& M)
 {
 	if (!Casa) return false;
-	const FMulvoGlobalCoord H = FMulvoGlobalCoord::DesdeVectorLocal(Casa->GetActorLocation(), Origen);
+	const FMulvoGlobalCoord H = FMulvoGlobalCoord::DesdeVectorLocal(Casa->GetActorLocation(), OrigenActual());
 	const std::vector<Municipio> Lista = mulvo::escena::municipios_en_radio(H.XMm, H.YMm, 20);
 	return !Lista.empty() && Lista[0].ZonaX == M.ZonaX && Lista[0].ZonaY == M.ZonaY;
 }
@@ -181,7 +181,7 @@ mulvo::escena::SimulacionMunicipal& AMulvoPrimeraEscenaGameMode::EstadoDe(const 
 		else
 			plan_de_la_simulacion(Plan, M);
 		PrepararEspaciosNaturales();
-		S = std::make_unique<SimulacionMunicipal>(M, std::move(Plan), SemillaDelCurso, std::move(Sucesos), ListaDeEspacios);
+		S = std::make_unique<SimulacionMunicipal>(M, std::move(Plan), CopiaDeTecnologias().semilla, std::move(Sucesos), CopiaDeEspaciosDeclarados());
 	}
 	S->AvanzarHasta(MesDeLaPartida());
 	return *S;

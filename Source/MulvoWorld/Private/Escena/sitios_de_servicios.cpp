@@ -27,32 +27,6 @@ namespace mulvo::escena
 		return S;
 	}
 
-	void sitio_cuadrado(std::vector<SitioDelPueblo>& Sitios, TArray<TWeakObjectPtr<AActor>>& Actores, int32_t Clase, double Cx, double Cy,
-	                    double S)
-	{
-		SitioDelPueblo P;
-		P.Clase = uint8_t(Clase);
-		P.Edificio = 0;
-		const double X = Cx * 10.0, Y = Cy * 10.0;
-		P.PonerCajaGirada(X, Y, S * 10.0, S * 10.0, 1.0, 0.0);
-		P.Puerta = P.Entrada = PuntoDelPueblo{int64_t(X), int64_t(Y)};
-		Sitios.push_back(std::move(P));
-		Actores.Add(TWeakObjectPtr<AActor>());
-	}
-
-	void sitio_circular(std::vector<SitioDelPueblo>& Sitios, TArray<TWeakObjectPtr<AActor>>& Actores, int32_t Clase, double Cx, double Cy,
-	                    double R)
-	{
-		SitioDelPueblo P;
-		P.Clase = uint8_t(Clase);
-		P.Edificio = 0;
-		const int64_t X = int64_t(Cx * 10.0), Y = int64_t(Cy * 10.0), M = int64_t(R * 10.0);
-		P.X0 = X - M, P.Y0 = Y - M, P.X1 = X + M, P.Y1 = Y + M;
-		P.Puerta = P.Entrada = PuntoDelPueblo{X, Y};
-		Sitios.push_back(std::move(P));
-		Actores.Add(TWeakObjectPtr<AActor>());
-	}
-
 	void ejes_de_los_sitios_del_ensanche(std::vector<EjeVia>& Ejes, const std::vector<SitioDelPueblo>& Sitios)
 	{
 		for (const SitioDelPueblo& S : Sitios)

@@ -35,7 +35,7 @@ void AMulvoPrimeraEscenaGameMode::SalirDelAyuntamiento(AMulvoPlayerController* C
 	for (APointLight* L : LucesDeSala)
 		if (L) L->Destroy();
 	LucesDeSala.Reset();
-	if (C->PanelDelAyuntamiento) C->AlternarPanel();
+	if (C->PanelDelAyuntamiento()) C->AlternarPanel();
 	C->Avisar("Sales a la plaza");
 }
 
@@ -64,7 +64,7 @@ bool AMulvoPrimeraEscenaGameMode::VentanillaDelAyuntamiento(AMulvoPlayerControll
 		{
 			if (Atendido())
 			{
-				if (!C->PanelDelAyuntamiento) C->AlternarPanel();
+				if (!C->PanelDelAyuntamiento()) C->AlternarPanel();
 				return true;
 			}
 			PonerHora(HoraDelDia + double(MinutosDeEspera) / 60.0);
@@ -72,7 +72,7 @@ bool AMulvoPrimeraEscenaGameMode::VentanillaDelAyuntamiento(AMulvoPlayerControll
 			{
 				Atendido() = true;
 				C->Avisar(FString::Printf("Te atiende %s, tras %d min de espera", *NombreDelFuncionario, MinutosDeEspera));
-				if (!C->PanelDelAyuntamiento) C->AlternarPanel();
+				if (!C->PanelDelAyuntamiento()) C->AlternarPanel();
 				return true;
 			}
 			VentanillaCerrada = true;

@@ -105,7 +105,7 @@ void AMulvoExplorador::SetupPlayerInputComponent(UInputComponent* Entrada)
 	EI->BindAction(AccionEstado, E::Started, this, &AMulvoExplorador::PulsarEstado);
 	Al(AccionEstado, E::Completed, [](PCRef PC) { PC.VerTodoElHud = false; });
 	Al(AccionMochila, E::Started, [](PCRef PC) { PC.AlternarMochila(); });
-	Al(AccionAyuntamiento, E::Triggered, [](PCRef PC) { PC.AlternarPanel(); });
+	Al(AccionAyuntamiento, E::Triggered, [](PCRef PC) { PC.AlternarAyuntamiento(); });
 	EI->BindAction(AccionRueda, E::Triggered, this, &AMulvoExplorador::MoverRuedaDeLaCarta);
 	EnvoltoriosDeCorrerYAgacharse(EI);
 	Al(AccionAyuda, E::Started, [](PCRef PC) { PC.Ayuda(); });

@@ -88,7 +88,7 @@ uint8 AMulvoPlayerController::EstiloDeMando() const
 
 bool AMulvoPlayerController::HayPanelAbierto() const
 {
-	return MenuAbierto || MenuDeAccionesAbierto || InternetAbierto || AyuntamientoAbierto || PanelDelAyuntamiento || VentasDePisosAbierto || ConcesionarioAbierto ||
+	return MenuAbierto || MenuDeAccionesAbierto || InternetAbierto || AyuntamientoAbierto || VentasDePisosAbierto || ConcesionarioAbierto ||
 	       BienesAbierto || TrabajoAbierto || FerreteriaAbierta || MostradorAbierto || MochilaAbierta || CobertizoAbierto || CatastroAbierto ||
 	       ContenedoresAbierto;
 }

@@ -38,7 +38,12 @@ void AMulvoPlayerController::AlternarFinca()
 	else AbrirFinca();
 }
 void AMulvoPlayerController::BorrarRutaDeLaCarta() { BorrarRutaDelMapa(); }
-void AMulvoPlayerController::AlternarPanel() { PanelDelAyuntamiento = !PanelDelAyuntamiento; }
+void AMulvoPlayerController::AlternarAyuntamiento()
+{
+	if (AMulvoPrimeraEscenaGameMode* GM = ModoDe(this)) GM->MenuDelAyuntamiento() = 0;
+	DejarSoloPanel(&AyuntamientoAbierto);
+	AyuntamientoAbierto = !AyuntamientoAbierto;
+}
 void AMulvoPlayerController::ControlesDeAeronave(const FInputActionValue& Valor) { MoverPalanca(Valor.X(), Valor.Y()); }
 
 void AMulvoPlayerController::MoverPalanca(double A, double B)
@@ -112,13 +117,13 @@ void AMulvoPlayerController::PulsarEscape()
 	const bool bAlgoAbierto = AyudaAbierta || SensibilidadAbierta || MenuDeAccionesAbierto || GuiaAbierta || InternetAbierto ||
 	                          VentasDePisosAbierto || ConcesionarioAbierto || BienesAbierto || TrabajoAbierto || PanelDeEmpresaAbierto ||
 	                          FerreteriaAbierta || MostradorAbierto || MochilaAbierta || CobertizoAbierto || ContenedoresAbierto ||
-	                          CatastroAbierto || DialogoAbierto || TarjetaDeInicio || CartaAbierta || AyuntamientoAbierto || PanelDelAyuntamiento;
+	                          CatastroAbierto || DialogoAbierto || TarjetaDeInicio || CartaAbierta || AyuntamientoAbierto;
 	if (bAlgoAbierto)
 	{
 		if (TarjetaDeInicio) TarjetaCerrada = true;
 		DejarSoloPanel(nullptr);
 		CartaAbierta = false;
-		AyuntamientoAbierto = PanelDelAyuntamiento = false;
+		AyuntamientoAbierto = false;
 		ActualizarCursor();
 		ActualizarModoDeEntrada();
 		if (!bCartaDelMenu) return;
@@ -200,7 +205,7 @@ void AMulvoPlayerController::PulsarNumero(int32 Digito)
 	if (CartaAbierta || InternetAbierto || VentasDePisosAbierto || ConcesionarioAbierto || BienesAbierto || PanelDeEmpresaAbierto || TrabajoAbierto ||
 	    FerreteriaAbierta || MostradorAbierto || MochilaAbierta || ContenedoresAbierto || CobertizoAbierto || CatastroAbierto)
 		return;
-	if (AyuntamientoAbierto || PanelDelAyuntamiento)
+	if (AyuntamientoAbierto)
 	{
 		if (AMulvoPrimeraEscenaGameMode* GM = ModoDe(this)) GM->AccionAyuntamiento(uint32(Digito));
 		return;

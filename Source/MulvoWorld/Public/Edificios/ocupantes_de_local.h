@@ -51,6 +51,11 @@ namespace mulvo::escena
 		uint64_t semilla_del_vecino = 0;
 	};
 
+	// One visit of a premises' day: the group the day's schedule brings, as the premises scene keeps it.
+	struct VisitaDeLocal : OcupanteDelLocal
+	{
+	};
+
 	// One person present at a minute.
 	struct OcupanteEnMinuto
 	{
@@ -75,10 +80,10 @@ namespace mulvo::escena
 	void puestos_del_grupo(std::vector<int32_t>& Salida, const InteriorDeLocal& Interior, int32_t Grupo);
 	// Everyone present at that minute, in schedule order.
 	void ocupantes_en_minuto(std::vector<OcupanteEnMinuto>& Salida, const InteriorDeLocal& Interior,
-	                         const std::vector<OcupanteDelLocal>& Agenda, int32_t Minuto);
+	                         const std::vector<VisitaDeLocal>& Agenda, int32_t Minuto);
 	// The day's schedule of a premises (scale 1 for the premises scene); empty without places.
-	void visitas_del_local(std::vector<OcupanteDelLocal>& Salida, const InteriorDeLocal& Interior, const Local& L, int32_t Dia, float Escala);
-	inline void visitas_del_dia(std::vector<OcupanteDelLocal>& Salida, const InteriorDeLocal& Interior, const Local& L, int32_t Dia, float Escala)
+	void visitas_del_local(std::vector<VisitaDeLocal>& Salida, const InteriorDeLocal& Interior, const Local& L, int32_t Dia, float Escala);
+	inline void visitas_del_dia(std::vector<VisitaDeLocal>& Salida, const InteriorDeLocal& Interior, const Local& L, int32_t Dia, float Escala)
 	{
 		visitas_del_local(Salida, Interior, L, Dia, Escala);
 	}

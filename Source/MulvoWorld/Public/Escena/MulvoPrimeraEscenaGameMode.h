@@ -123,6 +123,7 @@ namespace mulvo::escena
 	struct MontajeDeEdificio;
 	struct Curso;
 	struct ObrasDelPueblo;
+	struct PlanDeCalles;
 	struct Local;
 	struct LocalDelJugador;
 	struct MallaMunicipio;
@@ -324,6 +325,10 @@ public:
 	// A house or building of the village as a place; the parallel list gets the actor, or null for a business.
 	void SitioDeEdificio(AMulvoCasa* Edificio, uint8 bEsNegocio, std::vector<mulvo::escena::SitioDelPueblo>& Sitios,
 		TArray<TWeakObjectPtr<AActor>>& Actores) const;
+	// A square place of kind Clase and half size S around (Cx, Cy) (engine units): its axis box, both
+	// reference points at the centre, no building and no rotated box; the parallel list gets a null entry.
+	static void SitioCuadrado(int32 Clase, double Cx, double Cy, double S, std::vector<mulvo::escena::SitioDelPueblo>& Sitios,
+		TArray<TWeakObjectPtr<AActor>>& Actores);
 	// The households of the block's four flats, one per flat type (0 for a flat with nobody of its own).
 	std::vector<uint64> FamiliasDeLaPromocion() const;
 	// The village buildings as places, in Edificios order (the parallel list gets each building).
@@ -557,6 +562,8 @@ public:
 	// The aerodromes within the radius of a point (global mm), nearest first.
 	std::vector<mulvo::escena::aviacion::Aerodromo> AerodromosCerca(int64 X, int64 Y, int64 RadioKm);
 	std::map<std::pair<int64, int64>, std::vector<mulvo::escena::aviacion::Aerodromo>> AerodromosPorZona;
+	// The same cache by 32 km block, as the cell streaming trims it around the player.
+	decltype(AerodromosPorZona)& AerodromosPorBloque() { return AerodromosPorZona; }
 	// Starts, in the background, at most Presupuesto of the zones AerodromosCerca would read and keeps
 	// those finished; true once all are in.
 	bool PrepararZonasDeAerodromos(int64 X, int64 Y, int64 RadioKm, int32 Presupuesto);
@@ -1260,6 +1267,8 @@ public:
 	TArray<AMulvoMunicipio*> ListaDeMunicipiosVistos() const;
 	AMulvoMunicipio* MunicipioMontadoMasCercano(const FVector& P) const;
 	mulvo::escena::FechasDeTecnologia FechasDeTecnologiaDelJugador() const;
+	// The moving frame's origin now, as the towns' queries turn the pawn's position into global mm.
+	FMulvoGlobalCoord OrigenActual() const { return Origen; }
 	// The company's surroundings from this world: the home village, then the towns the player
 	// visited that still resolve, in visit order; the cycle from the course seed (else the world's).
 	void PrepararEntornoDeEmpresa(mulvo::escena::EntornoDeEmpresa& Salida);
@@ -1432,7 +1441,7 @@ public:
 	TArray<FString> CartaOcio() const;
 	// On the first pass of a month: the areas declared this month within 60 km.
 	void AvisarEspaciosDelMes(const FMulvoGlobalCoord& P);
-	std::vector<mulvo::escena::EspacioProtegido> ListaDeEspacios;
+	std::vector<mulvo::escena::EspacioDeclarado> ListaDeEspacios;
 	TMap<uint64, GasolinerasDelMunicipio> GasolinerasPorMunicipio;
 	int32 MinutosDeEspera = 0;     // at the town-hall counter
 	FString NombreDelFuncionario;  // who serves the player there
@@ -1630,6 +1639,8 @@ public:
 	FTramoDelMapa TramoDelMapa(const mulvo::escena::PuntoRuta& Desde, const mulvo::escena::PuntoRuta& Hasta);
 	// The routable pieces with an end in the window (global mm): chart lines, town streets, stored axes.
 	std::vector<mulvo::escena::TramoDeRuta> TramosDeRuta(double XMin, double YMin, double XMax, double YMax) const;
+	// The chart's lines around the player (TramosCercanos, in drawing order) as routable pieces, their class kept.
+	std::vector<mulvo::escena::TramoDeRuta> TramosDeLaCarta() const;
 	// The scene's road pieces in the rectangle (global mm), as the taxi plans its legs over them.
 	std::vector<mulvo::escena::TramoDeRuta> ViasEnRectangulo(double XMin, double YMin, double XMax, double YMax) const
 	{
@@ -1986,6 +1997,7 @@ public:
 	FEntradasDeLindes EntradasDeLindes(const FTransform& Marco) const;
 	static std::vector<mulvo::escena::LindeDeFinca> LindesDe(const FEntradasDeLindes& E);
 	std::optional<FEntradasDeLindes> EntradasDeLosCercados; // of LindesDelPueblo
+	uint64 FirmaDeLosCercados = 0; // the signature of EntradasDeLosCercados
 	// The fine ground cells (null where coarse or not loaded) under the fences, X0.. by Y0.., as they were last built.
 	struct FFinasDeLosCercados
 	{
@@ -2025,7 +2037,7 @@ public:
 			return Lindes;
 		}
 	};
-	std::shared_ptr<FLindesPedidas> LindesPedidas;
+	std::shared_ptr<FLindesPedidas> TramosDeCercado; // the fence pieces the last build stands on
 	const std::vector<mulvo::escena::LindeDeFinca>& LindesDelPueblo() const;
 	int32 CalculosDeLindes = 0;                               // times they were worked out
 	std::vector<mulvo::escena::PiezaAplazada> VistasDeLosCercados; // the viewpoints the last build registered
@@ -2207,7 +2219,7 @@ public:
 	TWeakObjectPtr<AActor> ContenedorDelPueblo;
 	TWeakObjectPtr<AActor> ObjetoDeLaObra;
 	TWeakObjectPtr<AActor> CasetaDeVentas;
-	std::shared_ptr<const mulvo::escena::ObrasDelPueblo> ObrasDeCalle; // the village's street layout, new at every services build
+	std::shared_ptr<const mulvo::escena::PlanDeCalles> ObrasDeCalle; // the village's street layout, new at every services build
 	TArray<FVector> ListaDeLaObra;
 	std::vector<mulvo::escena::ColocacionDelEntorno> ListaDelDia; // a placement's id is its index
 	const std::vector<EjeVia>* EjesDeLasCallesDelDia = nullptr;   // the towns' streets while a day set-up places its objects
@@ -2244,6 +2256,8 @@ public:
 	uint64 Semilla = 0;
 	uint64 SemillaDelCurso = 0;
 	mulvo::escena::RegistroDelCurso RegistroDelCurso; // copy of the player controller's course record
+	// The course's technology record as the towns' simulations take it: the course seed first.
+	const mulvo::escena::RegistroDelCurso& CopiaDeTecnologias() const { return RegistroDelCurso; }
 	int32 Dia = 0;
 	// The record of booked days: the furthest day reached, on which alone the bookkeepers book (saved with the game).
 	mulvo::escena::DiasContados Contados;
@@ -2305,7 +2319,9 @@ public:
 	mulvo::escena::CacheDeAlturas& AlturasDeNodos() { return CacheDeAlturas; }
 	mulvo::escena::geo::MallaGeo& GeometriaDeRotulosDeVia() { return MallaDeRotulosDeVia; }
 	bool& EspaciosPreparados() { return EspaciosCalculados; }
-	std::vector<mulvo::escena::EspacioProtegido>& EspaciosDeclarados() { return ListaDeEspacios; }
+	std::vector<mulvo::escena::EspacioDeclarado>& EspaciosDeclarados() { return ListaDeEspacios; }
+	// A copy of the declared areas, as a town's simulation is built with them.
+	std::vector<mulvo::escena::EspacioProtegido> CopiaDeEspaciosDeclarados() const { return {ListaDeEspacios.begin(), ListaDeEspacios.end()}; }
 	bool& HuellasPorDibujar() { return HuellasPorColocar; }
 	const std::vector<ArbolTalado>& Talados() const { return TaladosPendientes; }
 	const std::vector<Hoyo>& Hoyos() const { return HoyosPendientes; }

@@ -14,12 +14,6 @@ namespace mulvo::escena
 {
 	struct EjeVia;
 
-	// A square place of half size S around (Cx, Cy), no building; the parallel actor list gets a null entry.
-	void sitio_cuadrado(std::vector<SitioDelPueblo>& Sitios, TArray<TWeakObjectPtr<AActor>>& Actores, int32_t Clase, double Cx, double Cy,
-	                    double S);
-	// A round place of radius R around (Cx, Cy): its axis box, both points at the centre, no rotated box.
-	void sitio_circular(std::vector<SitioDelPueblo>& Sitios, TArray<TWeakObjectPtr<AActor>>& Actores, int32_t Clase, double Cx, double Cy,
-	                    double R);
 	// A place over the rotated box [x0, x1] x [y0, y1] of a frame (engine units), door and approach as given in the frame.
 	SitioDelPueblo sitio_girado(uint8_t Clase, const FTransform& T, double X0, double X1, double Y0, double Y1, const FVector& Puerta,
 	                            const FVector& Entrada);

@@ -74,7 +74,7 @@ struct VisitaAlLocal
 
 	// The scene inside.
 	int32 DiaDeLaAgenda = -1;
-	std::vector<mulvo::escena::OcupanteDelLocal> Agenda;
+	std::vector<mulvo::escena::VisitaDeLocal> Agenda;
 	TArray<CuerpoDeOcupante> Cuerpos;
 	std::vector<PistaDeBolera> Pistas;
 	std::set<int32> VecinosColocados;

@@ -1134,8 +1134,10 @@ public:
 	void AbrirTrabajo();
 	void AlternarCarta();
 	void BorrarRutaDeLaCarta();
-	// Opens or closes the town-hall panel.
-	void AlternarPanel();
+	// Opens or closes the town-hall panel (AyuntamientoAbierto) alone, its page back to the first.
+	void AlternarAyuntamiento();
+	// The same toggle, as the town hall's counter and the console command ask for it.
+	void AlternarPanel() { AlternarAyuntamiento(); }
 	void RuedaDelRaton(int32 Paso);
 	void Ayuda();
 	void AlternarPanelDeSensibilidad();
@@ -1259,7 +1261,7 @@ public:
 	FRecogidaDeFirmas RecogidaDeFirmas;
 	struct FApoyoDeEspacio { uint64 Espacio = 0; int32 Mes = 0; };
 	TArray<FApoyoDeEspacio> EspaciosApoyados; // the protection requests
-	bool PanelDelAyuntamiento = false;
+	bool PanelDelAyuntamiento() const { return AyuntamientoAbierto; }
 	bool MunicipioVisitado(int64 ZonaX, int64 ZonaY) const;
 	// The first arrival: recorded once, with "Llegas a " and the first description line.
 	void LlegarAMunicipio(int64 ZonaX, int64 ZonaY, int32 Dia, const TArray<FString>& Descripcion);

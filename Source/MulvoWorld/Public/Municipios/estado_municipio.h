@@ -90,6 +90,12 @@ namespace mulvo::escena
 		bool operator==(const EspacioProtegido&) const = default;
 	};
 
+	// A natural area around the player's house that comes under protection: its centre and radius
+	// (mm) and the game month it is declared in, as the game mode hands them to the towns.
+	struct EspacioDeclarado : EspacioProtegido
+	{
+	};
+
 	struct RevisionEnCurso
 	{
 		uint8_t Fase = 0;     // 0 none, 1 drafting, 2 public hearing, 3 resolving objections, 4 awaiting the region

@@ -50,7 +50,7 @@ public:
 
 	// The set-up: the village's street plan, its places and the village frame's origin; the next
 	// tick builds.
-	void Preparar(const mulvo::escena::ObrasDelPueblo& Plan, const std::vector<mulvo::escena::SitioDelPueblo>& Lugares,
+	void Preparar(const mulvo::escena::PlanDeCalles& Plan, const std::vector<mulvo::escena::SitioDelPueblo>& Lugares,
 	              const FMulvoGlobalCoord& Origen)
 	{
 		mulvo::escena::copiar_sitios_del_pueblo(*this, Plan, Lugares, Origen);

@@ -50,6 +50,12 @@ namespace mulvo::escena
 		int32_t Enlazados = 0;                // targets joined
 	};
 
+	// The street plan the village's street actor is set up with: the street works, squares and
+	// roundabouts of the village as the game mode's town build keeps and shares them.
+	struct PlanDeCalles : ObrasDelPueblo
+	{
+	};
+
 	// The plan: the start point (moved off buildings and roads when it must be, and written back),
 	// the places that need access and the planned streets joined in order of day and distance, each
 	// piece scheduled after the last. Main roads are kept clear of; auxiliary axes (class 8) do not count.

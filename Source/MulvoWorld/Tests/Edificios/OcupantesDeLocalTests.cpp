@@ -135,8 +135,8 @@ TEST(OcupantesDeLocalTest, SeatingGroups)
 	EXPECT_TRUE(Salida.empty());
 
 	// Who is present: a group of three keeps three of the lane's five places, of six keeps five.
-	OcupanteDelLocal Tres{600, 660, 3, {7, 5, 6, 8, 9}, 0, 1, 77, -1, 0};
-	OcupanteDelLocal Seis{600, 660, std::min(6, 5), {0, 1, 2, 3, 4}, 0, 1, 78, 12, 555};
+	VisitaDeLocal Tres{{600, 660, 3, {7, 5, 6, 8, 9}, 0, 1, 77, -1, 0}};
+	VisitaDeLocal Seis{{600, 660, std::min(6, 5), {0, 1, 2, 3, 4}, 0, 1, 78, 12, 555}};
 	std::vector<OcupanteEnMinuto> Hay;
 	ocupantes_en_minuto(Hay, Bolera, {Tres, Seis}, 659);
 	ASSERT_EQ(Hay.size(), 8u);
@@ -147,7 +147,7 @@ TEST(OcupantesDeLocalTest, SeatingGroups)
 	ocupantes_en_minuto(Hay, Bolera, {Tres}, 660);
 	EXPECT_TRUE(Hay.empty());
 	// At a table a group that eats shows posture 4, one that drinks 5.
-	OcupanteDelLocal Comen{600, 660, 3, {9, 10, 11}, 1, 0, 5, -1, 0};
+	VisitaDeLocal Comen{{600, 660, 3, {9, 10, 11}, 1, 0, 5, -1, 0}};
 	ocupantes_en_minuto(Hay, ConMesa, {Comen}, 600);
 	ASSERT_EQ(Hay.size(), 3u);
 	EXPECT_EQ(Hay[0].postura, 4);
@@ -178,7 +178,7 @@ TEST(OcupantesDeLocalTest, TheDaysSchedule)
 	const InteriorDeLocal Bar = interior_con(ClaseDeInterior::Bar, barra(9));
 	Local L;
 	L.tipo = 6, L.semilla = 1234;
-	std::vector<OcupanteDelLocal> A, B;
+	std::vector<VisitaDeLocal> A, B;
 	visitas_del_dia(A, Bar, L, 40, 1.f);
 	visitas_del_dia(B, Bar, L, 40, 1.f);
 	ASSERT_FALSE(A.empty());
@@ -235,7 +235,7 @@ TEST(OcupantesDeLocalTest, TheDayFactorAndTheOpeningDaysFollowTheWeekday)
 	const InteriorDeLocal Bar = interior_con(ClaseDeInterior::Bar, barra(9));
 	Local L;
 	L.semilla = 77;
-	std::vector<OcupanteDelLocal> A;
+	std::vector<VisitaDeLocal> A;
 	L.tipo = 32;
 	for (int32_t Dia = 0; Dia < 7; ++Dia)
 	{

@@ -274,7 +274,7 @@ TEST(RutasDelModo, FinishedVillageStreetsAreRoutableAndRailwaysAndPowerLinesAreN
 	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
 	ASSERT_NE(G.Urbanismo, nullptr);
 	const FMulvoGlobalCoord O(7000000, -3000000, 0);
-	ObrasDelPueblo Plan;
+	PlanDeCalles Plan;
 	ObraDeCalle Hecha, EnObras;
 	Hecha.AX = 1000, Hecha.AY = 2000, Hecha.BX = 61000, Hecha.BY = 2000, Hecha.DiaDeInicio = G.Dia - 3, Hecha.DiasDeObra = 3;
 	EnObras.AX = 1000, EnObras.AY = 9000, EnObras.BX = 61000, EnObras.BY = 9000, EnObras.DiaDeInicio = G.Dia - 3, EnObras.DiasDeObra = 4;

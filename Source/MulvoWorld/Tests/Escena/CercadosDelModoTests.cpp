@@ -22,10 +22,15 @@ TEST(CercadosDelModo, BoundariesOnceViewpointsReplacedNoneOnTheHomePlot)
 	EXPECT_EQ(G.CalculosDeLindes, Antes + (Antes == 0 ? 1 : 0));
 	const int32 Calculos = G.CalculosDeLindes;
 	ASSERT_FALSE(G.LindesDelPueblo().empty());
+	const uint64 Firma = G.FirmaDeLosCercados;
+	EXPECT_NE(Firma, 0u);
+	ASSERT_TRUE(G.TramosDeCercado);
+	EXPECT_EQ(&G.TramosDeCercado->Obtener(), &G.LindesDelPueblo());
 	const size_t Cercas = mulvo::escena::lista_de_piezas(8).size(), Cancelas = mulvo::escena::lista_de_piezas(13).size();
 	G.MontarCercados();
 	G.MontarCercados();
 	EXPECT_EQ(G.CalculosDeLindes, Calculos);
+	EXPECT_EQ(G.FirmaDeLosCercados, Firma);
 	EXPECT_EQ(mulvo::escena::lista_de_piezas(8).size(), Cercas);
 	EXPECT_EQ(mulvo::escena::lista_de_piezas(13).size(), Cancelas);
 	EXPECT_GT(G.Cercados->GetMalla()->GetNumSections(), 0);
@@ -41,4 +46,5 @@ TEST(CercadosDelModo, BoundariesOnceViewpointsReplacedNoneOnTheHomePlot)
 	G.Dia = 400;
 	G.MontarCercados();
 	EXPECT_EQ(G.CalculosDeLindes, Calculos + 1);
+	EXPECT_NE(G.FirmaDeLosCercados, Firma);
 }

@@ -562,7 +562,7 @@ TEST(LocalesDelModo, VillagersWhosePlanIsHereJoinTheRoom)
 	V.Hora(20 * 60);
 	ASSERT_TRUE(V.M.UsarLocal(V.C));
 	VisitaAlLocal& S = V.M.Visita;
-	OcupanteDelLocal Lleno;
+	VisitaDeLocal Lleno;
 	Lleno.inicio = 0, Lleno.fin = 1440, Lleno.personas = int32(S.Interior.puestos.size());
 	for (int32 I = 0; I < int32(S.Interior.puestos.size()); ++I) Lleno.puestos.push_back(I);
 	S.Agenda.push_back(Lleno);
@@ -883,7 +883,7 @@ TEST(LocalesDelModo, AVisitOpenedOnTheFirstFrameSurvivesTheStart)
 	SigueDentro("tras el arranque");
 	// The village's streets change: every cell around the works is built again, the one under the room too.
 	ASSERT_TRUE(M.ObrasDeCalle);
-	auto Otra = std::make_shared<ObrasDelPueblo>(*M.ObrasDeCalle);
+	auto Otra = std::make_shared<PlanDeCalles>(*M.ObrasDeCalle);
 	Otra->Obras[0].BX += 5000;
 	M.ObrasDeCalle = Otra;
 	const int32 Residentes = M.NumeroDeCeldasResidentes();

@@ -214,3 +214,22 @@ TEST(Ventanilla, TheClosedNoticeNamesTheWeekdayOfTheOneCalendar)
 		EXPECT_TRUE(Av.Ultimo(Texto)) << Dia << (Av.Lineas.Num() ? *Av.Lineas.Last() : "");
 	}
 }
+
+TEST(Ventanilla, TheTownHallPanelOpensAloneOnItsFirstPageAndClosesTheSameWay)
+{
+	Vecino V;
+	AMulvoPrimeraEscenaGameMode& G = *V.W.Modo;
+	V.C->MochilaAbierta = true;
+	G.MenuDelAyuntamiento() = 3;
+	V.C->AlternarAyuntamiento();
+	EXPECT_TRUE(V.C->AyuntamientoAbierto);
+	EXPECT_TRUE(V.C->PanelDelAyuntamiento());
+	EXPECT_FALSE(V.C->MochilaAbierta);
+	EXPECT_EQ(G.MenuDelAyuntamiento(), 0);
+	// The counter's and the command's toggle is the same one.
+	G.MenuDelAyuntamiento() = 1;
+	V.C->AlternarPanel();
+	EXPECT_FALSE(V.C->AyuntamientoAbierto);
+	EXPECT_FALSE(V.C->PanelDelAyuntamiento());
+	EXPECT_EQ(G.MenuDelAyuntamiento(), 0);
+}

@@ -84,7 +84,7 @@ TEST(ObjetosDelCurso, ARoundPlaceDumpsWithoutItsRotatedBox)
 {
 	std::vector<SitioDelPueblo> Sitios;
 	TArray<TWeakObjectPtr<AActor>> Actores;
-	sitio_circular(Sitios, Actores, 4, 100.0, -50.0, 500.0);
+	AMulvoPrimeraEscenaGameMode::SitioCuadrado(4, 100.0, -50.0, 500.0, Sitios, Actores);
 	const std::string L = linea_de_lugar(Sitios[0]);
 	EXPECT_EQ(L, "4 0 0 -4000 -5500 6000 4500 1000 -500 1000 -500 0 0.0 0.0 0.0 0.0 1.000000 0.000000");
 	int32 Campos = 1;
@@ -439,7 +439,7 @@ TEST(ServiciosDelPueblo, TheVillageRoadsShapeTheGroundAndUnloadOnlyWhenChanged)
 	G.MontarServiciosDelPueblo();
 	EXPECT_EQ(G.NumeroDeCeldasResidentes(), Residentes);
 	// A moved street unloads the cells around the works.
-	auto Otra = std::make_shared<ObrasDelPueblo>(*G.ObrasDeCalle);
+	auto Otra = std::make_shared<PlanDeCalles>(*G.ObrasDeCalle);
 	Otra->Obras[0].BX += 5000;
 	G.ObrasDeCalle = Otra;
 	G.RegistrarCaminosDelPueblo(G.EjesDelPueblo);

@@ -296,7 +296,7 @@ TEST(UrbanizacionDelModo, FinishedStretchesAreToldWhenTheirCountGrows)
 {
 	MundoDePrueba M;
 	AMulvoPrimeraEscenaGameMode& G = *M.Modo;
-	auto Calles = std::make_shared<ObrasDelPueblo>();
+	auto Calles = std::make_shared<PlanDeCalles>();
 	ObraDeCalle O; // three working days from a Friday: Friday, Monday, Tuesday
 	O.DiaDeInicio = 4;
 	O.DiasDeObra = 3;

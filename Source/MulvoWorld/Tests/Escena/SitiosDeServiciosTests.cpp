@@ -1,4 +1,5 @@
 // Square village places and the free-spot test of the village-services build.
+#include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Escena/sitios_de_servicios.h"
 #include "RedVial/eje_via.h"
 
@@ -12,7 +13,7 @@ TEST(SitiosDeServiciosTest, ASquarePlaceAndTheSpotsAroundIt)
 {
 	std::vector<SitioDelPueblo> Sitios;
 	TArray<TWeakObjectPtr<AActor>> Actores;
-	sitio_cuadrado(Sitios, Actores, 4, 1000, 2000, 500);
+	AMulvoPrimeraEscenaGameMode::SitioCuadrado(4, 1000, 2000, 500, Sitios, Actores);
 	ASSERT_EQ(Sitios.size(), 1u);
 	EXPECT_EQ(Actores.Num(), 1);
 	EXPECT_FALSE(Actores[0].IsValid());

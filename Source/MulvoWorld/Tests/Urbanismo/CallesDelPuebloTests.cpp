@@ -64,7 +64,7 @@ TEST(CallesDelPueblo, ACellTouchingTheStreetsAsksForARebuild)
 	UWorld* Mundo = NewObject<UWorld>();
 	AMulvoUrbanismo* U = Mundo->SpawnActor<AMulvoUrbanismo>();
 	EXPECT_FALSE(U->RefrescarSiTocaCelda(0, 0, 1000000)); // no streets yet
-	ObrasDelPueblo Plan;
+	PlanDeCalles Plan;
 	Plan.Obras = {calle(0, 0, 100000, 0, 0)};
 	U->Preparar(Plan, {}, FMulvoGlobalCoord(5000000, 0, 0));
 	// The streets' box reaches 20 m past the far end at x = 5,100 m (global).
@@ -85,7 +85,7 @@ TEST(CallesDelPueblo, StreetsShowAsFarAsTheirWorksHaveCome)
 	AMulvoUrbanismo* U = M.Mundo->SpawnActor<AMulvoUrbanismo>();
 
 	// One finished street of 123.9 m, one half built of 100 m, and the link to the roads (never shown).
-	ObrasDelPueblo Plan;
+	PlanDeCalles Plan;
 	Plan.Obras = {calle(X, Y, X + 123900, Y, 1), calle(X, Y + 60000, X + 100000, Y + 60000, 14), calle(X, Y - 60000, X + 50000, Y - 60000, 1)};
 	Plan.Obras[2].Enlace = 1;
 	U->Preparar(Plan, {}, Origen);
@@ -110,7 +110,7 @@ TEST(CallesDelPueblo, StreetsShowAsFarAsTheirWorksHaveCome)
 	}
 
 	// Nothing of a street whose works have not started, not even a works zone; no roller.
-	ObrasDelPueblo Manana;
+	PlanDeCalles Manana;
 	Manana.Obras = {calle(X, Y, X + 100000, Y, 15)};
 	U->Preparar(Manana, {}, Origen);
 	U->Tick(0.1f);
@@ -121,7 +121,7 @@ TEST(CallesDelPueblo, StreetsShowAsFarAsTheirWorksHaveCome)
 
 	// A straight finished street 10 m long: five sub-steps, each with two roadway strips across
 	// (6 m in pieces of at most 3.5 m), two sidewalk tops and six kerb-side faces.
-	ObrasDelPueblo Corta;
+	PlanDeCalles Corta;
 	Corta.Obras = {calle(X, Y, X + 10000, Y, 1)};
 	U->Preparar(Corta, {}, Origen);
 	U->Tick(0.1f);
@@ -289,7 +289,7 @@ TEST(CallesDelPueblo, SquaresAndRoundaboutsFromTheirDay)
 	FVector Centro;
 	for (const auto& [Dia, bHecha] : {std::pair{14, true}, {15, false}})
 	{
-		ObrasDelPueblo Plan;
+		PlanDeCalles Plan;
 		Plan.Obras = {calle(X - 500000, Y, X - 490000, Y, 1)}; // something to keep the actor checking
 		Plan.Plazas = {{X, Y, 20000, Dia}};
 		U->Preparar(Plan, {}, G.Origen);
@@ -307,7 +307,7 @@ TEST(CallesDelPueblo, SquaresAndRoundaboutsFromTheirDay)
 			EXPECT_GT(Dentro, 40000.0);
 		}
 	}
-	ObrasDelPueblo Glorieta;
+	PlanDeCalles Glorieta;
 	Glorieta.Obras = {calle(X - 500000, Y, X - 490000, Y, 1)};
 	Glorieta.Glorietas = {{X, Y, 4000, 12000, 14}};
 	U->Preparar(Glorieta, {}, G.Origen);
@@ -377,7 +377,7 @@ TEST(CallesDelPueblo, TheWorksZoneAheadOfTheFront)
 	for (const Caso& K : {Caso{2, 18.0, 100.0, 1500.0, 7}, Caso{1, 17.9, 198.0, 200.0, 1}})
 	{
 		G.HoraDelDia = K.Hora;
-		ObrasDelPueblo Plan;
+		PlanDeCalles Plan;
 		Plan.Obras = {calle(X, Y, X + 200000, Y, 14, K.Dias)};
 		U->Preparar(Plan, {}, G.Origen);
 		U->Tick(0.1f);
@@ -460,7 +460,7 @@ TEST(CallesDelPueblo, WhereTheSquaresAndRoundaboutsFurnitureStands)
 	constexpr double Pi = std::numbers::pi, Grados = 180.0 / Pi;
 	const size_t Farola = malla_de_poste_urbano().Posiciones.size(); // the far street's own lamp comes first
 
-	ObrasDelPueblo Plan;
+	PlanDeCalles Plan;
 	Plan.Obras = {calle(X - 500000, Y, X - 490000, Y, 1)};
 	Plan.Plazas = {{X, Y, 20000, 14}};
 	U->Preparar(Plan, {}, G.Origen);
@@ -476,7 +476,7 @@ TEST(CallesDelPueblo, WhereTheSquaresAndRoundaboutsFurnitureStands)
 	Plaza.push_back({malla_de_columpio(), 1660, 0.0, 90.0});
 	comprobar(Plaza, Farola);
 
-	ObrasDelPueblo Glorieta;
+	PlanDeCalles Glorieta;
 	Glorieta.Obras = Plan.Obras;
 	Glorieta.Glorietas = {{X, Y, 4000, 12000, 14}};
 	U->Preparar(Glorieta, {}, G.Origen);

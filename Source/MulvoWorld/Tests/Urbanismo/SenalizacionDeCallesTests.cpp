@@ -198,7 +198,7 @@ TEST(SenalizacionDeCalles, TheStreetActorUploadsItsSignageUnlessSwitchedOff)
 	G.HoraDelDia = 13.0;
 	const FVector P = M.Peon()->GetActorLocation();
 	const int64_t X = int64_t(P.X * 10) + 200000, Y = int64_t(P.Y * 10);
-	ObrasDelPueblo Plan;
+	PlanDeCalles Plan;
 	Plan.Obras = {calle(X, Y, X + 100000, Y, 2000), calle(X + 100000, Y, X + 100000, Y + 40000), calle(X + 100000, Y, X + 100000, Y - 40000)};
 	int32 Calzada = 0;
 	mulvo::consola::CVarSenalizacion.Registrar();
@@ -244,7 +244,7 @@ TEST(SenalizacionDeCalles, ABoulevardsMidBlockLightsStandEitherSideOfItsCrossing
 	G.HoraDelDia = 13.0;
 	const FVector P = M.Peon()->GetActorLocation();
 	const int64_t X = int64_t(P.X * 10) + 200000, Y = int64_t(P.Y * 10);
-	ObrasDelPueblo Plan;
+	PlanDeCalles Plan;
 	Plan.Obras = {calle(X, Y, X + 100000, Y, 2000)};
 	mulvo::consola::CVarSenalizacion.Registrar();
 	mulvo::consola::CVarSenalizacion.AsVariable()->Set(1);
