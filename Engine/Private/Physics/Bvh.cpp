@@ -70,7 +70,9 @@ void FBvhDeCajas::Construir(TArray<FBox> InCajas, int32 InHojaMaxima)
 	std::vector<std::pair<int64, int32>> Vistos;
 	Nodos.Reserve(NodosDelArbol(Orden.Num(), 0, HojaMaxima, Vistos));
 	bUnirHijos = CajasSinEmpates(Cajas);
+	Claves.reserve(size_t(Orden.Num()));
 	ConstruirNodo(0, Orden.Num(), 0, Centros);
+	std::vector<FClave>().swap(Claves);
 }
 
 int32 FBvhDeCajas::ConstruirNodo(int32 Inicio, int32 Fin, int32 Profundidad, const std::vector<FVector>& Centros)
@@ -97,10 +99,15 @@ int32 FBvhDeCajas::ConstruirNodo(int32 Inicio, int32 Fin, int32 Profundidad, con
 	const FVector Tam = Mayor - Menor;
 	const int32 Eje = Tam.X >= Tam.Y && Tam.X >= Tam.Z ? 0 : (Tam.Y >= Tam.Z ? 1 : 2);
 	const int32 Medio = (Inicio + Fin) / 2;
-	std::nth_element(Orden.begin() + Inicio, Orden.begin() + Medio, Orden.begin() + Fin, [&Centros, Eje](int32 A, int32 B) {
-		const double Ca = Centros[size_t(A)][Eje], Cb = Centros[size_t(B)][Eje];
-		return Ca < Cb || (Ca == Cb && A < B);
+	// The median by centre along the axis, the lower item on a tie. Selected over the run's keys laid side
+	// by side with their items: the same comparisons at the same places as over the items themselves,
+	// so the same order comes out, without reading each centre from afar at every comparison.
+	Claves.resize(size_t(Fin - Inicio));
+	for (int32 I = Inicio; I < Fin; ++I) Claves[size_t(I - Inicio)] = {Centros[size_t(Orden[I])][Eje], Orden[I]};
+	std::nth_element(Claves.begin(), Claves.begin() + (Medio - Inicio), Claves.end(), [](const FClave& A, const FClave& B) {
+		return A.Centro < B.Centro || (A.Centro == B.Centro && A.Item < B.Item);
 	});
+	for (int32 I = Inicio; I < Fin; ++I) Orden[I] = Claves[size_t(I - Inicio)].Item;
 	const int32 Izq = ConstruirNodo(Inicio, Medio, Profundidad + 1, Centros);
 	const int32 Der = ConstruirNodo(Medio, Fin, Profundidad + 1, Centros);
 	if (bUnirHijos)
