@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <memory>
 #include <thread>
 
@@ -471,4 +474,83 @@ TEST(CollisionTest, TriangleTreeTraceIsTheNearestOfEveryTriangle)
 		EXPECT_EQ(Tiempo, Mejor) << T.P.X << " " << T.P.Y << " " << T.P.Z;
 		EXPECT_EQ(Etiqueta, E[Cual]);
 	}
+}
+
+namespace
+{
+	// The box tree by its plain definition: each node's box is its items' boxes joined, in the order the
+	// node holds them before its split; the split at the median centre along the centres' longest side.
+	struct FArbolDeReferencia
+	{
+		const TArray<FBox>& Cajas;
+		int32 Hoja;
+		TArray<int32> Orden;
+		TArray<FBvhDeCajas::FNodo> Nodos;
+		int32 Nodo(int32 Inicio, int32 Fin, int32 Profundidad)
+		{
+			const int32 Id = Nodos.AddDefaulted();
+			FBox Caja, Centros;
+			for (int32 I = Inicio; I < Fin; ++I) Caja += Cajas[Orden[I]], Centros += Cajas[Orden[I]].GetCenter();
+			Nodos[Id].Caja = Caja;
+			Nodos[Id].Primero = Inicio;
+			Nodos[Id].Cuenta = Fin - Inicio;
+			if (Fin - Inicio <= Hoja || Profundidad > 40) return Id;
+			const FVector Tam = Centros.GetSize();
+			const int32 Eje = Tam.X >= Tam.Y && Tam.X >= Tam.Z ? 0 : (Tam.Y >= Tam.Z ? 1 : 2);
+			const int32 Medio = (Inicio + Fin) / 2;
+			std::nth_element(Orden.begin() + Inicio, Orden.begin() + Medio, Orden.begin() + Fin, [this, Eje](int32 A, int32 B) {
+				const double Ca = Cajas[A].GetCenter()[Eje], Cb = Cajas[B].GetCenter()[Eje];
+				return Ca < Cb || (Ca == Cb && A < B);
+			});
+			const int32 Izq = Nodo(Inicio, Medio, Profundidad + 1), Der = Nodo(Medio, Fin, Profundidad + 1);
+			Nodos[Id].Izquierdo = Izq;
+			Nodos[Id].Derecho = Der;
+			return Id;
+		}
+	};
+
+	bool MismosBits(double A, double B) { return std::memcmp(&A, &B, sizeof(double)) == 0; }
+}
+
+TEST(CollisionTest, BoxTreeIsTheSameTreeAsItsPlainDefinitionBitForBit)
+{
+	// Boxes of a few shapes: spread out, many sharing corners and centres (ties), some of them with
+	// signed zeros, a NaN corner or invalid; leaves of 1 and 4.
+	uint64 Estado = 12345;
+	auto Azar = [&Estado](int32 N) { Estado = Estado * 6364136223846793005ull + 1442695040888963407ull; return int32((Estado >> 33) % uint64(N)); };
+	const struct { const char* Nombre; int32 Cuantas, Rejilla; bool bCeros, bNaN, bInvalidas; } Casos[] = {
+		{"una", 1, 1000, false, false, false},   {"dos", 2, 1000, false, false, false},       {"sueltas", 1000, 100000, false, false, false},
+		{"empates", 700, 4, false, false, true}, {"ceros con signo", 500, 3, true, false, false}, {"un NaN", 300, 50, false, true, false}};
+	for (const auto& C : Casos)
+		for (const int32 Hoja : {1, 4})
+		{
+			TArray<FBox> Cajas;
+			for (int32 K = 0; K < C.Cuantas; ++K)
+			{
+				FVector A(Azar(C.Rejilla) - C.Rejilla / 2, Azar(C.Rejilla), Azar(C.Rejilla)), B = A + FVector(Azar(3), Azar(3), Azar(3));
+				if (C.bCeros && Azar(2)) A.X = Azar(2) ? -0.0 : 0.0, B.Y = Azar(2) ? -0.0 : 0.0;
+				if (C.bNaN && K == C.Cuantas / 3) B.Z = std::nan("");
+				Cajas.Add(C.bInvalidas && Azar(10) == 0 ? FBox() : FBox(A, B));
+			}
+			FBvhDeCajas Arbol;
+			Arbol.Construir(Cajas, Hoja);
+			FArbolDeReferencia R{Cajas, Hoja, {}, {}};
+			for (int32 K = 0; K < Cajas.Num(); ++K)
+				if (Cajas[K].IsValid) R.Orden.Add(K);
+			if (!R.Orden.IsEmpty()) R.Nodo(0, R.Orden.Num(), 0);
+			SCOPED_TRACE(testing::Message() << C.Nombre << ", hojas de " << Hoja);
+			ASSERT_EQ(Arbol.GetOrden(), R.Orden);
+			ASSERT_EQ(Arbol.GetNodos().Num(), R.Nodos.Num());
+			for (int32 N = 0; N < R.Nodos.Num(); ++N)
+			{
+				const FBvhDeCajas::FNodo &A = Arbol.GetNodos()[N], &B = R.Nodos[N];
+				ASSERT_EQ(A.Primero, B.Primero);
+				ASSERT_EQ(A.Cuenta, B.Cuenta);
+				ASSERT_EQ(A.Izquierdo, B.Izquierdo);
+				ASSERT_EQ(A.Derecho, B.Derecho);
+				ASSERT_EQ(A.Caja.IsValid, B.Caja.IsValid);
+				for (int32 E = 0; E < 3; ++E)
+					ASSERT_TRUE(MismosBits(A.Caja.Min[E], B.Caja.Min[E]) && MismosBits(A.Caja.Max[E], B.Caja.Max[E])) << "nodo " << N << ", eje " << E;
+			}
+		}
 }

@@ -26,6 +26,35 @@ namespace
 	}
 }
 
+namespace
+{
+	constexpr int32 ProfundidadMaxima = 40;
+
+	// The nodes of a tree over N items: its splits go by the counts alone (the lower half, then the rest).
+	// At each depth the runs come in at most two sizes, so the counts are kept by size and depth.
+	int32 NodosDelArbol(int32 N, int32 Profundidad, int32 HojaMaxima, std::vector<std::pair<int64, int32>>& Vistos)
+	{
+		if (N <= HojaMaxima || Profundidad > ProfundidadMaxima) return 1;
+		const int64 Clave = int64(N) * 64 + Profundidad;
+		for (const auto& [K, V] : Vistos)
+			if (K == Clave) return V;
+		const int32 Total = 1 + NodosDelArbol(N / 2, Profundidad + 1, HojaMaxima, Vistos) + NodosDelArbol(N - N / 2, Profundidad + 1, HojaMaxima, Vistos);
+		Vistos.emplace_back(Clave, Total);
+		return Total;
+	}
+
+	// Whether a node's box may be its children's two boxes joined: min and max give the box of the
+	// items' box in any order unless a corner is NaN or a signed zero, where the first one met wins.
+	bool CajasSinEmpates(const TArray<FBox>& Cajas)
+	{
+		for (const FBox& B : Cajas)
+			if (B.IsValid)
+				for (const double V : {B.Min.X, B.Min.Y, B.Min.Z, B.Max.X, B.Max.Y, B.Max.Z})
+					if (std::isnan(V) || (V == 0.0 && std::signbit(V))) return false;
+		return true;
+	}
+}
+
 void FBvhDeCajas::Construir(TArray<FBox> InCajas, int32 InHojaMaxima)
 {
 	Cajas = std::move(InCajas);
@@ -38,31 +67,55 @@ void FBvhDeCajas::Construir(TArray<FBox> InCajas, int32 InHojaMaxima)
 	// Every split reads the boxes' centres again and again: worked out once.
 	std::vector<FVector> Centros(size_t(Cajas.Num()));
 	for (int32 I = 0; I < Cajas.Num(); ++I) Centros[size_t(I)] = Cajas[I].GetCenter();
+	std::vector<std::pair<int64, int32>> Vistos;
+	Nodos.Reserve(NodosDelArbol(Orden.Num(), 0, HojaMaxima, Vistos));
+	bUnirHijos = CajasSinEmpates(Cajas);
+	Claves.reserve(size_t(Orden.Num()));
 	ConstruirNodo(0, Orden.Num(), 0, Centros);
+	std::vector<FClave>().swap(Claves);
 }
 
 int32 FBvhDeCajas::ConstruirNodo(int32 Inicio, int32 Fin, int32 Profundidad, const std::vector<FVector>& Centros)
 {
 	const int32 Id = Nodos.AddDefaulted();
-	FBox Caja, CajaDeCentros;
-	for (int32 I = Inicio; I < Fin; ++I)
-	{
-		Caja += Cajas[Orden[I]];
-		CajaDeCentros += Centros[size_t(Orden[I])];
-	}
-	Nodos[Id].Caja = Caja;
 	Nodos[Id].Primero = Inicio;
 	Nodos[Id].Cuenta = Fin - Inicio;
-	if (Fin - Inicio <= HojaMaxima || Profundidad > 40) return Id;
-	const FVector Tam = CajaDeCentros.GetSize();
+	const bool bHoja = Fin - Inicio <= HojaMaxima || Profundidad > ProfundidadMaxima;
+	if (bHoja || !bUnirHijos)
+	{
+		FBox Caja;
+		for (int32 I = Inicio; I < Fin; ++I) Caja += Cajas[Orden[I]];
+		Nodos[Id].Caja = Caja;
+		if (bHoja) return Id;
+	}
+	// The split's axis: the longest side of the centres' box (the same minima and maxima, in the same order, as FBox's).
+	FVector Menor = Centros[size_t(Orden[Inicio])], Mayor = Menor;
+	for (int32 I = Inicio + 1; I < Fin; ++I)
+	{
+		const FVector& C = Centros[size_t(Orden[I])];
+		Menor = {std::min(Menor.X, C.X), std::min(Menor.Y, C.Y), std::min(Menor.Z, C.Z)};
+		Mayor = {std::max(Mayor.X, C.X), std::max(Mayor.Y, C.Y), std::max(Mayor.Z, C.Z)};
+	}
+	const FVector Tam = Mayor - Menor;
 	const int32 Eje = Tam.X >= Tam.Y && Tam.X >= Tam.Z ? 0 : (Tam.Y >= Tam.Z ? 1 : 2);
 	const int32 Medio = (Inicio + Fin) / 2;
-	std::nth_element(Orden.begin() + Inicio, Orden.begin() + Medio, Orden.begin() + Fin, [&Centros, Eje](int32 A, int32 B) {
-		const double Ca = Centros[size_t(A)][Eje], Cb = Centros[size_t(B)][Eje];
-		return Ca < Cb || (Ca == Cb && A < B);
+	// The median by centre along the axis, the lower item on a tie. Selected over the run's keys laid side
+	// by side with their items: the same comparisons at the same places as over the items themselves,
+	// so the same order comes out, without reading each centre from afar at every comparison.
+	Claves.resize(size_t(Fin - Inicio));
+	for (int32 I = Inicio; I < Fin; ++I) Claves[size_t(I - Inicio)] = {Centros[size_t(Orden[I])][Eje], Orden[I]};
+	std::nth_element(Claves.begin(), Claves.begin() + (Medio - Inicio), Claves.end(), [](const FClave& A, const FClave& B) {
+		return A.Centro < B.Centro || (A.Centro == B.Centro && A.Item < B.Item);
 	});
+	for (int32 I = Inicio; I < Fin; ++I) Orden[I] = Claves[size_t(I - Inicio)].Item;
 	const int32 Izq = ConstruirNodo(Inicio, Medio, Profundidad + 1, Centros);
 	const int32 Der = ConstruirNodo(Medio, Fin, Profundidad + 1, Centros);
+	if (bUnirHijos)
+	{
+		FBox Caja = Nodos[Izq].Caja;
+		Caja += Nodos[Der].Caja;
+		Nodos[Id].Caja = Caja;
+	}
 	Nodos[Id].Izquierdo = Izq;
 	Nodos[Id].Derecho = Der;
 	return Id;

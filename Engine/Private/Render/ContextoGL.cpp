@@ -595,11 +595,17 @@ namespace
 {
 	// Which compilation of CompilarPrograma made each program name in use (one deleted may come back), by
 	// the context current as it was made: contexts of other share groups (the warm-up's) name theirs
-	// from the same numbers.
-	std::mutex CerrojoDeSeries;
-	std::unordered_map<FProgramaDe, uint64, FHashDePrograma>& Series()
+	// from the same numbers. The sources are kept here, not in the shader objects: those are let go once
+	// linked, and with them the compiler's tree of each (over 150 MB at the start place's first picture).
+	struct FSerieDePrograma
 	{
-		static auto& S = *new std::unordered_map<FProgramaDe, uint64, FHashDePrograma>; // never destroyed: contexts let go at the end still ask
+		uint64 Serie = 0;
+		std::string Vertices, Fragmentos;
+	};
+	std::mutex CerrojoDeSeries;
+	std::unordered_map<FProgramaDe, FSerieDePrograma, FHashDePrograma>& Series()
+	{
+		static auto& S = *new std::unordered_map<FProgramaDe, FSerieDePrograma, FHashDePrograma>; // never destroyed: contexts let go at the end still ask
 		return S;
 	}
 	uint64 Compilaciones = 0;
@@ -611,7 +617,17 @@ uint64 SerieDePrograma(void* Contexto, GLuint P)
 {
 	const std::lock_guard<std::mutex> Cerrojo(CerrojoDeSeries);
 	const auto It = Series().find({static_cast<EGLContext>(Contexto), P});
-	return It == Series().end() ? 0 : It->second;
+	return It == Series().end() ? 0 : It->second.Serie;
+}
+
+bool FuentesDePrograma(void* Contexto, GLuint P, std::string& Vertices, std::string& Fragmentos)
+{
+	const std::lock_guard<std::mutex> Cerrojo(CerrojoDeSeries);
+	const auto It = Series().find({static_cast<EGLContext>(Contexto), P});
+	if (It == Series().end()) return false;
+	Vertices = It->second.Vertices;
+	Fragmentos = It->second.Fragmentos;
+	return !Vertices.empty() && !Fragmentos.empty();
 }
 
 FEnviosDelHilo& EnviosDelHilo()
@@ -652,6 +668,9 @@ GLuint CompilarPrograma(const char* Vertices, const char* Fragmentos, FString& E
 	glAttachShader(P, V);
 	glAttachShader(P, F);
 	glLinkProgram(P);
+	// Detached, the shaders go at once: the linked program is all the driver draws with.
+	glDetachShader(P, V);
+	glDetachShader(P, F);
 	glDeleteShader(V);
 	glDeleteShader(F);
 	GLint Bien = 0;
@@ -666,7 +685,7 @@ GLuint CompilarPrograma(const char* Vertices, const char* Fragmentos, FString& E
 	}
 	{
 		const std::lock_guard<std::mutex> Cerrojo(CerrojoDeSeries);
-		Series()[{eglGetCurrentContext(), P}] = ++Compilaciones;
+		Series()[{eglGetCurrentContext(), P}] = {++Compilaciones, Vertices, Fragmentos};
 	}
 	return P;
 }

@@ -164,6 +164,8 @@ private:
 // (ContextoActual, where it was compiled; one deleted may come back under another's name). 0 for a
 // name it did not make there.
 uint64 SerieDePrograma(void* Contexto, GLuint Programa);
+// The sources CompilarPrograma made that program from with that context current; false for one it did not make there.
+bool FuentesDePrograma(void* Contexto, GLuint Programa, std::string& Vertices, std::string& Fragmentos);
 // The current context as CompilarPrograma tells contexts apart (EGL's; none for a window's of another system).
 void* ContextoActual();
 

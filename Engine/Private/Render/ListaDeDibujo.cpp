@@ -88,25 +88,6 @@ namespace
 		}
 	}
 
-	// The sources of a program's shaders, which stay attached to it (and readable) after CompilarPrograma deleted them.
-	bool FuentesDe(GLuint Programa, std::string& Vertices, std::string& Fragmentos)
-	{
-		GLuint Sombreadores[4] = {};
-		GLsizei N = 0;
-		glGetAttachedShaders(Programa, 4, &N, Sombreadores);
-		for (GLsizei I = 0; I < N; ++I)
-		{
-			GLint Tipo = 0, Largo = 0;
-			glGetShaderiv(Sombreadores[I], GL_SHADER_TYPE, &Tipo);
-			glGetShaderiv(Sombreadores[I], GL_SHADER_SOURCE_LENGTH, &Largo);
-			std::string Fuente(size_t(std::max(Largo, 1)), '\0');
-			glGetShaderSource(Sombreadores[I], Largo, nullptr, Fuente.data());
-			Fuente.resize(std::strlen(Fuente.c_str()));
-			(Tipo == GL_VERTEX_SHADER ? Vertices : Fragmentos) = std::move(Fuente);
-		}
-		return !Vertices.empty() && !Fragmentos.empty();
-	}
-
 	// The values of the original's uniforms into the copy in use, and where each of the original's locations is in it.
 	void CopiarUniformes(GLuint Original, GLuint Copia, std::unordered_map<GLint, GLint>& Ubicaciones, bool& bMismas)
 	{
@@ -706,7 +687,7 @@ GLuint FClonesDeContexto::Programa(GLuint Original)
 		std::string V, Fr;
 		FString Error;
 		P.Serie = Serie;
-		if (FuentesDe(Original, V, Fr)) P.Copia = CompilarPrograma(V.c_str(), Fr.c_str(), Error);
+		if (FuentesDePrograma(ContextoDeLosOriginales, Original, V, Fr)) P.Copia = CompilarPrograma(V.c_str(), Fr.c_str(), Error);
 		else Error = "sin sus fuentes";
 		if (P.Copia)
 		{

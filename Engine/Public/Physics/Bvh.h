@@ -30,6 +30,9 @@ private:
 	int32 ConstruirNodo(int32 Inicio, int32 Fin, int32 Profundidad, const std::vector<FVector>& Centros);
 	TArray<FBox> Cajas;
 	int32 HojaMaxima = 4;
+	bool bUnirHijos = true; // a node's box is its children's joined (see CajasSinEmpates)
+	struct FClave { double Centro; int32 Item; };
+	std::vector<FClave> Claves; // a split's keys, while the tree is built
 	TArray<int32> Orden;
 	TArray<FNodo> Nodos;
 };

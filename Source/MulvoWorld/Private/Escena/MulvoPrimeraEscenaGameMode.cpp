@@ -1,5 +1,6 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Aviacion/salto_en_paracaidas.h"
+#include "Edificios/tecnologias.h"
 #include "Escena/helicoptero_vivo.h"
 #include "Escena/vuelo_vivo.h"
 
@@ -9,6 +10,7 @@
 #include "Framework/World.h"
 #include "Municipios/simulacion_municipal.h"
 #include "Objects/Registry.h"
+#include "Platform/Tasks.h"
 #include "Render/LightComponent.h"
 #include "Render/SkyRecords.h"
 
@@ -45,6 +47,11 @@ void AMulvoPrimeraEscenaGameMode::InitGame(const FString& MapName, const FString
 void AMulvoPrimeraEscenaGameMode::ArrancarMundo()
 {
 	using namespace mulvo::escena;
+	// The technologies' markets are calibrated once for the process, each a function of the technology
+	// alone: on a worker while the first cells are built, not in the first day's prices and activities.
+	UE::Tasks::Launch("CalibrarTecnologias", [] {
+		for (const Tecnologia& T : tecnologias()) calibrar_tecnologia(T);
+	});
 	Escena = std::make_shared<const ModeloDeEscena>(ModeloDeEscena(CeldaDeInicioX, CeldaDeInicioY, true, 0));
 	Origen = FMulvoGlobalCoord(Escena->Origen.X, Escena->Origen.Y, Escena->Origen.Z);
 	GenerarActoresDelMundo();
