@@ -22,7 +22,7 @@
 
 namespace mulvo::escena
 {
-	using PolilineaMm = std::vector<PuntoMm>;
+	using PolilineaMm = std::vector<PuntoDeCelda>;
 
 	struct BoquillaEnCelda
 	{

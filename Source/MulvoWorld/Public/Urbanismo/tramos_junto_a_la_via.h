@@ -14,7 +14,7 @@
 namespace mulvo::escena
 {
 	// Offset D (mm) towards (-dy, dx) at sample I: (x - D dy, y + D dx, z + D slope), rounded.
-	PuntoMm punto_desplazado(const TramoEnCelda& Tramo, size_t I, double D);
+	PuntoDeCelda punto_desplazado(const TramoEnCelda& Tramo, size_t I, double D);
 
 	// Within 30 m of neither end, on unraised samples, more than 1 m off the strips, 150 m from
 	// any ramp end and, off the motorways (codes 0 and 9), outside the towns.
