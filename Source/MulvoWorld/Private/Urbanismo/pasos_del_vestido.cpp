@@ -234,7 +234,7 @@ namespace mulvo::escena
 				bToca = en_la_celda(C, Q.X, Q.Y);
 			}
 			if (!bToca) continue;
-			Salida.PlazasDePeaje.push_back(P);
+			Salida.PlazasDePeaje.push_back({P});
 
 			// The pavement widened on both sides for the booths, full for 40 m each way and gone at 240 m.
 			const double Ensanche = P.CentroDelCarrilExterior + 22400.0 - P.BordeDeCalzada;

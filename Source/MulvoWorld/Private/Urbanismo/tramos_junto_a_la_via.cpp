@@ -69,7 +69,7 @@ namespace mulvo::escena
 		});
 	}
 
-	void tramos_de_mediana(std::vector<PolilineaMm>& Salida, const TramoEnCelda& T, double D, const std::vector<PeajeEnTramo>& Peajes)
+	void tramos_de_mediana(std::vector<PolilineaMm>& Salida, const TramoEnCelda& T, double D, const std::vector<PlazaDePeaje>& Peajes)
 	{
 		recorrer(Salida, T, D, 4000.0, [&](size_t, const PuntoDeCelda& P) { return !en_zona_de_peaje(Peajes, P.X, P.Y, 10000.0); });
 	}
