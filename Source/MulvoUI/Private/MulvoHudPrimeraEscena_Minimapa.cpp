@@ -372,7 +372,7 @@ void AMulvoHudPrimeraEscena::DibujarMinimapa(float, float H, AMulvoPlayerControl
 	{
 		for (const AMulvoPrimeraEscenaGameMode::TramoDelMinimapa& Tr : Modo->TramosCercanos)
 		{
-			const mulvo::escena::EstiloDeViaEnCarta Es = mulvo::escena::estilo_de_via_en_carta(Tr.Clase);
+			const mulvo::escena::EstiloDeVia Es = mulvo::escena::estilo_de_via(Tr.Clase);
 			if (Pasada == 0 && Es.Borde <= 0) continue;
 			const double Extra = Pasada == 0 ? 2 * Es.Borde : 0;
 			double B = Es.Ancho * M;

@@ -86,12 +86,12 @@ UStaticMesh* ConstruirMallaDeVegetal(uint8 Especie, int32 Variante)
 
 	UBodySetup* Cuerpo = Malla->CreateBodySetup();
 	Cuerpo->CollisionTraceFlag = ECollisionTraceFlag::CTF_UseSimpleAsComplex;
-	if (Especie <= 1 && Nivel0.RadioDeTronco > 0.f)
+	if (Especie <= 1 && Nivel0.RadioDelTronco() > 0.f)
 	{
 		// A trunk capsule standing on z = 0, at least 250 long between its caps.
 		FKSphylElem Tronco;
-		Tronco.Radius = 1.1 * Nivel0.RadioDeTronco;
-		Tronco.Length = std::max<double>(Nivel0.BaseDeCopa, 250.0);
+		Tronco.Radius = 1.1 * Nivel0.RadioDelTronco();
+		Tronco.Length = std::max<double>(Nivel0.AlturaDelTronco(), 250.0);
 		Tronco.Center = FVector(0, 0, Tronco.Length / 2 + Tronco.Radius);
 		Cuerpo->AggGeom.SphylElems.Add(Tronco);
 	}

@@ -68,10 +68,10 @@ void AMulvoCercados::Construir(FSecciones& Hechas)
 		FLinearColor Tinte;
 		float Rugosidad, Metalico;
 	};
-	static const FMaterial Materiales[4] = {{6, FLinearColor(1, 1, 1, 1), 0.9f, 0.f},
-	                                        {11, FLinearColor(0.72f, 0.66f, 0.58f, 1), 0.85f, 0.f},
-	                                        {15, FLinearColor(1, 1, 1, 1), 0.5f, 0.6f},
-	                                        {13, FLinearColor(0.2f, 0.19f, 0.18f, 1), 0.5f, 0.7f}};
+	static const FMaterial Materiales[4] = {{codigo_de_superficie(SuperficieDeMaterial::Piedra), FLinearColor(1, 1, 1, 1), 0.9f, 0.f},
+	                                        {codigo_de_superficie(SuperficieDeMaterial::MaderaDesgastada), FLinearColor(0.72f, 0.66f, 0.58f, 1), 0.85f, 0.f},
+	                                        {codigo_de_superficie(SuperficieDeMaterial::Galvanizado), FLinearColor(1, 1, 1, 1), 0.5f, 0.6f},
+	                                        {codigo_de_superficie(SuperficieDeMaterial::Liso), FLinearColor(0.2f, 0.19f, 0.18f, 1), 0.5f, 0.7f}};
 	for (int32 K = 0; K < 4; ++K)
 	{
 		if (!Hechas.Hechas[size_t(K)]) continue;

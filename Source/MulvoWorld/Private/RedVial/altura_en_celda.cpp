@@ -43,10 +43,10 @@ namespace mulvo::escena
 			Gx = Z10 - Z00;
 			Gy = Z01 - Z00;
 		}
-		const MuestraDeTerreno& Cercana = Nodo(2 * A < Paso ? Ix : Ix + 1, 2 * B < Paso ? Iy : Iy + 1);
+		const NodoDeTerreno Cercana{Nodo(2 * A < Paso ? Ix : Ix + 1, 2 * B < Paso ? Iy : Iy + 1)};
 		R.Encontrada = 1;
-		R.Bioma = Cercana.Clima;
-		R.Terreno = static_cast<std::uint8_t>(Cercana.Via);
+		R.Bioma = Cercana.Bioma();
+		R.Terreno = static_cast<std::uint8_t>(Cercana.Terreno());
 		R.Pendiente = std::max(std::llabs(Gx), std::llabs(Gy)) * 1000 / Paso;
 		return R;
 	}

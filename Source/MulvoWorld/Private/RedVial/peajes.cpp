@@ -9,7 +9,7 @@
 
 namespace mulvo::escena
 {
-	bool plaza_de_peaje_en_tramo(const TramoDeCalzada& Tramo, int64_t Indice, const EjeVia& Fuente, PeajeEnTramo& Salida)
+	bool peaje_en_tramo(const TramoDeCalzada& Tramo, int64_t Indice, const EjeVia& Fuente, PeajeEnTramo& Salida)
 	{
 		const std::vector<PuntoPlano>& P = Tramo.Puntos;
 		const std::vector<double>& F = Tramo.Parametros;
@@ -44,12 +44,12 @@ namespace mulvo::escena
 		{
 			if (Tramos[I].Eje >= Ejes.size()) continue;
 			PeajeEnTramo P;
-			if (plaza_de_peaje_en_tramo(Tramos[I], int64_t(I), Ejes[Tramos[I].Eje], P)) Peajes.push_back(P);
+			if (peaje_en_tramo(Tramos[I], int64_t(I), Ejes[Tramos[I].Eje], P)) Peajes.push_back(P);
 		}
 		return Peajes;
 	}
 
-	bool junto_a_plaza_de_peaje(const std::vector<PeajeEnTramo>& Peajes, double X, double Y, double Margen)
+	bool junto_a_plaza_de_peaje(const std::vector<PlazaDePeaje>& Peajes, double X, double Y, double Margen)
 	{
 		for (const PeajeEnTramo& P : Peajes)
 		{

@@ -36,7 +36,7 @@ namespace mulvo::escena::vestido
 	}
 
 	// Rounded to whole millimetres with the window's ground as its height.
-	inline PuntoMm en_el_suelo(const CeldaAVestir& C, PuntoPlano P)
+	inline PuntoDeCelda en_el_suelo(const CeldaAVestir& C, PuntoPlano P)
 	{
 		const int32_t X = int32_t(std::llround(P.X)), Y = int32_t(std::llround(P.Y));
 		return {X, Y, suelo_en_la_ventana(C, double(X), double(Y))};

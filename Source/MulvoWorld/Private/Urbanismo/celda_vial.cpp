@@ -317,7 +317,7 @@ namespace mulvo::escena
 			if (Fr.ConservaMarcas == 0) U.push_back(Fr);
 
 		LotesDeCelda& L = Salida.Lotes;
-		L.Lotes[Agua] = W;
+		L.Lotes[Agua] = geo::LoteDeMalla{W};
 		anadir(L.Lotes[Hormigon], Q);
 		anadir(L.Lotes[Escollera], B);
 		if (!F.Indices.empty())

@@ -370,7 +370,7 @@ void AMulvoUrbanismo::ZonaDeObras(FConstruccionDeCalles& B, const TramoDeCalzada
 	// The works' own furniture, shown only with its real models.
 	for (const mulvo::escena::MuebleDeObra& M : mulvo::escena::mobiliario_de_obra(S.SemiAncho, S.Acera))
 	{
-		const double Alto = M.Tipo == 8 ? 15.0 : M.Distancia < 0 ? 4.0 : 0.0;
+		const double Alto = mulvo::escena::es_mobiliario(M.Tipo, mulvo::escena::TipoDeMobiliario::Carretilla) ? 15.0 : M.Distancia < 0 ? 4.0 : 0.0;
 		Colocador(B).Colocar(M.Tipo, al_suelo(F + D * (0.1 * M.Distancia) + N * (0.1 * M.Desplazamiento), Alto), Rumbo + M.Giro);
 	}
 }
@@ -384,8 +384,8 @@ void mulvo::escena::ColocadorDeMobiliario::Colocar(uint8 Tipo, const FVector& Po
 		Instancias[Malla].Add(Encaje * FTransform(FRotator(0.0, Rumbo, 0.0), Posicion + Origen));
 		return;
 	}
-	if (Tipo == 0) Lote.AnadirPieza(Farola, {Posicion.X, Posicion.Y, Posicion.Z}, Rumbo);
-	if (Tipo == 2) Lote.AnadirPieza(Banco, {Posicion.X, Posicion.Y, Posicion.Z}, Rumbo);
+	if (es_mobiliario(Tipo, TipoDeMobiliario::Farola)) Lote.AnadirPieza(Farola, {Posicion.X, Posicion.Y, Posicion.Z}, Rumbo);
+	if (es_mobiliario(Tipo, TipoDeMobiliario::Banco)) Lote.AnadirPieza(Banco, {Posicion.X, Posicion.Y, Posicion.Z}, Rumbo);
 }
 
 mulvo::escena::ColocadorDeMobiliario AMulvoUrbanismo::Colocador(FConstruccionDeCalles& B)

@@ -128,7 +128,7 @@ namespace mulvo::escena
 					{
 						if (!Run.Tramo.Puntos.empty())
 						{
-							const PuntoMm& Ultimo = Run.Tramo.Puntos.back();
+							const PuntoDeCelda& Ultimo = Run.Tramo.Puntos.back();
 							const geo::Vector2f& UD = Run.Tramo.Direcciones.back();
 							Salida.Boquillas.push_back({{Ultimo.X, Ultimo.Y, Ultimo.Z, -double(UD.X), -double(UD.Y), int32_t(E.SemiAncho)}});
 						}

@@ -44,7 +44,7 @@ namespace mulvo::escena
 			{10, 7, {0.86f, 0.78f, 0.66f, 1}, 0.95f, 0, 1, false},
 			{11, 13, {1, 1, 1, 1}, 0.05f, 0, 1, false},
 			{4, 20, {1, 1, 1, 1}, 0.9f, 0, 0.35f, true},
-			{6, 11, {0.78f, 0.72f, 0.64f, 1}, 0.85f, 0, 1, true},
+			{6, codigo_de_superficie(SuperficieDeMaterial::MaderaDesgastada), {0.78f, 0.72f, 0.64f, 1}, 0.85f, 0, 1, true},
 			{7, 13, {0.07f, 0.07f, 0.07f, 1}, 0.45f, 0.5f, 1, false},
 			{5, 9, {0.92f, 0.92f, 0.90f, 1}, 0.5f, 0.3f, 1, true},
 			{12, 13, {1, 1, 1, 1}, 0.6f, 0, 1, false},

@@ -103,7 +103,7 @@ namespace mulvo::escena
 	}
 
 	void marcas_de_tramo_en_celda(geo::MallaGeo& Pintura, const TramoEnCelda& Tramo, const std::vector<FranjaDeCalzada>& SinMarcas,
-	                              const std::vector<PeajeEnTramo>& Peajes, double Elevacion)
+	                              const std::vector<PlazaDePeaje>& Peajes, double Elevacion)
 	{
 		std::vector<PuntoPlano> P, U;
 		std::vector<double> D;

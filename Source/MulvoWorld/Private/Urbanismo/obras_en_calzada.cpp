@@ -52,12 +52,12 @@ namespace mulvo::escena
 			double Superficie(PuntoPlano P) const
 			{
 				double Mejor = 15000.0 * 15000.0;
-				const PuntoMm* Cerca = nullptr;
+				const PuntoDeCelda* Cerca = nullptr;
 				// The sampled runs lie inside the window: farther than 15 m from it none is near.
 				const bool bLejos = P.X < C.X0 - 15000.0 || P.X > C.X0 + C.Lado + 15000.0 || P.Y < C.Y0 - 15000.0 || P.Y > C.Y0 + C.Lado + 15000.0;
 				if (!bLejos)
 					for (const TramoEnCelda& R : Salida.Tramos)
-						for (const PuntoMm& Q : R.Puntos)
+						for (const PuntoDeCelda& Q : R.Puntos)
 						{
 							const double DX = Q.X - P.X, DY = Q.Y - P.Y, D2 = DX * DX + DY * DY;
 							if (D2 < Mejor) Mejor = D2, Cerca = &Q;
@@ -155,7 +155,7 @@ namespace mulvo::escena
 					const int32_t SemiAncho = int32_t(N * W + Med + Int + Ext + 1500.0);
 					BandaDeObra Banda{{{}, SemiAncho}};
 					bool bHabiaDentro = false;
-					PuntoMm Previo;
+					PuntoDeCelda Previo;
 					bool bHayPrevio = false;
 					const auto cerrar = [&] {
 						if (Banda.Puntos.size() >= 2) Lista.push_back(Banda);
@@ -166,7 +166,7 @@ namespace mulvo::escena
 						const PuntoPlano P = O.En(D, 0);
 						const int32_t X = int32_t(std::llround(P.X)), Y = int32_t(std::llround(P.Y));
 						const bool bDentro = en_la_celda(C, X, Y);
-						const PuntoMm Punto{X, Y, bDentro ? int32_t(std::llround(O.Superficie({double(X), double(Y)}) + 60.0))
+						const PuntoDeCelda Punto{X, Y, bDentro ? int32_t(std::llround(O.Superficie({double(X), double(Y)}) + 60.0))
 						                                  : suelo_en_la_ventana(C, X, Y) + 60};
 						if (bDentro)
 						{

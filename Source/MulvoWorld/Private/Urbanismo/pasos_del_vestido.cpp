@@ -143,7 +143,7 @@ namespace mulvo::escena
 		}
 
 		// The ground where it stands above the area's plane, else the plane.
-		PuntoMm en_el_area(const CeldaAVestir& C, const AreaDeServicio& A, PuntoPlano P)
+		PuntoDeCelda en_el_area(const CeldaAVestir& C, const AreaDeServicio& A, PuntoPlano P)
 		{
 			const AlturaEnCelda S = altura_en_celda(C.Malla, std::llround(P.X), std::llround(P.Y));
 			const double Plano = altura_del_plano(A, P.X, P.Y);
@@ -158,7 +158,7 @@ namespace mulvo::escena
 			const size_t N = std::min(T.Puntos.size(), T.Direcciones.size());
 			for (size_t I = 0; I < N; ++I)
 			{
-				PuntoMm P = punto_desplazado(T, I, D);
+				PuntoDeCelda P = punto_desplazado(T, I, D);
 				if (Pasa(I, P))
 					Salida.back().push_back(P);
 				else if (!Salida.back().empty())
@@ -176,7 +176,7 @@ namespace mulvo::escena
 			std::vector<int8_t> Lados(T.Puntos.size(), 0);
 			for (size_t I = 1; I + 1 < T.Puntos.size(); ++I)
 			{
-				const PuntoMm &A = T.Puntos[I - 1], &B = T.Puntos[I], &D = T.Puntos[I + 1];
+				const PuntoDeCelda &A = T.Puntos[I - 1], &B = T.Puntos[I], &D = T.Puntos[I + 1];
 				const double X1 = double(B.X) - A.X, Y1 = double(B.Y) - A.Y, X2 = double(D.X) - B.X, Y2 = double(D.Y) - B.Y;
 				const double Cruz = X1 * Y2 - Y1 * X2, L1 = std::hypot(X1, Y1), L2 = std::hypot(X2, Y2);
 				if (std::abs(Cruz) < 1e-6 || L1 < 1.0 || L2 < 1.0) continue;
@@ -234,7 +234,7 @@ namespace mulvo::escena
 				bToca = en_la_celda(C, Q.X, Q.Y);
 			}
 			if (!bToca) continue;
-			Salida.PlazasDePeaje.push_back(P);
+			Salida.PlazasDePeaje.push_back({P});
 
 			// The pavement widened on both sides for the booths, full for 40 m each way and gone at 240 m.
 			const double Ensanche = P.CentroDelCarrilExterior + 22400.0 - P.BordeDeCalzada;
@@ -311,7 +311,7 @@ namespace mulvo::escena
 					const double S = 20000.0 * I - 170000.0, T = A.SemiAncho + 22000.0 + 16000.0 * J;
 					const PuntoPlano Medio = en_area(S + 10000.0, T + 8000.0);
 					if (!en_la_celda(C, Medio.X, Medio.Y)) continue;
-					const PuntoMm M = en_el_area(C, A, Medio);
+					const PuntoDeCelda M = en_el_area(C, A, Medio);
 					Explanada Baldosa{{M.X, M.Y, M.Z, {}}};
 					for (const auto& [U, V] : {std::pair{S, T}, {S + 10000.0, T}, {S + 20000.0, T}, {S + 20000.0, T + 16000.0},
 					                           {S + 10000.0, T + 16000.0}, {S, T + 16000.0}})
@@ -368,7 +368,7 @@ namespace mulvo::escena
 			if (S.TipoDeMediana == 3)
 				for (int8_t Lado : {-1, 1})
 				{
-					linea_desplazada(Lineas, T, (S.MedianaMedia() - 600.0) * Lado, [&](size_t I, const PuntoMm& P) {
+					linea_desplazada(Lineas, T, (S.MedianaMedia() - 600.0) * Lado, [&](size_t I, const PuntoDeCelda& P) {
 						const double D = distancia_en(T, I);
 						return D > 15000.0 && D < L - 15000.0 && !junto_a_plaza_de_peaje(Salida.PlazasDePeaje, P.X, P.Y, 20000.0);
 					});
@@ -414,9 +414,9 @@ namespace mulvo::escena
 			const double E = semi_ancho_de_seccion(T.Seccion);
 			for (int Lado : {-1, 1})
 			{
-				linea_desplazada(Lineas, T, (E + 900.0) * Lado, [&](size_t I, PuntoMm& P) {
+				linea_desplazada(Lineas, T, (E + 900.0) * Lado, [&](size_t I, PuntoDeCelda& P) {
 					const AlturaEnCelda Suelo = altura_en_celda(C.Malla, P.X, P.Y);
-					const PuntoMm Sonda = punto_desplazado(T, I, (E + 8000.0) * Lado);
+					const PuntoDeCelda Sonda = punto_desplazado(T, I, (E + 8000.0) * Lado);
 					const AlturaEnCelda Fuera = altura_en_celda(C.Malla, Sonda.X, Sonda.Y);
 					if (!Suelo.Encontrada || !Fuera.Encontrada || Fuera.Terreno != uint8_t(TerrenoDeVia::Desmonte) || realzada(T, I) ||
 					    !fuera_de_poblado(C.Zonas, P.X, P.Y))

@@ -117,7 +117,8 @@ namespace mulvo::escena
 		{
 			if (L > 450000.0) Colocar(14, "", L - 150000.0, Sentido);
 			Colocar(13, "", L - 9000.0, Sentido, true, true);
-			Colocar(5, "", L - 6000.0, Sentido, true, true);
+			// A STOP arm gets the STOP sign, a solid line and no triangle.
+			Colocar(Fin.Pare ? 6 : 5, "", L - 6000.0, Sentido, true, true);
 		}
 		else if (L > 450000.0)
 			Colocar(glorieta_pasante(Fin) ? 14 : 3, "", L - 200000.0, Sentido);
@@ -131,7 +132,8 @@ namespace mulvo::escena
 		const double A1 = N * W + M + I, A0 = bIsleta ? 1000.0 : M + 100.0;
 		if (bIsleta)
 			for (const auto& Q : isleta_pintada(Pie, Atras, 30000.0, 900.0)) PintarMarca({Q.begin(), Q.end()});
-		for (const CuadroDeMarca& Q : jalonar_tramo(Pie, Atras, A0, A1, true)) PintarMarca({Q.Esquinas.begin(), Q.Esquinas.end()});
+		for (const CuadroDeMarca& Q : jalonar_tramo(Pie, Atras, A0, A1, !Fin.Pare)) PintarMarca({Q.Esquinas.begin(), Q.Esquinas.end()});
+		if (Fin.Pare) return;
 		const double D = (std::max(N - 1, 0) + 0.5) * W + M + I;
 		PintarMarca({mas(mas(Pie, Derecha, D - 600.0), Atras, 3000.0), mas(mas(Pie, Derecha, D + 600.0), Atras, 3000.0),
 		             mas(mas(Pie, Derecha, D), Atras, 6600.0)});

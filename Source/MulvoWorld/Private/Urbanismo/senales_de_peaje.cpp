@@ -48,7 +48,7 @@ namespace mulvo::escena
 
 	void ColocadorDeSenales::SenalesDePeaje(int Sentido)
 	{
-		PeajeEnTramo Plaza;
+		PlazaDePeaje Plaza;
 		if (Seccion.Codigo != 9 || !plaza_de_peaje_en_tramo(*Tramo, 0, *Eje, Plaza)) return;
 		const double B = Sentido > 0 ? Plaza.Distancia : Longitud - Plaza.Distancia;
 		const double T = B - 15000.0;

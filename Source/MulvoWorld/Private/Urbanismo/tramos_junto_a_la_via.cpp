@@ -7,7 +7,7 @@ namespace mulvo::escena
 {
 	namespace
 	{
-		bool en_poblado(const std::vector<ZonaUrbana>& Poblados, const PuntoMm& P, double Escala)
+		bool en_poblado(const std::vector<ZonaUrbana>& Poblados, const PuntoDeCelda& P, double Escala)
 		{
 			return std::any_of(Poblados.begin(), Poblados.end(),
 			                   [&](const ZonaUrbana& Z) { return std::hypot(P.X - Z.X, P.Y - Z.Y) < Z.Radio * Escala; });
@@ -20,7 +20,7 @@ namespace mulvo::escena
 			const size_t N = std::min(T.Puntos.size(), T.Direcciones.size());
 			for (size_t I = 0; I < N; ++I)
 			{
-				const PuntoMm P = punto_desplazado(T, I, D);
+				const PuntoDeCelda P = punto_desplazado(T, I, D);
 				const double C = I < T.Distancias.size() ? double(T.Distancias[I]) : 0.0;
 				const float Marca = I < T.Realces.size() ? T.Realces[I] : 0.f;
 				if (C > Margen && C < T.Longitud - Margen && !(Marca > 0) && Acepta(I, P))
@@ -32,9 +32,9 @@ namespace mulvo::escena
 		}
 	}
 
-	PuntoMm punto_desplazado(const TramoEnCelda& T, size_t I, double D)
+	PuntoDeCelda punto_desplazado(const TramoEnCelda& T, size_t I, double D)
 	{
-		const PuntoMm& P = T.Puntos[I];
+		const PuntoDeCelda& P = T.Puntos[I];
 		const geo::Vector2f& U = T.Direcciones[I];
 		const double S = I < T.Peraltes.size() ? double(T.Peraltes[I]) : 0.0;
 		return {int32_t(std::llround(P.X - D * U.Y)), int32_t(std::llround(P.Y + D * U.X)), int32_t(std::llround(P.Z + D * S))};
@@ -44,7 +44,7 @@ namespace mulvo::escena
 	                                const std::vector<ZonaUrbana>& Poblados, const std::vector<PuntoPlano>& FinesDeRamal)
 	{
 		const bool bAutopista = T.Seccion.Codigo == 0 || T.Seccion.Codigo == 9;
-		recorrer(Salida, T, D, 30000.0, [&](size_t, const PuntoMm& P) {
+		recorrer(Salida, T, D, 30000.0, [&](size_t, const PuntoDeCelda& P) {
 			if (RedDeCelda::PuntoEnCalzada(Franjas, P.X, P.Y, 1000.0)) return false;
 			if (!bAutopista && en_poblado(Poblados, P, 1.0)) return false;
 			return std::none_of(FinesDeRamal.begin(), FinesDeRamal.end(),
@@ -56,7 +56,7 @@ namespace mulvo::escena
 	                                const std::vector<int8_t>& LadoDeCurva)
 	{
 		const int8_t Lado = D > 0 ? 1 : D < 0 ? -1 : 0;
-		recorrer(Salida, T, D, 30000.0, [&](size_t I, const PuntoMm& P) {
+		recorrer(Salida, T, D, 30000.0, [&](size_t I, const PuntoDeCelda& P) {
 			return I < LadoDeCurva.size() && LadoDeCurva[I] == -Lado && !en_poblado(Poblados, P, 1.0);
 		});
 	}
@@ -64,14 +64,14 @@ namespace mulvo::escena
 	void tramos_de_pantalla(std::vector<PolilineaMm>& Salida, const TramoEnCelda& T, double D, const std::vector<FranjaDeCalzada>& Franjas,
 	                        const std::vector<ZonaUrbana>& Poblados)
 	{
-		recorrer(Salida, T, D, 30000.0, [&](size_t, const PuntoMm& P) {
+		recorrer(Salida, T, D, 30000.0, [&](size_t, const PuntoDeCelda& P) {
 			return !RedDeCelda::PuntoEnCalzada(Franjas, P.X, P.Y, 2500.0) && en_poblado(Poblados, P, 0.8);
 		});
 	}
 
-	void tramos_de_mediana(std::vector<PolilineaMm>& Salida, const TramoEnCelda& T, double D, const std::vector<PeajeEnTramo>& Peajes)
+	void tramos_de_mediana(std::vector<PolilineaMm>& Salida, const TramoEnCelda& T, double D, const std::vector<PlazaDePeaje>& Peajes)
 	{
-		recorrer(Salida, T, D, 4000.0, [&](size_t, const PuntoMm& P) { return !en_zona_de_peaje(Peajes, P.X, P.Y, 10000.0); });
+		recorrer(Salida, T, D, 4000.0, [&](size_t, const PuntoDeCelda& P) { return !en_zona_de_peaje(Peajes, P.X, P.Y, 10000.0); });
 	}
 
 	int32_t quitar_tramos_cortos(std::vector<PolilineaMm>& Tramos)

@@ -213,7 +213,7 @@ namespace mulvo::escena
 		}
 		else if (Tomar < 0)
 		{
-			const auto [T, D] = elegir_salida(candidatos_de_salida(R.Tramos, Actual, C.P.back(), U, 60000.0), !E.Cede, H);
+			const auto [T, D] = elegir_salida(candidatos_de_salida(R.Tramos, Actual, C.P.back(), U, 60000.0), !E.Regulado(), H);
 			Tomar = T, Directo = D;
 		}
 		if (Tomar < 0) return Nada;
@@ -544,7 +544,7 @@ namespace mulvo::escena
 		Pos.Y = int64_t(P[K - 1].Y + (P[K].Y - P[K - 1].Y) * A + B * Ux);
 		Pos.Rumbo = RumboDe(Ux, Uy);
 		Pos.Velocidad = int32_t(std::lround(U));
-		Pos.Altura = int32_t(std::lround(Interpolado(R.AlturasPorPunto, 0.0)));
+		Pos.Altura = int32_t(std::lround(Interpolado(R.AlturasPorPunto(), 0.0)));
 		return Pos;
 	}
 
@@ -646,7 +646,14 @@ namespace mulvo::escena
 					Tr.Puntos.push_back({A.X + (B.X - A.X) * F, A.Y + (B.Y - A.Y) * F});
 				}
 			}
-			for (const Punto2& Q : Tr.Puntos) Tr.Pesos.push_back(float(influencia_urbana(T, Q.X, Q.Y)));
+			for (const Punto2& Q : Tr.Puntos)
+			{
+				double W = influencia_urbana(T, Q.X, Q.Y);
+				// Within 150 m of an end in a built-up area the road counts as a street.
+				for (const auto& [E, Pe] : {std::pair{&T.Inicio, T.Puntos.front()}, std::pair{&T.Fin, T.Puntos.back()}})
+					if (E->EnPoblado && Largo(Q, {Pe.X, Pe.Y}) < 150000.0) W = std::max(W, 1000.0);
+				Tr.Pesos.push_back(float(W));
+			}
 			for (const PuntoPlano& Q : {T.Puntos.front(), T.Puntos.back()})
 			{
 				const int64_t J = cruce_cercano(R.Trazado, {Q.X, Q.Y});
@@ -674,9 +681,9 @@ namespace mulvo::escena
 				const ExtremoDeTramo& E = Lejano(T, Directo);
 				uint8_t ParadaFinal = 0;
 				double DistanciaFinal = 0.0;
-				if (bAlFinal && E.Cede)
+				if (bAlFinal && E.Regulado())
 				{
-					ParadaFinal = E.CedeAViaMayor ? 2 : 1;
+					ParadaFinal = E.Parada() ? 2 : 1;
 					DistanciaFinal = Tl - 2000.0;
 					Base.M.push_back({DistanciaFinal, ParadaFinal});
 				}
@@ -701,7 +708,7 @@ namespace mulvo::escena
 					std::vector<SalidaCandidata> Elegidas;
 					if (!Cands.empty())
 					{
-						Elegidas.push_back(E.Cede && J < 0 ? Cands[size_t(H % Cands.size())] : Cands[0]);
+						Elegidas.push_back(E.Regulado() && J < 0 ? Cands[size_t(H % Cands.size())] : Cands[0]);
 						if (Cands.size() >= 2)
 						{
 							SalidaCandidata S = Cands[1 + size_t((H >> 20) % (Cands.size() - 1))];
@@ -717,7 +724,7 @@ namespace mulvo::escena
 						{
 							const ExtremoDeTramo& E2 = Lejano(Trazado.Tramos[size_t(K.Tramo)], K.Directo);
 							if (!E2.EnCruce && !E2.EntraEnGlorieta) break;
-							if (E2.Cede) C.M.push_back({C.Longitud() - 2000.0, uint8_t(E2.CedeAViaMayor ? 2 : 1)});
+							if (E2.Regulado()) C.M.push_back({C.Longitud() - 2000.0, uint8_t(E2.Parada() ? 2 : 1)});
 							K = continuar_recorrido(R, C, uint32_t(K.Tramo), E2, -1, 1, mezcla64(H + Vez));
 						}
 						Grupo.push_back(std::move(C));
@@ -754,7 +761,7 @@ namespace mulvo::escena
 					V.Desfase = double((V.Semilla >> 24) % 1000u) * N * 0.001;
 					V.LongitudMinima = N;
 					V.Puntos = C.P;
-					V.AlturasPorPunto = C.W;
+					V.PesoUrbano = C.W;
 					V.LateralesPorPunto = C.D;
 					V.Paradas = C.M;
 					V.InicioX = C.P.front().X, V.InicioY = C.P.front().Y, V.FinX = C.P.back().X, V.FinY = C.P.back().Y;

@@ -22,7 +22,11 @@ namespace mulvo::escena
 
 	// Road classes 0 to 4, 5 the town streets; any other draws nothing.
 	EstiloDeViaEnCarta estilo_de_via_en_carta(uint8_t Clase);
-	inline EstiloDeViaEnCarta estilo_de_via(uint8_t Clase) { return estilo_de_via_en_carta(Clase); }
+	// The same style as the HUD's minimap draws its road segments with.
+	struct EstiloDeVia : EstiloDeViaEnCarta
+	{
+	};
+	inline EstiloDeVia estilo_de_via(uint8_t Clase) { return {estilo_de_via_en_carta(Clase)}; }
 	// Drawn width in pixels at a scale in pixels per metre: at most 40, never below the least.
 	double ancho_de_via_en_carta(const EstiloDeViaEnCarta& Estilo, double PixelesPorMetro);
 

@@ -184,6 +184,12 @@ namespace mulvo::escena::geo
 		void RuedaDeAvion(const Vector3d& Centro, double Radio, double Ancho, const ColorLineal& Color, const Vector3f& Origen);
 	};
 
+	// A mesh batch of one material that placed pieces are appended into (turned and moved by
+	// AnadirPieza), as the road cells and the street signage hold their batches.
+	struct LoteDeMalla : MallaGeo
+	{
+	};
+
 	struct TuboGeo
 	{
 		std::vector<Vector3f> Eje;   // axis polyline

@@ -17,6 +17,10 @@ namespace mulvo::escena
 		float Altura = 0;        // highest vertex z of both meshes, at least 0
 		float RadioDeTronco = 0; // trunk base radius (0 for shrubs)
 		float BaseDeCopa = 0;    // where the crown begins (0 for shrubs)
+
+		// The trunk's radius and its bare height, as the plant meshes size the trunk's capsule.
+		float RadioDelTronco() const { return RadioDeTronco; }
+		float AlturaDelTronco() const { return BaseDeCopa; }
 	};
 
 	FormaDeVegetal forma_de_frondosa(uint64_t Semilla, int32_t Detalle);

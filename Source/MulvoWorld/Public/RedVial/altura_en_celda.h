@@ -7,6 +7,14 @@
 
 namespace mulvo::escena
 {
+	// A node of the cell's height grid as the road dressing reads it: how a road shapes the
+	// ground there and the biome under it.
+	struct NodoDeTerreno : MuestraDeTerreno
+	{
+		TerrenoDeVia Terreno() const { return Via; }
+		std::uint8_t Bioma() const { return Clima; }
+	};
+
 	struct AlturaEnCelda
 	{
 		std::uint8_t Encontrada = 0;

@@ -16,8 +16,8 @@ namespace mulvo::escena
 	{
 		int32_t X = 0, Y = 0, Z = 0;    // the island's placing point
 		int32_t Radio = 0;              // outer radius of the island
-		PuntoMm CentroDelContorno;      // centre of the junction's paved surface
-		std::vector<PuntoMm> Contorno;  // outline of that surface with its heights, in order around the centre
+		PuntoDeCelda CentroDelContorno; // centre of the junction's paved surface
+		std::vector<PuntoDeCelda> Contorno; // outline of that surface with its heights, in order around the centre
 		double DirX = 1, DirY = 0;      // unit direction of a road passing through
 		int32_t SemiHueco = 0;          // half width of its gap; 0 or less without one
 	};

@@ -26,6 +26,11 @@ namespace mulvo::escena
 		double CentroDeCarril() const { return CentroDelCarrilExterior; }
 	};
 
+	// A toll plaza as a road cell's equipment lists the plazas touching the cell.
+	struct PlazaDePeaje : PeajeEnTramo
+	{
+	};
+
 	struct PeajeDeSalida
 	{
 		double X = 0.0;
@@ -37,17 +42,18 @@ namespace mulvo::escena
 
 	// The plaza of a toll motorway on the piece that holds the axis's middle,
 	// when the piece is long enough.
-	bool plaza_de_peaje_en_tramo(const TramoDeCalzada& Tramo, int64_t Indice, const EjeVia& Fuente, PeajeEnTramo& Salida);
-	inline bool peaje_en_tramo(const TramoDeCalzada& Tramo, int64_t Indice, const EjeVia& Fuente, PeajeEnTramo& Salida)
+	bool peaje_en_tramo(const TramoDeCalzada& Tramo, int64_t Indice, const EjeVia& Fuente, PeajeEnTramo& Salida);
+	// The same, as the cell dressing and its toll panels find a plaza.
+	inline bool plaza_de_peaje_en_tramo(const TramoDeCalzada& Tramo, int64_t Indice, const EjeVia& Fuente, PlazaDePeaje& Salida)
 	{
-		return plaza_de_peaje_en_tramo(Tramo, Indice, Fuente, Salida);
+		return peaje_en_tramo(Tramo, Indice, Fuente, Salida);
 	}
 	std::vector<PeajeEnTramo> peajes_en_tramos(const std::vector<TramoDeCalzada>& Tramos, const std::vector<EjeVia>& Ejes);
 	// Inside a plaza's widening grown by Margen: within 240 m along, and across within the
 	// carriageway edge plus the extra lanes, full for 40 m and tapering to nothing at 240 m.
-	bool junto_a_plaza_de_peaje(const std::vector<PeajeEnTramo>& Peajes, double X, double Y, double Margen);
+	bool junto_a_plaza_de_peaje(const std::vector<PlazaDePeaje>& Peajes, double X, double Y, double Margen);
 	// The same test as the roadside runs make it.
-	inline bool en_zona_de_peaje(const std::vector<PeajeEnTramo>& Peajes, double X, double Y, double Margen)
+	inline bool en_zona_de_peaje(const std::vector<PlazaDePeaje>& Peajes, double X, double Y, double Margen)
 	{
 		return junto_a_plaza_de_peaje(Peajes, X, Y, Margen);
 	}

@@ -10,4 +10,10 @@ namespace mulvo::escena
 
 		friend bool operator==(const PuntoMm&, const PuntoMm&) = default;
 	};
+
+	// A point of a road cell's equipment, in the cell's frame: what every polyline of the cell
+	// dressing's record holds. The cell loading reads it as the plain point.
+	struct PuntoDeCelda : PuntoMm
+	{
+	};
 }

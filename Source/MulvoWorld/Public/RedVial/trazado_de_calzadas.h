@@ -26,6 +26,8 @@ namespace mulvo::escena
 		double Galibo = 7000.0; // how much higher the road is made there
 		bool EntraEnGlorieta = false;
 		bool GlorietaConPaso = false;
+		bool Pare = false;      // a STOP arm: the layout lays none, the priority signs draw one
+		bool EnPoblado = false; // the end lies in a built-up area: the layout marks none
 
 		// The same fields by the names the junction priorities and the roundabout layout write them.
 		bool& CedeAViaPrincipal() { return CedeAViaMayor; }
@@ -35,6 +37,9 @@ namespace mulvo::escena
 		bool PasoADistintoNivel() const { return DistintoNivel; }
 		double PasoX() const { return PuntoDeCruce.X; }
 		double PasoY() const { return PuntoDeCruce.Y; }
+		// ... and as the village traffic reads them: traffic slows or stops at this end; it stops.
+		bool Regulado() const { return Cede; }
+		bool Parada() const { return CedeAViaMayor; }
 
 		friend bool operator==(const ExtremoDeTramo&, const ExtremoDeTramo&) = default;
 	};

@@ -24,7 +24,7 @@ namespace mulvo::escena
 
 	struct MallasDeEquipamiento
 	{
-		std::array<geo::MallaGeo, NumeroDeLotes> Lotes;
+		std::array<geo::LoteDeMalla, NumeroDeLotes> Lotes;
 		Atlas AtlasDeSenales;
 		int32_t Senales = 0;
 		int32_t Hitos = 0;

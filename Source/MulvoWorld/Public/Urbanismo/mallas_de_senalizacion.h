@@ -23,7 +23,7 @@ namespace mulvo::escena
 	{
 		// 0 structure; 1-5 faces of shapes 0-4; 6 marks; 7-9, 10-12 red, amber, green of the vehicle
 		// lights of groups 0 and 1; 13-15, 16-18 the same of the pedestrian lights (amber stays empty).
-		std::array<geo::MallaGeo, MallasDeSenalizacionN> Mallas;
+		std::array<geo::LoteDeMalla, MallasDeSenalizacionN> Mallas;
 		int32_t Senales = 0;
 		int32_t Semaforos = 0; // vehicle and pedestrian lights
 		int32_t Marcas = 0;

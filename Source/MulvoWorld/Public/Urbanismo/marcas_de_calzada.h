@@ -14,7 +14,7 @@ namespace mulvo::escena
 {
 	struct FranjaDeCalzada;
 	struct LineaDeSeccion;
-	struct PeajeEnTramo;
+	struct PlazaDePeaje;
 	struct SeccionDeVia;
 	struct TramoEnCelda;
 
@@ -62,5 +62,5 @@ namespace mulvo::escena
 	// cm): none whose centre lies within 300 mm of a strip of SinMarcas or in a toll plaza's
 	// widening; each corner follows the piece's height and cross slope.
 	void marcas_de_tramo_en_celda(geo::MallaGeo& Pintura, const TramoEnCelda& Tramo, const std::vector<FranjaDeCalzada>& SinMarcas,
-	                              const std::vector<PeajeEnTramo>& Peajes, double Elevacion);
+	                              const std::vector<PlazaDePeaje>& Peajes, double Elevacion);
 }

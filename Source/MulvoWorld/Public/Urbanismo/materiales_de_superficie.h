@@ -6,6 +6,16 @@
 // painted albedo and normal map. Callers never see which.
 #include "CoreMinimal.h"
 
+#include <cstdint>
+
+// The surface kinds, by the names of their textures.
+enum class SuperficieDeMaterial : std::uint8_t
+{
+	Muro, Teja, Asfalto, Madera, Corteza, Follaje, Piedra, Tierra, Cristal, Metal, Hierba,
+	MaderaDesgastada, Arena, Liso, Hormigon, Galvanizado, Granito, Baldosa, Adoquin, Grava, Escollera
+};
+constexpr std::uint8_t codigo_de_superficie(SuperficieDeMaterial S) { return static_cast<std::uint8_t>(S); }
+
 class UMaterialInstanceDynamic;
 class UMaterialInterface;
 class UObject;

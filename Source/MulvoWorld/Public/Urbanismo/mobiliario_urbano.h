@@ -12,6 +12,14 @@
 
 namespace mulvo::escena
 {
+	// The kinds of street furniture, by the names their real models go by.
+	enum class TipoDeMobiliario : uint8_t
+	{
+		Farola, Papelera, Banco, Hidrante, ArmarioElectrico, BarreraObra, Barril, CajaObra, Carretilla, Bolardo, PanelInformativo,
+		Barandilla, TapaAlcantarilla
+	};
+	constexpr bool es_mobiliario(uint8_t Tipo, TipoDeMobiliario Clase) { return Tipo == static_cast<uint8_t>(Clase); }
+
 	// Centimetres; 100 for another kind.
 	float altura_de_mobiliario_urbano(uint8_t Tipo);
 	// The clearance along the street and the depth across it, mm; 0 for another kind.

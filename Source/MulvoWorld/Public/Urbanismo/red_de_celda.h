@@ -22,7 +22,7 @@
 
 namespace mulvo::escena
 {
-	using PolilineaMm = std::vector<PuntoMm>;
+	using PolilineaMm = std::vector<PuntoDeCelda>;
 
 	struct BoquillaEnCelda
 	{
@@ -163,7 +163,7 @@ namespace mulvo::escena
 		std::vector<FarolaDeMediana> Farolas;
 		std::vector<PolilineaMm> Pantallas;
 		std::vector<FranjaDeCalzada> Franjas;
-		std::vector<PeajeEnTramo> PlazasDePeaje; // toll plazas on the pieces, for the markings
+		std::vector<PlazaDePeaje> PlazasDePeaje; // toll plazas on the pieces, for the markings
 		std::vector<CasetaDePeaje> Peajes;
 		std::vector<BarreraDePeaje> PeajesDeSalida;
 		std::vector<AreaDeServicio> Areas;
@@ -193,7 +193,7 @@ namespace mulvo::escena
 		// The works bands of an incident kind: the floods' (kind 2) and the rest (the snow's).
 		std::vector<BandaDeObra>& LineasDeObra(uint8_t TipoDeIncidencia) { return TipoDeIncidencia == 2 ? BandasDeObra : BandasDeObraClaras; }
 		// The toll plazas on the pieces as the markings read them.
-		const std::vector<PeajeEnTramo>& ZonasDePeaje() const { return PlazasDePeaje; }
+		const std::vector<PlazaDePeaje>& ZonasDePeaje() const { return PlazasDePeaje; }
 
 		RedDeCelda() = default;
 		RedDeCelda(const RedDeCelda&) = default;

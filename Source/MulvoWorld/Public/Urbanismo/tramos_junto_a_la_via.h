@@ -14,7 +14,7 @@
 namespace mulvo::escena
 {
 	// Offset D (mm) towards (-dy, dx) at sample I: (x - D dy, y + D dx, z + D slope), rounded.
-	PuntoMm punto_desplazado(const TramoEnCelda& Tramo, size_t I, double D);
+	PuntoDeCelda punto_desplazado(const TramoEnCelda& Tramo, size_t I, double D);
 
 	// Within 30 m of neither end, on unraised samples, more than 1 m off the strips, 150 m from
 	// any ramp end and, off the motorways (codes 0 and 9), outside the towns.
@@ -29,7 +29,7 @@ namespace mulvo::escena
 	void tramos_de_pantalla(std::vector<PolilineaMm>& Salida, const TramoEnCelda& Tramo, double D,
 	                        const std::vector<FranjaDeCalzada>& Franjas, const std::vector<ZonaUrbana>& Poblados);
 	// Within 4 m of neither end, unraised, outside the toll plazas grown by 10 m.
-	void tramos_de_mediana(std::vector<PolilineaMm>& Salida, const TramoEnCelda& Tramo, double D, const std::vector<PeajeEnTramo>& Peajes);
+	void tramos_de_mediana(std::vector<PolilineaMm>& Salida, const TramoEnCelda& Tramo, double D, const std::vector<PlazaDePeaje>& Peajes);
 	// Removes the runs of fewer than two points, keeping the order; returns how many went.
 	int32_t quitar_tramos_cortos(std::vector<PolilineaMm>& Tramos);
 
@@ -56,7 +56,7 @@ namespace mulvo::escena
 		tramos_de_pantalla(Lineas, Tramo, D, Franjas, Poblados);
 		return Lineas;
 	}
-	inline std::vector<PolilineaMm> linea_de_mediana(const TramoEnCelda& Tramo, double D, const std::vector<PeajeEnTramo>& Peajes)
+	inline std::vector<PolilineaMm> linea_de_mediana(const TramoEnCelda& Tramo, double D, const std::vector<PlazaDePeaje>& Peajes)
 	{
 		std::vector<PolilineaMm> Lineas;
 		tramos_de_mediana(Lineas, Tramo, D, Peajes);

@@ -55,9 +55,9 @@ namespace mulvo::escena
 		uint8_t ParadaFinal() const { return TipoDeParada; }
 		double DistanciaParadaFinal() const { return DistanciaDeParada; }
 		std::vector<Punto2> Puntos;
-		// Per point, mm: how high above the ground the street surface the town lays may stand there (the
-		// road's urban weight: 1000 inside a built-up area, fading to 0 outside). May be shorter or empty.
-		std::vector<float> AlturasPorPunto;
+		// Per point: the road's urban weight (1000 or more inside a built-up area, fading to 0 outside).
+		// May be shorter than the points or empty.
+		std::vector<float> PesoUrbano;
 		std::vector<float> LateralesPorPunto;
 		double LongitudMinima = 0.0; // the group's longest circuit, mm: shorter ones wait at their end
 		std::vector<ParadaDeRecorrido> Paradas;
@@ -76,6 +76,10 @@ namespace mulvo::escena
 		RecorridoDeSer() = default;
 		RecorridoDeSer(const RecorridoDeTrafico& Recorrido) : RecorridoDeTrafico(Recorrido) {}
 		RecorridoDeSer(RecorridoDeTrafico&& Recorrido) : RecorridoDeTrafico(std::move(Recorrido)) {}
+
+		// The urban weights as the mover's height over its route, mm per point.
+		std::vector<float>& AlturasPorPunto() { return PesoUrbano; }
+		const std::vector<float>& AlturasPorPunto() const { return PesoUrbano; }
 	};
 
 	// Where a mover is: mm (truncated toward zero), heading in hundredths of a degree (0-35999), mm/s,

@@ -239,7 +239,7 @@ TEST(MarcasTest, DroppedOverStripsAndTollPlazasAndDrapedOnTheSlope)
 	}
 
 	// A plaza at the origin along x: 20 m before it the widening reaches 27,650 mm.
-	const std::vector<PeajeEnTramo> Z{{0, 0.0, 0.0, 0.0, 1.0, 0.0, 7000.0, 5250.0}};
+	const std::vector<PlazaDePeaje> Z{{0, 0.0, 0.0, 0.0, 1.0, 0.0, 7000.0, 5250.0}};
 	struct Caso { double X, Y; bool Dentro; };
 	const Caso Casos[] = {
 		{-20000, 27600, true}, {-20000, 27700, false}, {-140000, 7000 + 20650 * 0.5 - 50, true},

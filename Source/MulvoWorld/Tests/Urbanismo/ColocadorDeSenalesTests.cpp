@@ -329,6 +329,16 @@ TEST(ColocadorDeSenalesTest, PrioritySignsAndApproachMarkings)
 		EXPECT_EQ(P.Salida.AreasPintadas.size() > 25, K.bIsleta) << K.L;
 		for (const PolilineaMm& M : P.Salida.AreasPintadas) EXPECT_FALSE(M.empty());
 	}
+	// A STOP arm: the STOP sign in place of the yield sign, one solid line and no triangle.
+	{
+		RedEnlazada R = cruce(90000);
+		R.Tramos[0].Fin.Pare = true;
+		Colocacion P(std::move(R));
+		P.C.SenalesDeGlorieta(1);
+		EXPECT_EQ(senales(P.Salida, 6).size(), 1u);
+		EXPECT_TRUE(senales(P.Salida, 5).empty());
+		EXPECT_EQ(P.Salida.AreasPintadas.size(), 1u);
+	}
 	// A two-lane through arm whose exits are straight on and right: straight and right in the
 	// outer lane (shaft, head and the right branch's two pieces), straight in the inner one, two rows.
 	RedEnlazada Pasante = red_sintetica({{Eje(int64_t(Jx) - 600000, int64_t(Y), int64_t(Jx), int64_t(Y), 1, 131, 0, true)},

@@ -88,7 +88,7 @@ TEST(TraficoDelPueblo, CircuitsOfARoadThroughTheArea)
 		EXPECT_EQ(V.Periodo, R[V.Puntos.front().X < 0 ? 0 : 4].Periodo);
 		EXPECT_GE(V.Desfase, 0.0);
 		EXPECT_LT(V.Desfase, V.LongitudMinima);
-		EXPECT_EQ(V.AlturasPorPunto.size(), V.Puntos.size());
+		EXPECT_EQ(V.PesoUrbano.size(), V.Puntos.size());
 		EXPECT_EQ(V.LateralesPorPunto.size(), V.Puntos.size());
 	}
 	// Evenly spaced along the loop.
@@ -226,7 +226,7 @@ TEST(TraficoDelPueblo, WhereTheVehicleIsOnItsLoop)
 	R.Velocidad = 10000;
 	R.Puntos = {{0, 0}, {100000, 0}, {100000, 100000}};
 	R.LateralesPorPunto = {1000, 1000, 1000};
-	R.AlturasPorPunto = {0, 1000, 1000};
+	R.AlturasPorPunto() = {0, 1000, 1000};
 	R.LongitudMinima = 200000;
 	R.Periodo = 25.0; // 20 s driving, 5 s waiting at the end
 	struct Caso { double T; int64_t X, Y; int32_t Rumbo; uint8_t Esperando; };
@@ -243,7 +243,7 @@ TEST(TraficoDelPueblo, WhereTheVehicleIsOnItsLoop)
 	EXPECT_EQ(recorrido_de_ser(R, 5).Velocidad, 10000);
 	EXPECT_EQ(recorrido_de_ser(R, 22).Velocidad, 0); // waiting at the end
 	// Heights shorter than the points: none on the segments beyond them.
-	R.AlturasPorPunto = {0, 1000};
+	R.AlturasPorPunto() = {0, 1000};
 	EXPECT_EQ(recorrido_de_ser(R, 15).Altura, 0);
 	// Two points of one place: nothing to drive.
 	RecorridoDeSer Nada;
