@@ -619,8 +619,8 @@ public:
 
 	// ---- The own car: parking, getting in and out, driving, the dashboard (MulvoPlayerController_Coche.cpp)
 	std::unique_ptr<mulvo::escena::MecanicaDelCoche> Mecanica; // while the car actor stands in the world
-	mulvo::escena::MandosDelCoche Entradas;
-	mulvo::escena::EstadoDeConduccion Mandos;
+	mulvo::escena::EntradasDelCoche Entradas;
+	mulvo::escena::MandosDelCoche Mandos;
 	// The movement stick while driving (gas, brake, steering), its age, and the clutch key.
 	float TeclaDeGas = 0.f, TeclaDeFreno = 0.f, TeclaDeGiro = 0.f, EdadDeLasTeclas = 0.f;
 	uint8 TeclaDeEmbrague = 0;
