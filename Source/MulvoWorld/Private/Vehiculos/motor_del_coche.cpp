@@ -316,7 +316,7 @@ namespace mulvo::escena
 		}
 	}
 
-	int32_t MecanicaDelCoche::ValorDeInstrumento(std::string_view I, const EntradasDelCoche& En) const
+	int32_t MecanicaDelCoche::ValorDeInstrumento(std::string_view I, const EstadoDeMandos& En) const
 	{
 		const bool bContacto = En.Llave >= 1;
 		if (I == "tacometro") return int32_t(std::lround(Rpm));

@@ -18,14 +18,19 @@ namespace mulvo::escena
 {
 	struct PasoDeArranque;
 
-	// The driver's controls of the vehicle.
-	struct EntradasDelCoche
+	// What the dashboard's lamps and dials need of the controls: the key and the handbrake.
+	struct EstadoDeMandos
 	{
 		int32_t Llave = 0;          // 0 off, 1 contact, 2 start
+		bool FrenoDeManoPuesto = false;
+	};
+
+	// The driver's controls of the vehicle: key and handbrake, pedals, gear and steering.
+	struct EntradasDelCoche : EstadoDeMandos
+	{
 		double Acelerador = 0.0;    // 0 to 1
 		double Freno = 0.0;         // 0 to 1
 		double Embrague = 0.0;      // 0 to 1; 1 the pedal fully down (clutch open)
-		bool FrenoDeManoPuesto = false;
 		int32_t MarchaMetida = 0;   // -1 reverse, 0 neutral, 1 to 5
 		double Direccion = 0.0;     // -1 to 1
 
@@ -167,7 +172,7 @@ namespace mulvo::escena
 		}
 		// A dashboard value: dials, lamps and readings by name (exact); the smallest int32 for an unknown
 		// name, and for "bateria_traccion" without a traction battery.
-		int32_t ValorDeInstrumento(std::string_view Instrumento, const EntradasDelCoche& Entradas) const;
+		int32_t ValorDeInstrumento(std::string_view Instrumento, const EstadoDeMandos& Mandos) const;
 	};
 
 	// The drivetrain and dynamics of a vehicle that is not the player's car (a farm machine at
