@@ -39,7 +39,7 @@ void AMulvoPlayerController::AlternarFinca()
 }
 void AMulvoPlayerController::BorrarRutaDeLaCarta() { BorrarRutaDelMapa(); }
 void AMulvoPlayerController::AlternarPanel() { PanelDelAyuntamiento = !PanelDelAyuntamiento; }
-void AMulvoPlayerController::ControlesDeAeronave(const FInputActionValue& Valor) { MoverPalanca(Valor.X(), Valor.Y()); }
+void AMulvoPlayerController::ControlesDeAeronave(const FInputActionValue& Valor) { FijarEntradaDeMirada(Valor.X(), Valor.Y()); }
 
 void AMulvoPlayerController::MoverPalanca(double A, double B)
 {
@@ -105,7 +105,7 @@ void AMulvoPlayerController::PulsarEscape()
 		return;
 	}
 	// An interview running: Esc ends it and the company panel stays open.
-	if (PanelDeEmpresaAbierto && HayEntrevista) return TerminarEntrevista();
+	if (PanelDeEmpresaAbierto && EntradaDeTextoDeEmpresa()) return TerminarEntrevista();
 	if (CapturaPendiente) return;
 	const bool bCartaDelMenu = CartaAbierta && CartaDesdeElMenu;
 	CartaDesdeElMenu = false;

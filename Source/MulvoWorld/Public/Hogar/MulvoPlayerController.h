@@ -39,6 +39,7 @@
 #include "Input/Keys.h"
 #include "Slate/Aplicacion.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <map>
@@ -831,6 +832,8 @@ public:
 	int32& PuestoDeOferta() { return PuestoDeLaOferta; }
 	int32& CanalDeOferta() { return CanalDeLaOferta; }
 	bool& EntrevistaAbierta() { return HayEntrevista; }
+	// The company panel's entry in progress (the interview's questions and offer): Esc ends it alone.
+	bool EntradaDeTextoDeEmpresa() const { return HayEntrevista; }
 	FString& TextoDeEntrevista() { return RespuestaDelCandidato; }
 	int64& PeticionDeEntrevista() { return ContraofertaPendiente; }
 	FString& TextoDelBanco() { return RespuestaDelDirector; }
@@ -1171,6 +1174,11 @@ public:
 	void MoverPalanca(double X, double Y);
 	// The move input at an aircraft's controls or in a jump: the stick (MoverPalanca) with the world time.
 	void ControlesDeAeronave(const FInputActionValue& Valor);
+	// The walker's last input while flying, kept for the flight steps: stored with the world time
+	// (MoverPalanca), and read back with the time it came (-1.0: none since the mode changed).
+	void FijarEntradaDeMirada(double X, double Y) { MoverPalanca(X, Y); }
+	std::array<double, 2> EntradaDeMirada() const { return {MandosDeCabina.Palanca[0], MandosDeCabina.Palanca[1]}; }
+	double HoraDeMirada() const { return MandosDeCabina.HoraDeLaPalanca; }
 	void MoverEnBolos(double X, double Y);
 	void MoverBolo(double X, double Y) { MoverEnBolos(X, Y); }
 	void ApuntarEnBolos(double X);
