@@ -40,7 +40,7 @@ static void BM_PasoDelMotor(benchmark::State& S)
 	M.EnMarcha = true;
 	M.Rpm = 2500.0;
 	M.Combustible = 1.0e12;
-	MandosDelCoche E;
+	EntradasDelCoche E;
 	E.Llave = 1;
 	E.Acelerador = 0.33;
 	double Fuerza = 0.0;

@@ -92,10 +92,10 @@ namespace
 		M.EnMarcha = true;
 		M.Rpm = 2500.0;
 		M.Velocidad = 14000.0;
-		mulvo::escena::MandosDelCoche E;
+		mulvo::escena::EntradasDelCoche E;
 		E.Llave = 1;
 		E.MarchaMetida = 3;
-		mulvo::escena::EstadoDeConduccion D;
+		mulvo::escena::MandosDelCoche D;
 		for (auto _ : S)
 		{
 			D.Conducir({0.5, 0.0, 0.3}, M, E, 0.01);

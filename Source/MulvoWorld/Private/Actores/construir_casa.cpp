@@ -213,7 +213,7 @@ void AMulvoCasa::Construir(const mulvo::escena::FichaDeCasa& Ficha, int32 Indice
 		const mulvo::escena::CajasDeInterior Muebles =
 			Ficha.Completa ? mulvo::escena::cajas_de_vivienda(std::llround(I * 10), std::llround(U * 10), std::llround(T * 10), std::llround(AltoDeMuro * 10.0))
 			               : mulvo::escena::CajasDeInterior();
-		montar_muebles(MallaMuebles, Muebles, 0, FVector(), [Suelo](const mulvo::escena::CajaDeInterior&) { return Suelo; }, *MueblesReales);
+		PonerCajasEnMalla(MallaMuebles, Muebles, 0, FVector(), [Suelo](const mulvo::escena::CajaDeInterior&) { return Suelo; }, *MueblesReales);
 	}
 	if (LuzInterior)
 	{

@@ -92,7 +92,7 @@ void InstalarMallaDeEdificio(AMulvoEdificio& E, FMallaDeEdificio&& R)
 	if (!E.MueblesReales) E.MueblesReales = std::make_unique<FMueblesReales>();
 	// Sections made without the imported models' boxes are only good while the models are on.
 	const bool bReales = mulvo::consola::CVarModelosReales.GetValueOnGameThread() != 0;
-	montar_muebles(E.Fija, R.Suelo.Cajas, 0, FVector(), AlzaDe(R.Suelo), *E.MueblesReales, bReales == R.bModelosReales ? &R.Fija : nullptr);
+	PonerCajasEnMalla(E.Fija, R.Suelo.Cajas, 0, FVector(), AlzaDe(R.Suelo), *E.MueblesReales, bReales == R.bModelosReales ? &R.Fija : nullptr);
 	for (FMallaDeEdificio::FPiezaDeGrua& G : R.Grua)
 	{
 		USceneComponent* Pivote = G.Tipo == 1 ? E.PivoteGrua : G.Tipo == 2 ? static_cast<USceneComponent*>(E.PivoteBrazo) : nullptr;

@@ -252,7 +252,7 @@ void AMulvoObjetoMundo::ConstruirCajas()
 			Altura = 45;
 		}
 		const FTransform Mundo = Malla->GetComponentTransform();
-		registrar_punto_de_uso(this, Mundo.TransformPosition(FVector(-31, U, 0)), Mundo.TransformVectorNoScale(FVector(-1, 0, 0)), float(Altura));
+		RegistrarAsiento(this, Mundo.TransformPosition(FVector(-31, U, 0)), Mundo.TransformVectorNoScale(FVector(-1, 0, 0)), float(Altura));
 	}
 	else if (SurtidorDeVerdad)
 		ModeloAdjunto(this, Malla, SurtidorDeVerdad, AjusteSurtidor, true);

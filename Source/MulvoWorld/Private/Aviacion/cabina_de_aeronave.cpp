@@ -150,7 +150,7 @@ void AMulvoAeronave::ColocarMandos(const double P[6], float Hilo)
 	if (PivoteHilo) PivoteHilo->SetRelativeRotation(FRotator(0, Hilo, 0));
 }
 
-void AMulvoAeronave::ActualizarTexturaPanel(const ImagenRGBA& L, const std::vector<ZonaActualizada>& Zonas)
+void AMulvoAeronave::ActualizarTexturaPanel(const LienzoDePanel& L, const std::vector<ZonaActualizada>& Zonas)
 {
 	if (!TexturaPanel || L.ancho != TexturaPanel->GetSizeX() || L.alto != TexturaPanel->GetSizeY()) return;
 	if (L.pixeles.size() < size_t(L.ancho) * size_t(L.alto) * 4) return; // a short picture would be read past its end

@@ -56,7 +56,7 @@ namespace mulvo::escena::aviacion
 		P.FaltanTravesiaSolo = std::max(0, R.MinutosSoloDeTravesia - T.MinutosSoloDeTravesia);
 		P.FaltaTravesia = R.KmDeTravesia > 0 && (T.KmMaximo < double(R.KmDeTravesia) || T.TomasFueraDelMaximo < R.TomasFuera);
 		P.MateriasPendientes = 9 - std::popcount(Libro.Materias() & 0x1ffu);
-		P.Listo = P.FaltanMinutos == 0 && P.FaltanConInstructor == 0 && P.FaltanSolo == 0 && P.FaltanTravesiaSolo == 0 && !P.FaltaTravesia &&
+		P.Listo = P.FaltanMinutos == 0 && P.FaltanConInstructor == 0 && P.FaltanSolo == 0 && P.FaltanSoloDeTravesia() == 0 && !P.FaltaTravesia &&
 		          P.MateriasPendientes == 0;
 		return P;
 	}

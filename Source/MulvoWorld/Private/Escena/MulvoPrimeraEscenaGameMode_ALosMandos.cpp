@@ -39,9 +39,9 @@ void AMulvoPrimeraEscenaGameMode::ActualizarVueloALosMandos(FVueloVivo& V, float
 	{
 		FMandosDeCabina& E = C->MandosDeCabina;
 		const double Ahora = W->GetTimeSeconds();
-		const bool bFresca = E.HoraDeLaPalanca >= 0 && Ahora - E.HoraDeLaPalanca < VidaDeLaPalanca;
-		Profundidad = bFresca ? -E.Palanca[0] : 0.0;
-		Alerones = bFresca ? E.Palanca[1] : 0.0;
+		const bool bFresca = C->HoraDeMirada() >= 0 && Ahora - C->HoraDeMirada() < VidaDeLaPalanca;
+		Profundidad = bFresca ? -C->EntradaDeMirada()[0] : 0.0;
+		Alerones = bFresca ? C->EntradaDeMirada()[1] : 0.0;
 		Timon = E.Timon;
 		Gases = E.Gases;
 		Compensador = E.Compensador > 0.1f ? 1.0 : E.Compensador < -0.1f ? -1.0 : 0.0;

@@ -126,7 +126,7 @@ void AMulvoPrimeraEscenaGameMode::PilotarHelicoptero(const FString& Argumento)
 	H->entorno.altura_del_suelo = [A = *Elegido, Ax, Ay](double N, double E) { return A.AlturaDelSuelo(Ax + 1000.0 * E, Ay - 1000.0 * N); };
 	H->estado = std::make_unique<EstadoDeHelicoptero>(Modelo);
 	H->estado->Colocar(Norte, Este, D, H->entorno, 0.6 * Modelo.Combustible, 90.0, false);
-	H->consigna = std::make_unique<ConsignaDeHelicoptero>();
+	H->consigna = std::make_unique<MisionDeHelicoptero>();
 	H->consigna->modo = modo_de_helicoptero::Actitud;
 	H->consigna->rumbo = D;
 	H->casa_norte = Norte;
@@ -170,9 +170,9 @@ bool AMulvoPrimeraEscenaGameMode::LanzarHelicoptero(const Aerodromo& A, const Sa
 	H->entorno.altura_del_suelo = [A, Ax = A.X, Ay = A.Y](double N, double E) { return A.AlturaDelSuelo(Ax + 1000.0 * E, Ay - 1000.0 * N); };
 	H->estado = std::make_unique<EstadoDeHelicoptero>(Modelo);
 	H->estado->Colocar(0, 0, Salida.Direccion, H->entorno, 0.6 * Modelo.Combustible, 250.0, false);
-	H->consigna = std::make_unique<ConsignaDeHelicoptero>();
+	H->consigna = std::make_unique<MisionDeHelicoptero>();
 	H->consigna->memoria_de_colectivo = 0.3;
-	H->plan = std::make_unique<PlanDeSalida>(PlanDeSalida::De(Salida, A.Elevacion));
+	H->plan = std::make_unique<PlanDeMision>(PlanDeMision{PlanDeSalida::De(Salida, A.Elevacion)});
 	H->etiqueta = FString::Printf("%s %s de %s", std::string(Modelo.Nombre).c_str(), std::string(palabra_de_salida(Salida.Clase)).c_str(),
 		A.Nombre.c_str());
 	FActorSpawnParameters Siempre;
@@ -242,7 +242,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarVuelosVivos(float Delta)
 			}
 		}
 		EstadoDeHelicoptero& S = *H.estado;
-		ConsignaDeHelicoptero& O = *H.consigna;
+		MisionDeHelicoptero& O = *H.consigna;
 		MandosDeHelicoptero M;
 		if (H.a_bordo && C)
 		{
@@ -268,7 +268,7 @@ void AMulvoPrimeraEscenaGameMode::ActualizarVuelosVivos(float Delta)
 				H.vista_exterior = !H.vista_exterior;
 			}
 			if (H.automatico)
-				M = ley_de_mando_de_helicoptero(O, S, H.entorno, Dt);
+				M = O.Mandos(S, H.entorno, Dt);
 			else if (!H.asistencia && !H.anulacion)
 			{
 				H.colectivo_a_mano = std::clamp(H.colectivo_a_mano + 0.35 * Subida * Dt, 0.0, 1.0);
@@ -285,11 +285,11 @@ void AMulvoPrimeraEscenaGameMode::ActualizarVuelosVivos(float Delta)
 				O.subida = H.anulacion ? H.anulacion_subida : 4.0 * Subida;
 				const double Guinada = H.anulacion ? H.anulacion_guinada : 0.6 * Giro;
 				if (std::abs(Guinada) > 0.01) O.rumbo = S.actitud.Rumbo() + 0.5 * Guinada;
-				M = ley_de_mando_de_helicoptero(O, S, H.entorno, Dt);
+				M = O.Mandos(S, H.entorno, Dt);
 			}
 		}
 		else if (H.plan)
-			M = H.plan->Avanzar(S, O, H.entorno, Dt);
+			M = H.plan->Mandos(S, O, H.entorno, Dt);
 		H.edad += Dt;
 		if (H.estrellado || H.parado || S.motores_parados >= int32(S.tipo.Motores) || S.PotenciaDisponible() <= 0) M.Gases = 0;
 		H.mandos = M;

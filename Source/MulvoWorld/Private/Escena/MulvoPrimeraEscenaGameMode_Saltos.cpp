@@ -241,9 +241,9 @@ void AMulvoPrimeraEscenaGameMode::ActualizarSalto(float Delta)
 	EntornoDelSalto& En = S.entorno;
 
 	// 1. The stick (a stick left alone for a moment is centred) and the toggles' targets.
-	const FMandosDeCabina& E = C->MandosDeCabina;
-	const bool bFresca = E.HoraDeLaPalanca >= 0 && W->GetTimeSeconds() - E.HoraDeLaPalanca < 0.15;
-	const double F = bFresca ? E.Palanca[0] : 0.0, L = bFresca ? E.Palanca[1] : 0.0;
+	const double Hora = C->HoraDeMirada();
+	const bool bFresca = Hora >= 0 && W->GetTimeSeconds() - Hora < 0.15;
+	const double F = bFresca ? C->EntradaDeMirada()[0] : 0.0, L = bFresca ? C->EntradaDeMirada()[1] : 0.0;
 	const std::array<double, 2> Palanca = {F, L};
 	std::array<double, 2> Deseo = objetivo_de_mandos(S, Palanca);
 	if (S.fase == FaseDelSalto::Campana && ((S.tipo == 0 && Deseo[0] <= 0.05 && Deseo[1] <= 0.05) || PilotoDeCampanaPuesto))

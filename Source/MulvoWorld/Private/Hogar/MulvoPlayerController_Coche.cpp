@@ -149,7 +149,7 @@ void AMulvoPlayerController::AparcarEnCasa()
 	Mecanica->Guinada = Giro.Yaw / Grados;
 	Mecanica->Odometro = double(Vida.MetrosDelVehiculo);
 	ProgresoDelArranque = 0;
-	Entradas = MandosDelCoche{};
+	Entradas = EntradasDelCoche{};
 	Entradas.FrenoDeManoPuesto = true;
 }
 

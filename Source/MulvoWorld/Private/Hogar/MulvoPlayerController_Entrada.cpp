@@ -44,7 +44,7 @@ void AMulvoPlayerController::AlternarAyuntamiento()
 	DejarSoloPanel(&AyuntamientoAbierto);
 	AyuntamientoAbierto = !AyuntamientoAbierto;
 }
-void AMulvoPlayerController::ControlesDeAeronave(const FInputActionValue& Valor) { MoverPalanca(Valor.X(), Valor.Y()); }
+void AMulvoPlayerController::ControlesDeAeronave(const FInputActionValue& Valor) { FijarEntradaDeMirada(Valor.X(), Valor.Y()); }
 
 void AMulvoPlayerController::MoverPalanca(double A, double B)
 {
@@ -110,7 +110,7 @@ void AMulvoPlayerController::PulsarEscape()
 		return;
 	}
 	// An interview running: Esc ends it and the company panel stays open.
-	if (PanelDeEmpresaAbierto && HayEntrevista) return TerminarEntrevista();
+	if (PanelDeEmpresaAbierto && EntradaDeTextoDeEmpresa()) return TerminarEntrevista();
 	if (CapturaPendiente) return;
 	const bool bCartaDelMenu = CartaAbierta && CartaDesdeElMenu;
 	CartaDesdeElMenu = false;

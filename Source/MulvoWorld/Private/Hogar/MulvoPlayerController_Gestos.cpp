@@ -163,6 +163,9 @@ void AMulvoPlayerController::FijarVistaSentado(bool bActiva)
 	VistaSentado = bActiva;
 	VecinoSeguido = -1;
 	AnguloDeSeguimiento = -1000.f;
+	// An input kept from before sitting down or getting up is not the new seat's.
+	MandosDeCabina.Palanca[0] = MandosDeCabina.Palanca[1] = 0.0;
+	MandosDeCabina.HoraDeLaPalanca = -1.0;
 	ActualizarModoDeEntrada();
 }
 

@@ -26,7 +26,7 @@ namespace mulvo::consola
 			AMulvoPlayerController* PC = Controlador<AMulvoPlayerController>(Mundo);
 			if (!PC || !AlVolante(*PC)) return;
 			// The start-up machine of the driving aids works the vehicle's table from its first step.
-			mulvo::escena::EstadoDeConduccion& D = PC->Mandos;
+			mulvo::escena::MandosDelCoche& D = PC->Mandos;
 			D.ArranqueActivo = true;
 			D.ArranqueFallido = false;
 			D.PasoActual = 0;

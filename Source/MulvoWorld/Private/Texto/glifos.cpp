@@ -105,13 +105,18 @@ namespace mulvo::escena
 		}();
 	}
 
-	std::string_view glifo_de_rotulo(uint8_t Codigo) { return Codigo < Rotulo.size() ? Rotulo[Codigo] : std::string_view(); }
+	namespace
+	{
+		constexpr FuenteDeTrazos Fuente{Rotulo, Texto};
+	}
+
+	std::string_view glifo_de_rotulo(uint8_t Codigo) { return Codigo < Fuente.Rotulo.size() ? Fuente.Rotulo[Codigo] : std::string_view(); }
 
 	std::string_view glifo_de_trazos(uint8_t Codigo) { return glifo_de_rotulo(Codigo); }
 
 	std::string_view glifo_de_texto(uint8_t Codigo)
 	{
-		if (Codigo < Texto.size() && !Texto[Codigo].empty()) return Texto[Codigo];
+		if (Codigo < Fuente.Texto.size() && !Fuente.Texto[Codigo].empty()) return Fuente.Texto[Codigo];
 		return glifo_de_rotulo(Codigo);
 	}
 }

@@ -80,7 +80,7 @@ namespace mulvo::escena
 
 	}
 
-	double valor_del_mando(const MandosDelCoche& E, std::string_view Mando)
+	double valor_del_mando(const EntradasDelCoche& E, std::string_view Mando)
 	{
 		if (Mando == "embrague") return E.Embrague;
 		if (Mando == "gas") return E.Acelerador;
@@ -88,7 +88,7 @@ namespace mulvo::escena
 		return 0.0;
 	}
 
-	bool comprobacion_cumplida(const ComprobacionDeArranque& C, const MecanicaDelCoche& M, const MandosDelCoche& E)
+	bool comprobacion_cumplida(const ComprobacionDeArranque& C, const MecanicaDelCoche& M, const EntradasDelCoche& E)
 	{
 		if (C.Instrumento.empty()) return true;
 		const int32_t V = M.ValorDeInstrumento(C.Instrumento, E);
@@ -108,7 +108,7 @@ namespace mulvo::escena
 		}
 	}
 
-	void MandosDelCoche::Accionar(const PasoDeArranque& P, double ValorInicial, double Fraccion)
+	void EntradasDelCoche::Accionar(const PasoDeArranque& P, double ValorInicial, double Fraccion)
 	{
 		double V = double(P.ValorObjetivo) / 1000.0;
 		if (P.Gradual) V = ValorInicial + (V - ValorInicial) * std::clamp(Fraccion, 0.0, 1.0);
@@ -129,13 +129,13 @@ namespace mulvo::escena
 			MarchaMetida = P.ValorObjetivo;
 	}
 
-	void llevar_pedales(double Gas, double FrenoDeseado, MandosDelCoche& E, double Dt)
+	void llevar_pedales(double Gas, double FrenoDeseado, EntradasDelCoche& E, double Dt)
 	{
 		E.Acelerador = hacia(E.Acelerador, std::clamp(Gas, 0.0, 1.0), 2.5 * Dt, 4.0 * Dt);
 		E.Freno = hacia(E.Freno, std::clamp(FrenoDeseado, 0.0, 1.0), 6.0 * Dt);
 	}
 
-	void EstadoDeConduccion::AvanzarArranque(const MecanicaDelCoche& M, MandosDelCoche& E, double Dt)
+	void MandosDelCoche::AvanzarArranque(const MecanicaDelCoche& M, EntradasDelCoche& E, double Dt)
 	{
 		const std::span<const PasoDeArranque> Tabla = pasos_de_arranque(M);
 		if (PasoActual >= Tabla.size())
@@ -180,7 +180,7 @@ namespace mulvo::escena
 		return M.Desarrollos[size_t(std::clamp(Marcha, 0, 5))];
 	}
 
-	bool EstadoDeConduccion::DecidirCambio(double A, const MecanicaDelCoche& M, const MandosDelCoche& E)
+	bool MandosDelCoche::DecidirCambio(double A, const MecanicaDelCoche& M, const EntradasDelCoche& E)
 	{
 		const int32_t G = E.MarchaMetida;
 		const double V = std::fabs(M.Velocidad) / 1000.0;
@@ -204,7 +204,7 @@ namespace mulvo::escena
 		return false;
 	}
 
-	void EstadoDeConduccion::LlevarCambioManual(double A, double FrenoDeseado, const MecanicaDelCoche& M, MandosDelCoche& E, double Dt)
+	void MandosDelCoche::LlevarCambioManual(double A, double FrenoDeseado, const MecanicaDelCoche& M, EntradasDelCoche& E, double Dt)
 	{
 		if (CambioEnCurso)
 		{
@@ -230,7 +230,7 @@ namespace mulvo::escena
 			E.Embrague = hacia(E.Embrague, 0.0, 3.0 * Dt);
 	}
 
-	void dosificar_embrague(double A, const MecanicaDelCoche& M, MandosDelCoche& E, double Dt)
+	void dosificar_embrague(double A, const MecanicaDelCoche& M, EntradasDelCoche& E, double Dt)
 	{
 		const double Nw = std::fabs(M.Velocidad) / 1000.0 * desarrollo_de_marcha(M, E.MarchaMetida);
 		if (Nw >= 1.15 * M.RpmDeRalenti)

@@ -15,7 +15,7 @@ namespace mulvo::escena
 		}
 	}
 
-	void EstadoDeConduccion::Conducir(const TeclasDelCoche& T, const MecanicaDelCoche& M, MandosDelCoche& E, double Dt)
+	void MandosDelCoche::Conducir(const TeclasDelCoche& T, const MecanicaDelCoche& M, EntradasDelCoche& E, double Dt)
 	{
 		Mensaje = {};
 		const bool bBateria = M.TieneBateriaDeTraccion();
@@ -92,7 +92,7 @@ namespace mulvo::escena
 			empezar_arranque(*this, M, E);
 	}
 
-	void empezar_arranque(EstadoDeConduccion& D, const MecanicaDelCoche& M, const MandosDelCoche& E)
+	void empezar_arranque(MandosDelCoche& D, const MecanicaDelCoche& M, const EntradasDelCoche& E)
 	{
 		if (M.EnMarcha) return;
 		const std::span<const PasoDeArranque> Tabla = pasos_de_arranque(M);
@@ -103,7 +103,7 @@ namespace mulvo::escena
 		D.ValorInicial = valor_del_mando(E, Tabla[0].Mando);
 	}
 
-	size_t avance_del_arranque(std::span<const PasoDeArranque> Tabla, size_t Desde, const MecanicaDelCoche& M, const MandosDelCoche& E)
+	size_t avance_del_arranque(std::span<const PasoDeArranque> Tabla, size_t Desde, const MecanicaDelCoche& M, const EntradasDelCoche& E)
 	{
 		for (size_t I = Desde; I < Tabla.size(); ++I)
 		{

@@ -125,7 +125,21 @@ namespace mulvo::escena
 
 	const FichaDeEnergia& ficha_de_energia(uint8_t Energia) { return fichas_de_energia[Energia < NumEnergias ? Energia : 0]; }
 
-	bool motor_homologable(uint8_t TipoDeMotor) { return TipoDeMotor == 3 || TipoDeMotor == 4; }
+	const std::array<FichaDeMotor, NumMotorizaciones> fichas_de_motor = {{
+		{ficha_de_motorizacion(0), 1900, false, "inyeccion y catalizador desde 1993"},
+		{ficha_de_motorizacion(1), 1900, false, "turbodiesel de inyeccion indirecta"},
+		{ficha_de_motorizacion(2), 1900, false, "ciclomotores y scooters"},
+		{ficha_de_motorizacion(3), 1990, true, "gasolina transformada con deposito toroidal en el hueco de la rueda de repuesto"},
+		{ficha_de_motorizacion(4), 1994, true, "autobuses y furgonetas de flota (los primeros de la EMT, 1994)"},
+		{ficha_de_motorizacion(5), 1995, false, "baterias de niquel-cadmio, unos 80 km de autonomia"},
+		{ficha_de_motorizacion(6), 2000, false, "gasolina de ciclo Atkinson con bateria de niquel-hidruro"},
+		{ficha_de_motorizacion(7), 2012, false, "bateria de litio de unos 50 km electricos y motor de gasolina"},
+		{ficha_de_motorizacion(8), 2011, false, "baterias de litio, unos 250 km de autonomia"},
+	}};
+
+	const FichaDeMotor& ficha_de_motor(uint8_t TipoDeMotor) { return fichas_de_motor[TipoDeMotor < NumMotorizaciones ? TipoDeMotor : 0]; }
+
+	bool motor_homologable(uint8_t TipoDeMotor) { return TipoDeMotor < NumMotorizaciones && ficha_de_motor(TipoDeMotor).Homologacion; }
 
 	PermisoDeCarburante permiso_de_carburante(uint8_t Tipo, bool bAgricola, uint8_t Energia, bool bHomologado)
 	{
@@ -137,7 +151,7 @@ namespace mulvo::escena
 			if (!bAgricola) return {false, "el gasoleo B lleva trazador rojo: solo para uso agricola (infraccion)"};
 			return {true, {}};
 		}
-		const FichaDeMotorizacion& M = ficha_de_motorizacion(Tipo);
+		const FichaDeMotor& M = ficha_de_motor(Tipo);
 		if (motor_homologable(Tipo) && !bHomologado && Energia == M.CombustiblePrincipal)
 			return {false, "la transformacion no esta homologada ni ha pasado la ITV de reforma"};
 		if (Tipo == 4 && Energia == 7) return {true, "en 1996 solo hay surtidores de GNC de flota"};

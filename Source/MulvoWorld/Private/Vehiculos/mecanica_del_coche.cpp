@@ -40,7 +40,7 @@ namespace mulvo::escena
 		Desarrollos = {3.4 * B, 3.6 * B, 2.1 * B, 1.45 * B, 1.12 * B, B};
 	}
 
-	void MecanicaDelCoche::Avanzar(const MandosDelCoche& En, double Dt)
+	void MecanicaDelCoche::Avanzar(const EntradasDelCoche& En, double Dt)
 	{
 		Mensaje = {};
 		const double Acople = Marchas > 0 ? std::clamp((0.85 - En.Embrague) * 1.6667, 0.0, 1.0) : 1.0;

@@ -143,7 +143,7 @@ namespace mulvo::escena
 		return R;
 	}
 
-	void MecanicaDelCoche::GastarCombustible(const MandosDelCoche& En, double N, double Dt)
+	void MecanicaDelCoche::GastarCombustible(const EntradasDelCoche& En, double N, double Dt)
 	{
 		const double P = std::max(Potencia * factor_de_par(N, RpmDeCorte) * En.Acelerador, 0.03 * Potencia) / 1000.0;
 		if (Motorizacion == 3 && Glp > 0.0)
@@ -160,7 +160,7 @@ namespace mulvo::escena
 		}
 	}
 
-	void MecanicaDelCoche::AvanzarMotorTermico(const MandosDelCoche& En, double Dt, int32_t Marcha, double Acople, double RpmDeRueda, double Desarrollo,
+	void MecanicaDelCoche::AvanzarMotorTermico(const EntradasDelCoche& En, double Dt, int32_t Marcha, double Acople, double RpmDeRueda, double Desarrollo,
 	                                    double& Fuerza)
 	{
 		if (En.Llave == 0 && EnMarcha)
@@ -261,7 +261,7 @@ namespace mulvo::escena
 		GastarCombustible(En, Rpm, Dt);
 	}
 
-	void MecanicaDelCoche::AvanzarElectrico(const MandosDelCoche& En, double Dt, double V, double& Fuerza)
+	void MecanicaDelCoche::AvanzarElectrico(const EntradasDelCoche& En, double Dt, double V, double& Fuerza)
 	{
 		if (En.Llave == 0 && EnMarcha)
 		{
@@ -316,7 +316,7 @@ namespace mulvo::escena
 		}
 	}
 
-	int32_t MecanicaDelCoche::ValorDeInstrumento(std::string_view I, const MandosDelCoche& En) const
+	int32_t MecanicaDelCoche::ValorDeInstrumento(std::string_view I, const EstadoDeMandos& En) const
 	{
 		const bool bContacto = En.Llave >= 1;
 		if (I == "tacometro") return int32_t(std::lround(Rpm));

@@ -17,7 +17,7 @@ namespace mulvo::escena
 			return B;
 		}
 
-		std::string texto_de_marcha(const MecanicaDelCoche& M, const MandosDelCoche& E, const EstadoDeConduccion& D)
+		std::string texto_de_marcha(const MecanicaDelCoche& M, const EntradasDelCoche& E, const MandosDelCoche& D)
 		{
 			if (M.Marchas <= 0) return E.MarchaMetida < 0 ? "R" : "automatico";
 			if (E.MarchaMetida < 0) return "R marcha atras";
@@ -37,7 +37,7 @@ namespace mulvo::escena
 		                                {"testigo_reserva", "RESERVA"}};
 	}
 
-	LecturaDelSalpicadero lectura_del_salpicadero(const MecanicaDelCoche& M, const MandosDelCoche& E, const EstadoDeConduccion& D)
+	LecturaDelSalpicadero lectura_del_salpicadero(const MecanicaDelCoche& M, const EntradasDelCoche& E, const MandosDelCoche& D)
 	{
 		LecturaDelSalpicadero L;
 		L.Conduciendo = 1;
@@ -69,7 +69,7 @@ namespace mulvo::escena
 		return "espera";
 	}
 
-	std::vector<std::string> lineas_del_salpicadero(const MecanicaDelCoche& M, const MandosDelCoche& E, const EstadoDeConduccion& D,
+	std::vector<std::string> lineas_del_salpicadero(const MecanicaDelCoche& M, const EntradasDelCoche& E, const MandosDelCoche& D,
 	                                                const ContextoDelSalpicadero& C)
 	{
 		std::vector<std::string> L;
@@ -125,7 +125,7 @@ namespace mulvo::escena
 
 	float intensidad_de_testigo(int32_t Valor) { return Valor >= 1 ? 8.f : 0.f; }
 
-	double valor_de_esfera(std::string_view I, const MecanicaDelCoche& M, const MandosDelCoche& E)
+	double valor_de_esfera(std::string_view I, const MecanicaDelCoche& M, const EntradasDelCoche& E)
 	{
 		if (I == "combustible")
 		{

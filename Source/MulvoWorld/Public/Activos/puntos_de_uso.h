@@ -22,6 +22,12 @@ struct PuntoDeUso
 TArray<PuntoDeUso>& puntos_de_uso();
 // The owner's single point (world): registering again replaces the earlier one.
 void registrar_punto_de_uso(AActor* Dueno, const FVector& Base, const FVector& Direccion, float Altura);
+// An object's seat (a shelter's bench): its point is the base raised by the seat height, facing
+// Direccion; the owner's earlier single point gives way and owners that are gone are dropped first.
+inline void RegistrarAsiento(AActor* Dueno, const FVector& Base, const FVector& Direccion, float Altura)
+{
+	registrar_punto_de_uso(Dueno, Base, Direccion, Altura);
+}
 // A seat held by a component (a bench's seat anchor): its point at the position raised by the
 // seat height, facing the rotation; one per component, gone with it.
 void registrar_asiento(USceneComponent* Asiento, const FVector& Posicion, const FRotator& Giro, float Altura);

@@ -53,6 +53,14 @@ void caja_de_interior_en_arrays(FProcMeshSection& Seccion, const mulvo::escena::
 // boxes and the boxes without an imported model): they are taken instead of made here.
 int32 montar_muebles(UProceduralMeshComponent* Malla, const mulvo::escena::CajasDeInterior& Cajas, uint8 Planta, const FVector& OrigenMm,
                      const FAlturaDeCaja& AlturaDelSuelo, FMueblesReales& Reales, FSeccionesDeMuebles* Hechas = nullptr);
+// The same build for a box list of one group handed over whole (a house's rooms, a building's
+// fixed parts): the group's boxes into Malla raised by the callback, the pieces with an imported
+// model shown as models kept in Reales, and the owner's seats registered afresh.
+inline int32 PonerCajasEnMalla(UProceduralMeshComponent* Malla, const mulvo::escena::CajasDeInterior& Cajas, uint8 Grupo, const FVector& OrigenMm,
+                               const FAlturaDeCaja& Alza, FMueblesReales& Reales, FSeccionesDeMuebles* Hechas = nullptr)
+{
+	return montar_muebles(Malla, Cajas, Grupo, OrigenMm, Alza, Reales, Hechas);
+}
 
 // The boxes of the storey that Admitir accepts (all when empty) in linear colour, raised by their
 // floor height, each in the section of its material; touches no engine object, so a worker can

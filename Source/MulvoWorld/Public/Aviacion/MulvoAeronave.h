@@ -21,7 +21,7 @@ namespace mulvo::escena::geo
 }
 namespace mulvo::escena
 {
-	struct ImagenRGBA;
+	struct LienzoDePanel;
 }
 namespace mulvo::escena::aviacion
 {
@@ -78,7 +78,7 @@ public:
 	void PonerCabinaConPanel(const mulvo::escena::aviacion::CabinaDeAvion& Cabina);
 	// Uploads the changed squares of the painted panel (all of it for an empty list), clipped to the
 	// picture; nothing when the panel texture has another size.
-	void ActualizarTexturaPanel(const mulvo::escena::ImagenRGBA& Imagen, const std::vector<mulvo::escena::aviacion::ZonaActualizada>& Zonas);
+	void ActualizarTexturaPanel(const mulvo::escena::LienzoDePanel& Imagen, const std::vector<mulvo::escena::aviacion::ZonaActualizada>& Zonas);
 	// Yoke roll, stick or yoke pitch, stick roll, left and right pedal travel, throttle 0..1; and the
 	// yaw string's angle in degrees.
 	void ColocarMandos(const double Posiciones[6], float Hilo);

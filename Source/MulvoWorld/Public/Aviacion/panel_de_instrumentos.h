@@ -115,7 +115,7 @@ namespace mulvo::escena::aviacion
 		ArcosDeMotor Motor;
 		FilasDePanel Filas;
 		std::vector<CeldaDePanel> Celdas; // six cells to a row of the picture
-		ImagenRGBA Imagen{1024, 512};
+		LienzoDePanel Imagen{1024, 512};
 		std::vector<uint8_t> Copia; // the picture with its static faces
 		Lienzo LienzoDeEsfera{LadoDeCelda, LadoDeCelda};
 		double CombustibleLleno = 0; // in the fuel gauge's unit

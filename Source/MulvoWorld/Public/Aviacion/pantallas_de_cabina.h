@@ -121,7 +121,7 @@ namespace mulvo::escena::aviacion
 	struct PantallasDeCabina
 	{
 		static constexpr int32_t Lado = 384;
-		ImagenRGBA imagen{4 * Lado, 2 * Lado};
+		LienzoDePanel imagen{4 * Lado, 2 * Lado};
 		TeselaDePantalla tesela{nullptr, Lado};
 		int32_t turno = 0;
 

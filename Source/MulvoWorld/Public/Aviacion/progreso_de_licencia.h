@@ -56,6 +56,7 @@ namespace mulvo::escena::aviacion
 		// The missing figures as the flying school's list reads them.
 		int32_t FaltanDobleMando() const { return FaltanConInstructor; }
 		int32_t FaltanMaterias() const { return MateriasPendientes; }
+		int32_t FaltanSoloDeTravesia() const { return FaltanTravesiaSolo; }
 	};
 
 	ProgresoDeLicencia progreso_de_licencia(const EstadoDeVuelo& Libro, uint8_t Licencia);

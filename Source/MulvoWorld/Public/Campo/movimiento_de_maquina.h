@@ -41,8 +41,8 @@ namespace mulvo::escena
 		TipoDeLabor Labor = LaborNinguna;
 		Cultivo Suelo; // the plot's soil at the start of the day
 		DinamicaDelVehiculo Dinamica;
-		MandosDelCoche Entradas;
-		EstadoDeConduccion Mandos;
+		EntradasDelCoche Entradas;
+		MandosDelCoche Mandos;
 		double VelocidadSuelo = 0; // m/s over the ground, negative when reversing
 		double VelocidadRueda = 0; // m/s the wheels turn at
 		std::uint8_t SinArrancar = 1; // built, not yet taken into live work

@@ -19,8 +19,8 @@
 struct FHelicopteroVivo
 {
 	std::unique_ptr<mulvo::escena::aviacion::EstadoDeHelicoptero> estado;
-	std::unique_ptr<mulvo::escena::aviacion::ConsignaDeHelicoptero> consigna;
-	std::unique_ptr<mulvo::escena::aviacion::PlanDeSalida> plan; // service flights only
+	std::unique_ptr<mulvo::escena::aviacion::MisionDeHelicoptero> consigna;
+	std::unique_ptr<mulvo::escena::aviacion::PlanDeMision> plan; // service flights only
 	mulvo::escena::aviacion::EntornoDeVuelo entorno;
 	mulvo::escena::aviacion::Aerodromo aerodromo;
 	double origen_x = 0, origen_y = 0;     // mm, the local frame's origin
@@ -60,7 +60,7 @@ struct FHelicopteroVivo
 	bool con_rotacion_anterior = false;
 
 	// The mission the pilot flies, and how long since it ended (a service flight then goes).
-	mulvo::escena::aviacion::ConsignaDeHelicoptero& mision_en_curso() { return *consigna; }
+	mulvo::escena::aviacion::MisionDeHelicoptero& mision_en_curso() { return *consigna; }
 	double fin_de_mision() const { return tiempo_quieto; }
 
 	// World position in mm of the state's local point.

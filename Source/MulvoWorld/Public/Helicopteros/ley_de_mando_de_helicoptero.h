@@ -46,4 +46,13 @@ namespace mulvo::escena::aviacion
 	// Called once a frame, before the flight model's sub-steps; the brake comes back 0.
 	MandosDeHelicoptero ley_de_mando_de_helicoptero(ConsignaDeHelicoptero& Orden, const EstadoDeHelicoptero& Estado,
 	                                                const EntornoDeVuelo& Entorno, double Dt);
+
+	// The mission a live helicopter flies under: its order, with the law that turns it into controls.
+	struct MisionDeHelicoptero : ConsignaDeHelicoptero
+	{
+		MandosDeHelicoptero Mandos(const EstadoDeHelicoptero& Estado, const EntornoDeVuelo& Entorno, double Dt)
+		{
+			return ley_de_mando_de_helicoptero(*this, Estado, Entorno, Dt);
+		}
+	};
 }

@@ -51,4 +51,13 @@ namespace mulvo::escena::aviacion
 		static PlanDeSalida De(const SalidaDeHelicoptero& Salida, double AltitudBase);
 		MandosDeHelicoptero Avanzar(const EstadoDeHelicoptero& Estado, ConsignaDeHelicoptero& Orden, const EntornoDeVuelo& Entorno, double Dt);
 	};
+
+	// A service helicopter's flight plan: the departure's phases, each frame's controls from them.
+	struct PlanDeMision : PlanDeSalida
+	{
+		MandosDeHelicoptero Mandos(const EstadoDeHelicoptero& Estado, MisionDeHelicoptero& Mision, const EntornoDeVuelo& Entorno, double Dt)
+		{
+			return Avanzar(Estado, Mision, Entorno, Dt);
+		}
+	};
 }

@@ -39,6 +39,7 @@
 #include "Input/Keys.h"
 #include "Slate/Aplicacion.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <map>
@@ -619,8 +620,8 @@ public:
 
 	// ---- The own car: parking, getting in and out, driving, the dashboard (MulvoPlayerController_Coche.cpp)
 	std::unique_ptr<mulvo::escena::MecanicaDelCoche> Mecanica; // while the car actor stands in the world
-	mulvo::escena::MandosDelCoche Entradas;
-	mulvo::escena::EstadoDeConduccion Mandos;
+	mulvo::escena::EntradasDelCoche Entradas;
+	mulvo::escena::MandosDelCoche Mandos;
 	// The movement stick while driving (gas, brake, steering), its age, and the clutch key.
 	float TeclaDeGas = 0.f, TeclaDeFreno = 0.f, TeclaDeGiro = 0.f, EdadDeLasTeclas = 0.f;
 	uint8 TeclaDeEmbrague = 0;
@@ -831,6 +832,8 @@ public:
 	int32& PuestoDeOferta() { return PuestoDeLaOferta; }
 	int32& CanalDeOferta() { return CanalDeLaOferta; }
 	bool& EntrevistaAbierta() { return HayEntrevista; }
+	// The company panel's entry in progress (the interview's questions and offer): Esc ends it alone.
+	bool EntradaDeTextoDeEmpresa() const { return HayEntrevista; }
 	FString& TextoDeEntrevista() { return RespuestaDelCandidato; }
 	int64& PeticionDeEntrevista() { return ContraofertaPendiente; }
 	FString& TextoDelBanco() { return RespuestaDelDirector; }
@@ -1173,6 +1176,11 @@ public:
 	void MoverPalanca(double X, double Y);
 	// The move input at an aircraft's controls or in a jump: the stick (MoverPalanca) with the world time.
 	void ControlesDeAeronave(const FInputActionValue& Valor);
+	// The walker's last input while flying, kept for the flight steps: stored with the world time
+	// (MoverPalanca), and read back with the time it came (-1.0: none since the mode changed).
+	void FijarEntradaDeMirada(double X, double Y) { MoverPalanca(X, Y); }
+	std::array<double, 2> EntradaDeMirada() const { return {MandosDeCabina.Palanca[0], MandosDeCabina.Palanca[1]}; }
+	double HoraDeMirada() const { return MandosDeCabina.HoraDeLaPalanca; }
 	void MoverEnBolos(double X, double Y);
 	void MoverBolo(double X, double Y) { MoverEnBolos(X, Y); }
 	void ApuntarEnBolos(double X);

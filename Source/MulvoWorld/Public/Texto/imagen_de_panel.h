@@ -22,6 +22,13 @@ namespace mulvo::escena
 		const uint8_t* Pixel(int32_t X, int32_t Y) const { return &pixeles[(size_t(Y) * size_t(ancho) + size_t(X)) * 4]; }
 	};
 
+	// The image a cockpit paints its panel or screens into and the aircraft uploads to its panel
+	// texture, square by changed square.
+	struct LienzoDePanel : ImagenRGBA
+	{
+		using ImagenRGBA::ImagenRGBA;
+	};
+
 	// A window on 8-bit RGBA pixels owned elsewhere: Paso pixels from one row to the next.
 	struct VistaDeImagen
 	{

@@ -3,6 +3,7 @@
 // out as straight segments in glyph units (baseline y = 0, x-height 4, capitals 6,
 // descenders -2, y up). Cockpit displays, station boards, premises and road signs all
 // letter with this one font.
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,14 @@ namespace mulvo::escena
 		void AnadirSerifas(uint64_t Desde);
 		// The same step under the name the sign painters use.
 		void AnadirRemates(size_t Desde) { AnadirSerifas(uint64_t(Desde)); }
+	};
+
+	// The font's two glyph tables, one glyph string per code below 128 (empty: no glyph): the
+	// capitals set and the full set, which falls back on the capitals for the codes it lacks.
+	struct FuenteDeTrazos
+	{
+		std::array<std::string_view, 128> Rotulo;
+		std::array<std::string_view, 128> Texto;
 	};
 
 	// One entry per character shown: low byte the glyph code, high byte 1 for an acute accent.

@@ -44,7 +44,7 @@ namespace mulvo::escena
 	};
 
 	// The driving aids' state of the player's vehicle.
-	struct EstadoDeConduccion
+	struct MandosDelCoche
 	{
 		bool CambioManual = false;  // the player works clutch, gears and key himself
 		bool CambioEnCurso = false;
@@ -60,34 +60,34 @@ namespace mulvo::escena
 
 		// The keys become the inputs of one step (0.01 s or less): steering within the grip,
 		// pedals, and with the automatic box the gears, reversing and the start by the up arrow.
-		void Conducir(const TeclasDelCoche& Teclas, const MecanicaDelCoche& Mecanica, MandosDelCoche& Entradas, double Dt);
+		void Conducir(const TeclasDelCoche& Teclas, const MecanicaDelCoche& Mecanica, EntradasDelCoche& Entradas, double Dt);
 		// One frame of the automatic start-up.
-		void AvanzarArranque(const MecanicaDelCoche& Mecanica, MandosDelCoche& Entradas, double Dt);
-		void ArranqueAutomatico(const MecanicaDelCoche& Mecanica, MandosDelCoche& Entradas, double Dt) { AvanzarArranque(Mecanica, Entradas, Dt); }
+		void AvanzarArranque(const MecanicaDelCoche& Mecanica, EntradasDelCoche& Entradas, double Dt);
+		void ArranqueAutomatico(const MecanicaDelCoche& Mecanica, EntradasDelCoche& Entradas, double Dt) { AvanzarArranque(Mecanica, Entradas, Dt); }
 		// The manual box in the simple mode: gear changes, pedals and clutch from the wish.
-		void LlevarCambioManual(double GasDeseado, double FrenoDeseado, const MecanicaDelCoche& Mecanica, MandosDelCoche& Entradas, double Dt);
+		void LlevarCambioManual(double GasDeseado, double FrenoDeseado, const MecanicaDelCoche& Mecanica, EntradasDelCoche& Entradas, double Dt);
 		// The same box as the car's automatic gearbox: clutch and gears go by themselves.
-		void CambioAutomatico(double Gas, double Freno, const MecanicaDelCoche& Mecanica, MandosDelCoche& Entradas, double Dt)
+		void CambioAutomatico(double Gas, double Freno, const MecanicaDelCoche& Mecanica, EntradasDelCoche& Entradas, double Dt)
 		{
 			LlevarCambioManual(Gas, Freno, Mecanica, Entradas, Dt);
 		}
 		// True when it starts a gear change (CambioEnCurso set, MarchaPedida chosen).
-		bool DecidirCambio(double GasDeseado, const MecanicaDelCoche& Mecanica, const MandosDelCoche& Entradas);
+		bool DecidirCambio(double GasDeseado, const MecanicaDelCoche& Mecanica, const EntradasDelCoche& Entradas);
 	};
 
 	// Starts the automatic start-up at its first step; nothing with the engine running or for a
 	// vehicle whose procedure has no starter step (the bicycle).
-	void empezar_arranque(EstadoDeConduccion& Mandos, const MecanicaDelCoche& Mecanica, const MandosDelCoche& Entradas);
+	void empezar_arranque(MandosDelCoche& Mandos, const MecanicaDelCoche& Mecanica, const EntradasDelCoche& Entradas);
 	// The first step from Desde on that is not yet done (the table's length when all are): its
 	// control at its target and both its checks holding.
-	size_t avance_del_arranque(std::span<const PasoDeArranque> Tabla, size_t Desde, const MecanicaDelCoche& Mecanica, const MandosDelCoche& Entradas);
+	size_t avance_del_arranque(std::span<const PasoDeArranque> Tabla, size_t Desde, const MecanicaDelCoche& Mecanica, const EntradasDelCoche& Entradas);
 	// The clutch, gas or brake of the inputs for those control names; 0 for any other.
-	double valor_del_mando(const MandosDelCoche& Entradas, std::string_view Mando);
+	double valor_del_mando(const EntradasDelCoche& Entradas, std::string_view Mando);
 	// The check's instrument lies within its bounds (a check without instrument always holds).
-	bool comprobacion_cumplida(const ComprobacionDeArranque& Comprobacion, const MecanicaDelCoche& Mecanica, const MandosDelCoche& Entradas);
+	bool comprobacion_cumplida(const ComprobacionDeArranque& Comprobacion, const MecanicaDelCoche& Mecanica, const EntradasDelCoche& Entradas);
 
 	// The clutch while in gear: carried by the wheels, opened before a stall, slipped to move off.
-	void dosificar_embrague(double GasDeseado, const MecanicaDelCoche& Mecanica, MandosDelCoche& Entradas, double Dt);
+	void dosificar_embrague(double GasDeseado, const MecanicaDelCoche& Mecanica, EntradasDelCoche& Entradas, double Dt);
 	// Engine rpm per m/s of that gear: 0 in neutral, reverse reads slot 0, above 5 slot 5.
 	double desarrollo_de_marcha(const MecanicaDelCoche& Mecanica, int32_t Marcha);
 }

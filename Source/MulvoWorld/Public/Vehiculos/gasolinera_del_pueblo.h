@@ -7,6 +7,8 @@
 // only stored input), the reorders and the deliveries. Money in hundredths of a
 // peseta (centimos), fuel in millilitres (thousandths of the energy's unit).
 
+#include "Vehiculos/motor_del_coche.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -43,6 +45,18 @@ namespace mulvo::escena
 	extern const std::array<FichaDeEnergia, NumEnergias> fichas_de_energia;
 	// The row of that energy; row 0 past the table.
 	const FichaDeEnergia& ficha_de_energia(uint8_t Energia);
+
+	// The whole row of a motor kind: the powertrain row, then the year the kind comes to the
+	// market, whether a conversion to it needs homologation, and what it is.
+	struct FichaDeMotor : FichaDeMotorizacion
+	{
+		int32_t Desde = 1900;
+		bool Homologacion = false;
+		std::string_view Descripcion;
+	};
+	extern const std::array<FichaDeMotor, NumMotorizaciones> fichas_de_motor;
+	// The row of that motor kind; row 0 past the table.
+	const FichaDeMotor& ficha_de_motor(uint8_t TipoDeMotor);
 
 	// Whether a conversion to that motor kind needs homologation (LPG and natural gas).
 	bool motor_homologable(uint8_t TipoDeMotor);

@@ -18,14 +18,19 @@ namespace mulvo::escena
 {
 	struct PasoDeArranque;
 
-	// The driver's controls of the vehicle.
-	struct MandosDelCoche
+	// What the dashboard's lamps and dials need of the controls: the key and the handbrake.
+	struct EstadoDeMandos
 	{
 		int32_t Llave = 0;          // 0 off, 1 contact, 2 start
+		bool FrenoDeManoPuesto = false;
+	};
+
+	// The driver's controls of the vehicle: key and handbrake, pedals, gear and steering.
+	struct EntradasDelCoche : EstadoDeMandos
+	{
 		double Acelerador = 0.0;    // 0 to 1
 		double Freno = 0.0;         // 0 to 1
 		double Embrague = 0.0;      // 0 to 1; 1 the pedal fully down (clutch open)
-		bool FrenoDeManoPuesto = false;
 		int32_t MarchaMetida = 0;   // -1 reverse, 0 neutral, 1 to 5
 		double Direccion = 0.0;     // -1 to 1
 
@@ -40,8 +45,8 @@ namespace mulvo::escena
 
 	// Smooth pedals: the throttle follows the wish at 2.5 per second up and 4 down, the
 	// brake at 6 per second.
-	void llevar_pedales(double GasDeseado, double FrenoDeseado, MandosDelCoche& Mandos, double Dt);
-	inline void MandosDelCoche::MoverPedales(double Gas, double FrenoPedido, double Dt) { llevar_pedales(Gas, FrenoPedido, *this, Dt); }
+	void llevar_pedales(double GasDeseado, double FrenoDeseado, EntradasDelCoche& Mandos, double Dt);
+	inline void EntradasDelCoche::MoverPedales(double Gas, double FrenoPedido, double Dt) { llevar_pedales(Gas, FrenoPedido, *this, Dt); }
 
 	// One row of the powertrain table.
 	struct FichaDeMotorizacion
@@ -144,22 +149,22 @@ namespace mulvo::escena
 
 		// One step of the vehicle (callers keep Dt at 0.01 s or less): clears Mensaje, runs the
 		// engine step of its kind, then the speed, the brakes, the bend and the position.
-		void Avanzar(const MandosDelCoche& Entradas, double Dt);
+		void Avanzar(const EntradasDelCoche& Entradas, double Dt);
 		// One step of a combustion engine; Fuerza (N) is set only while the engine drives.
-		void AvanzarMotorTermico(const MandosDelCoche& Entradas, double Dt, int32_t Marcha, double Acople, double RpmDeRueda, double Desarrollo,
+		void AvanzarMotorTermico(const EntradasDelCoche& Entradas, double Dt, int32_t Marcha, double Acople, double RpmDeRueda, double Desarrollo,
 		                  double& Fuerza);
 		// The same returning the drive force (0 while the engine does not drive).
-		double PasoDelMotor(const MandosDelCoche& Entradas, double Dt, int32_t Marcha, double Acople, double RpmDeRueda, double Desarrollo)
+		double PasoDelMotor(const EntradasDelCoche& Entradas, double Dt, int32_t Marcha, double Acople, double RpmDeRueda, double Desarrollo)
 		{
 			double Fuerza = 0.0;
 			AvanzarMotorTermico(Entradas, Dt, Marcha, Acople, RpmDeRueda, Desarrollo, Fuerza);
 			return Fuerza;
 		}
 		// The fuel of one step of a running engine at that engine speed.
-		void GastarCombustible(const MandosDelCoche& Entradas, double RpmDelMotor, double Dt);
+		void GastarCombustible(const EntradasDelCoche& Entradas, double RpmDelMotor, double Dt);
 		// One step of a vehicle with a traction battery, at V m/s (a magnitude).
-		void AvanzarElectrico(const MandosDelCoche& Entradas, double Dt, double V, double& Fuerza);
-		double PasoElectrico(const MandosDelCoche& Entradas, double Dt, double V)
+		void AvanzarElectrico(const EntradasDelCoche& Entradas, double Dt, double V, double& Fuerza);
+		double PasoElectrico(const EntradasDelCoche& Entradas, double Dt, double V)
 		{
 			double Fuerza = 0.0;
 			AvanzarElectrico(Entradas, Dt, V, Fuerza);
@@ -167,7 +172,7 @@ namespace mulvo::escena
 		}
 		// A dashboard value: dials, lamps and readings by name (exact); the smallest int32 for an unknown
 		// name, and for "bateria_traccion" without a traction battery.
-		int32_t ValorDeInstrumento(std::string_view Instrumento, const MandosDelCoche& Entradas) const;
+		int32_t ValorDeInstrumento(std::string_view Instrumento, const EstadoDeMandos& Mandos) const;
 	};
 
 	// The drivetrain and dynamics of a vehicle that is not the player's car (a farm machine at

@@ -25,8 +25,8 @@ namespace mulvo::escena
 	};
 
 	// The reading while driving; the record's defaults otherwise.
-	LecturaDelSalpicadero lectura_del_salpicadero(const MecanicaDelCoche& Mecanica, const MandosDelCoche& Entradas,
-	                                              const EstadoDeConduccion& Mandos);
+	LecturaDelSalpicadero lectura_del_salpicadero(const MecanicaDelCoche& Mecanica, const EntradasDelCoche& Entradas,
+	                                              const MandosDelCoche& Mandos);
 
 	// The key that works a step's control: "K", "manten K", "Espacio" ...; "espera" for none.
 	std::string_view tecla_del_paso(std::string_view Mando);
@@ -39,8 +39,8 @@ namespace mulvo::escena
 		size_t ProgresoDelArranque = 0;
 		std::array<std::string, 4> Teclas;
 	};
-	std::vector<std::string> lineas_del_salpicadero(const MecanicaDelCoche& Mecanica, const MandosDelCoche& Entradas,
-	                                                const EstadoDeConduccion& Mandos, const ContextoDelSalpicadero& Contexto);
+	std::vector<std::string> lineas_del_salpicadero(const MecanicaDelCoche& Mecanica, const EntradasDelCoche& Entradas,
+	                                                const MandosDelCoche& Mandos, const ContextoDelSalpicadero& Contexto);
 
 	// The cab: the wheel's roll for the steering (450 degrees at full lock), a lamp's glow (8 lit,
 	// 0 dark); a needle's roll is the cab's `angulo_de_aguja`.
@@ -48,6 +48,6 @@ namespace mulvo::escena
 	float intensidad_de_testigo(int32_t Valor);
 	// The value a dial shows and its full scale: the fuel dial reads the tank, else the
 	// traction battery; the rev counter goes up to the engine's red line.
-	double valor_de_esfera(std::string_view Instrumento, const MecanicaDelCoche& Mecanica, const MandosDelCoche& Entradas);
+	double valor_de_esfera(std::string_view Instrumento, const MecanicaDelCoche& Mecanica, const EntradasDelCoche& Entradas);
 	double escala_de_esfera(std::string_view Instrumento, double Escala, const MecanicaDelCoche& Mecanica);
 }

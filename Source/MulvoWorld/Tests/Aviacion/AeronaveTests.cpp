@@ -186,7 +186,7 @@ TEST(AeronaveTest, ThePanelUploadsOnlyItsSquaresClippedOnEverySide)
 	ASSERT_EQ(T->GetSizeX(), 1024);
 	EXPECT_EQ(T->GetSizeY(), 512);
 
-	ImagenRGBA L(1024, 512);
+	LienzoDePanel L(1024, 512);
 	for (size_t I = 0; I < L.pixeles.size(); I += 4) L.pixeles[I] = 200; // red
 	auto Pixel = [&](int32 X, int32 Y) { return &T->Mip0()[(size_t(Y) * 1024 + X) * 4]; };
 	// A square reaching past the top-left corner: only its part on the canvas, in blue-green-red order.
@@ -195,7 +195,7 @@ TEST(AeronaveTest, ThePanelUploadsOnlyItsSquaresClippedOnEverySide)
 	EXPECT_EQ(Pixel(9, 9)[3], 255);
 	EXPECT_EQ(Pixel(10, 10)[2], 0);
 	// Another size uploads nothing; an empty list the whole canvas.
-	ImagenRGBA Otro = L;
+	LienzoDePanel Otro = L;
 	Otro.ancho = 512;
 	A->ActualizarTexturaPanel(Otro, {});
 	EXPECT_EQ(Pixel(1000, 500)[2], 0);

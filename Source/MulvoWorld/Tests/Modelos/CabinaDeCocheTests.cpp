@@ -90,7 +90,7 @@ TEST(CabinaDeCoche, InstrumentValues)
 		M.Precalentamiento = 2.5;
 		return M;
 	};
-	MandosDelCoche Apagado, Contacto;
+	EntradasDelCoche Apagado, Contacto;
 	Contacto.Llave = 1;
 	Contacto.FrenoDeManoPuesto = true;
 	Apagado.FrenoDeManoPuesto = true;

@@ -55,6 +55,26 @@ TEST(GasolineraDelPueblo, SalesFollowTheFuelRuleThenTheTanksThenTheMoney)
 	}
 }
 
+// The motor kinds' rows are the powertrain rows in the same order: a shifted row would give a
+// kind another kind's energies. Only the gas conversions need homologation; past the table, row 0.
+TEST(GasolineraDelPueblo, MotorKindRowsExtendThePowertrainRows)
+{
+	for (uint8_t K = 0; K < NumMotorizaciones; ++K)
+	{
+		const FichaDeMotor& F = ficha_de_motor(K);
+		const FichaDeMotorizacion& M = ficha_de_motorizacion(K);
+		EXPECT_EQ(F.Id, K);
+		EXPECT_EQ(F.Nombre, M.Nombre);
+		EXPECT_EQ(F.CombustiblePrincipal, M.CombustiblePrincipal) << int(K);
+		EXPECT_EQ(F.CombustibleAlternativo, M.CombustibleAlternativo) << int(K);
+		EXPECT_EQ(F.RendimientoTermico, M.RendimientoTermico) << int(K);
+		EXPECT_EQ(motor_homologable(K), K == 3 || K == 4) << int(K);
+	}
+	EXPECT_EQ(ficha_de_motor(4).Desde, 1994);
+	EXPECT_EQ(&ficha_de_motor(200), &ficha_de_motor(0));
+	EXPECT_FALSE(motor_homologable(200));
+}
+
 TEST(GasolineraDelPueblo, APesetaBuysEightMillilitresAndTheTotalIsChargedRoundedUp)
 {
 	EstadoDeGasolinera E = llena();

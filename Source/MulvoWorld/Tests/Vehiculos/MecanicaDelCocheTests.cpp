@@ -54,7 +54,7 @@ TEST(MecanicaDelCoche, ParametersFromTheCatalogueRow)
 TEST(MecanicaDelCoche, BrakedWithoutDriveItStaysExactlyStillAndBrakesNeverReverse)
 {
 	MecanicaDelCoche M = con_el_motor_en_marcha(4);
-	MandosDelCoche E;
+	EntradasDelCoche E;
 	E.Llave = 1;
 	E.Freno = 1.0;
 	for (int I = 0; I < 200; ++I) M.Avanzar(E, 0.01);
@@ -76,10 +76,10 @@ TEST(MecanicaDelCoche, FullLockAboveThreeMetresASecondKeepsTheBendWithinTheGrip)
 {
 	MecanicaDelCoche M = con_el_motor_en_marcha(4);
 	M.Velocidad = 20000.0;
-	MandosDelCoche E;
+	EntradasDelCoche E;
 	E.Llave = 1;
 	E.MarchaMetida = 4;
-	EstadoDeConduccion D;
+	MandosDelCoche D;
 	D.CambioManual = true; // pedals and steering only
 	for (int I = 0; I < 150; ++I)
 	{
@@ -101,9 +101,9 @@ TEST(MecanicaDelCoche, FullLockAboveThreeMetresASecondKeepsTheBendWithinTheGrip)
 TEST(MecanicaDelCoche, TheDownArrowHeldHalfASecondStoppedStartsReverse)
 {
 	MecanicaDelCoche M = con_el_motor_en_marcha(4);
-	MandosDelCoche E;
+	EntradasDelCoche E;
 	E.Llave = 1;
-	EstadoDeConduccion D;
+	MandosDelCoche D;
 	for (int I = 0; I < 40; ++I) D.Conducir({0.0, 1.0, 0.0}, M, E, 0.01);
 	EXPECT_FALSE(D.MarchaAtras);
 	EXPECT_TRUE(D.Mensaje.empty());
@@ -118,8 +118,8 @@ TEST(MecanicaDelCoche, TheDownArrowHeldHalfASecondStoppedStartsReverse)
 TEST(MecanicaDelCoche, ABicyclePedalsAtOnceAndAStoppedEngineStartsByTheUpArrow)
 {
 	MecanicaDelCoche B(fila(0), 0, -1.0, 0.0);
-	MandosDelCoche E;
-	EstadoDeConduccion D;
+	EntradasDelCoche E;
+	MandosDelCoche D;
 	for (int I = 0; I < 100; ++I)
 	{
 		D.Conducir({1.0, 0.0, 0.0}, B, E, 0.01);
@@ -131,9 +131,9 @@ TEST(MecanicaDelCoche, ABicyclePedalsAtOnceAndAStoppedEngineStartsByTheUpArrow)
 	EXPECT_LT(B.Velocidad, 3000.0); // 180 W
 
 	MecanicaDelCoche C(fila(4), 40000, -1.0, 0.0);
-	MandosDelCoche EC;
+	EntradasDelCoche EC;
 	EC.FrenoDeManoPuesto = true;
-	EstadoDeConduccion DC;
+	MandosDelCoche DC;
 	for (int I = 0; I < 400 && !C.EnMarcha; ++I)
 	{
 		DC.Conducir({1.0, 0.0, 0.0}, C, EC, 0.01);
@@ -152,7 +152,7 @@ TEST(MecanicaDelCoche, ABicyclePedalsAtOnceAndAStoppedEngineStartsByTheUpArrow)
 TEST(MecanicaDelCoche, AColdDieselTurnedToStartTooSoonRefusesAndTheGuideWaitsForTheGlowPlugs)
 {
 	MecanicaDelCoche M(fila(6), 40000, -1.0, 0.0);
-	MandosDelCoche E;
+	EntradasDelCoche E;
 	const std::span<const PasoDeArranque> T = pasos_de_arranque(M);
 	ASSERT_EQ(T.size(), 11u);
 	EXPECT_EQ(avance_del_arranque(T, 0, M, E), 0u);
@@ -175,12 +175,12 @@ TEST(MecanicaDelCoche, AColdDieselTurnedToStartTooSoonRefusesAndTheGuideWaitsFor
 TEST(Salpicadero, LinesOfAColdDieselABicycleAndAnElectricCar)
 {
 	MecanicaDelCoche D(fila(6), 40000, -1.0, 0.0);
-	MandosDelCoche E;
+	EntradasDelCoche E;
 	E.Llave = 1;
 	E.FrenoDeManoPuesto = true;
 	E.Embrague = 1.0;
 	D.Avanzar(E, 0.5);
-	EstadoDeConduccion Manual;
+	MandosDelCoche Manual;
 	Manual.CambioManual = true;
 	ContextoDelSalpicadero C;
 	C.Matricula = "V-1234-ZA";
@@ -196,7 +196,7 @@ TEST(Salpicadero, LinesOfAColdDieselABicycleAndAnElectricCar)
 	EXPECT_EQ(lineas_del_salpicadero(D, E, Manual, C)[3], "En marcha. Flechas: gas, freno y volante   Espacio embrague   1-5 marchas");
 
 	MecanicaDelCoche B(fila(0), 0, -1.0, 0.0);
-	EstadoDeConduccion Auto;
+	MandosDelCoche Auto;
 	C.Teclas = {"F", "K", "X", "E"};
 	const std::vector<std::string> LB = lineas_del_salpicadero(B, {}, Auto, C);
 	ASSERT_EQ(LB.size(), 5u);
@@ -225,7 +225,7 @@ TEST(Salpicadero, LinesOfAColdDieselABicycleAndAnElectricCar)
 	EXPECT_EQ(GD.Bateria, -1.f);
 	EXPECT_EQ(GD.Marcha, "N");
 	EXPECT_EQ(GD.RpmDeCorte, 4300);
-	MandosDelCoche Tercera;
+	EntradasDelCoche Tercera;
 	Tercera.MarchaMetida = 3;
 	EXPECT_EQ(lectura_del_salpicadero(D, Tercera, Auto).Marcha, "D3");
 	EXPECT_EQ(tecla_del_paso("arranque"), "manten K");

@@ -30,7 +30,7 @@ namespace
 
 	double paso(MecanicaDelCoche& M, int32_t Llave, double Dt, int32_t Marcha = 0, double Acople = 1.0, double Gas = 0.0)
 	{
-		MandosDelCoche E;
+		EntradasDelCoche E;
 		E.Llave = Llave;
 		E.Acelerador = Gas;
 		double Fuerza = 0.0;
@@ -159,7 +159,7 @@ TEST(MotorDelCoche, FuelUseLpgFirstThenTheTankThenStops)
 	M.Motorizacion = 3;
 	M.Glp = 1.0;
 	M.Combustible = 1.0;
-	MandosDelCoche E;
+	EntradasDelCoche E;
 	E.Acelerador = 1.0;
 	M.GastarCombustible(E, 0.85 * M.RpmDeCorte, 0.1); // 55 kW for 0.1 s: 0.748 mL of LPG
 	EXPECT_NEAR(M.Glp, 1.0 - 5.5 / 7.35, 1e-9);
@@ -229,7 +229,7 @@ TEST(MotorDelCoche, BatteryVehicleStartAndEmptyStores)
 	M.CapacidadDeBateria = 12000;
 	M.Combustible = 0.0;
 	M.CargaDeTraccion = 0.0;
-	MandosDelCoche E;
+	EntradasDelCoche E;
 	E.Llave = 2;
 	double F = 0.0;
 	M.AvanzarElectrico(E, 0.1, 0.0, F);
@@ -262,8 +262,8 @@ namespace
 {
 	struct FinDelArranque
 	{
-		EstadoDeConduccion Mandos;
-		MandosDelCoche Entradas;
+		MandosDelCoche Mandos;
+		EntradasDelCoche Entradas;
 		double Segundos = 0.0;
 	};
 
@@ -356,9 +356,9 @@ TEST(ArranqueDelCoche, GearDevelopmentSlots)
 TEST(ArranqueDelCoche, ManualBoxMovesOffFromNeutral)
 {
 	MecanicaDelCoche M = en_marcha(2, 5);
-	MandosDelCoche E;
+	EntradasDelCoche E;
 	E.Llave = 1;
-	EstadoDeConduccion D;
+	MandosDelCoche D;
 	int32_t Cuadros = 0;
 	for (; Cuadros < 100 && E.MarchaMetida == 0; ++Cuadros)
 	{
