@@ -56,7 +56,15 @@ namespace mulvo::escena
 			const int64_t XR = std::llround(X), YR = std::llround(Y);
 			const AlturaEnCelda A = altura_en_celda(Celda.Malla, XR, YR);
 			if (!A.Encontrada || A.Terreno == uint8_t(TerrenoDeVia::Puente) || A.Terreno == uint8_t(TerrenoDeVia::Tunel)) continue;
-			Red.Hitos.push_back({{int32_t(XR), int32_t(YR), A.Altura, -P.DX, -P.DY}});
+			HitoDeArista H;
+			H.X = int32_t(XR), H.Y = int32_t(YR), H.Z = A.Altura, H.DirX = -P.DX, H.DirY = -P.DY;
+			// Where it stands on the piece's own axis: the abscissa from the piece's start, the offset
+			// to the left of the axis (the right of the way the other side runs).
+			const std::vector<TramoDeCalzada>& Tramos = Celda.Red.Tramos;
+			if (Tramo >= Tramos.data() && Tramo < Tramos.data() + Tramos.size()) H.Tramo = uint64_t(Tramo - Tramos.data());
+			H.Abscisa = Sentido > 0 ? S : Longitud - S;
+			H.Lateral = Sentido > 0 ? Lado : -Lado;
+			Red.Hitos.push_back(std::move(H));
 		}
 	}
 }
