@@ -13,6 +13,7 @@
 #include "RedVial/alta_tension.h"
 #include "Urbanismo/celda_vial.h"
 #include "Urbanismo/red_de_celda.h"
+#include "RedVial/trazado_de_calzadas.h"
 #include "RedVial/seccion_de_via.h"
 #include "Urbanismo/caras_de_senal_vial.h"
 #include "Urbanismo/colocador_de_senales.h"
@@ -115,7 +116,13 @@ namespace
 			SenalEnCelda S;
 			S.Tipo = uint8_t(I % 40), S.Texto = "S" + std::to_string(I % 12), S.X = X + 7000 * I, S.Y = Y - 50000, S.Z = Z;
 			R.Senales.push_back({S});
-			R.Hitos.push_back({X + 7000 * I, Y - 60000, Z, 1, 0});
+			// A post as the dressing keeps it: its blocks built on a straight axis through it.
+			HitoDeArista H;
+			H.X = int32_t(X + 7000 * I), H.Y = int32_t(Y - 60000), H.Z = int32_t(Z), H.DirX = 1, H.DirY = 0;
+			TramoDeCalzada Eje;
+			Eje.Puntos = {{H.X - 1000.0, double(H.Y)}, {H.X + 1000.0, double(H.Y)}};
+			hitos_de_arista(Eje, 1000, 0, 1000, 0, {H.X - 1000.0, H.Y - 1000.0, 2000}, {{H.X, H.Y, H.Z}}, nullptr, H.Bloques);
+			R.Hitos.push_back(std::move(H));
 		}
 		GlorietaEnCelda G;
 		G.X = X - 200000, G.Y = Y, G.Z = Z, G.Radio = 9000;

@@ -185,7 +185,7 @@ namespace mulvo::escena
 
 	std::int32_t paso_de_labor_en_vivo(MaquinaDeLabor& M, const MandoDeMaquina& Mando, double T)
 	{
-		MovimientoDeMaquina& V = M.Movimiento;
+		MovimientoDeMaquina& V = M.MaquinaConducida();
 		V.Avanzar(Mando, T);
 		const PoseDeApero Barra = barra_de_trabajo(V);
 		const bool Trabaja = apero_trabajando(V);

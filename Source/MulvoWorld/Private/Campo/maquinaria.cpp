@@ -160,7 +160,7 @@ namespace mulvo::escena
 		return (Labor == LaborGradear || Labor == LaborSembrar) && !SiembraDirecta ? 1 : 0;
 	}
 
-	CapacidadDeLabor capacidad_con_apero(const ModeloDeMaquina& M, const ModeloDeApero& A, TipoDeLabor Labor, const Cultivo& Suelo, double Carga)
+	CapacidadDeLabor capacidad_con_apero(const MaquinaAgricola& M, const AperoAgricola& A, TipoDeLabor Labor, const Cultivo& Suelo, double Carga)
 	{
 		CapacidadDeLabor F;
 		F.Firmeza = firmeza_para(Suelo, Labor, A.Modelo == 9);
@@ -198,13 +198,13 @@ namespace mulvo::escena
 		return F;
 	}
 
-	CapacidadDeLabor capacidad_sin_apero(const ModeloDeMaquina& M, TipoDeLabor Labor, const Cultivo& Suelo, double Carga, double Ancho)
+	CapacidadDeLabor capacidad_sin_apero(const MaquinaAgricola& M, TipoDeLabor Labor, const Cultivo& Suelo, double Carga, double Ancho)
 	{
 		CapacidadDeLabor F;
 		F.Firmeza = firmeza_para(Suelo, Labor, false);
 		F.ClaseDeRodadura = clase_de_rodadura(Suelo, Labor, false);
-		const TrabajoDeAutopropulsada K = trabajo_de_autopropulsada(M);
-		const double W = Ancho > 0 ? Ancho : M.AnchoDeCorte > 0 ? M.AnchoDeCorte : K.Ancho;
+		const TrabajoDeAutopropulsada& K = M.Trabajo;
+		const double W = Ancho > 0 ? Ancho : M.AnchoPropio() > 0 ? M.AnchoPropio() : K.Ancho;
 		const double Rodadura = F.ClaseDeRodadura == 0 ? 0.000145333 : F.ClaseDeRodadura == 1 ? 0.000290667 : 0.000436;
 		const double Usable = 0.85 * M.Potencia;
 		double S = K.Velocidad;
@@ -232,9 +232,9 @@ namespace mulvo::escena
 		const ModeloDeApero* A = apero_de_tabla(Apero);
 		if (!(Carga > 0)) Carga = M->Clase == MaquinaPicadora ? 45.0 : Labor == LaborCosechar ? 3.5 : 3.0;
 		FigurasDeLabor F;
-		if (A && M->Clase >= MaquinaCosechadora && M->Clase <= MaquinaRemolachera) F = capacidad_sin_apero(*M, Labor, Suelo, Carga, A->Ancho);
-		else if (A) F = capacidad_con_apero(*M, *A, Labor, Suelo, Carga);
-		else F = capacidad_sin_apero(*M, Labor, Suelo, Carga, 0);
+		if (A && M->Clase >= MaquinaCosechadora && M->Clase <= MaquinaRemolachera) F = capacidad_sin_apero(MaquinaAgricola(*M), Labor, Suelo, Carga, A->Ancho);
+		else if (A) F = capacidad_con_apero(MaquinaAgricola(*M), AperoAgricola(*A), Labor, Suelo, Carga);
+		else F = capacidad_sin_apero(MaquinaAgricola(*M), Labor, Suelo, Carga, 0);
 		F.LitrosPorHectarea = F.HectareasPorHora > 0 ? F.LitrosPorHora / F.HectareasPorHora : 0.0;
 		const double K = Suelo.EstadoDeHumedad() >= SueloMojado ? 6e-6 : 1.5e-6;
 		F.Compactacion = std::min(((A ? A->Capacidad * 0.5 + A->Masa : 0.0) + M->Masa) * K, 0.3);

@@ -195,7 +195,7 @@ namespace mulvo::escena
 		if (Maquina->Clase == MaquinaYunta)
 		{
 			// The team walks by itself: as fast as its pull allows, never above 1 m/s, and burns nothing.
-			Tiro = Trabajando() && Apero ? traccion_de_apero(*Apero, Suelo.Textura, std::max(3.6 * std::fabs(VelocidadSuelo), 0.5), Firmeza).first : 0.0;
+			Tiro = Trabajando() && Apero ? traccion_de_apero(AperoAgricola(*Apero), Suelo.Textura, std::max(3.6 * std::fabs(VelocidadSuelo), 0.5), Firmeza).first : 0.0;
 			const double Limite = std::min(Maquina->Potencia * 1000.0 / std::max(Tiro, 1.0), 1.0);
 			const double Objetivo = Limite * Gas - (Freno > 0.5 && !AperoBajado ? 0.4 : 0.0);
 			const double V = VelocidadSuelo;

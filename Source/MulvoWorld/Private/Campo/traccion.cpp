@@ -88,7 +88,7 @@ namespace mulvo::escena
 		return {F * E * N * T, Pesado ? P.F1 : P.F3};
 	}
 
-	std::pair<double, double> traccion_de_apero(const ModeloDeApero& Apero, std::uint8_t Cultivo, double V, std::uint8_t Rodadura)
+	std::pair<double, double> traccion_de_apero(const AperoAgricola& Apero, std::uint8_t Cultivo, double V, std::uint8_t Rodadura)
 	{
 		return tiro_de_apero(Apero, Cultivo, V, Rodadura);
 	}
@@ -145,7 +145,7 @@ namespace mulvo::escena
 	                                  double Carga)
 	{
 		EsfuerzoDeLabor E;
-		E.Tiro = traccion_de_apero(Apero, Textura, S, Firmeza).first;
+		E.Tiro = traccion_de_apero(AperoAgricola(Apero), Textura, S, Firmeza).first;
 		const DemandaDeToma Toma = demanda_de_toma_de_fuerza(Apero.Modelo);
 		E.PotenciaDeToma = Toma.Fija + Toma.PorMetro * Apero.Ancho + Toma.PorTonelada * (Apero.Ancho * S * Carga / 10.0);
 		const double Llevada = Apero.Arrastrado ? 0.0 : 0.5 * Apero.Capacidad + Apero.Masa;

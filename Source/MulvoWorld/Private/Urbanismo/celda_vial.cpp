@@ -255,7 +255,8 @@ namespace mulvo::escena
 				if (colocar_senal(L, S, S.Grande, P, std::atan2(S.DirY, S.DirX) * Grados, S.Banderola, S.Portico, S.SinPoste))
 					Construidas.push_back({P, {S.DirX, S.DirY, 0}, nombre_de_senal(S)});
 			}
-			for (const HitoEnCelda& H : R.Hitos) colocar_hito(L, {H.X * 0.1, H.Y * 0.1, H.Z * 0.1}, std::atan2(H.DirY, H.DirX) * Grados);
+			for (const HitoDeArista& H : R.Hitos)
+				colocar_hito(L, {H.X * 0.1, H.Y * 0.1, H.Z * 0.1}, std::atan2(H.DirY, H.DirX) * Grados, H.Bloques);
 			for (const GlorietaEnCelda& G : R.Glorietas)
 			{
 				const AlturaDeIsleta F = altura_de_isleta(G);

@@ -321,6 +321,23 @@ namespace mulvo::escena
 			quitar_si(Salida.Hitos, [&](const HitoDeArista& H) { return en_calzada(H.X, H.Y); });
 	}
 
+	namespace
+	{
+		// Every post left is built where it stands on its piece: three blocks on its own ground.
+		void bloques_de_hitos(RedDeCelda& Salida, const MallaCelda& Malla, const Ventana& V, const RedDeCeldaEntrada& Red)
+		{
+			const CuadroDeCelda Cuadro{V.X0, V.Y0, V.Lado};
+			std::vector<PuntoMm> Suelo(1);
+			for (HitoDeArista& H : Salida.Hitos)
+			{
+				H.Bloques.clear();
+				if (H.Tramo >= Red.Tramos.size()) continue;
+				Suelo[0] = {H.X, H.Y, H.Z};
+				hitos_de_arista(Red.Tramos[H.Tramo], H.Abscisa, H.Lateral, H.Abscisa, H.Lateral, Cuadro, Suelo, &Malla, H.Bloques);
+			}
+		}
+	}
+
 	int32_t ano_del_vestido(int32_t Dia) { return Dia < 0 ? 1996 : ano_de_la_partida(Dia); }
 
 	RedDeCelda& equipar_celda(RedDeCelda& Salida, const MallaCelda& Malla, const RedDeCeldaEntrada& Red, const std::vector<ZonaUrbana>& Zonas)
@@ -346,6 +363,7 @@ namespace mulvo::escena
 			if (T.Eje < Red.Ejes.size() && Red.Ejes[T.Eje].Clase != 7) Senales.SenalizarTramo(T, Red.Ejes[T.Eje]);
 
 		limpiar_senales_y_hitos(Salida, Red);
+		bloques_de_hitos(Salida, Malla, V, Red);
 		cruces(Salida, Malla, V, Red);
 		return Salida;
 	}

@@ -11,8 +11,15 @@ namespace mulvo::escena
 {
 	std::vector<EstacionDeHito> estaciones_de_hitos(double A, double B, double C, double E, double Largo)
 	{
-		const int64_t N = std::max<int64_t>(1, int64_t(std::floor(std::hypot(C - A, E - B) * 1e-4)));
+		const double Tramo = std::hypot(C - A, E - B);
 		std::vector<EstacionDeHito> R;
+		// A stretch of no length is one post, not two at the same spot.
+		if (!(Tramo > 0.0))
+		{
+			R.push_back({std::clamp(A, 0.0, std::max(Largo, 0.0)), B});
+			return R;
+		}
+		const int64_t N = std::max<int64_t>(1, int64_t(std::floor(Tramo * 1e-4)));
 		R.reserve(size_t(N + 1));
 		for (int64_t I = 0; I <= N; ++I)
 		{
@@ -49,9 +56,8 @@ namespace mulvo::escena
 		{
 			double Lado, Desde, Hasta, U, V;
 		};
-		static constexpr Tramo Tramos[3] = {{180.0, 0.0, 450.0, 2.3365024022226065e-7, 0.007812501779408194},
-			{140.0, 450.0, 550.0, 0.003359375982981874, 0.00781250184518285},
-			{100.0, 550.0, 700.0, 2.3365024022226065e-7, 0.007812501779408194}};
+		static constexpr Tramo Tramos[3] = {{180.0, 0.0, 450.0, TexturaDelHito[0], TexturaDelHito[1]},
+			{140.0, 450.0, 550.0, TexturaDeLaBanda[0], TexturaDeLaBanda[1]}, {100.0, 550.0, 700.0, TexturaDelHito[0], TexturaDelHito[1]}};
 		int32_t Puestos = 0;
 		for (const EstacionDeHito& S : estaciones_de_hitos(A, B, C, E, longitud_de_traza(Eje)))
 		{

@@ -176,9 +176,11 @@ namespace mulvo::escena
 		return true;
 	}
 
-	void MallasDeEquipamiento::AnadirHito(const geo::Vector3d& Posicion, double Grados)
+	void MallasDeEquipamiento::AnadirHito(const geo::Vector3d& Posicion, double Grados, std::span<const InstanciaDeHito> Bloques)
 	{
-		Lotes[2].AnadirPieza(modelo_de_hito(), Posicion, Grados);
+		if (Bloques.empty()) return;
+		// The blocks share the post's point; the piece stands there, on the post's ground.
+		Lotes[2].AnadirPieza(modelo_de_hito(Bloques, Posicion.Z * 10.0), {Bloques[0].X * 0.1, Bloques[0].Y * 0.1, Posicion.Z}, Grados);
 		const double R = Grados * 0.017453292519943295;
 		registrar_pieza(0, Posicion, {std::cos(R), std::sin(R), 0});
 		++Hitos;

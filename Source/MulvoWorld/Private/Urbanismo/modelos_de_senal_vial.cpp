@@ -18,21 +18,19 @@ namespace mulvo::escena
 		}
 	}
 
-	const MallaGeo& modelo_de_hito()
+	MallaGeo modelo_de_hito(std::span<const InstanciaDeHito> Bloques, double Suelo)
 	{
-		static const MallaGeo Hito = [] {
-			MallaGeo M;
-			const std::vector<geo::Vector2f> Perfil = {{5, -3}, {5, 3}, {3.5f, 4.5f}, {-5, 6}, {-5, -6}, {3.5f, -4.5f}};
-			const ColorLineal Blanco = geo::color_lineal(238, 238, 232), Banda = geo::color_lineal(26, 26, 26);
-			M.ParedesDePrisma(Perfil, -10, 70, 0, Blanco);
-			M.ParedesDePrisma(Perfil, 70, 95, 0, Banda);
-			M.Prisma(Perfil, 95, 101, 4, Blanco);
-			M.Caja({5, -2, 76}, {5.5f, 2, 88}, geo::color_lineal(250, 250, 250));
-			M.Caja({-5.5f, -3, 76}, {-5, 3, 88}, geo::color_lineal(255, 150, 0));
-			M.CalcularTangentes();
-			return M;
-		}();
-		return Hito;
+		static const ColorLineal Blanco = geo::color_lineal(238, 238, 232), Banda = geo::color_lineal(26, 26, 26);
+		MallaGeo M;
+		for (const InstanciaDeHito& B : Bloques)
+		{
+			const float H = float(B.Lado * 0.05);
+			const uint32_t Desde = M.NumVertices();
+			M.Caja({-H, -H, float((B.Z0 - Suelo) * 0.1)}, {H, H, float((B.Z1 - Suelo) * 0.1)}, B.TexturaU == TexturaDeLaBanda[0] ? Banda : Blanco);
+			for (uint32_t V = Desde; V < M.NumVertices(); ++V) M.UVs[V] = {float(B.TexturaU), float(B.TexturaV)};
+		}
+		M.CalcularTangentes();
+		return M;
 	}
 
 	void portico_de_senales(MallaGeo& P, float S)

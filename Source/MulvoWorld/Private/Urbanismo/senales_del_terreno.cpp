@@ -46,6 +46,10 @@ namespace mulvo::escena
 	{
 		if (Longitud <= 60000.0) return;
 		const double Lado = Seccion.CarrilesPorSentido() * Seccion.AnchoDeCarril + Seccion.MedianaMedia() + Seccion.ArcenExterior + 500.0 + Seccion.ArcenInterior;
+		// The piece's place in the dressing's input, for the posts to be built on its axis later.
+		uint64_t Indice = UINT64_MAX;
+		for (size_t I = 0; I < Celda.Red.Tramos.size(); ++I)
+			if (&Celda.Red.Tramos[I] == Tramo) Indice = I;
 		for (double C = 30000.0; C < Longitud - 30000.0; C += 50000.0)
 		{
 			const double S = Sentido > 0 ? C : C + 25000.0;
@@ -56,7 +60,14 @@ namespace mulvo::escena
 			const int64_t XR = std::llround(X), YR = std::llround(Y);
 			const AlturaEnCelda A = altura_en_celda(Celda.Malla, XR, YR);
 			if (!A.Encontrada || A.Terreno == uint8_t(TerrenoDeVia::Puente) || A.Terreno == uint8_t(TerrenoDeVia::Tunel)) continue;
-			Red.Hitos.push_back({{int32_t(XR), int32_t(YR), A.Altura, -P.DX, -P.DY}});
+			HitoDeArista H;
+			H.X = int32_t(XR), H.Y = int32_t(YR), H.Z = A.Altura, H.DirX = -P.DX, H.DirY = -P.DY;
+			// Where it stands on the piece's own axis: the abscissa from the piece's start and the offset
+			// from the axis, positive to its left.
+			H.Tramo = Indice;
+			H.Abscisa = Sentido > 0 ? S : Longitud - S;
+			H.Lateral = Sentido > 0 ? Lado : -Lado;
+			Red.Hitos.push_back(std::move(H));
 		}
 	}
 }

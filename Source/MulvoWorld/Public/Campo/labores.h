@@ -266,6 +266,10 @@ namespace mulvo::escena
 		double RumboPrevio = 0;
 		std::uint8_t PosicionPreviaValida = 0;
 		std::string UltimoAviso; // the machine's last status text told to the player
+
+		// The machine as its driving step and the implement test take it: the vehicle being driven.
+		MovimientoDeMaquina& MaquinaConducida() { return Movimiento; }
+		const MovimientoDeMaquina& MaquinaConducida() const { return Movimiento; }
 	};
 
 	// A labour left unfinished at the end of its working day, to go on where it stood on the next working day.

@@ -127,6 +127,22 @@ namespace mulvo::escena
 	};
 	TrabajoDeAutopropulsada trabajo_de_autopropulsada(const ModeloDeMaquina& Maquina);
 
+	// A machine row as its working figures take it: the row with the working constants of its class.
+	struct MaquinaAgricola : ModeloDeMaquina
+	{
+		TrabajoDeAutopropulsada Trabajo;
+
+		explicit MaquinaAgricola(const ModeloDeMaquina& Fila) : ModeloDeMaquina(Fila), Trabajo(trabajo_de_autopropulsada(Fila)) {}
+		// Its own working width, m: a harvester's header; 0 when it has none.
+		double AnchoPropio() const { return AnchoDeCorte; }
+	};
+
+	// An implement row as the working figures and the draught take it.
+	struct AperoAgricola : ModeloDeApero
+	{
+		explicit AperoAgricola(const ModeloDeApero& Fila) : ModeloDeApero(Fila) {}
+	};
+
 	// The choice by the tables alone; Limite kW, 0 for none.
 	EquipoDeLabor maquinaria_de_catalogo(TipoDeLabor Labor, std::int32_t Cultivo, std::int32_t Ano, double Limite = 0);
 	// The choice that also works on that soil.
@@ -142,18 +158,18 @@ namespace mulvo::escena
 	// The figures of a machine with an implement (tractor and implement model) at a crop load of Carga t/ha:
 	// the fastest working speed, from the implement's top speed down by 0.25 km/h, that keeps traction
 	// within 0.85 of the rated power.
-	CapacidadDeLabor capacidad_con_apero(const ModeloDeMaquina& Maquina, const ModeloDeApero& Apero, TipoDeLabor Labor, const Cultivo& Suelo, double Carga);
+	CapacidadDeLabor capacidad_con_apero(const MaquinaAgricola& Maquina, const AperoAgricola& Apero, TipoDeLabor Labor, const Cultivo& Suelo, double Carga);
 	// The figures of a self-propelled machine over Ancho metres (0: its own width).
-	CapacidadDeLabor capacidad_sin_apero(const ModeloDeMaquina& Maquina, TipoDeLabor Labor, const Cultivo& Suelo, double Carga, double Ancho);
+	CapacidadDeLabor capacidad_sin_apero(const MaquinaAgricola& Maquina, TipoDeLabor Labor, const Cultivo& Suelo, double Carga, double Ancho);
 	// The same two under the names the field-work figures use.
 	inline FigurasDeLabor figuras_con_apero(const ModeloDeMaquina& Maquina, const ModeloDeApero& Apero, TipoDeLabor Labor, const Cultivo& Suelo,
 	                                        double Carga)
 	{
-		return capacidad_con_apero(Maquina, Apero, Labor, Suelo, Carga);
+		return capacidad_con_apero(MaquinaAgricola(Maquina), AperoAgricola(Apero), Labor, Suelo, Carga);
 	}
 	inline FigurasDeLabor figuras_de_autopropulsada(const ModeloDeMaquina& Maquina, TipoDeLabor Labor, const Cultivo& Suelo, double Carga, double Ancho)
 	{
-		return capacidad_sin_apero(Maquina, Labor, Suelo, Carga, Ancho);
+		return capacidad_sin_apero(MaquinaAgricola(Maquina), Labor, Suelo, Carga, Ancho);
 	}
 	// The working figures of a choice, with fuel per hectare and compaction; Carga 0 takes the labour's default load.
 	FigurasDeLabor figuras_de_labor(std::int32_t Maquina, std::int32_t Apero, TipoDeLabor Labor, const Cultivo& Suelo, double Carga = 0);

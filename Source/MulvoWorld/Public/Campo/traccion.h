@@ -10,6 +10,7 @@ namespace mulvo::escena
 {
 	struct ModeloDeMaquina;
 	struct ModeloDeApero;
+	struct AperoAgricola;
 
 	// How an implement class pulls: e = A + B S + C S^2 per unit, by soil texture factor and depth.
 	struct ParametrosDeTiro
@@ -41,7 +42,7 @@ namespace mulvo::escena
 	// and 4, the light one otherwise). A carried load pulls only when trailed, and gives factor 0.
 	std::pair<double, double> tiro_de_apero(const ModeloDeApero& Apero, std::uint8_t Cultivo, double V, std::uint8_t Rodadura);
 	// The same draught, as the machine's load step asks for it.
-	std::pair<double, double> traccion_de_apero(const ModeloDeApero& Apero, std::uint8_t Cultivo, double V, std::uint8_t Rodadura);
+	std::pair<double, double> traccion_de_apero(const AperoAgricola& Apero, std::uint8_t Cultivo, double V, std::uint8_t Rodadura);
 
 	struct TraccionDeMaquina
 	{

@@ -18,8 +18,12 @@ namespace mulvo::escena
 	};
 
 	// From station (A, B) to (C, E) (abscissa, lateral offset, mm) on an axis Largo mm long:
-	// n = max(1, floor(length / 10 m)) intervals, n + 1 posts.
+	// n = max(1, floor(length / 10 m)) intervals, n + 1 posts; a stretch of no length is one post.
 	std::vector<EstacionDeHito> estaciones_de_hitos(double A, double B, double C, double E, double Largo);
+
+	// The texture parameters of a post's blocks: the white of its foot and head, and its band.
+	inline constexpr double TexturaDelHito[2] = {2.3365024022226065e-7, 0.007812501779408194};
+	inline constexpr double TexturaDeLaBanda[2] = {0.003359375982981874, 0.00781250184518285};
 
 	// The square a post must fall in (mm, lower corner and side).
 	struct CuadroDeCelda

@@ -5,12 +5,14 @@
 // them, each batch one section with its own material.
 #include "Geo/malla_geo.h"
 #include "Urbanismo/atlas_de_senales.h"
+#include "Urbanismo/hitos_de_arista.h"
 
 #include "CoreMinimal.h"
 #include "Render/ProceduralMeshComponent.h"
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 class UObject;
@@ -40,8 +42,9 @@ namespace mulvo::escena
 		// the face or its blocks find no place.
 		bool AnadirSenal(const SenalEnCelda& Senal, uint8_t Grande, const geo::Vector3d& Posicion, double Grados, float Banderola, float Portico,
 		                 uint8_t SinPoste);
-		// A delineator post into batch 2, counted, with its "hito" viewpoint facing the post's direction.
-		void AnadirHito(const geo::Vector3d& Posicion, double Grados);
+		// A marker post of those blocks (mm) standing at Posicion (engine units) into batch 2, counted,
+		// with its "hito" viewpoint facing the post's direction; a post of no blocks adds nothing.
+		void AnadirHito(const geo::Vector3d& Posicion, double Grados, std::span<const InstanciaDeHito> Bloques);
 		// A painted polygon (engine units) into the painted batch, counted; fewer than three points add nothing.
 		void AnadirPoligono(const std::vector<geo::Vector3d>& Poligono);
 	};
@@ -55,7 +58,10 @@ namespace mulvo::escena
 	{
 		return Lotes.AnadirSenal(Senal, Grande, Posicion, Grados, Banderola, Portico, SinPoste);
 	}
-	inline void colocar_hito(LotesDeCelda& Lotes, const geo::Vector3d& Posicion, double Grados) { Lotes.AnadirHito(Posicion, Grados); }
+	inline void colocar_hito(LotesDeCelda& Lotes, const geo::Vector3d& Posicion, double Grados, std::span<const InstanciaDeHito> Bloques)
+	{
+		Lotes.AnadirHito(Posicion, Grados, Bloques);
+	}
 
 	// The section each batch becomes, from Primera on: 0 1 2 3 9 12 10 11 4 6 7 8 13 5.
 	int32_t seccion_del_lote(size_t Lote, int32_t Primera);

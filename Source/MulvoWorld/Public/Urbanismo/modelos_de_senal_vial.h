@@ -5,9 +5,11 @@
 // delineator post with its reflectors.
 #include "Geo/malla_geo.h"
 #include "RedVial/forma_de_senal.h"
+#include "Urbanismo/hitos_de_arista.h"
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace mulvo::escena
 {
@@ -21,6 +23,8 @@ namespace mulvo::escena
 	                                                  float Banderola, float Portico, uint8_t SinPoste);
 	// The gantry of span Vano (cm) along +y: legs, feet, chords and, every 100 cm, its panels.
 	void portico_de_senales(geo::MallaGeo& Pieza, float Vano);
-	// Built once, on first use, from any thread.
-	const geo::MallaGeo& modelo_de_hito();
+	// A marker post of those blocks (mm, from hitos_de_arista) about its foot at the origin, engine units:
+	// each block its square about the post's axis from its foot to its head over the ground height Suelo
+	// (mm), its two texture parameters on every vertex, white but the band's block.
+	geo::MallaGeo modelo_de_hito(std::span<const InstanciaDeHito> Bloques, double Suelo);
 }

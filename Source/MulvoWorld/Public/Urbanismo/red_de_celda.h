@@ -15,6 +15,7 @@
 #include "RedVial/punto_mm.h"
 #include "RedVial/red_enlazada.h"
 #include "RedVial/seccion_de_via.h"
+#include "Urbanismo/hitos_de_arista.h"
 
 #include <array>
 #include <cstdint>
@@ -144,8 +145,14 @@ namespace mulvo::escena
 	struct Explanada : SuperficieDeCruce
 	{
 	};
+	// A marker post beside a road piece: where it stands on the piece's axis (the piece's index in
+	// the dressing's input, the abscissa and the lateral offset, mm), and the blocks it is built of,
+	// made once the cell's posts are final.
 	struct HitoDeArista : HitoEnCelda
 	{
+		uint64_t Tramo = UINT64_MAX;
+		double Abscisa = 0, Lateral = 0;
+		std::vector<InstanciaDeHito> Bloques;
 	};
 	struct BandaDeObra : BandaEnCelda
 	{

@@ -117,7 +117,7 @@ TEST(MaquinaEnVivoTest, TractionStep)
 	// Lowered at a standstill: the draught at 0.5 km/h.
 	V.AperoBajado = 1;
 	V.ActualizarTraccion(0.0);
-	EXPECT_NEAR(V.Tiro, traccion_de_apero(*V.Apero, V.Suelo.Textura, 0.5, V.Firmeza).first, 1e-9);
+	EXPECT_NEAR(V.Tiro, traccion_de_apero(AperoAgricola(*V.Apero), V.Suelo.Textura, 0.5, V.Firmeza).first, 1e-9);
 	EXPECT_GT(V.Tiro, 0.0);
 	EXPECT_EQ(V.Patina, 0);
 	EXPECT_TRUE(V.Aviso.empty());

@@ -81,7 +81,7 @@ TEST(MaquinariaTest, FiguresWidthsDosesAndCompaction)
 	// A machine too weak even for the lowest speed is short of power and keeps that speed's figures.
 	ModeloDeMaquina Debil = tabla_de_maquinas()[size_t(fila_de_maquina("oruga-d4"))];
 	Debil.Potencia = 5;
-	const FigurasDeLabor D = capacidad_con_apero(Debil, tabla_de_aperos()[size_t(fila_de_apero("vertedera-4"))], LaborAlzar, suelo(60), 3.0);
+	const FigurasDeLabor D = capacidad_con_apero(MaquinaAgricola(Debil), AperoAgricola(tabla_de_aperos()[size_t(fila_de_apero("vertedera-4"))]), LaborAlzar, suelo(60), 3.0);
 	EXPECT_EQ(D.SinPotencia, 1);
 	EXPECT_EQ(D.Trabaja, 0);
 	EXPECT_DOUBLE_EQ(D.Velocidad, 3.0);
@@ -145,12 +145,12 @@ TEST(TraccionTest, DraughtByImplementClass)
 	for (const Caso& C : Casos)
 	{
 		Sembradora.Ancho = C.Ancho;
-		EXPECT_NEAR(traccion_de_apero(Sembradora, 2, 9, 0).first, C.Tiro, 1e-9) << C.Ancho;
+		EXPECT_NEAR(traccion_de_apero(AperoAgricola(Sembradora), 2, 9, 0).first, C.Tiro, 1e-9) << C.Ancho;
 	}
 	const ModeloDeApero& Arado = tabla_de_aperos()[size_t(fila_de_apero("vertedera-2"))];
 	// Textures 0 and 1 pull the lightest, 3 and 4 the heaviest.
-	EXPECT_NEAR(traccion_de_apero(Arado, 0, 5, 0).first, 0.45 * (652 + 5.1 * 25) * 0.7 * 25, 1e-9);
-	EXPECT_NEAR(traccion_de_apero(Arado, 4, 5, 0).first, 1.0 * (652 + 5.1 * 25) * 0.7 * 25, 1e-9);
+	EXPECT_NEAR(traccion_de_apero(AperoAgricola(Arado), 0, 5, 0).first, 0.45 * (652 + 5.1 * 25) * 0.7 * 25, 1e-9);
+	EXPECT_NEAR(traccion_de_apero(AperoAgricola(Arado), 4, 5, 0).first, 1.0 * (652 + 5.1 * 25) * 0.7 * 25, 1e-9);
 	EXPECT_NEAR(tiro_de_apero(Arado, 2, 5, 0).first, 0.7 * (652 + 5.1 * 25) * 0.7 * 25, 1e-9);
 	// The factors in their order: heavy, medium, light.
 	struct Fila { std::uint8_t Modelo; double F1, F2, F3; };
@@ -161,9 +161,9 @@ TEST(TraccionTest, DraughtByImplementClass)
 		EXPECT_EQ(P.F2, F.F2) << int(F.Modelo);
 		EXPECT_EQ(P.F3, F.F3) << int(F.Modelo);
 	}
-	EXPECT_EQ(traccion_de_apero(tabla_de_aperos()[size_t(fila_de_apero("cabezal-maiz"))], 2, 5, 2).first, 0.0); // never pulls
-	EXPECT_EQ(traccion_de_apero(tabla_de_aperos()[size_t(fila_de_apero("abonadora"))], 2, 5, 2).first, 0.0);   // mounted, rolls on the tractor
-	EXPECT_NEAR(traccion_de_apero(tabla_de_aperos()[size_t(fila_de_apero("cuba-purin"))], 2, 5, 2).first, (6000 + 4500) * 1.1772, 1e-9);
+	EXPECT_EQ(traccion_de_apero(AperoAgricola(tabla_de_aperos()[size_t(fila_de_apero("cabezal-maiz"))]), 2, 5, 2).first, 0.0); // never pulls
+	EXPECT_EQ(traccion_de_apero(AperoAgricola(tabla_de_aperos()[size_t(fila_de_apero("abonadora"))]), 2, 5, 2).first, 0.0);   // mounted, rolls on the tractor
+	EXPECT_NEAR(traccion_de_apero(AperoAgricola(tabla_de_aperos()[size_t(fila_de_apero("cuba-purin"))]), 2, 5, 2).first, (6000 + 4500) * 1.1772, 1e-9);
 }
 
 TEST(TraccionTest, ACarriedLoadPullsOnlyWhenTrailedAndThreeTimesAsHardOnSoftGround)
@@ -174,18 +174,18 @@ TEST(TraccionTest, ACarriedLoadPullsOnlyWhenTrailedAndThreeTimesAsHardOnSoftGrou
 	struct Caso { uint8_t Rodadura; double Tiro; };
 	for (const Caso& C : {Caso{0, Peso * 0.3924}, Caso{1, Peso * 0.7848}, Caso{2, Peso * 1.1772}})
 	{
-		const std::pair<double, double> T = traccion_de_apero(Cuba, 2, 5, C.Rodadura);
+		const std::pair<double, double> T = traccion_de_apero(AperoAgricola(Cuba), 2, 5, C.Rodadura);
 		EXPECT_NEAR(T.first, C.Tiro, 1e-9) << int(C.Rodadura);
 		EXPECT_EQ(T.second, 0.0) << int(C.Rodadura);
 	}
-	EXPECT_NEAR(traccion_de_apero(Cuba, 2, 5, 2).first, 3.0 * traccion_de_apero(Cuba, 2, 5, 0).first, 1e-9);
+	EXPECT_NEAR(traccion_de_apero(AperoAgricola(Cuba), 2, 5, 2).first, 3.0 * traccion_de_apero(AperoAgricola(Cuba), 2, 5, 0).first, 1e-9);
 	// Carried on the tractor it pulls nothing.
 	Cuba.Arrastrado = 0;
-	EXPECT_EQ(traccion_de_apero(Cuba, 2, 5, 2).first, 0.0);
+	EXPECT_EQ(traccion_de_apero(AperoAgricola(Cuba), 2, 5, 2).first, 0.0);
 	// The second value is the heavy-ground factor on kinds 3 and 4, the light one otherwise.
 	const ModeloDeApero& Arado = tabla_de_aperos()[size_t(fila_de_apero("vertedera-2"))];
-	EXPECT_DOUBLE_EQ(traccion_de_apero(Arado, 4, 5, 0).second, 1.0);
-	EXPECT_DOUBLE_EQ(traccion_de_apero(Arado, 2, 5, 0).second, 0.45);
+	EXPECT_DOUBLE_EQ(traccion_de_apero(AperoAgricola(Arado), 4, 5, 0).second, 1.0);
+	EXPECT_DOUBLE_EQ(traccion_de_apero(AperoAgricola(Arado), 2, 5, 0).second, 0.45);
 }
 
 TEST(TraccionTest, WheelsTracksAndMules)

@@ -38,7 +38,7 @@ TEST(HitosDeArista, OnePostEveryTenMetresBothEnds)
 		double Desde, Hasta;
 		size_t Postes;
 	};
-	for (const Caso C : {Caso{0, 9000, 2}, Caso{0, 25000, 3}, Caso{1000, 1000, 2}, Caso{0, 100000, 11}})
+	for (const Caso C : {Caso{0, 9000, 2}, Caso{0, 25000, 3}, Caso{1000, 1000, 1}, Caso{0, 100000, 11}})
 		EXPECT_EQ(estaciones_de_hitos(C.Desde, 500, C.Hasta, 500, 1e9).size(), C.Postes) << C.Hasta;
 	const std::vector<EstacionDeHito> H = estaciones_de_hitos(95000, 0, 115000, 2000, 100000);
 	ASSERT_EQ(H.size(), 3u);
@@ -57,7 +57,7 @@ TEST(HitosDeArista, ThreeStackedBlocksPerPostOnTheNearestListedGround)
 		double Hasta;
 		int32_t Postes;
 	};
-	for (const Caso C : {Caso{9000, 2}, Caso{25000, 3}, Caso{100000, 6}}) // past x = 59 m the posts leave the square
+	for (const Caso C : {Caso{0, 1}, Caso{9000, 2}, Caso{25000, 3}, Caso{100000, 6}}) // past x = 59 m the posts leave the square
 	{
 		std::vector<InstanciaDeHito> I;
 		EXPECT_EQ(hitos_de_arista(Eje, 0, 2000, C.Hasta, 2000, Cuadro, {}, nullptr, I), C.Postes) << C.Hasta;

@@ -61,7 +61,7 @@ namespace
 		SenalEnCelda S;
 		S.Tipo = 6, S.Texto = "A", S.X = BordeX + 200000, S.Y = -1490000;
 		R.Senales.push_back({S});
-		R.Hitos.push_back({BordeX + 300000, -1490000, 0, 0, 1});
+		R.Hitos.push_back(hito_de_prueba(BordeX + 300000, -1490000, 0, 0, 1));
 		GlorietaEnCelda G;
 		G.X = BordeX + 500000, G.Y = -1700000, G.Radio = 8000;
 		R.Glorietas.push_back(G);
@@ -345,7 +345,7 @@ TEST(RedVialActorTest, ACellsViewpointsLeaveWithItAndAreListedOnceWhenItIsBuiltA
 	AMulvoRedVial* R = red_vial();
 	const MallaCelda M = celda_vial_llana();
 	RedDeCelda Red = equipar_celda(M, preparar_red_enlazada(ejes_de_la_celda_vial(), 0), {});
-	Red.Hitos = {{BordeX + 300000, -1490000, 0, 0, 1}};
+	Red.Hitos = {hito_de_prueba(BordeX + 300000, -1490000, 0, 0, 1)};
 	const auto en_el_poste = [] {
 		int32 N = 0;
 		for (const VistaDePieza& V : lista_de_piezas(0)) N += V.Posicion.X == (BordeX + 300000) * 0.1 && V.Posicion.Y == -1490000 * 0.1;

@@ -4,6 +4,8 @@
 #include "RedVial/eje_via.h"
 #include "RedVial/ejes_de_prueba.h"
 #include "RedVial/red_enlazada.h"
+#include "RedVial/trazado_de_calzadas.h"
+#include "Urbanismo/red_de_celda.h"
 #include "Vegetacion/celdas_de_prueba.h"
 
 #include <cmath>
@@ -65,5 +67,17 @@ namespace mulvo::prueba
 			R.Tramos.push_back(std::move(T));
 		}
 		return R;
+	}
+
+	// A marker post at (X, Y, Z) mm facing (DX, DY), built as the dressing builds the posts it keeps:
+	// on a straight axis through it, its blocks on its own ground.
+	inline escena::HitoDeArista hito_de_prueba(int32_t X, int32_t Y, int32_t Z, double DX, double DY)
+	{
+		escena::HitoDeArista H;
+		H.X = X, H.Y = Y, H.Z = Z, H.DirX = DX, H.DirY = DY;
+		escena::TramoDeCalzada Eje;
+		Eje.Puntos = {{X - 1000.0, double(Y)}, {X + 1000.0, double(Y)}};
+		escena::hitos_de_arista(Eje, 1000, 0, 1000, 0, {X - 1000.0, Y - 1000.0, 2000}, {{X, Y, Z}}, nullptr, H.Bloques);
+		return H;
 	}
 }

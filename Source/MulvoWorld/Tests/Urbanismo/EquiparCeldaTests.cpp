@@ -77,6 +77,35 @@ TEST(EquiparCeldaTest, TheWalkSamplesTheRunInsideTheCell)
 	EXPECT_EQ(T.Puntos.size(), T.Realces.size());
 }
 
+TEST(EquiparCeldaTest, EveryMarkerPostLeftIsThreeBlocksOnItsOwnGround)
+{
+	// A piece running back along -x over ground 2 m up, so the posts of both sides are built
+	// from the piece's own axis, abscissa and offset.
+	MallaCelda Malla = celda_vial_llana();
+	for (MuestraDeTerreno& S : Malla.Muestras) S.Z = 2000;
+	const RedEnlazada Red = red_de_un_tramo({{4500000, Y}, {2500000, Y}}, 2000, 2000);
+	const RedDeCelda R = equipar_celda(Malla, Red, {});
+	ASSERT_GE(R.Hitos.size(), 20u);
+	int32_t Lados[2] = {0, 0};
+	for (const HitoDeArista& H : R.Hitos)
+	{
+		ASSERT_EQ(H.Bloques.size(), 3u) << H.X;
+		++Lados[H.Y > Y];
+		const double Techos[3] = {450, 550, 700};
+		for (size_t K = 0; K < 3; ++K)
+		{
+			const InstanciaDeHito& B = H.Bloques[K];
+			EXPECT_NEAR(B.X, H.X, 0.5);
+			EXPECT_NEAR(B.Y, H.Y, 0.5);
+			EXPECT_EQ(B.Z0, K == 0 ? double(H.Z) : H.Bloques[K - 1].Z1);
+			EXPECT_EQ(B.Z1, H.Z + Techos[K]);
+		}
+		EXPECT_EQ(H.Z, 2000);
+	}
+	EXPECT_GT(Lados[0], 0);
+	EXPECT_GT(Lados[1], 0);
+}
+
 TEST(EquiparCeldaTest, TheCrossFitLiftsTheRoadOutOfAValley)
 {
 	// The ground falls 1 m per 6.25 m sample towards the road's line from both sides.
@@ -162,7 +191,8 @@ TEST(EquiparCeldaTest, CleanUpKeepsExitSignsAndJunctionsBelongToTheLowerBorder)
 		S.Tipo = uint8_t(Tipo), S.X = X, S.Y = YS;
 		L.Senales.push_back({S});
 	}
-	L.Hitos = {{3500000, int32_t(Y), 0, 1, 0}, {3050000, -1402000, 0, 1, 0}, {3500000, int32_t(Y) + 50000, 0, 1, 0}};
+	L.Hitos = {hito_de_prueba(3500000, int32_t(Y), 0, 1, 0), hito_de_prueba(3050000, -1402000, 0, 1, 0),
+	           hito_de_prueba(3500000, int32_t(Y) + 50000, 0, 1, 0)};
 	limpiar_senales_y_hitos(L, Red);
 	ASSERT_EQ(L.Senales.size(), 3u); // both exit numbers and the one off the road
 	EXPECT_EQ(L.Senales[0].Tipo, 16);

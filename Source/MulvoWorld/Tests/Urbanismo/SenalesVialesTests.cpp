@@ -3,6 +3,7 @@
 #include "Framework/World.h"
 #include "Objects/Activos.h"
 #include "RedVial/forma_de_senal.h"
+#include "RedVial/trazado_de_calzadas.h"
 #include "Urbanismo/red_de_celda.h"
 #include "Render/Material.h"
 #include "Render/ProceduralMeshComponent.h"
@@ -108,9 +109,20 @@ TEST(MallasDeEquipamientoTest, DelineatorsPolygonsAndSignsInTheirBatches)
 	MallasDeEquipamiento L;
 	const size_t Registrados = lista_de_piezas(0).size();
 	const size_t N = VistasPorTipo - Registrados + 20;
-	for (size_t I = 0; I < N; ++I) L.AnadirHito({double(I) * 100, 0, 0}, 90);
+	TramoDeCalzada Eje;
+	Eje.Puntos = {{0, 0}, {100000, 0}};
+	std::vector<InstanciaDeHito> Bloques;
+	ASSERT_EQ(hitos_de_arista(Eje, 5000, 1000, 5000, 1000, {-1000, -5000, 60000}, {{5000, 1000, 300}}, nullptr, Bloques), 1);
+	const uint32_t PorHito = modelo_de_hito(Bloques, 300).NumVertices();
+	for (size_t I = 0; I < N; ++I) L.AnadirHito({double(I) * 100, 0, 30}, 90, Bloques);
+	L.AnadirHito({0, 0, 0}, 90, {}); // no blocks, no post
 	EXPECT_EQ(L.Hitos, int32_t(N));
-	EXPECT_EQ(L.Lotes[2].NumVertices(), uint32_t(N) * modelo_de_hito().NumVertices());
+	EXPECT_EQ(L.Lotes[2].NumVertices(), uint32_t(N) * PorHito);
+	// The post stands on its ground: foot at the position's height, head 70 cm up.
+	float Bajo = 1e9f, Alto = -1e9f;
+	for (uint32_t V = 0; V < PorHito; ++V) Bajo = std::min(Bajo, L.Lotes[2].Posiciones[V].Z), Alto = std::max(Alto, L.Lotes[2].Posiciones[V].Z);
+	EXPECT_FLOAT_EQ(Bajo, 30);
+	EXPECT_FLOAT_EQ(Alto, 100);
 	EXPECT_EQ(lista_de_piezas(0).size(), VistasPorTipo);
 
 	L.AnadirPoligono({{0, 0, 0}, {100, 0, 0}});
