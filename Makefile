@@ -3,7 +3,8 @@
 # make test  builds everything and runs every test, as many at once as the cores and the memory allow
 # make play  builds the game and opens it in a window, with keyboard and mouse
 # make fuzz  feeds 10,000 damaged and hostile saves to a live controller, under the address
-#            and undefined-behaviour sanitizers, in its own build folder (build-fuzz)
+#            and undefined-behaviour sanitizers, in its own build folder (build-fuzz), in slices
+#            over several processes (FUZZ_PROCESOS), with the figures of each slice and their sums
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 # Tests run at once: no more than the cores, and no more than the memory available holds at about
@@ -42,12 +43,14 @@ bench: build
 
 FUZZ_BUILD ?= build-fuzz
 FUZZ_VARIANTES ?= 10000
+# Processes at once: no more than the cores, and about 3 GB each (a sanitized test world holds up to 2 GB).
+FUZZ_PROCESOS ?= $(shell awk -v n=$(JOBS) '/^MemAvailable:/ { j = int($$2 / 3145728); if (j < 1) j = 1; if (j > n) j = n; print j }' /proc/meminfo 2>/dev/null || echo 2)
 FUZZ_FLAGS = -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer
 fuzz: setup
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS) -D_GLIBCXX_ASSERTIONS" -DCMAKE_EXE_LINKER_FLAGS="$(FUZZ_FLAGS)"
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target MulvoWorldTests
-	cd $(FUZZ_BUILD) && MULVO_FUENTES=$(CURDIR) MULVO_VARIANTES_DE_PARTIDA=$(FUZZ_VARIANTES) ASAN_OPTIONS=intercept_tls_get_addr=0 \
-	  timeout 7200 Source/MulvoWorld/MulvoWorldTests --gtest_filter='VariantesDePartida.*'
+	cd $(FUZZ_BUILD) && MULVO_FUENTES=$(CURDIR) ASAN_OPTIONS=intercept_tls_get_addr=0 \
+	  timeout 7200 bash $(CURDIR)/scripts/variantes.sh Source/MulvoWorld/MulvoWorldTests $(FUZZ_PROCESOS) $(FUZZ_VARIANTES)
 
 clean:
 	rm -rf $(BUILD)
