@@ -1103,8 +1103,8 @@ public:
 	// The stock column's line of the land underfoot ("Pisas: huerta, de los Cebrian (L)"); empty without a plot.
 	FString TextoDeDondePisas() const;
 	void AbrirFinca();
-	bool PermisoDeSueloConAviso(const FVector& Punto, uint8 Labor, FString& Aviso, bool& bMitadDeLena, uint64& Finca);
-	void ComprobarPermisoDeSuelo(const FVector& Punto, uint8 Labor);
+	bool PermisoDeSueloConAviso(const FVector& Punto, mulvo::escena::LaborDeCampo Labor, FString& Aviso, bool& bMitadDeLena, uint64& Finca);
+	void ComprobarPermisoDeSuelo(const FVector& Punto, mulvo::escena::LaborDeCampo Labor);
 	// The ground code 0-6 of the walker's footstep: the weather's state first, then a house or premises
 	// floor, then the land use of the plot at the floor's hit (the pawn's place without a hit).
 	uint8 SueloParaPisada(const FHitResult& Suelo, uint8 EstadoDelSuelo) const;
