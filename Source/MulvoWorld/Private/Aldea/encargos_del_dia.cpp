@@ -61,7 +61,7 @@ namespace mulvo::escena
 			const size_t N = S.size();
 			return S[std::min(N - 1, size_t(std::floor(azar_de_tres(Semilla, uint64_t(int64_t(Dia)), Sal) * double(N))))];
 		};
-		const auto encargo = [&](uint8_t Tipo, int32_t Plazo, int32_t Quien, int64_t X, int64_t Y, uint8_t Clase, int32_t Cantidad, int32_t Pago,
+		const auto encargo = [&](uint8_t Tipo, int32_t Plazo, int32_t Quien, int64_t X, int64_t Y, LaborDeCampo Clase, int32_t Cantidad, int32_t Pago,
 		                         int32_t Lena, std::string_view Peticion, std::string_view Gracias) {
 			return Encargo{Dia * 8 + Tipo, Tipo, Dia, Dia + Plazo, Quien, X, Y, Clase, Cantidad, Pago, Lena, Peticion, Gracias};
 		};
@@ -71,26 +71,26 @@ namespace mulvo::escena
 		if (Ayer.viento > 69)
 		{
 			const Sitio P = sitio(161);
-			R.push_back(encargo(0, 3, -1, P.X + 6000, P.Y + 3000, 1, 4, 3000, 10,
+			R.push_back(encargo(0, 3, -1, P.X + 6000, P.Y + 3000, LaborTrocear, 4, 3000, 10,
 			                    "El viento de anoche ha tirado un arbol en el camino. El ayuntamiento paga a quien lo trocee y lo aparte; la lena es para el.",
 			                    "Camino despejado. El alguacil te paga en nombre del ayuntamiento."));
 		}
 		if (Ayer.viento > 84)
 		{
 			const Sitio P = sitio(162);
-			R.push_back(encargo(1, 4, P.Fila % 12, P.X - 2000, P.Y + 2500, 8, 2, 1200, 0, "Se me han volado unas tejas y va a llover dentro. Tu tienes escalera?",
+			R.push_back(encargo(1, 4, P.Fila % 12, P.X - 2000, P.Y + 2500, LaborSubir, 2, 1200, 0, "Se me han volado unas tejas y va a llover dentro. Tu tienes escalera?",
 			                    "Ya no entra agua. Toma, y gracias por subir."));
 		}
 		if (Hoy.nieve > 7)
 		{
 			const Sitio P = sitio(177);
-			R.push_back(encargo(2, 1, P.Fila % 12, P.X, P.Y, 6, std::clamp(Hoy.nieve / 8, 2, 5), 800, 0,
+			R.push_back(encargo(2, 1, P.Fila % 12, P.X, P.Y, LaborQuitarNieve, std::clamp(Hoy.nieve / 8, 2, 5), 800, 0,
 			                    "No puedo abrir la puerta con tanta nieve, y a mi edad... Me la quitas?", "Gracias, hijo. Toma para un cafe."));
 		}
 		if (Ayer.precipitacion > 29 && Ayer.situacion != 4)
 		{
 			const Sitio P = sitio(193);
-			R.push_back(encargo(3, 5, -1, P.X + 10000, P.Y - 4000, 2, 3, 1500, 0,
+			R.push_back(encargo(3, 5, -1, P.X + 10000, P.Y - 4000, LaborCavar, 3, 1500, 0,
 			                    "El aguacero ha cegado la cuneta y el agua corre por el camino. El ayuntamiento paga a quien la limpie.",
 			                    "El agua ya va por su sitio. Aqui tienes lo del ayuntamiento."));
 		}

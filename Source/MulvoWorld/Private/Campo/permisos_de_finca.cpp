@@ -4,7 +4,7 @@
 
 namespace mulvo::escena
 {
-	PermisoDeFinca permiso_en_finca(const Parcela& F, uint8_t Labor, const std::vector<PermisoDeSuelo>& Permisos,
+	PermisoDeFinca permiso_en_finca(const Parcela& F, LaborDeCampo Labor, const std::vector<PermisoDeSuelo>& Permisos,
 	                                const std::vector<SuerteDeLena>& Suertes, int32_t Hoy, int32_t Ano, int32_t DiaDelAno)
 	{
 		if (Labor == 1 || Labor == 5 || Labor == 8) return {true, 0, {}};

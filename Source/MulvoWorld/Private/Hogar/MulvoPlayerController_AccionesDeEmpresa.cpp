@@ -30,9 +30,6 @@ namespace
 
 	// What can be added to the pocket without passing the int32 limit.
 	int64 cabe_en_el_bolsillo(int32 Dinero, int64 Importe) { return std::clamp<int64>(Importe, 0, int64(INT32_MAX) - int64(Dinero)); }
-
-	// The owner's day wage when he has a job: the wage the company's management counts on.
-	constexpr int32 JornalDelTitular = 3400;
 }
 
 int64 AMulvoPlayerController::ImporteDePrestamo(int32 Fila, int32 Anio)
@@ -239,7 +236,9 @@ void AMulvoPlayerController::AccionDeBanco(int32 Tecla)
 	S.PlazoMeses = PlazoDePrestamo(PlazoDelPrestamo);
 	S.Entrada = std::max<int64>(E.Caja, 0);
 	S.Proyecto = sumar_pesetas(S.Importe, S.Entrada);
-	S.IngresosDelTitular = Empleo >= 0 ? escalar_pesetas(precio_indexado(Y, JornalDelTitular), 22, 1) : 0;
+	// The owner's pay counts for 22 working days a month of his job's day wage.
+	const FichaDeTrabajo* Trabajo = oferta_de_trabajo(Empleo);
+	S.IngresosDelTitular = Trabajo ? escalar_pesetas(precio_indexado(Y, Trabajo->Jornal()), 22, 1) : 0;
 	S.Garantia = suma_comprometida(Vida.Registro.Bienes, TitularJugador, BienCasa);
 	const std::vector<EstudioDeNegocio> Aperturas = LocalesParaAbrir();
 	S.GananciaPrevista = Aperturas.empty() ? 0 : Aperturas.front().GananciaMensual;
@@ -370,7 +369,7 @@ void AMulvoPlayerController::AtenderNegocio(const NegocioDeEmpresa& N)
 	}
 	if (N.Estado != 2) return Avisar(F("No puedes atender " + Nombre + ": aun no ha abierto"));
 	// He works in one place at a time: a job elsewhere keeps him from the counter.
-	if (const OfertaDeTrabajo* O = Empleo >= 0 ? oferta_de_trabajo(Empleo) : nullptr)
+	if (const FichaDeTrabajo* O = Empleo >= 0 ? oferta_de_trabajo(Empleo) : nullptr)
 		return Avisar(F("No puedes atender " + Nombre + ": trabajas de " + std::string(O->Puesto) + " en " + std::string(O->Negocio) +
 		                " (dejalo en las ofertas de trabajo)"));
 	E.NegocioDelTitular = N.Id;

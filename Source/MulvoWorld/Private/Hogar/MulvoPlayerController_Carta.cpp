@@ -99,13 +99,13 @@ struct AMulvoPlayerController::FRetrazadoDeRuta
 	double Hora = 0;                  // running time it was set off
 };
 
-double AMulvoPlayerController::DistanciaAlDestino() const
+double AMulvoPlayerController::DistanciaAlPrimerPunto() const
 {
 	const AMulvoPrimeraEscenaGameMode* Modo = ModoDe(this);
 	const APawn* Peon = GetPawn<APawn>();
 	if (PuntosDeRuta.empty() || !Modo || !Peon) return 0;
 	const FMulvoGlobalCoord G = FMulvoGlobalCoord::DesdeVectorLocal(Peon->GetActorLocation(), Modo->Origen);
-	return std::hypot(PuntosDeRuta.back().X - double(G.XMm), PuntosDeRuta.back().Y - double(G.YMm)) * 0.001;
+	return std::hypot(PuntosDeRuta.front().X - double(G.XMm), PuntosDeRuta.front().Y - double(G.YMm)) * 0.001;
 }
 
 void AMulvoPlayerController::ActualizarRutaDelMapa(AMulvoPrimeraEscenaGameMode* Modo, double X, double Y)

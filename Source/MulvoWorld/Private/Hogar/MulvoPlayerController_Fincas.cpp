@@ -80,7 +80,7 @@ void AMulvoPlayerController::AbrirFinca()
 	ActualizarCursor();
 }
 
-bool AMulvoPlayerController::PermisoDeSueloConAviso(const FVector& Punto, uint8 Labor, FString& Aviso, bool& bMitadDeLena, uint64& Finca)
+bool AMulvoPlayerController::PermisoDeSueloConAviso(const FVector& Punto, LaborDeCampo Labor, FString& Aviso, bool& bMitadDeLena, uint64& Finca)
 {
 	Aviso.Reset();
 	bMitadDeLena = false;
@@ -118,7 +118,7 @@ uint8 AMulvoPlayerController::SueloParaPisada(const FHitResult& Suelo, uint8 Est
 	return suelo_de_la_pisada(0, false, ParcelaBajo(Suelo.bBlockingHit ? FVector(Suelo.ImpactPoint) : Peon->GetActorLocation(), P) ? int32(P.Uso) : -1);
 }
 
-void AMulvoPlayerController::ComprobarPermisoDeSuelo(const FVector& Punto, uint8 Labor)
+void AMulvoPlayerController::ComprobarPermisoDeSuelo(const FVector& Punto, LaborDeCampo Labor)
 {
 	Parcela P;
 	if (!ParcelaBajo(Punto, P)) return;
@@ -268,7 +268,7 @@ TArray<FString> AMulvoPlayerController::LineasDeCatastro() const
 	}
 	L.Add("");
 	L.Add("Que se puede hacer aqui:");
-	for (uint8 Labor : {uint8(0), uint8(2), uint8(3), uint8(7), uint8(6)})
+	for (const LaborDeCampo Labor : {LaborTalar, LaborCavar, LaborPicar, LaborDesbrozar, LaborQuitarNieve})
 	{
 		const PermisoDeFinca R = permiso_en_finca(P, Labor, Vida.PermisosDeSuelo, Vida.SuertesDeLena, Hoy, Fecha.Anio, Doy);
 		L.Add(FString::Printf("  %s: %s", *texto(NombresDeLabores[Labor]), veredicto(R)));

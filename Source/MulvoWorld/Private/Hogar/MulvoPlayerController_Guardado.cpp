@@ -863,7 +863,7 @@ bool AMulvoPlayerController::LeerPartida(const std::string& Texto)
 			Acotar(1, 0, 0, "vehiculo");
 		}
 		// A job at a business of the village open by then.
-		if (const OfertaDeTrabajo* O = oferta_de_trabajo(Vida.TrabajoDelJugador[0]))
+		if (const FichaDeTrabajo* O = oferta_de_trabajo(Vida.TrabajoDelJugador[0]))
 		{
 			const bool Abierto = std::any_of(GM->Negocios.begin(), GM->Negocios.end(),
 			                                 [&](const SitioDelPueblo& S) { return S.Clase == O->Lugar && S.DiaDeEstreno <= Alcanzado; });

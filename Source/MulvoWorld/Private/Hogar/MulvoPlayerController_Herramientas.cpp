@@ -30,7 +30,6 @@ namespace
 		return W ? W->GetAuthGameMode<AMulvoPrimeraEscenaGameMode>() : nullptr;
 	}
 	FString NombreDeHerramienta(int32 I) { return utf8_a_fstring(FichaDeHerramienta[size_t(std::clamp(I, 0, NumHerramientas - 1))].Nombre); }
-	constexpr uint8 LaborCavar = 2;
 }
 
 // ---- The hardware store and the shed
@@ -145,7 +144,8 @@ bool AMulvoPlayerController::TrabajarArbolORoca(const ResultadoDeCampo& R)
 	const uint8 Planta = R.Vegetal.Tipo;
 	if (Planta != 0 && Planta != 1 && Planta != 3) return false;
 	const bool bRoca = Planta == 3;
-	const uint8 Labor = bRoca ? 3 : 0, Cosa = bRoca ? 3 : 1;
+	const LaborDeCampo Labor = bRoca ? LaborPicar : LaborTalar;
+	const uint8 Cosa = bRoca ? 3 : 1;
 	const FVector Sitio = R.Punto;
 	FString Aviso;
 	bool bMitad = false;

@@ -5,14 +5,15 @@
 #include "Escena/MulvoPrimeraEscenaGameMode.h"
 #include "Framework/World.h"
 #include "Hogar/MulvoPlayerController.h"
+#include "Manos/puesto_de_trabajo.h"
 
 #include <algorithm>
 #include <climits>
 
 namespace
 {
-	// The daily wage the management counts on: the jobs table's, once there is one to read.
-	constexpr int32 JornalSinTabla = 3400;
+	// Without a job the management counts on finding one that pays this a day (1996 pts).
+	constexpr int32 JornalSinEmpleo = 3400;
 
 	// The owner's goods that could back a loan. The possessions register holds no values
 	// yet and the controller keeps none: nothing to pledge.
@@ -32,7 +33,8 @@ AMulvoPlayerController::FPartidaDelImperio AMulvoPlayerController::JugarImperio(
 	GestionDeEmpresa G;
 	G.Estilo = Estilo;
 	G.Ahorros = Vida.Dinero;
-	G.Jornal = JornalSinTabla;
+	const FichaDeTrabajo* Trabajo = oferta_de_trabajo(Vida.TrabajoActual());
+	G.Jornal = Trabajo ? Trabajo->Jornal() : JornalSinEmpleo;
 	// Without a job and without a company the management counts on finding one.
 	G.Trabaja = !(Vida.TrabajoActual() < 0 && E.Existe);
 	G.Garantia = GarantiaDelJugador();

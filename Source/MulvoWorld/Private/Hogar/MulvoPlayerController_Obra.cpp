@@ -170,12 +170,12 @@ void AMulvoPlayerController::UsarObjetoDelMundo(AMulvoObjetoMundo* O)
 			FString Aviso;
 			bool bMitad = false;
 			uint64 Finca = 0;
-			if (!PermisoDeSueloConAviso(Sitio, uint8(R->Labor), Aviso, bMitad, Finca)) return MostrarDialogo(O->Nombre, Aviso);
+			if (!PermisoDeSueloConAviso(Sitio, LaborDeCampo(R->Labor), Aviso, bMitad, Finca)) return MostrarDialogo(O->Nombre, Aviso);
 			if (Tipo == EMulvoObjetoTipo::Arbol) Unidades = lena_de_la_tala(Unidades, bMitad);
-			const EleccionDeHerramienta H = herramienta_para_labor(Vida.Herramientas, uint8(R->Labor));
+			const EleccionDeHerramienta H = herramienta_para_labor(Vida.Herramientas, LaborDeCampo(R->Labor));
 			if (!H.Encontrada)
 				return MostrarDialogo(O->Nombre, FString::Printf("Para %s hace falta: %s. %s", R->Labor == 0 ? "talar" : "picar",
-				                                                 herramientas_que_sirven(uint8(R->Labor)).c_str(), std::string(H.Motivo).c_str()));
+				                                                 herramientas_que_sirven(LaborDeCampo(R->Labor)).c_str(), std::string(H.Motivo).c_str()));
 			Herramienta = H.Herramienta, Nota = H.Golpes;
 		}
 		const TWeakObjectPtr<AMulvoObjetoMundo> Objeto(O);
@@ -191,7 +191,7 @@ void AMulvoPlayerController::UsarObjetoDelMundo(AMulvoObjetoMundo* O)
 				if (R->bSeQuita && M && Objeto.IsValid()) M->QuitarDelMundo(Objeto.Get());
 			},
 			[this, R, Herramienta, Unidades, Sitio] {
-				if (R->Labor >= 0) ComprobarPermisoDeSuelo(Sitio, uint8(R->Labor));
+				if (R->Labor >= 0) ComprobarPermisoDeSuelo(Sitio, LaborDeCampo(R->Labor));
 				if (Herramienta >= 0 && Vida.Herramientas[Herramienta].Condicion <= 0)
 					MostrarDialogo(utf8_a_fstring(FichaDeHerramienta[size_t(Herramienta)].Nombre), "Se ha roto: el ferretero del pueblo la arregla.");
 				AvanzarObjetivoDelDia(ObjetivoDeCosa(R->Cosa), 1);

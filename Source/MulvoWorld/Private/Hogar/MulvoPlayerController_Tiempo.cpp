@@ -52,7 +52,7 @@ bool AMulvoPlayerController::AtenderSituacion(int32 Id)
 	}
 	const int32 Herramienta = H.Herramienta;
 	EmpezarAccion(
-		E.clase == 1 ? 2 : E.clase == 8 ? 1 : 6, [Herramienta](VidaDelJugador& V) { gastar_herramienta(V.Herramientas, Herramienta); },
+		E.clase == LaborTrocear ? 2 : E.clase == LaborSubir ? 1 : 6, [Herramienta](VidaDelJugador& V) { gastar_herramienta(V.Herramientas, Herramienta); },
 		[this, E] {
 			AvanzarSituacion(E);
 			MostrarMarcasDeSituaciones();

@@ -49,7 +49,7 @@ TArray<FString> AMulvoPlayerController::LineasDeTrabajo() const
 	const int32 Fila = std::clamp(FilaDeOfertas, 0, NumOfertasDeTrabajo - 1);
 	for (int32 I = 0; I < NumOfertasDeTrabajo; ++I)
 	{
-		const OfertaDeTrabajo& O = *oferta_de_trabajo(I);
+		const FichaDeTrabajo& O = *oferta_de_trabajo(I);
 		const PuestoDeTrabajo& P = O.Horario;
 		const FString Tarde = P.TardeDesde < P.TardeHasta
 		                          ? FString::Printf(" y %02d:%02d-%02d:%02d", P.TardeDesde / 60, P.TardeDesde % 60, P.TardeHasta / 60, P.TardeHasta % 60)
@@ -63,7 +63,7 @@ TArray<FString> AMulvoPlayerController::LineasDeTrabajo() const
 		                      Empleo == I ? "  <- TU TRABAJO" : ""));
 	}
 	L.Add(FString());
-	if (const OfertaDeTrabajo* O = oferta_de_trabajo(Empleo))
+	if (const FichaDeTrabajo* O = oferta_de_trabajo(Empleo))
 	{
 		const int32 Hoy = DiaDeJuego();
 		const int32 Jornada = O->Horario.MinutosDeJornadaDelDia(Hoy);
@@ -84,7 +84,7 @@ void AMulvoPlayerController::TeclaDeOfertasDeTrabajo(int32 Tecla)
 	else if (Tecla == 3)
 	{
 		const AMulvoPrimeraEscenaGameMode* G = ModoDe(this);
-		const OfertaDeTrabajo& O = *oferta_de_trabajo(FilaDeOfertas);
+		const FichaDeTrabajo& O = *oferta_de_trabajo(FilaDeOfertas);
 		if (!G || !G->ExisteNegocio(O.Lugar)) return Avisar("Ese negocio aun no existe en el pueblo");
 		Empleo = FilaDeOfertas;
 		AvanzarObjetivoDelDia(10, 1);
@@ -114,7 +114,7 @@ void AMulvoPlayerController::TeclaDeOfertasDeTrabajo(int32 Tecla)
 
 void AMulvoPlayerController::ContarJornada()
 {
-	const OfertaDeTrabajo* O = oferta_de_trabajo(Empleo);
+	const FichaDeTrabajo* O = oferta_de_trabajo(Empleo);
 	const AMulvoPrimeraEscenaGameMode* G = ModoDe(this);
 	const APawn* E = GetPawn<AMulvoExplorador>();
 	if (!O || !G || !E) return;

@@ -22,13 +22,13 @@ namespace mulvo::escena
 		{"podadera", "una podadera", 2950, 1200, 200, 2, 2, 1, "Tijera de podar de dos manos. Corta ramas hasta tres dedos de grueso."},
 		{"escalera", "una escalera", 8500, 7500, 1000, 1, 3, 0, "Escalera de aluminio de siete peldanos. Para subir al tejado o a un arbol."},
 	}};
-	const int8_t labor_por_herramienta[NumHerramientas][9] = {
+	const int8_t labor_por_herramienta[NumHerramientas][NumLaboresDeCampo] = {
 		{3, 4, 0, 0, 0, 0, 0, 0, 0}, {5, 3, 0, 0, 0, 0, 0, 4, 0}, {1, 1, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 4, 0, 0, 0, 6, 0, 0},
 		{0, 0, 5, 3, 0, 0, 0, 0, 0}, {0, 0, 6, 0, 3, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 1, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 3, 0, 0},
 		{0, 0, 0, 0, 0, 0, 0, 3, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 1},
 	};
 	// clang-format on
-	const std::array<std::string_view, 9> NombresDeLabores = {"talar", "trocear", "cavar", "picar", "escardar", "acarrear", "quitar nieve", "podar", "subir"};
+	const std::array<std::string_view, NumLaboresDeCampo> NombresDeLabores = {"talar", "trocear", "cavar", "picar", "escardar", "acarrear", "quitar nieve", "podar", "subir"};
 	const std::array<std::string_view, 6> NombresDeFerreteria = {"Ferreteria Hermanos Garcia", "Ferreteria La Llave", "Ferreteria y Drogueria Martin",
 	                                                             "Ferreteria El Yunque", "Suministros Lopez", "Ferreteria La Herradura"};
 

@@ -15,10 +15,10 @@ namespace mulvo::escena
 		std::string pts(int64_t N) { return texto_pts(N).Utf8(); }
 	}
 
-	EleccionDeHerramienta herramienta_para_labor(const HerramientaPropia (&H)[10], uint8_t Labor)
+	EleccionDeHerramienta herramienta_para_labor(const HerramientaPropia (&H)[10], LaborDeCampo Labor)
 	{
 		EleccionDeHerramienta E;
-		if (Labor > 8) return E;
+		if (Labor >= NumLaboresDeCampo) return E;
 		bool Rota = false, EnCasa = false;
 		for (int32_t I = 0; I < NumHerramientas; ++I)
 		{
@@ -42,15 +42,15 @@ namespace mulvo::escena
 		return E;
 	}
 
-	std::vector<uint8_t> herramientas_de_labor(uint8_t Labor)
+	std::vector<uint8_t> herramientas_de_labor(LaborDeCampo Labor)
 	{
 		std::vector<uint8_t> Sirven;
-		for (int32_t I = 0; I < NumHerramientas && Labor <= 8; ++I)
+		for (int32_t I = 0; I < NumHerramientas && Labor < NumLaboresDeCampo; ++I)
 			if (labor_por_herramienta[I][Labor] > 0) Sirven.push_back(uint8_t(I));
 		return Sirven;
 	}
 
-	std::string herramientas_que_sirven(uint8_t Labor)
+	std::string herramientas_que_sirven(LaborDeCampo Labor)
 	{
 		std::string S;
 		for (const uint8_t I : herramientas_de_labor(Labor)) S += (S.empty() ? "" : ", ") + std::string(FichaDeHerramienta[I].Nombre);

@@ -41,9 +41,9 @@ namespace mulvo::escena
 		N.Neto = N.Bruto - N.Irpf - N.SeguridadSocial;
 	}
 
-	const OfertaDeTrabajo* oferta_de_trabajo(int32_t Fila)
+	const FichaDeTrabajo* oferta_de_trabajo(int32_t Fila)
 	{
-		static constexpr OfertaDeTrabajo Tabla[NumOfertasDeTrabajo] = {
+		static constexpr FichaDeTrabajo Tabla[NumOfertasDeTrabajo] = {
 			{2, "peon de albanil", "la constructora", {480, 780, 840, 1080, 0, 4800}},
 			{1, "dependiente", "la tienda de ultramarinos", {540, 840, 1020, 1200, 1, 3400}},
 			{3, "mozo de almacen", "la cooperativa", {480, 780, 840, 1110, 0, 3900}},
@@ -57,7 +57,7 @@ namespace mulvo::escena
 	Nomina nomina_del_dia(int32_t Puesto, int32_t Dia, int32_t Minutos)
 	{
 		Nomina N;
-		if (const OfertaDeTrabajo* O = oferta_de_trabajo(Puesto)) nomina_del_dia(N, O->Horario, Dia, Minutos);
+		if (const FichaDeTrabajo* O = oferta_de_trabajo(Puesto)) nomina_del_dia(N, O->Horario, Dia, Minutos);
 		return N;
 	}
 }

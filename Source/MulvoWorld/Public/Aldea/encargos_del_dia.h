@@ -1,6 +1,7 @@
 #pragma once
 // The home village's small jobs of a day, made by the weather of the day before:
 // a tree across a path, tiles off a roof, snow at an old neighbour's door, a blocked ditch.
+#include "Aldea/labor_de_campo.h"
 #include "Terreno/tiempo_del_dia.h"
 
 #include <cstdint>
@@ -17,7 +18,7 @@ namespace mulvo::escena
 		int32_t hasta = 0;  // last day it can be done
 		int32_t quien = -1; // the household that asks; -1 the council
 		int64_t x = 0, y = 0; // mm, village frame
-		uint8_t clase = 0;
+		LaborDeCampo clase = LaborTalar; // the labour it takes
 		int32_t cantidad = 0;
 		int32_t pago = 0;   // pesetas when done
 		int32_t lena = 0;   // firewood the player keeps

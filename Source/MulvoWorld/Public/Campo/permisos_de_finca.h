@@ -1,6 +1,7 @@
 #pragma once
 // Whether the player may cut trees, dig or clear snow on the plot under him, and the
 // fine he risks if seen doing it without leave.
+#include "Aldea/labor_de_campo.h"
 #include "Campo/parcelas.h"
 
 #include <cstdint>
@@ -9,10 +10,6 @@
 
 namespace mulvo::escena
 {
-	// Labours: 0 cutting trees, 6 clearing snow, 7 clearing brushwood; 1, 5 and 8 always
-	// allowed; the others dig or take stone.
-	enum LaborEnFinca : uint8_t { LaborTalar = 0, LaborQuitarNieve = 6, LaborDesbrozar = 7 };
-
 	// Leave of the owner to work his plot, up to a day.
 	struct PermisoDeSuelo
 	{
@@ -41,6 +38,8 @@ namespace mulvo::escena
 		uint8_t autoridad = 0;
 	};
 
-	PermisoDeFinca permiso_en_finca(const Parcela& Finca, uint8_t Labor, const std::vector<PermisoDeSuelo>& Permisos,
+	// Felling, clearing snow and clearing brushwood have their own rules; cutting up, carrying and
+	// climbing are always allowed; the other labours dig or take stone.
+	PermisoDeFinca permiso_en_finca(const Parcela& Finca, LaborDeCampo Labor, const std::vector<PermisoDeSuelo>& Permisos,
 	                                const std::vector<SuerteDeLena>& Suertes, int32_t Hoy, int32_t Ano, int32_t DiaDelAno);
 }

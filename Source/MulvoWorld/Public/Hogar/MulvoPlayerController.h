@@ -1103,8 +1103,8 @@ public:
 	// The stock column's line of the land underfoot ("Pisas: huerta, de los Cebrian (L)"); empty without a plot.
 	FString TextoDeDondePisas() const;
 	void AbrirFinca();
-	bool PermisoDeSueloConAviso(const FVector& Punto, uint8 Labor, FString& Aviso, bool& bMitadDeLena, uint64& Finca);
-	void ComprobarPermisoDeSuelo(const FVector& Punto, uint8 Labor);
+	bool PermisoDeSueloConAviso(const FVector& Punto, mulvo::escena::LaborDeCampo Labor, FString& Aviso, bool& bMitadDeLena, uint64& Finca);
+	void ComprobarPermisoDeSuelo(const FVector& Punto, mulvo::escena::LaborDeCampo Labor);
 	// The ground code 0-6 of the walker's footstep: the weather's state first, then a house or premises
 	// floor, then the land use of the plot at the floor's hit (the pawn's place without a hit).
 	uint8 SueloParaPisada(const FHitResult& Suelo, uint8 EstadoDelSuelo) const;
@@ -1313,8 +1313,12 @@ public:
 	// Puts (X, Y) as the destination, or empties the route.
 	void FijarDestino(bool bPoner, double X, double Y);
 	void BorrarRutaDelMapa() { FijarDestino(false, 0, 0); }
-	// Straight distance in metres from the player to the marked destination; 0 without one, a game mode or a pawn.
-	double DistanciaAlDestino() const;
+	// Straight distance in metres from the player to the route's first point, the next one he reaches;
+	// 0 without route points, a game mode or a pawn.
+	double DistanciaAlPrimerPunto() const;
+	// The same as the objective box reads it while no road route is drawn yet: the marked point the
+	// player heads for, where the map's dashes lead.
+	double DistanciaAlDestino() const { return DistanciaAlPrimerPunto(); }
 	// Arrival, the objective's route and the polyline's working out at the player's global point (mm).
 	void ActualizarRutaDelMapa(AMulvoPrimeraEscenaGameMode* Modo, double X, double Y);
 	// Keys 1-8 on the sheet flip layer 0-7; another index does nothing.

@@ -1,6 +1,7 @@
 #pragma once
 // The village hardware store and the home tool shed: the tools table, the labours each tool
 // serves, the store's hours, restock and shelf stock, and the two text panels built from them.
+#include "Campo/permisos_de_finca.h"
 #include "Jugador/vida_del_jugador.h"
 
 #include <array>
@@ -21,13 +22,13 @@ namespace mulvo::escena
 	inline constexpr int32_t NumHerramientas = 10;
 	extern const std::array<FilaDeHerramienta, NumHerramientas> FichaDeHerramienta;
 	// Strokes each tool needs for each labour (0: it does not serve), labours in the order of NombresDeLabores.
-	extern const int8_t labor_por_herramienta[NumHerramientas][9];
+	extern const int8_t labor_por_herramienta[NumHerramientas][NumLaboresDeCampo];
 	// The same table as the tools' descriptions read it.
-	inline constexpr const int8_t (&LaboresDeHerramienta)[NumHerramientas][9] = labor_por_herramienta;
-	extern const std::array<std::string_view, 9> NombresDeLabores;
+	inline constexpr const int8_t (&LaboresDeHerramienta)[NumHerramientas][NumLaboresDeCampo] = labor_por_herramienta;
+	extern const std::array<std::string_view, NumLaboresDeCampo> NombresDeLabores;
 	extern const std::array<std::string_view, 6> NombresDeFerreteria;
 	// "talar" ... "subir" for labours 0-8; "?" for any other value.
-	inline std::string_view verbo_de_labor(uint8_t Labor) { return Labor < NombresDeLabores.size() ? NombresDeLabores[Labor] : std::string_view("?"); }
+	inline std::string_view verbo_de_labor(LaborDeCampo Labor) { return Labor < NombresDeLabores.size() ? NombresDeLabores[Labor] : std::string_view("?"); }
 
 	// The one store of a game, fixed by the player's seed.
 	std::string_view nombre_de_ferreteria(uint64_t Semilla);

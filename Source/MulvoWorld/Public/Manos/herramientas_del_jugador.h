@@ -21,11 +21,11 @@ namespace mulvo::escena
 	};
 	// Among the carried tools with some edge left, the fewest strokes for the labour (0-8); one more below
 	// 300 per mille and another below 100 (not the wheelbarrow or the ladder); the lower index on a tie.
-	EleccionDeHerramienta herramienta_para_labor(const HerramientaPropia (&Herramientas)[10], uint8_t Labor);
+	EleccionDeHerramienta herramienta_para_labor(const HerramientaPropia (&Herramientas)[10], LaborDeCampo Labor);
 	// Every tool that serves the labour (its effort there above 0), in table order.
-	std::vector<uint8_t> herramientas_de_labor(uint8_t Labor);
+	std::vector<uint8_t> herramientas_de_labor(LaborDeCampo Labor);
 	// Their names joined by ", ".
-	std::string herramientas_que_sirven(uint8_t Labor);
+	std::string herramientas_que_sirven(LaborDeCampo Labor);
 
 	// The condition after one more use: the uses already made are read back from the condition, and
 	// the next one takes it to 1000 - ceil(1000 x (n + 1) / uses); 0 at or below nothing.

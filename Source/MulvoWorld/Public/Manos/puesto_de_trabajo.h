@@ -37,15 +37,18 @@ namespace mulvo::escena
 	void nomina_del_dia(NominaDelDia& Nomina, const PuestoDeTrabajo& Puesto, int32_t Dia, int32_t Minutos);
 
 	// The six jobs offered in the village: the kind of business they are in, the position, the business.
-	struct OfertaDeTrabajo
+	struct FichaDeTrabajo
 	{
 		uint8_t Lugar = 0;
 		std::string_view Puesto, Negocio;
 		PuestoDeTrabajo Horario;
+
+		// The day's wage of the job, in 1996 pesetas: what a full day's payslip starts from.
+		int32_t Jornal() const { return Horario.SueldoDiario; }
 	};
 	inline constexpr int32_t NumOfertasDeTrabajo = 6;
 	// Row 0-5 of the table; null for any other.
-	const OfertaDeTrabajo* oferta_de_trabajo(int32_t Fila);
+	const FichaDeTrabajo* oferta_de_trabajo(int32_t Fila);
 	// The payslip of that job row; all zeros for a row outside the table.
 	Nomina nomina_del_dia(int32_t Puesto, int32_t Dia, int32_t Minutos);
 }

@@ -146,15 +146,15 @@ TEST(FincasDelControlador, TheSecondPressGoesAheadAndASignedDeedIsNotChargedAgai
 	FString Aviso;
 	bool bMitad = true;
 	uint64 Finca = 0;
-	EXPECT_FALSE(P.PC->PermisoDeSueloConAviso(Punto, 2, Aviso, bMitad, Finca));
+	EXPECT_FALSE(P.PC->PermisoDeSueloConAviso(Punto, mulvo::escena::LaborCavar, Aviso, bMitad, Finca));
 	EXPECT_EQ(Finca, F.Id);
 	EXPECT_TRUE(Aviso.StartsWith("No es tuya: pidele permiso al dueno o te puede denunciar. ("));
 	EXPECT_TRUE(Aviso.EndsWith("si te ven, multa de 8.000 pts."));
 	P.M.Mundo->Tick(60.f);
-	EXPECT_TRUE(P.PC->PermisoDeSueloConAviso(Punto, 2, Aviso, bMitad, Finca));
+	EXPECT_TRUE(P.PC->PermisoDeSueloConAviso(Punto, mulvo::escena::LaborCavar, Aviso, bMitad, Finca));
 	EXPECT_TRUE(Aviso.IsEmpty());
 	P.M.Mundo->Tick(121.f);
-	EXPECT_FALSE(P.PC->PermisoDeSueloConAviso(Punto, 2, Aviso, bMitad, Finca));
+	EXPECT_FALSE(P.PC->PermisoDeSueloConAviso(Punto, mulvo::escena::LaborCavar, Aviso, bMitad, Finca));
 
 	// Bought, the plot reads as the player's from the deed day; signed once, a load does not charge it again.
 	P.PC->Vida.FincasCompradas = {{F.Id, 0, 3, 100000}};
@@ -162,7 +162,7 @@ TEST(FincasDelControlador, TheSecondPressGoesAheadAndASignedDeedIsNotChargedAgai
 	P.M.Modo->Dia = 3;
 	EXPECT_TRUE(P.PC->FirmarEscrituras(3));
 	EXPECT_EQ(P.PC->Vida.Dinero, 82500);
-	EXPECT_TRUE(P.PC->PermisoDeSueloConAviso(Punto, 2, Aviso, bMitad, Finca));
+	EXPECT_TRUE(P.PC->PermisoDeSueloConAviso(Punto, mulvo::escena::LaborCavar, Aviso, bMitad, Finca));
 	const FString Texto = P.PC->TextoDePartida();
 	EXPECT_TRUE(Texto.Utf8().find("\nfinca_comprada=" + std::to_string(F.Id) + ",0,3,0\n") != std::string::npos);
 	P.PC->UltimoDiaDelNotario = -1;

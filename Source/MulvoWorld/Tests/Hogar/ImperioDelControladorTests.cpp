@@ -4,6 +4,7 @@
 #include "Consola/MulvoComandos.h"
 #include "Hogar/controlador_de_prueba.h"
 #include "Hogar/partidas_guardadas.h"
+#include "Manos/puesto_de_trabajo.h"
 
 #include <gtest/gtest.h>
 
@@ -148,4 +149,30 @@ TEST(ImperioDelControlador, TheManagedCompanyIsThePlayersAndTheOwnersMoneyAndJob
 	M.Modo->Dia = Ultimo + 2;
 	PC->AvanzarEmpresa();
 	EXPECT_EQ(E.UltimoDiaProcesado, Ultimo + 2);
+}
+
+TEST(ImperioDelControlador, TheManagementCountsOnTheDayWageOfThePlayersOwnJob)
+{
+	// A week over the first of August with too little to found anything: the month's pay of 18.7
+	// days at the signed job's day wage (3,400 pts without a job) less the same living costs.
+	const auto Ahorros = [](int32 Trabajo) {
+		MundoDePrueba M;
+		AMulvoPlayerController* PC = ControladorDe(M);
+		EXPECT_NE(PC, nullptr);
+		if (!PC) return int64(0);
+		PC->NuevaPartida(1, 3);
+		PC->Vida.Dinero = 0;
+		PC->Vida.TrabajoDelJugador[0] = Trabajo;
+		Imperio(M.Mundo, "jugar prudente 0.02");
+		EXPECT_FALSE(PC->Vida.Empresa.Existe) << Trabajo;
+		return int64(PC->Vida.Dinero);
+	};
+	const int64 SinEmpleo = Ahorros(-1);
+	EXPECT_GT(SinEmpleo, 0);
+	struct Caso { int32 Trabajo; int32 Jornal; };
+	for (const Caso& C : {Caso{0, 4800}, Caso{1, 3400}, Caso{2, 3900}, Caso{5, 3600}})
+	{
+		ASSERT_EQ(mulvo::escena::oferta_de_trabajo(C.Trabajo)->Jornal(), C.Jornal);
+		EXPECT_EQ(Ahorros(C.Trabajo) - SinEmpleo, int64(C.Jornal) * 1870 / 100 - 3400 * 1870 / 100) << C.Trabajo;
+	}
 }

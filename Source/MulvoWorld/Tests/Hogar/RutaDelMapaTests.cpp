@@ -248,8 +248,12 @@ TEST(RutaDelMapa, MapRouteDoorAndHudCommands)
 	EXPECT_EQ(PC->PuntosDeRuta.size(), 1u) << "a stop needs two numbers";
 	Teclear(M.Mundo, "mulvo.MapaParada -0.5 0");
 	EXPECT_EQ(PC->PuntosDeRuta, (Puntos{{X - 5e5, Y}, {X, Y - 2e6}}));
+	// The straight distance goes to the next point reached, the stop, not to the destination beyond it.
+	EXPECT_NEAR(PC->DistanciaAlPrimerPunto(), 500.0, 1e-6);
+	EXPECT_EQ(PC->DistanciaAlDestino(), PC->DistanciaAlPrimerPunto());
 	Teclear(M.Mundo, "mulvo.MapaBorrarRuta");
 	EXPECT_TRUE(PC->PuntosDeRuta.empty());
+	EXPECT_EQ(PC->DistanciaAlPrimerPunto(), 0.0);
 
 	ASSERT_NE(M.Modo->Casa, nullptr);
 	M.Modo->Casa->CerrarPuerta();

@@ -14,7 +14,7 @@ namespace
 	Encargo Arbol(int32_t Dia = 5)
 	{
 		Encargo E;
-		E.id = Dia * 8, E.tipo = 0, E.dia = Dia, E.hasta = Dia + 3, E.quien = -1, E.clase = 1, E.cantidad = 4, E.pago = 3000, E.lena = 10;
+		E.id = Dia * 8, E.tipo = 0, E.dia = Dia, E.hasta = Dia + 3, E.quien = -1, E.clase = LaborTrocear, E.cantidad = 4, E.pago = 3000, E.lena = 10;
 		E.gracias = "Camino despejado.";
 		return E;
 	}

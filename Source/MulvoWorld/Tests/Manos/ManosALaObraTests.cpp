@@ -89,18 +89,18 @@ TEST(HerramientasDelJugador, TheToolThatFellsAndHowItWears)
 		if (C.Hacha) H[0] = {2, C.Hacha, -1};
 		if (C.Sierra) H[1] = {2, C.Sierra, -1};
 		if (C.Motosierra) H[2] = {2, C.Motosierra, -1};
-		const EleccionDeHerramienta E = herramienta_para_labor(H, 0);
+		const EleccionDeHerramienta E = herramienta_para_labor(H, LaborTalar);
 		EXPECT_EQ(E.Herramienta, C.Elegida) << C.Hacha << " " << C.Sierra << " " << C.Motosierra;
 		EXPECT_EQ(E.Golpes, C.Golpes);
 	}
 	// Without one: broken carried first, then the shed, then none at all.
 	HerramientaPropia H[10];
-	EXPECT_EQ(herramienta_para_labor(H, 3).Motivo, "No tienes con que. La ferreteria del pueblo vende herramientas.");
+	EXPECT_EQ(herramienta_para_labor(H, LaborPicar).Motivo, "No tienes con que. La ferreteria del pueblo vende herramientas.");
 	H[4] = {1, 500, -1};
-	EXPECT_EQ(herramienta_para_labor(H, 3).Motivo, "La herramienta para esto esta en el cobertizo de casa: ve a por ella.");
+	EXPECT_EQ(herramienta_para_labor(H, LaborPicar).Motivo, "La herramienta para esto esta en el cobertizo de casa: ve a por ella.");
 	H[4] = {2, 0, -1};
-	EXPECT_EQ(herramienta_para_labor(H, 3).Motivo, "La que llevas esta rota. El ferretero le pone un mango nuevo o la arregla.");
-	EXPECT_EQ(herramientas_que_sirven(0), "hacha, sierra de arco, motosierra");
+	EXPECT_EQ(herramienta_para_labor(H, LaborPicar).Motivo, "La que llevas esta rota. El ferretero le pone un mango nuevo o la arregla.");
+	EXPECT_EQ(herramientas_que_sirven(LaborTalar), "hacha, sierra de arco, motosierra");
 
 	// An axe of 60 uses: 1000, 983, 966, 950 ... broken after the 60th.
 	HerramientaPropia T[10];
