@@ -13,6 +13,7 @@ class AActor;
 namespace mulvo::escena
 {
 	struct EjeVia;
+	struct TramoDeVia;
 
 	// A square place of half size S around (Cx, Cy), no building; the parallel actor list gets a null entry.
 	void sitio_cuadrado(std::vector<SitioDelPueblo>& Sitios, TArray<TWeakObjectPtr<AActor>>& Actores, int32_t Clase, double Cx, double Cy,
@@ -28,5 +29,5 @@ namespace mulvo::escena
 	// side, from its centre - a (cos, sin) to its centre + a (cos, sin), of half width b + 1000 mm.
 	void ejes_de_los_sitios_del_ensanche(std::vector<EjeVia>& Ejes, const std::vector<SitioDelPueblo>& Sitios);
 	// False inside any place grown by the clearance, or beside a road axis.
-	bool sitio_libre(const std::vector<SitioDelPueblo>& Sitios, const std::vector<EjeVia>& Ejes, double X, double Y, double Holgura);
+	bool sitio_libre(const std::vector<SitioDelPueblo>& Sitios, const std::vector<TramoDeVia>& Ejes, double X, double Y, double Holgura);
 }
