@@ -95,7 +95,7 @@ namespace mulvo::escena
 		std::vector<EjeVia> Zonas;
 		const std::vector<AreaDeServicio> Areas = areas_de_servicio(Ejes);
 		const std::vector<EjeVia> Enlazados = enlazar_ejes(Ejes, 500.0, Areas);
-		const TrazadoDeCalzadas Trazado = trazar_cruces_y_tramos(Enlazados, 500.0, 0.0, 1e18);
+		const TrazadoDeCalzadas Trazado = trazar_cruces_y_tramos(Enlazados, {.Tolerancia = 500.0, .Tope = 1e18});
 		for (const PeajeEnTramo& P : peajes_en_tramos(Trazado.Tramos, Enlazados))
 			Zonas.push_back(Zona(P.X - 240000.0 * P.DirX, P.Y - 240000.0 * P.DirY, P.X + 240000.0 * P.DirX, P.Y + 240000.0 * P.DirY,
 				P.CentroDelCarrilExterior + 26400.0, 0));

@@ -526,7 +526,7 @@ namespace mulvo::escena
 	{
 		SendasDelPueblo S;
 		S.Ejes = enlazar_ejes(Entrada, 500.0);
-		S.Trazado = trazar_cruces_y_tramos(S.Ejes, 500.0, 0.0, 1e18);
+		S.Trazado = trazar_cruces_y_tramos(S.Ejes, {.Tolerancia = 500.0, .Tope = 1e18});
 		return S;
 	}
 

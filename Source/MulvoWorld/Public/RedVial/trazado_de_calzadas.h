@@ -102,6 +102,19 @@ namespace mulvo::escena
 	// tope bounds every cut-back at bends and ordinary junctions.
 	TrazadoDeCalzadas trazar_cruces_y_tramos(const std::vector<EjeVia>& Ejes, double tolerancia, double radio_urbano, double tope);
 
+	// The builder's options as one record; a new one has every option 0.
+	struct OpcionesDeFranja
+	{
+		double Tolerancia = 0.0;
+		double RadioUrbano = 0.0;
+		double Tope = 0.0;
+	};
+
+	inline TrazadoDeCalzadas trazar_cruces_y_tramos(const std::vector<EjeVia>& Ejes, const OpcionesDeFranja& Opciones)
+	{
+		return trazar_cruces_y_tramos(Ejes, Opciones.Tolerancia, Opciones.RadioUrbano, Opciones.Tope);
+	}
+
 	struct PuntoDelEje
 	{
 		double X = 0.0;
