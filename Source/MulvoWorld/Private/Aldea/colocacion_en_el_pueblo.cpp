@@ -73,29 +73,48 @@ namespace mulvo::escena
 		return false;
 	}
 
+	namespace
+	{
+		bool estorba(const EjeVia& E) { return E.Clase != 8; }
+		bool estorba(const TramoDeVia& T) { return T.Obstaculo(); }
+
+		template <class Eje>
+		bool cabe_entre(const int64_t Sitio[2], double Cos, double Sin, const std::vector<Eje>& Ejes, const std::vector<SitioDelPueblo>& Sitios,
+		                const int64_t Centro[2], int64_t Maximo)
+		{
+			for (int64_t U = -14000; U <= 194000; U += 6000)
+				for (int64_t V = -57500; V <= 57500; V += 6000)
+				{
+					const double Uf = static_cast<double>(U), Vf = static_cast<double>(V);
+					const int64_t X = Sitio[0] + static_cast<int64_t>(std::trunc(Uf * Cos - Vf * Sin));
+					const int64_t Y = Sitio[1] + static_cast<int64_t>(std::trunc(Vf * Cos + Uf * Sin));
+					if (Maximo > 0 && (std::llabs(X - Centro[0]) > Maximo || std::llabs(Y - Centro[1]) > Maximo)) return false;
+					for (const Eje& E : Ejes)
+					{
+						if (!estorba(E)) continue;
+						const double Ex = static_cast<double>(E.X1 - E.X0), Ey = static_cast<double>(E.Y1 - E.Y0);
+						const double Px = static_cast<double>(X - E.X0), Py = static_cast<double>(Y - E.Y0);
+						const double L2 = Ex * Ex + Ey * Ey;
+						const double T = L2 > 0.0 ? std::clamp((Py * Ey + Px * Ex) / L2, 0.0, 1.0) : 0.0;
+						const double Dx = Px - T * Ex, Dy = Py - T * Ey;
+						if (std::sqrt(Dx * Dx + Dy * Dy) < static_cast<double>(E.SemiAncho) + 3000.0) return false;
+					}
+					for (const SitioDelPueblo& S : Sitios)
+						if (S.Contiene(static_cast<double>(X), static_cast<double>(Y), 6000.0)) return false;
+				}
+			return true;
+		}
+	}
+
 	bool cabe_el_ensanche(const int64_t Sitio[2], double Cos, double Sin, const std::vector<EjeVia>& Ejes, const std::vector<SitioDelPueblo>& Sitios,
 	                      const int64_t Centro[2], int64_t Maximo)
 	{
-		for (int64_t U = -14000; U <= 194000; U += 6000)
-			for (int64_t V = -57500; V <= 57500; V += 6000)
-			{
-				const double Uf = static_cast<double>(U), Vf = static_cast<double>(V);
-				const int64_t X = Sitio[0] + static_cast<int64_t>(std::trunc(Uf * Cos - Vf * Sin));
-				const int64_t Y = Sitio[1] + static_cast<int64_t>(std::trunc(Vf * Cos + Uf * Sin));
-				if (Maximo > 0 && (std::llabs(X - Centro[0]) > Maximo || std::llabs(Y - Centro[1]) > Maximo)) return false;
-				for (const EjeVia& E : Ejes)
-				{
-					if (E.Clase == 8) continue;
-					const double Ex = static_cast<double>(E.X1 - E.X0), Ey = static_cast<double>(E.Y1 - E.Y0);
-					const double Px = static_cast<double>(X - E.X0), Py = static_cast<double>(Y - E.Y0);
-					const double L2 = Ex * Ex + Ey * Ey;
-					const double T = L2 > 0.0 ? std::clamp((Py * Ey + Px * Ex) / L2, 0.0, 1.0) : 0.0;
-					const double Dx = Px - T * Ex, Dy = Py - T * Ey;
-					if (std::sqrt(Dx * Dx + Dy * Dy) < static_cast<double>(E.SemiAncho) + 3000.0) return false;
-				}
-				for (const SitioDelPueblo& S : Sitios)
-					if (S.Contiene(static_cast<double>(X), static_cast<double>(Y), 6000.0)) return false;
-			}
-		return true;
+		return cabe_entre(Sitio, Cos, Sin, Ejes, Sitios, Centro, Maximo);
+	}
+
+	bool cabe_el_ensanche(const int64_t Sitio[2], double Cos, double Sin, const std::vector<TramoDeVia>& Tramos,
+	                      const std::vector<SitioDelPueblo>& Sitios, const int64_t Centro[2], int64_t Maximo)
+	{
+		return cabe_entre(Sitio, Cos, Sin, Tramos, Sitios, Centro, Maximo);
 	}
 }

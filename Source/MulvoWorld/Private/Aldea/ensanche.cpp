@@ -28,7 +28,7 @@ namespace mulvo::escena
 		}
 	}
 
-	PlanDelEnsanche& sitio_del_ensanche(PlanDelEnsanche& Salida, int64_t Cx, int64_t Cy, int64_t Rx, int64_t Ry, const std::vector<EjeVia>& Vias,
+	PlanDelEnsanche& sitio_del_ensanche(PlanDelEnsanche& Salida, int64_t Cx, int64_t Cy, int64_t Rx, int64_t Ry, const std::vector<TramoDeVia>& Vias,
 	                                    const std::vector<SitioDelPueblo>& Sitios, int64_t Maximo)
 	{
 		Salida = PlanDelEnsanche();
@@ -137,13 +137,13 @@ namespace mulvo::escena
 		return Salida;
 	}
 
-	ColocacionJuntoAVia& solar_junto_a_via(ColocacionJuntoAVia& Salida, int64_t X, int64_t Y, const std::vector<EjeVia>& Vias,
+	ColocacionJuntoAVia& solar_junto_a_via(ColocacionJuntoAVia& Salida, int64_t X, int64_t Y, const std::vector<TramoDeVia>& Vias,
 	                                       const std::vector<SitioDelPueblo>& Sitios, int64_t A, int64_t B)
 	{
 		Salida = ColocacionJuntoAVia();
-		const EjeVia* Cerca = nullptr;
+		const TramoDeVia* Cerca = nullptr;
 		double Mejor = 0.0, Fx = 0.0, Fy = 0.0;
-		for (const EjeVia& E : Vias)
+		for (const TramoDeVia& E : Vias)
 		{
 			const double Ex = double(E.X1 - E.X0), Ey = double(E.Y1 - E.Y0), L2 = Ex * Ex + Ey * Ey;
 			const double T = L2 > 0.0 ? std::clamp((double(X - E.X0) * Ex + double(Y - E.Y0) * Ey) / L2, 0.0, 1.0) : 0.0;
@@ -177,8 +177,8 @@ namespace mulvo::escena
 				{
 					const double P = -1.0 + 0.25 * I, Q = -1.0 + 0.25 * J;
 					const double Mx = Cx - P * double(A) * Nx + Q * double(B) * Tx, My = Cy - P * double(A) * Ny + Q * double(B) * Ty;
-					for (const EjeVia& E : Vias)
-						if (E.Clase != 8 && DistanciaAlEje(Mx, My, E) < double(E.SemiAncho) + 3000.0)
+					for (const TramoDeVia& E : Vias)
+						if (E.Obstaculo() && DistanciaAlEje(Mx, My, E) < double(E.SemiAncho) + 3000.0)
 						{
 							Libre = false;
 							break;

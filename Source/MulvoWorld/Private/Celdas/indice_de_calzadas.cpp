@@ -211,7 +211,7 @@ namespace mulvo::escena
 		}
 
 		const std::vector<EjeVia> Enlazados = enlazar_ejes(Ejes, 500.0);
-		const TrazadoDeCalzadas Trazado = trazar_cruces_y_tramos(Enlazados, 500.0, 0.0, 1e18);
+		const TrazadoDeCalzadas Trazado = trazar_cruces_y_tramos(Enlazados, {.Tolerancia = 500.0, .Tope = 1e18});
 
 		for (const CruceDeCalzadas& C : Trazado.Cruces)
 		{

@@ -242,8 +242,9 @@ void AMulvoPrimeraEscenaGameMode::PrepararElDia(uint64 SemillaDelDia, int32 DiaP
 	const PuntoConRumbo& I = Escena->Inicio;
 	const int64 Ix = I.X - Origen.XMm, Iy = I.Y - Origen.YMm;
 	const auto celda = [](int64 V) { return V >= 0 ? V / 1000000 : -((-V + 999999) / 1000000); };
-	EjesDelPueblo = ejes_de_carreteras(carreteras_cercanas(CarreterasPorBloque, celda(I.X), celda(I.Y)), como_global(Origen), Ix - 312500, Iy - 312500,
-		Ix + 312500, Iy + 312500);
+	const std::vector<EjeVia> Cercanos = ejes_de_carreteras(carreteras_cercanas(CarreterasPorBloque, celda(I.X), celda(I.Y)), como_global(Origen),
+		Ix - 312500, Iy - 312500, Ix + 312500, Iy + 312500);
+	EjesDelPueblo.assign(Cercanos.begin(), Cercanos.end());
 
 	// The building works start afresh from the course's seed and are replayed to this minute; what
 	// happened on the site before it is not told again.

@@ -67,11 +67,11 @@ namespace
 	}
 
 	// A point of EjesDelPueblo (mm) closer than its half width + 3 m; auxiliary axes do not count.
-	bool ChocaConUnaVia(const std::vector<EjeVia>& Ejes, double X, double Y)
+	bool ChocaConUnaVia(const std::vector<mulvo::escena::TramoDeVia>& Tramos, double X, double Y)
 	{
-		for (const EjeVia& E : Ejes)
+		for (const mulvo::escena::TramoDeVia& E : Tramos)
 		{
-			if (E.Clase == 8) continue;
+			if (!E.Obstaculo()) continue;
 			double T = 0.0;
 			if (distancia_al_eje(E, X, Y, T) < double(E.SemiAncho) + 3000.0) return true;
 		}

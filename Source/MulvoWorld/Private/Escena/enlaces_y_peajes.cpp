@@ -64,7 +64,7 @@ namespace mulvo::escena
 	std::vector<PeajeDeSalida> peajes_de_salida_cercanos(const std::vector<EjeVia>& Ejes, double PX, double PY)
 	{
 		const std::vector<EjeVia> Enlazados = enlazar_ejes(Ejes, 500.0);
-		const TrazadoDeCalzadas Trazado = trazar_cruces_y_tramos(Enlazados, 500.0, 0.0, 450000.0);
+		const TrazadoDeCalzadas Trazado = trazar_cruces_y_tramos(Enlazados, {.Tolerancia = 500.0, .Tope = 450000.0});
 		std::vector<PeajeDeSalida> Peajes = peajes_de_salida(Trazado.Tramos, Enlazados);
 		por_distancia(Peajes, PX, PY);
 		return Peajes;

@@ -46,7 +46,7 @@ namespace mulvo::escena
 		}
 	}
 
-	bool sitio_libre(const std::vector<SitioDelPueblo>& Sitios, const std::vector<EjeVia>& Ejes, double X, double Y, double Holgura)
+	bool sitio_libre(const std::vector<SitioDelPueblo>& Sitios, const std::vector<TramoDeVia>& Ejes, double X, double Y, double Holgura)
 	{
 		for (const SitioDelPueblo& S : Sitios)
 			if (S.Contiene(X * 10.0, Y * 10.0, 10.0 * Holgura)) return false;

@@ -95,7 +95,7 @@ namespace mulvo::escena
 		std::vector<EjeVia> Zonas;
 		const std::vector<AreaDeServicio> Areas = areas_de_servicio(Ejes);
 		const std::vector<EjeVia> Enlazados = enlazar_ejes(Ejes, 500.0, Areas);
-		const TrazadoDeCalzadas Trazado = trazar_cruces_y_tramos(Enlazados, 500.0, 0.0, 1e18);
+		const TrazadoDeCalzadas Trazado = trazar_cruces_y_tramos(Enlazados, {.Tolerancia = 500.0, .Tope = 1e18});
 		for (const PeajeEnTramo& P : peajes_en_tramos(Trazado.Tramos, Enlazados))
 			Zonas.push_back(Zona(P.X - 240000.0 * P.DirX, P.Y - 240000.0 * P.DirY, P.X + 240000.0 * P.DirX, P.Y + 240000.0 * P.DirY,
 				P.CentroDelCarrilExterior + 26400.0, 0));
@@ -132,27 +132,42 @@ namespace mulvo::escena
 		}
 	}
 
-	bool sobre_una_via(const std::vector<EjeVia>& Ejes, int64_t X, int64_t Y, double Margen)
+	namespace
 	{
-		const PuntoPlano P{double(X), double(Y)};
-		for (const EjeVia& E : Ejes)
+		bool es_obstaculo(const EjeVia& E) { return E.Clase != 8; }
+		bool es_obstaculo(const TramoDeVia& T) { return T.Obstaculo(); }
+
+		template <class Eje> bool sobre_alguna(const std::vector<Eje>& Ejes, int64_t X, int64_t Y, double Margen)
 		{
-			if (E.Clase == 8) continue;
-			if (cerca_del_eje(E, P, double(E.SemiAncho) + Margen)) return true;
+			const PuntoPlano P{double(X), double(Y)};
+			for (const Eje& E : Ejes)
+			{
+				if (!es_obstaculo(E)) continue;
+				if (cerca_del_eje(E, P, double(E.SemiAncho) + Margen)) return true;
+			}
+			return false;
 		}
-		return false;
+
+		template <class Eje> std::vector<EjeVia> al_alcance(const std::vector<Eje>& Ejes, double X, double Y, double Radio)
+		{
+			// A point within Radio of (X, Y) is no nearer an axis than the centre's distance less Radio;
+			// a metre to spare covers the rounding of the points asked.
+			std::vector<EjeVia> Salida;
+			const PuntoPlano P{X, Y};
+			for (const Eje& E : Ejes)
+				if (es_obstaculo(E) && cerca_del_eje(E, P, double(E.SemiAncho) + 3000.0 + Radio + 1000.0)) Salida.push_back(E);
+			return Salida;
+		}
 	}
 
-	bool junto_a_una_via(const std::vector<EjeVia>& Ejes, int64_t X, int64_t Y) { return sobre_una_via(Ejes, X, Y, 3000.0); }
+	bool sobre_una_via(const std::vector<EjeVia>& Ejes, int64_t X, int64_t Y, double Margen) { return sobre_alguna(Ejes, X, Y, Margen); }
 
-	std::vector<EjeVia> ejes_al_alcance(const std::vector<EjeVia>& Ejes, double X, double Y, double Radio)
+	bool junto_a_una_via(const std::vector<EjeVia>& Ejes, int64_t X, int64_t Y) { return sobre_alguna(Ejes, X, Y, 3000.0); }
+	bool junto_a_una_via(const std::vector<TramoDeVia>& Tramos, int64_t X, int64_t Y) { return sobre_alguna(Tramos, X, Y, 3000.0); }
+
+	std::vector<EjeVia> ejes_al_alcance(const std::vector<EjeVia>& Ejes, double X, double Y, double Radio) { return al_alcance(Ejes, X, Y, Radio); }
+	std::vector<EjeVia> ejes_al_alcance(const std::vector<TramoDeVia>& Tramos, double X, double Y, double Radio)
 	{
-		// A point within Radio of (X, Y) is no nearer an axis than the centre's distance less Radio;
-		// a metre to spare covers the rounding of the points asked.
-		std::vector<EjeVia> Salida;
-		const PuntoPlano P{X, Y};
-		for (const EjeVia& E : Ejes)
-			if (E.Clase != 8 && cerca_del_eje(E, P, double(E.SemiAncho) + 3000.0 + Radio + 1000.0)) Salida.push_back(E);
-		return Salida;
+		return al_alcance(Tramos, X, Y, Radio);
 	}
 }

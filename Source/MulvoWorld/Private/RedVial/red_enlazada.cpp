@@ -17,7 +17,7 @@ namespace mulvo::escena
 		RedEnlazada Red;
 		Red.Areas = areas_de_servicio(Ejes);
 		Red.Ejes = enlazar_ejes(Ejes, 500.0, Red.Areas);
-		TrazadoDeCalzadas Trazado = trazar_cruces_y_tramos(Red.Ejes, 500.0, 0.0, 450000.0);
+		TrazadoDeCalzadas Trazado = trazar_cruces_y_tramos(Red.Ejes, {.Tolerancia = 500.0, .Tope = 450000.0});
 		Red.Tramos = std::move(Trazado.Tramos);
 		Red.Contornos = std::move(Trazado.Cruces);
 		Red.Incidencias = incidencias_del_dia(Ejes, Dia);

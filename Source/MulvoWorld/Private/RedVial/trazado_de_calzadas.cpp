@@ -2,6 +2,7 @@
 
 #include "Terreno/carreteras.h"
 #include "RedVial/pasos_del_trazado.h"
+#include "RedVial/ayudas_del_eje.h"
 
 #include <algorithm>
 #include <cmath>
@@ -316,9 +317,5 @@ namespace mulvo::escena
 		return R;
 	}
 
-	double influencia_urbana(const TramoDeCalzada& Tramo, double X, double Y)
-	{
-		(void)Tramo, (void)X, (void)Y;
-		return 0.0;
-	}
+	double influencia_urbana(const TramoDeCalzada& Tramo, double X, double Y) { return realce_en_tramo(Tramo, X, Y); }
 }

@@ -133,7 +133,7 @@ void AMulvoUrbanismo::Actualizar(uint32 Dia, double Minuto)
 		E.Clave = ~uint64_t(0);
 		Ejes.push_back(E);
 	}
-	const mulvo::escena::TrazadoDeCalzadas Trazado = mulvo::escena::trazar_cruces_y_tramos(Ejes, 500.0, 9000.0, 1e18);
+	const mulvo::escena::TrazadoDeCalzadas Trazado = mulvo::escena::trazar_cruces_y_tramos(Ejes, {.Tolerancia = 500.0, .RadioUrbano = 9000.0, .Tope = 1e18});
 	Avances.Reset();
 	for (const ObraDeCalle& C : Calles) Avances.Add(float(mulvo::escena::avance_de_obra(C, int32(Dia), Minuto)));
 

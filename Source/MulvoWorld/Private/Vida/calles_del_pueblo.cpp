@@ -464,7 +464,7 @@ namespace mulvo::escena
 		}
 		const uint64_t Propio = uint64_t(std::distance(Plan.Obras.begin(), Ultimo.base()) - 1);
 		double Fx = double(Enlace.BX), Fy = double(Enlace.BY), MejorD = Infinito;
-		for (const TramoDeCalzada& T : trazar_cruces_y_tramos(Trazo, 500.0, 9000.0, 1e18).Tramos)
+		for (const TramoDeCalzada& T : trazar_cruces_y_tramos(Trazo, {.Tolerancia = 500.0, .RadioUrbano = 9000.0, .Tope = 1e18}).Tramos)
 		{
 			if (T.Eje != Propio || T.Puntos.empty()) continue;
 			for (const PuntoPlano& P : {T.Puntos.front(), T.Puntos.back()})

@@ -3,6 +3,7 @@
 #include "Vida/perfil_de_parada.h"
 
 #include "Geo/azar.h"
+#include "RedVial/ayudas_del_eje.h"
 #include "RedVial/cruces_de_ejes.h"
 #include "RedVial/peajes.h"
 #include "RedVial/trazado_de_calzadas.h"
@@ -613,7 +614,7 @@ namespace mulvo::escena
 	{
 		SendasDelPueblo S;
 		S.Ejes = enlazar_ejes(Entrada, 500.0);
-		S.Trazado = trazar_cruces_y_tramos(S.Ejes, 500.0, 0.0, 1e18);
+		S.Trazado = trazar_cruces_y_tramos(S.Ejes, {.Tolerancia = 500.0, .Tope = 1e18});
 		return S;
 	}
 
@@ -649,9 +650,8 @@ namespace mulvo::escena
 			for (const Punto2& Q : Tr.Puntos)
 			{
 				double W = influencia_urbana(T, Q.X, Q.Y);
-				// Within 150 m of an end in a built-up area the road counts as a street.
-				for (const auto& [E, Pe] : {std::pair{&T.Inicio, T.Puntos.front()}, std::pair{&T.Fin, T.Puntos.back()}})
-					if (E->EnPoblado && Largo(Q, {Pe.X, Pe.Y}) < 150000.0) W = std::max(W, 1000.0);
+				// Within 150 m of a built-up end or inside a circle of the piece the road counts as a street.
+				if (en_zona_de_realce(T, Q.X, Q.Y)) W = std::max(W, 1000.0);
 				Tr.Pesos.push_back(float(W));
 			}
 			for (const PuntoPlano& Q : {T.Puntos.front(), T.Puntos.back()})

@@ -9,6 +9,7 @@
 namespace mulvo::escena
 {
 	struct EjeVia;
+	struct TramoDeVia;
 
 	// False when the segment a-b (a point when a = b) crosses a place other than Saltar that is a building
 	// or a square, market garden or pasture, grown by its margin.
@@ -22,4 +23,7 @@ namespace mulvo::escena
 	// the centre (0 or less: no limit), clear of every road but auxiliary axes and clear of every place.
 	bool cabe_el_ensanche(const int64_t Sitio[2], double Cos, double Sin, const std::vector<EjeVia>& Ejes, const std::vector<SitioDelPueblo>& Sitios,
 	                      const int64_t Centro[2], int64_t Maximo);
+	// The same test over the village's road segments, as the extension's site search makes it.
+	bool cabe_el_ensanche(const int64_t Sitio[2], double Cos, double Sin, const std::vector<TramoDeVia>& Tramos,
+	                      const std::vector<SitioDelPueblo>& Sitios, const int64_t Centro[2], int64_t Maximo);
 }

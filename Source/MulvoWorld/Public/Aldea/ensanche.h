@@ -12,7 +12,7 @@
 
 namespace mulvo::escena
 {
-	struct EjeVia;
+	struct TramoDeVia;
 
 	struct SolarDelEnsanche
 	{
@@ -53,7 +53,7 @@ namespace mulvo::escena
 	// each, starting away from the reference point and turning 15 degrees either way; the first
 	// that fits. Not found (Hallado 0) when none does.
 	PlanDelEnsanche& sitio_del_ensanche(PlanDelEnsanche& Salida, int64_t CentroX, int64_t CentroY, int64_t ReferenciaX, int64_t ReferenciaY,
-	                                    const std::vector<EjeVia>& Vias, const std::vector<SitioDelPueblo>& Sitios, int64_t Maximo);
+	                                    const std::vector<TramoDeVia>& Vias, const std::vector<SitioDelPueblo>& Sitios, int64_t Maximo);
 
 	// The plan's start and its buildings (at most ten, none after the last day) scheduled from
 	// the days on which the new households count; nothing without a site.
@@ -66,6 +66,6 @@ namespace mulvo::escena
 
 	// A plot 2a deep and 2b wide beside the road nearest to the point, on its side, facing the
 	// road, shifted along it up to 190 m until it keeps clear of roads and places.
-	ColocacionJuntoAVia& solar_junto_a_via(ColocacionJuntoAVia& Salida, int64_t X, int64_t Y, const std::vector<EjeVia>& Vias,
+	ColocacionJuntoAVia& solar_junto_a_via(ColocacionJuntoAVia& Salida, int64_t X, int64_t Y, const std::vector<TramoDeVia>& Vias,
 	                                       const std::vector<SitioDelPueblo>& Sitios, int64_t MedioFondo, int64_t MedioAncho);
 }

@@ -2251,7 +2251,7 @@ public:
 	};
 	std::optional<FMallaEnCurso> MallaEnCurso;
 	int64 MinutoDeLaObra = -1;
-	std::vector<EjeVia> EjesDelPueblo;
+	std::vector<mulvo::escena::TramoDeVia> EjesDelPueblo;
 	TMap<uint32, int32> ObjetosQuitados;
 	uint64 Semilla = 0;
 	uint64 SemillaDelCurso = 0;

@@ -64,6 +64,16 @@ namespace mulvo::escena
 		friend bool operator==(const EjeVia&, const EjeVia&) = default;
 	};
 
+	// A road segment of the village as the game mode keeps them for the cells about the start place:
+	// its ends, half width and kind are the axis's own. Auxiliary axes (kind 8) never stand in the way.
+	struct TramoDeVia : EjeVia
+	{
+		TramoDeVia() = default;
+		TramoDeVia(const EjeVia& Eje) : EjeVia(Eje) {}
+
+		bool Obstaculo() const { return Clase != 8; }
+	};
+
 	// Planar distance between the two ends, mm.
 	double longitud_del_eje(const EjeVia& Eje);
 }

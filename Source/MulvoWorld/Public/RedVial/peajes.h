@@ -62,9 +62,11 @@ namespace mulvo::escena
 	// or roundabout) kept free beside the regional roads.
 	std::vector<EjeVia> zonas_junto_a_carreteras(const std::vector<EjeVia>& Ejes);
 	bool junto_a_una_via(const std::vector<EjeVia>& Ejes, int64_t X, int64_t Y);
+	bool junto_a_una_via(const std::vector<TramoDeVia>& Tramos, int64_t X, int64_t Y);
 	// Within Margen (mm) of the surface of an axis (its half width); auxiliary axes (class 8) do not count.
 	bool sobre_una_via(const std::vector<EjeVia>& Ejes, int64_t X, int64_t Y, double Margen);
 	// The axes, in order, that junto_a_una_via could find beside some point within Radio of (X, Y):
 	// for every such point it answers the same from these alone.
 	std::vector<EjeVia> ejes_al_alcance(const std::vector<EjeVia>& Ejes, double X, double Y, double Radio);
+	std::vector<EjeVia> ejes_al_alcance(const std::vector<TramoDeVia>& Tramos, double X, double Y, double Radio);
 }

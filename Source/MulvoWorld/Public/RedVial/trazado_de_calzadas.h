@@ -26,8 +26,7 @@ namespace mulvo::escena
 		double Galibo = 7000.0; // how much higher the road is made there
 		bool EntraEnGlorieta = false;
 		bool GlorietaConPaso = false;
-		bool Pare = false;      // a STOP arm: the layout lays none, the priority signs draw one
-		bool EnPoblado = false; // the end lies in a built-up area: the layout marks none
+		bool Pare = false; // a STOP arm: the layout lays none, the priority signs draw one
 
 		// The same fields by the names the junction priorities and the roundabout layout write them.
 		bool& CedeAViaPrincipal() { return CedeAViaMayor; }
@@ -40,6 +39,10 @@ namespace mulvo::escena
 		// ... and as the village traffic reads them: traffic slows or stops at this end; it stops.
 		bool Regulado() const { return Cede; }
 		bool Parada() const { return CedeAViaMayor; }
+		// ... and as the urban influence reads them: the end counts when the road passes there at
+		// another level, weighing what the road is raised.
+		bool EnPoblado() const { return DistintoNivel; }
+		double Peso() const { return Galibo; }
 
 		friend bool operator==(const ExtremoDeTramo&, const ExtremoDeTramo&) = default;
 	};
@@ -102,6 +105,19 @@ namespace mulvo::escena
 	// tope bounds every cut-back at bends and ordinary junctions.
 	TrazadoDeCalzadas trazar_cruces_y_tramos(const std::vector<EjeVia>& Ejes, double tolerancia, double radio_urbano, double tope);
 
+	// The builder's options as one record; a new one has every option 0.
+	struct OpcionesDeFranja
+	{
+		double Tolerancia = 0.0;
+		double RadioUrbano = 0.0;
+		double Tope = 0.0;
+	};
+
+	inline TrazadoDeCalzadas trazar_cruces_y_tramos(const std::vector<EjeVia>& Ejes, const OpcionesDeFranja& Opciones)
+	{
+		return trazar_cruces_y_tramos(Ejes, Opciones.Tolerancia, Opciones.RadioUrbano, Opciones.Tope);
+	}
+
 	struct PuntoDelEje
 	{
 		double X = 0.0;
@@ -123,5 +139,7 @@ namespace mulvo::escena
 
 	// How much a town weighs on a road piece at a point, 0 to 1: the pieces carry no town
 	// marks yet, so 0 everywhere.
+	// The piece's urban influence at a point: the raise profile of its passes at another level and of
+	// its water crossings, 0 away from them.
 	double influencia_urbana(const TramoDeCalzada& Tramo, double X, double Y);
 }

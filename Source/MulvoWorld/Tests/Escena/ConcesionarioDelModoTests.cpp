@@ -134,7 +134,7 @@ TEST(ConcesionarioDelModo, OneRoutePointHidesLorryAndVanAndNoPlotIsNotSearchedAg
 	G.EdificioConcesionario->Destroy();
 	G.EdificioConcesionario = nullptr;
 	G.ConcesionarioColocado = false;
-	const std::vector<EjeVia> Ejes = G.EjesDelPueblo;
+	const std::vector<mulvo::escena::TramoDeVia> Ejes = G.EjesDelPueblo;
 	G.EjesDelPueblo.clear();
 	std::vector<SitioDelPueblo> Sitios = G.Negocios;
 	TArray<TWeakObjectPtr<AActor>> Actores;

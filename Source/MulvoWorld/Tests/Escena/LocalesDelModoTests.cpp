@@ -887,7 +887,7 @@ TEST(LocalesDelModo, AVisitOpenedOnTheFirstFrameSurvivesTheStart)
 	Otra->Obras[0].BX += 5000;
 	M.ObrasDeCalle = Otra;
 	const int32 Residentes = M.NumeroDeCeldasResidentes();
-	M.RegistrarCaminosDelPueblo(M.EjesDelPueblo);
+	M.RegistrarCaminosDelPueblo(std::vector<mulvo::escena::EjeVia>(M.EjesDelPueblo.begin(), M.EjesDelPueblo.end()));
 	ASSERT_LT(M.NumeroDeCeldasResidentes(), Residentes);
 	M.ActualizarCeldasAlrededor(W.PosicionDelPeon(), 0, 0, W.Peon());
 	SigueDentro("con las celdas rehechas");

@@ -442,7 +442,7 @@ TEST(ServiciosDelPueblo, TheVillageRoadsShapeTheGroundAndUnloadOnlyWhenChanged)
 	auto Otra = std::make_shared<PlanDeCalles>(*G.ObrasDeCalle);
 	Otra->Obras[0].BX += 5000;
 	G.ObrasDeCalle = Otra;
-	G.RegistrarCaminosDelPueblo(G.EjesDelPueblo);
+	G.RegistrarCaminosDelPueblo(std::vector<mulvo::escena::EjeVia>(G.EjesDelPueblo.begin(), G.EjesDelPueblo.end()));
 	EXPECT_LT(G.NumeroDeCeldasResidentes(), Residentes);
 }
 

@@ -88,13 +88,13 @@ TEST(ColocacionTest, TownExtensionFit)
 	Eje.X0 = -500000; Eje.Y0 = 56500 + 5000 + 3000; Eje.X1 = 500000; Eje.Y1 = Eje.Y0;
 	Eje.SemiAncho = 5000;
 	Eje.Clase = 1;
-	EXPECT_TRUE(cabe_el_ensanche(Sitio, 1.0, 0.0, {Eje}, {}, Centro, 0));
+	EXPECT_TRUE(cabe_el_ensanche(Sitio, 1.0, 0.0, std::vector<EjeVia>{Eje}, {}, Centro, 0));
 	Eje.Y0 = Eje.Y1 = Eje.Y0 - 1;
-	EXPECT_FALSE(cabe_el_ensanche(Sitio, 1.0, 0.0, {Eje}, {}, Centro, 0));
+	EXPECT_FALSE(cabe_el_ensanche(Sitio, 1.0, 0.0, std::vector<EjeVia>{Eje}, {}, Centro, 0));
 	Eje.Clase = 8;
-	EXPECT_TRUE(cabe_el_ensanche(Sitio, 1.0, 0.0, {Eje}, {}, Centro, 0));
-	EXPECT_FALSE(cabe_el_ensanche(Sitio, 1.0, 0.0, {}, {}, Centro, 150000));
-	EXPECT_TRUE(cabe_el_ensanche(Sitio, 1.0, 0.0, {}, {}, Centro, 190000));
+	EXPECT_TRUE(cabe_el_ensanche(Sitio, 1.0, 0.0, std::vector<EjeVia>{Eje}, {}, Centro, 0));
+	EXPECT_FALSE(cabe_el_ensanche(Sitio, 1.0, 0.0, std::vector<EjeVia>{}, {}, Centro, 150000));
+	EXPECT_TRUE(cabe_el_ensanche(Sitio, 1.0, 0.0, std::vector<EjeVia>{}, {}, Centro, 190000));
 	std::vector<SitioDelPueblo> Casas = {Casa(100000, 0, 102000, 2000, {}, {})};
-	EXPECT_FALSE(cabe_el_ensanche(Sitio, 1.0, 0.0, {}, Casas, Centro, 0));
+	EXPECT_FALSE(cabe_el_ensanche(Sitio, 1.0, 0.0, std::vector<EjeVia>{}, Casas, Centro, 0));
 }

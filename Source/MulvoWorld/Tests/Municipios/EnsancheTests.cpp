@@ -110,7 +110,7 @@ TEST(CalendarioDelEnsanche, StartFirstBuildingAndPublicBuildingsInOrder)
 
 TEST(SolarJuntoAVia, BesideTheNearestRoadOnThePointsSide)
 {
-	const std::vector<EjeVia> Vias{Via(0, 0, 400000, 0)};
+	const std::vector<TramoDeVia> Vias{Via(0, 0, 400000, 0)};
 	struct Caso
 	{
 		int64_t Y;

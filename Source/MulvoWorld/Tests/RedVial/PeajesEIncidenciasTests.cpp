@@ -68,7 +68,7 @@ TEST(PeajesTest, BesideARoad)
 		{0, 56999, true}, {0, 57000, false}, // a zero-length axis is measured from its first end
 		{50000, 90000, false}}; // auxiliary axes never count
 	for (const Caso& C : Casos) EXPECT_EQ(junto_a_una_via(Ejes, C.X, C.Y), C.Junto) << C.X << " " << C.Y;
-	EXPECT_FALSE(junto_a_una_via({}, 0, 0));
+	EXPECT_FALSE(junto_a_una_via(std::vector<EjeVia>{}, 0, 0));
 }
 
 TEST(PeajesTest, TheAxesWithinReachAnswerAsAllOfThemNearTheCentre)

@@ -210,3 +210,33 @@ TEST(TrazadoTest, APieceCutAtADistance)
 	EXPECT_EQ(tramo_hasta(T, 9e18), T);
 	EXPECT_EQ(tramo_hasta(TramoDeCalzada{}, 10), TramoDeCalzada{});
 }
+
+TEST(InfluenciaUrbanaTest, LargestOfTheBuiltUpEndsAndTheCirclesOfThePiece)
+{
+	TramoDeCalzada T;
+	T.Puntos = {{0, 0}, {1000000, 0}};
+	// The end at x = 0 counts with weight 1000; the other one, unflagged, not at all.
+	T.Inicio.DistintoNivel = true;
+	T.Inicio.PuntoDeCruce = {0, 0};
+	T.Inicio.Galibo = 1000;
+	T.Fin.PuntoDeCruce = {1000000, 0};
+	PuenteDeEje Circulo;
+	Circulo.X = 600000;
+	Circulo.Longitud = 50000; // radius
+	Circulo.Sobreelevacion = 400; // weight: falls over max(25 x 400, 80,000)
+	T.Lagos.push_back(Circulo);
+	PuenteDeEje Cerca; // a heavier circle beside the end wins there
+	Cerca.X = 100000;
+	Cerca.Longitud = 10000;
+	Cerca.Sobreelevacion = 3000;
+	T.Lagos.push_back(Cerca);
+	ASSERT_TRUE(T.Inicio.EnPoblado());
+	ASSERT_FALSE(T.Fin.EnPoblado());
+	struct Caso { double X, Influencia; };
+	for (const Caso& C : {Caso{0, 1000}, Caso{240000, 500}, Caso{330000, 0},    // the end, its smoothstep, beyond
+	                      Caso{100000, 3000}, Caso{150000, 1500},                 // inside the heavier circle, on its smoothstep over the end
+	                      Caso{600000, 400}, Caso{650000, 400}, Caso{690000, 200}, Caso{730000, 0}, // the circle, its smoothstep, beyond
+	                      Caso{1000000, 0}})                                                     // at the unflagged end
+		EXPECT_NEAR(influencia_urbana(T, C.X, 0), C.Influencia, 1e-9) << C.X;
+	EXPECT_EQ(influencia_urbana(TramoDeCalzada{}, 0, 0), 0.0);
+}
