@@ -7,9 +7,11 @@
 #            over several processes (FUZZ_PROCESOS), with the figures of each slice and their sums
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
-# Tests run at once: no more than the cores, and no more than the memory available holds at about
-# 2.5 GB a test (a test that builds a whole world holds up to 2.3 GB).
-TEST_JOBS ?= $(shell awk -v n=$(JOBS) '/^MemAvailable:/ { j = int($$2 / 2621440); if (j < 1) j = 1; if (j > n) j = n; print j }' /proc/meminfo 2>/dev/null || echo 4)
+# How many at once: no more than the cores, and no more than the memory available holds at $(1) kB
+# each; $(2) when the memory cannot be read.
+por_memoria = $(shell awk -v n=$(JOBS) '/^MemAvailable:/ { j = int($$2 / $(1)); if (j < 1) j = 1; if (j > n) j = n; print j }' /proc/meminfo 2>/dev/null || echo $(2))
+# Tests run at once: about 2.5 GB a test (a test that builds a whole world holds up to 2.3 GB).
+TEST_JOBS ?= $(call por_memoria,2621440,4)
 ARGS ?=
 
 .PHONY: all build juego run play test bench fuzz setup clean
@@ -43,8 +45,8 @@ bench: build
 
 FUZZ_BUILD ?= build-fuzz
 FUZZ_VARIANTES ?= 10000
-# Processes at once: no more than the cores, and about 3 GB each (a sanitized test world holds up to 2 GB).
-FUZZ_PROCESOS ?= $(shell awk -v n=$(JOBS) '/^MemAvailable:/ { j = int($$2 / 3145728); if (j < 1) j = 1; if (j > n) j = n; print j }' /proc/meminfo 2>/dev/null || echo 2)
+# Processes at once: about 3 GB each (a sanitized test world holds up to 2 GB).
+FUZZ_PROCESOS ?= $(call por_memoria,3145728,2)
 FUZZ_FLAGS = -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer
 fuzz: setup
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS) -D_GLIBCXX_ASSERTIONS" -DCMAKE_EXE_LINKER_FLAGS="$(FUZZ_FLAGS)"
