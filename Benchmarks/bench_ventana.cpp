@@ -7,7 +7,8 @@
 // frames a second. Needs a display: run it under xvfb-run -a -s "-screen 0 1280x800x24".
 //
 // BM_VentanaConCarga/<level> runs the window at the start place twice in one go at that graphics
-// level (3 "Epica", 0 "Baja"; no frame-rate limit, no vertical sync): first quiet, then beside N busy
+// level (3 "Epica", 0 "Baja"; the rest as a new player's settings have them: vertical sync, no frame-rate
+// limit), first quiet, then beside N busy
 // processes (endless loops), and prints both frame rates and the second over the first. N is
 // MULVO_CARGA when set, else the processors this process may run on minus 3 (at least 1); the busy
 // processes inherit this process's processor mask, so under taskset they share the game's processors.
@@ -37,7 +38,7 @@ namespace
 	};
 
 	// The runner in a child process; its figures back through a pipe.
-	// Calidad >= 0 writes the player's settings file of the case first: that level, no limit, no vertical sync.
+	// Calidad >= 0 writes the player's settings file of the case first: that level, the rest as a new player's.
 	bool Correr(const std::vector<std::string>& Exec, int64 Fotogramas, int32 Caso, FResumen& R, int32 Calidad = -1)
 	{
 		const FString Carpeta = FPaths::ProjectSavedDir() + FString::Printf("caso_%d/", Caso);
@@ -46,7 +47,7 @@ namespace
 			const std::string Ajustes = std::string(*Carpeta) + "SaveGames";
 			std::error_code E;
 			std::filesystem::create_directories(Ajustes, E);
-			std::ofstream(Ajustes + "/ajustes.txt") << "mulvo.ajustes.v1\ncalidad=" << Calidad << "\nvsync=0\nlimite_fps=0\n";
+			std::ofstream(Ajustes + "/ajustes.txt") << "mulvo.ajustes.v1\ncalidad=" << Calidad << "\n";
 		}
 		int Tubo[2];
 		if (pipe(Tubo) != 0) return false;

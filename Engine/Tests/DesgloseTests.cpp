@@ -3,6 +3,7 @@
 // drawn into depth first shades only its nearest surface, and looks the same.
 #include "escena_de_dibujo.h"
 
+#include "../Private/Render/EscalaPorCarga.h"
 #include "../Private/Render/EsperaDelRelleno.h"
 
 namespace
@@ -231,4 +232,55 @@ TEST(RenderTest, TheWindowTriesDrawingIntoDepthFirstWhereItWaitsForTheFillAndKee
 			EXPECT_LT(LentosAlPrincipio, 150);
 		}
 	}
+}
+
+TEST(RenderTest, TheWindowDrawsItsWorldSmallerOnlyWhileTheMachineIsBusyAndItsFramesAreSlow)
+{
+	// A made-up frame: a fixed part and a part that grows with the world's area (ms at full size), for
+	// 1,200 frames a phase; the share the world is drawn at after each phase, and how often it may
+	// still change over the phase's last 600 frames.
+	struct FFase
+	{
+		bool bOcupada;
+		double Fijo, Area;
+		float Escala;
+	};
+	struct FCaso
+	{
+		const char* Nombre;
+		TArray<FFase> Fases;
+	};
+	const double Ritmo = 1000.0 / 60.0;
+	const FCaso Casos[] = {
+		{"quieta y lenta: entera", {{false, 10, 20, 1.f}}},
+		{"ocupada pero a tiempo: entera", {{true, 5, 9, 1.f}}},
+		{"ocupada y lenta: se achica hasta llegar", {{true, 8, 25, 0.6f}}},
+		{"ni a la menor llega: la menor", {{true, 30, 40, FEscalaPorCarga::Escalas[FEscalaPorCarga::Pasos - 1]}}},
+		{"vuelve entera al quedar quieta", {{true, 8, 25, 0.6f}, {false, 8, 25, 1.f}}},
+		{"crece al aliviarse la carga", {{true, 8, 25, 0.6f}, {true, 4, 11, 1.f}}},
+		{"largos de subidas aparte", {{true, 8, 400, 1.f}}},
+	};
+	for (const FCaso& K : Casos)
+	{
+		SCOPED_TRACE(K.Nombre);
+		FEscalaPorCarga E;
+		for (const FFase& F : K.Fases)
+		{
+			int32 Cambios = 0;
+			for (int32 I = 0; I < 1200; ++I)
+			{
+				const float Antes = E.Escala();
+				const double Hueco = F.Fijo + F.Area * double(Antes) * Antes;
+				const float Despues = E.Anotar(Hueco, Ritmo, [&] { return F.bOcupada; });
+				if (I >= 600 && Despues != Antes) ++Cambios;
+			}
+			EXPECT_EQ(E.Escala(), F.Escala);
+			EXPECT_EQ(Cambios, 0);
+		}
+	}
+	// The counts the window's log gives.
+	FEscalaPorCarga E;
+	for (int32 I = 0; I < 600; ++I) E.Anotar(40.0, Ritmo, [] { return true; });
+	EXPECT_EQ(E.Menor, FEscalaPorCarga::Escalas[FEscalaPorCarga::Pasos - 1]);
+	EXPECT_GT(E.Reducidos, 500);
 }

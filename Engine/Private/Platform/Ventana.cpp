@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +21,16 @@ namespace
 	}
 }
 
+namespace
+{
+	// The refresh rate of the window's screen, 0 where the screen does not say (a virtual framebuffer).
+	int32 RefrescoDe(SDL_Window* V)
+	{
+		SDL_DisplayMode M;
+		return SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(V), &M) == 0 ? M.refresh_rate : 0;
+	}
+}
+
 // The thread that shows the pictures, with the second context current: one job at a time (a copy
 // into the back buffer, then the swap); the vertical sync asked for is set on its context before a swap.
 struct FVentana::FHiloDePresentacion
@@ -31,6 +42,7 @@ struct FVentana::FHiloDePresentacion
 	bool bParar = false;
 	bool bSincronia = true;
 	uint32 SincroniaPedida = 1, SincroniaPuesta = 0;
+	FVentana* Ventana = nullptr;
 	std::thread Hilo;
 
 	void Correr(SDL_Window* V, SDL_GLContext C)
@@ -48,6 +60,7 @@ struct FVentana::FHiloDePresentacion
 			Cerrojo.unlock();
 			if (bPonerSincronia) PonerSincronia(bConSincronia);
 			Trabajo();
+			Ventana->EsperarAlRefresco();
 			SDL_GL_SwapWindow(V);
 			Cerrojo.lock();
 			bOcupado = false;
@@ -119,6 +132,9 @@ bool FVentana::Abrir(const char* Titulo, int32 Ancho, int32 Alto, FString& Motiv
 	SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
 	SDL_GL_MakeCurrent(V, C);
 	PonerSincronia(true);
+	Refresco = RefrescoDe(V);
+	bAlRitmo = Refresco <= 0;
+	UltimoCambio = {};
 	ModoActual = 2;
 	MedirDibujable();
 	SDL_StartTextInput();
@@ -146,6 +162,7 @@ void FVentana::AplicarPantalla(int32 Modo, int32 Ancho, int32 Alto, bool bSincro
 	}
 	else SDL_SetWindowFullscreen(V, Modo == 0 ? SDL_WINDOW_FULLSCREEN : SDL_WINDOW_FULLSCREEN_DESKTOP);
 	ModoActual = Modo == 0 || Modo == 1 ? Modo : 2;
+	Refresco = RefrescoDe(V);
 	AplicarSincronia(bSincronia);
 	MedirDibujable();
 }
@@ -155,6 +172,7 @@ void FVentana::AplicarSincronia(bool bSincronia)
 	if (!Sdl) return;
 	EsperarPresentacion();
 	PonerSincronia(bSincronia);
+	bAlRitmo = bSincronia && Refresco <= 0;
 	if (Presentacion)
 	{
 		const std::lock_guard<std::mutex> Cerrojo(Presentacion->Mutex);
@@ -427,7 +445,28 @@ bool FVentana::SacarEventoDeEntrada(FEventoDeEntrada& Evento)
 
 void FVentana::Presentar()
 {
-	if (Sdl) SDL_GL_SwapWindow(VentanaSDL(Sdl));
+	if (!Sdl) return;
+	EsperarAlRefresco();
+	SDL_GL_SwapWindow(VentanaSDL(Sdl));
+}
+
+double FVentana::SegundosDelRefresco() const { return 1.0 / double(Refresco > 0 ? Refresco : RefrescoSupuesto); }
+
+void FVentana::EsperarAlRefresco()
+{
+	if (!bAlRitmo)
+	{
+		UltimoCambio = {};
+		return;
+	}
+	const auto Ahora = std::chrono::steady_clock::now();
+	const auto Siguiente = UltimoCambio + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(SegundosDelRefresco()));
+	if (UltimoCambio.time_since_epoch().count() && Ahora < Siguiente)
+	{
+		std::this_thread::sleep_until(Siguiente);
+		UltimoCambio = Siguiente; // on the refresh's own beat, whatever the sleep overslept
+	}
+	else UltimoCambio = Ahora; // late: shown at once, as adaptive sync does
 }
 
 void FVentana::PresentarEnSuHilo(std::function<void()> Copiar)
@@ -443,6 +482,7 @@ void FVentana::PresentarEnSuHilo(std::function<void()> Copiar)
 	if (!Presentacion)
 	{
 		Presentacion = std::make_unique<FHiloDePresentacion>();
+		Presentacion->Ventana = this;
 		Presentacion->Hilo = std::thread([P = Presentacion.get(), V = VentanaSDL(Sdl), C = static_cast<SDL_GLContext>(ContextoDePresentacion)] {
 			P->Correr(V, C);
 		});

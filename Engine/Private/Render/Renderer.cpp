@@ -3,6 +3,7 @@
 #include "ContextoGL.h"
 #include "DibujoDelLienzo.h"
 #include "DibujoDelMundo.h"
+#include "EscalaPorCarga.h"
 #include "EsperaDelRelleno.h"
 #include "NivelesDeCalidad.h"
 #include "Console/DeferredConsoleVariable.h"
@@ -10,6 +11,7 @@
 #include "Framework/GameViewportClient.h"
 #include "Framework/World.h"
 #include "Platform/Paths.h"
+#include "Platform/Procesadores.h"
 #include "Platform/Png.h"
 #include "Render/CameraComponent.h"
 #include "Render/Screenshot.h"
@@ -175,6 +177,8 @@ struct FRenderizador::FImpl
 	double MsEsperandoLaAnterior = 0; // before the last window picture's walk, for the one before (AtenderLaAnterior)
 	FEsperaDelRelleno EsperaDelRelleno; // that wait over the last frames, and the gaps between them
 	std::chrono::steady_clock::time_point UltimaEnLaVentana; // when the last window picture was begun
+	FEscalaPorCarga EscalaPorCarga; // the window's world drawn smaller while the machine is busy
+	double MsDelRitmo = 1000.0 / 60.0; // the gap between frames the window aims at
 	float DistanciaVista = CVarDistanciaDeSombra.GetDefault();
 	int32 ResolucionVista = CVarResolucionDeSombra.GetDefault(), LucesVistas = CVarLucesLocales.GetDefault();
 	int32 MuestrasVistas = CVarMuestrasDeSombra.GetDefault(), GuardarVisto = CVarGuardarSombra.GetDefault();
@@ -475,7 +479,9 @@ struct FRenderizador::FImpl
 			return false;
 		}
 		// The world smaller than the picture: drawn into targets of its own, scaled up under the canvas.
-		const float Escala = std::clamp(CVarEscalaDelMundo.GetValueOnGameThread(), 0.25f, 1.f);
+		float Escala = std::clamp(CVarEscalaDelMundo.GetValueOnGameThread(), 0.25f, 1.f);
+		// A window's pictures read back (its captures) are drawn as it shows them.
+		if (bVentana) Escala = std::max(Escala * EscalaPorCarga.Escala(), 0.25f);
 		AnchoDelMundo = std::max(int32(std::lround(double(Ancho) * Escala)), 1);
 		AltoDelMundo = std::max(int32(std::lround(double(Alto) * Escala)), 1);
 		bReducido = AnchoDelMundo < Ancho || AltoDelMundo < Alto;
@@ -729,6 +735,8 @@ void FRenderizador::UsarContextoDeLaVentana()
 	UsarCarpetaDeCacheDeShaders(FPaths::ProjectSavedDir() + "ShaderCache");
 }
 
+void FRenderizador::RitmoDeLaVentana(double Segundos) { Impl->MsDelRitmo = Segundos * 1000.0; }
+
 bool FRenderizador::EmpezarEnLaVentana(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto)
 {
 	if (!Impl->bVentana || !Disponible()) return false;
@@ -754,6 +762,8 @@ bool FRenderizador::DibujarEnLaVentana(const UWorld* Mundo, const FVistaDeCamara
 	const double Hueco = Impl->UltimaEnLaVentana.time_since_epoch().count() ? std::chrono::duration<double, std::milli>(T0 - Impl->UltimaEnLaVentana).count() : 0.0;
 	Impl->UltimaEnLaVentana = T0;
 	Impl->Mundo.bLlenadoLento = Impl->EsperaDelRelleno.Anotar(Hueco, Impl->MsEsperandoLaAnterior);
+	// Busy: the other programs take a quarter of the processors this one may run on, or more.
+	Impl->EscalaPorCarga.Anotar(Hueco, Impl->MsDelRitmo, [] { return FProcesadores::Libres() < 0.75 * FProcesadores::Usables(); });
 	Impl->AcabarDestino(Lienzo, Ancho, Alto);
 	if (Impl->EnOtroHilo())
 	{
@@ -891,6 +901,8 @@ FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
 	E.FotogramasConPrepasoPorElRelleno = Impl->EsperaDelRelleno.FotogramasLentos;
 	E.PruebasDelPrepaso = Impl->EsperaDelRelleno.Pruebas;
 	E.PruebasGanadas = Impl->EsperaDelRelleno.Ganadas;
+	E.FotogramasReducidosPorCarga = Impl->EscalaPorCarga.Reducidos;
+	E.MenorEscalaPorCarga = Impl->EscalaPorCarga.Menor;
 	E.Redibujadas = Impl->Mundo.RedibujadasPorOclusion;
 	E.Triangulos = C.Triangulos + Impl->Lienzo.UltimosTriangulos;
 	E.Milisegundos = Impl->Milisegundos;

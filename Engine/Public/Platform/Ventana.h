@@ -4,6 +4,8 @@
 // Headless runs never create one (nothing here touches SDL until Abrir).
 #include "CoreMinimal.h"
 
+#include <atomic>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -50,6 +52,11 @@ public:
 
 	// Shows the back buffer (waits for the vertical blank when sync is on).
 	void Presentar();
+	// The screen's refresh period, a 60th of a second where the screen does not say. With vertical sync on
+	// such a screen (a virtual framebuffer, whose swaps wait for nothing) the swaps are held to that beat
+	// here, as adaptive sync does: a picture is shown no sooner than a period after the one before, and
+	// a late one at once.
+	double SegundosDelRefresco() const;
 	// The window has a second GL context sharing the first's objects, for a thread of its own that puts
 	// pictures on screen while the calling thread goes on drawing the next.
 	bool PresentaEnSuHilo() const { return ContextoDePresentacion != nullptr; }
@@ -117,6 +124,14 @@ private:
 	void MedirDibujable();
 	bool bCierrePedido = false;
 	bool bRatonCapturado = false;
+	// The screen's refresh rate (0: it does not say), and whether the swaps keep its beat here (sync on
+	// such a screen); the last swap's beat, for whichever thread swaps (one at a time).
+	static constexpr int32 RefrescoSupuesto = 60;
+	int32 Refresco = 0;
+	std::atomic<bool> bAlRitmo{false};
+	std::chrono::steady_clock::time_point UltimoCambio;
+	// Before a swap: waits for the beat when the swaps keep it.
+	void EsperarAlRefresco();
 	std::deque<FEventoDeEntrada> Cola;
 	TArray<FName> Pulsadas; // held keys and buttons, released on focus loss
 };

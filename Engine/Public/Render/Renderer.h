@@ -208,6 +208,12 @@ public:
 	// buffer waits for it: call CopiarALaVentana before the window swaps its buffers, and do other
 	// work (the game's next steps) in between. Any other drawing copies a pending picture first.
 	bool DibujarEnLaVentana(const UWorld* Mundo, const FVistaDeCamara& Vista, const UCanvas* Lienzo, int32 Ancho, int32 Alto);
+	// The gap between frames the window aims at (its frame-rate limit, the screen's refresh with vertical
+	// sync, else a 60th of a second): while other programs keep the machine busy and the frames are slower
+	// than that, the world is drawn smaller, a step at a time, and back to its size as they catch up
+	// (FEscalaPorCarga); a window's captures are drawn as it shows them, pictures without a window at the
+	// level's size always.
+	void RitmoDeLaVentana(double Segundos);
 	// The start of that picture (the sun's map), sent while the last one is still being filled in:
 	// call it after the steps and before CopiarALaVentana, and DibujarEnLaVentana with the same
 	// world, view and size draws the rest over it. False when nothing was started. Where the driver
@@ -282,6 +288,8 @@ public:
 		// A window's frames since start that drew their large two-sided draws into depth first (they waited
 		// for the rasteriser's threads), and the tries of either way against the other, and those won.
 		int64 FotogramasConPrepasoPorElRelleno = 0; int32 PruebasDelPrepaso = 0, PruebasGanadas = 0;
+		// A window's frames whose world was drawn smaller because the machine was busy, and the smallest share taken.
+		int64 FotogramasReducidosPorCarga = 0; float MenorEscalaPorCarga = 1.f;
 		// What the calling thread handed the driver since it started: the bytes of buffers and of textures'
 		// pixels, and the programs it compiled, with the milliseconds they took.
 		int64 BytesDeBuferesDelHilo = 0, BytesDeTexturasDelHilo = 0; double MsDeSubidasDelHilo = 0, MsDeTexturasDelHilo = 0; int32 ProgramasDelHilo = 0; double MsDeProgramasDelHilo = 0;

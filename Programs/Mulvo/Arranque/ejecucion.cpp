@@ -397,6 +397,10 @@ namespace mulvo::arranque
 				// refresh with vertical sync); the world's steps stay at the fixed rate, so a frame shorter
 				// than a step runs none and shows the latest state again.
 				const double Minimo = Ventana ? SegundosPorFotograma(GEngine->GetGameUserSettings()->LimiteAplicado()) : PasoFijo;
+				if (Ventana)
+					FRenderizador::Get().RitmoDeLaVentana(Minimo > 0.0                                       ? Minimo
+					                                      : GEngine->GetGameUserSettings()->VsyncAplicada() ? Ventana->SegundosDelRefresco()
+					                                                                                         : 1.0 / 60.0);
 				if (Delta < Minimo)
 				{
 					std::this_thread::sleep_for(std::chrono::duration<double>(Minimo - Delta));
@@ -623,6 +627,8 @@ namespace mulvo::arranque
 			       (long long)E.SubidasAplazadas, E.ProgramasHechosAlDibujar, E.AlmacenesAlSubir);
 			UE_LOG(LogMulvo, Display, "[MulvoVentana] Antes en profundidad por esperar al relleno: %lld fotogramas; %d pruebas, %d ganadas",
 			       (long long)E.FotogramasConPrepasoPorElRelleno, E.PruebasDelPrepaso, E.PruebasGanadas);
+			UE_LOG(LogMulvo, Display, "[MulvoVentana] Mundo dibujado mas pequeno por la carga de la maquina: %lld fotogramas (el menor a %.2f de los lados)",
+			       (long long)E.FotogramasReducidosPorCarga, double(E.MenorEscalaPorCarga));
 			const double N = double(std::max<int64>(FotogramasContados, 1));
 			UE_LOG(LogMulvo, Display, "[MulvoVentana] De media por fotograma: %.0f llamadas, %.0f instancias, %.0f triangulos; sombra %.0f llamadas",
 			       double(SumaDeLlamadas) / N, double(SumaDeInstancias) / N, double(SumaDeTriangulos) / N, double(SumaDeLlamadasDeSombra) / N);
