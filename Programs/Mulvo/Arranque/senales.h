@@ -1,6 +1,8 @@
 #pragma once
 // SIGTERM, SIGINT and SIGHUP end the run as the game's own quit does: the frame in hand is
-// finished, the game is saved and the runner exits with status 0. A second one ends it at once.
+// finished, the game is saved and the runner exits with status 0. A second one half a second or more
+// after the first ends it at once; one sooner is the same request (a signal sent to the command and to
+// its process group arrives twice).
 
 namespace mulvo::arranque
 {

@@ -3,7 +3,8 @@
 
 Each run is fed `mulvo.Dinero 1` a line a frame; after a random number of answers the signal is
 sent. The runner must exit with status 0 and its save must hold the money of its last answer,
-with no temporary file left behind. A second signal straight after the first ends it at once.
+with no temporary file left behind. A second signal straight after the first (GNU timeout sends
+its signal to the command and to its process group) is the same request: the runner still saves.
 
     senal_guarda.py MULVO WORKDIR [RUNS]
 """
@@ -71,8 +72,6 @@ def una_vez(mulvo, carpeta, senal, respuestas, doble):
     except BrokenPipeError:
         pass
     lector.join()
-    if doble:
-        return None if estado in (0, -senal) else f"estado {estado} tras dos senales"
     if estado != 0:
         return f"estado {estado}, se esperaba 0"
     dichos = [int(m.group(1).replace(".", "")) for m in map(DINERO.match, salida) if m]
@@ -93,7 +92,7 @@ def main():
     semilla = int(os.environ.get("MULVO_SEMILLA_DE_SENALES", time.time_ns() % 1000000))
     azar = random.Random(semilla)
     casos = [(SENALES[i % 3], azar.randint(1, 120), False) for i in range(vueltas)]
-    casos.append((signal.SIGTERM, azar.randint(1, 120), True))
+    casos += [(s, azar.randint(1, 120), True) for s in (signal.SIGTERM, signal.SIGINT)]
     fallos = []
     resultados = [None] * len(casos)
 
