@@ -5424,7 +5424,7 @@ FLejanasAdelantadas::~FLejanasAdelantadas()
 	Impl->Hilo.join();
 }
 
-void FLejanasAdelantadas::Anotar(const UWorld* Mundo)
+void FLejanasAdelantadas::Anotar(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, double Sombra)
 {
 	FImpl& I = *Impl;
 	// A look over the world's components costs a walk over every actor: one every few frames, and only
@@ -5434,7 +5434,14 @@ void FLejanasAdelantadas::Anotar(const UWorld* Mundo)
 	const uint64 Cambios = UProceduralMeshComponent::CambiosDeTodos();
 	if (Cambios == I.CambiosVistos) return;
 	I.CambiosVistos = Cambios;
-	TArray<std::shared_ptr<FTrabajo>> Nuevos;
+	struct FNuevo
+	{
+		std::shared_ptr<FTrabajo> Trabajo;
+		bool bFuera = false; // out of view, a caster
+		double Distancia = 0;
+	};
+	TArray<FNuevo> Nuevos;
+	const FCamaraDeDibujo Cam = HacerCamara(Vista, Ancho, Alto);
 	const UClass* Procedural = UProceduralMeshComponent::StaticClass();
 	for (const AActor* Actor : ActoresDe(Mundo))
 	{
@@ -5447,9 +5454,20 @@ void FLejanasAdelantadas::Anotar(const UWorld* Mundo)
 			const uint64 K = ClaveProcedural(P), Version = VersionProcedural(P);
 			if (auto It = I.Anotadas.find(K); It != I.Anotadas.end() && It->second == Version) continue;
 			int64 Triangulos = 0;
+			FBox Local;
 			for (int32 J = 0; J < P->GetNumSections(); ++J)
-				if (const FProcMeshSection& S = *P->GetProcMeshSection(J); S.bVisible) Triangulos += S.Indices.Num() / 3;
-			if (Triangulos < MinimoDeTriangulos) continue;
+				if (const FProcMeshSection& S = *P->GetProcMeshSection(J); S.bVisible && !S.Indices.IsEmpty())
+				{
+					Triangulos += S.Indices.Num() / 3;
+					Local += S.Limites;
+				}
+			if (Triangulos < MinimoDeTriangulos || !Local.IsValid) continue;
+			const FBox B = Local.TransformBy(P->GetComponentTransform());
+			const FBox Caja(B.Min - Cam.Posicion, B.Max - Cam.Posicion);
+			FNuevo Nuevo;
+			Nuevo.Distancia = DistanciaAlOrigen(Caja);
+			Nuevo.bFuera = FueraDeVista(Caja, Cam);
+			if (Nuevo.bFuera && !(P->CastShadow && Nuevo.Distancia <= 2.0 * Sombra)) continue;
 			I.Anotadas[K] = Version;
 			auto T = std::make_shared<FTrabajo>();
 			T->Clave = K;
@@ -5467,13 +5485,16 @@ void FLejanasAdelantadas::Anotar(const UWorld* Mundo)
 			}
 			if (std::shared_ptr<FTrabajo>& Antes = I.Lista[K]) FImpl::Soltar(*Antes);
 			I.Lista[K] = T;
-			Nuevos.Add(std::move(T));
+			Nuevo.Trabajo = std::move(T);
+			Nuevos.Add(std::move(Nuevo));
 		}
 	}
 	if (Nuevos.IsEmpty()) return;
+	std::stable_sort(Nuevos.begin(), Nuevos.end(),
+	                 [](const FNuevo& A, const FNuevo& B) { return A.bFuera != B.bFuera ? !A.bFuera : A.Distancia < B.Distancia; });
 	{
 		std::lock_guard<std::mutex> L(I.Cerrojo);
-		for (std::shared_ptr<FTrabajo>& T : Nuevos) I.Cola.push_back(std::move(T));
+		for (FNuevo& N : Nuevos) I.Cola.push_back(std::move(N.Trabajo));
 	}
 	if (!I.Hilo.joinable())
 		I.Hilo = std::thread([&I] {

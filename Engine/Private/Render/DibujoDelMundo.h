@@ -80,8 +80,10 @@ public:
 	FLejanasAdelantadas();
 	~FLejanasAdelantadas();
 	// On the game thread, between frames: the drawn procedural meshes of the world whose sections changed
-	// since they were last queued, copied and queued (those of fewer than MinimoDeTriangulos left out).
-	void Anotar(const UWorld* Mundo);
+	// since they were last queued, copied and queued; those the view shows first, then the others that may
+	// cast a shadow into it (within twice Sombra of the camera), nearest first. The rest, and those of fewer
+	// than MinimoDeTriangulos, are left to the picture.
+	void Anotar(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, double Sombra);
 	static constexpr int64 MinimoDeTriangulos = 2048;
 	// The mesh of that key, as of that version, taken off the list: its far versions done, or being made
 	// (the user waits for them with Esperar). Null where it is not on the list or its turn has not come:

@@ -715,7 +715,7 @@ void FRenderizador::AdelantarLaUltima(const UWorld* Mundo)
 {
 	if (Impl->Estado == FImpl::EEstado::NoDisponible) return;
 	if (!Impl->Adelantadas) Impl->Adelantadas = std::make_unique<FLejanasAdelantadas>();
-	Impl->Adelantadas->Anotar(Mundo);
+	Impl->Adelantadas->Anotar(Mundo, VistaDelJugador(Mundo), 1280, 720, Impl->Mundo.Calidad.DistanciaDeSombra);
 }
 
 void FRenderizador::UsarContextosCompartidos(FContextosCompartidos Contextos)
