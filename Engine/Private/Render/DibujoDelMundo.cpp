@@ -3785,6 +3785,7 @@ void FDibujoDelMundo::PrepararSubidasAlDia()
 	AdelantadasAlDia.Reset();
 	SiguienteAlDia = 0;
 	VerticesAlDia = 0;
+	TomadasAdelantadas = 0;
 	for (const bool bCasters : {true, false})
 		for (const FDelMundo::FPrimitiva& Pr : DelMundo.Primitivas)
 		{
@@ -3803,6 +3804,7 @@ void FDibujoDelMundo::PrepararSubidasAlDia()
 			S->bConLejanas = !bEnLaSombra;
 			for (int32 I = 0; I < Proc->GetNumSections(); ++I) S->Vertices += Proc->GetProcMeshSection(I)->Posiciones.Num();
 			if (LejanasAdelantadas) S->Adelantada = LejanasAdelantadas->Tomar(K, Version);
+			TomadasAdelantadas += S->Adelantada != nullptr;
 			AdelantadasAlDia.Add(S);
 			SubidasPreparadas.FindOrAdd(K) = std::move(S);
 		}

@@ -128,6 +128,7 @@ public:
 	void Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia = true);
 	// The far versions worked out ahead that the pictures that settle take (none: null).
 	void UsarLejanasAdelantadas(FLejanasAdelantadas* Adelantadas) { LejanasAdelantadas = Adelantadas; }
+	int32 TomadasAdelantadas = 0; // meshes the last picture that settles took from them
 	// Dibujar in two halves: the frame's start (what it draws and lights, and the sun's map), then the
 	// picture over it. In between, the target bound is the picture's again and what it holds is left
 	// alone: the last picture can be copied out of it while the map's share of the work is filled in.

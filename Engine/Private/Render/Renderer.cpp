@@ -888,6 +888,8 @@ FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
 	E.Mallas = Impl->Mundo.NumMallas();
 	E.Subidas = Impl->Mundo.Subidas;
 	E.LejanasEnCurso = Impl->Mundo.LejanasEnCurso();
+	E.LejanasAdelantadas = Impl->Mundo.TomadasAdelantadas;
+	E.LejanasAdelantadasHechas = Impl->Adelantadas ? Impl->Adelantadas->Hechas() : 0;
 	E.BytesDeMallasConLejanas = Impl->Mundo.BytesDeMallasConLejanas();
 	E.Texturas = Impl->Lienzo.NumTexturas();
 	const FDibujoDelMundo::FCuenta& C = Impl->Mundo.UltimoFotograma;
