@@ -764,3 +764,41 @@ TEST(RenderTest, AWindowsFrameMakesALargeMeshsBuffersWithinItsBoundOnBytesAndDra
 		EXPECT_GE(Suma, Entero);
 	}
 }
+
+TEST(RenderTest, FarVersionsWorkedOutAheadDrawWhatThePicturesOwnBuildDraws)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	UProceduralMeshComponent* P = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(15000, 0, 0));
+	P->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+	auto Estadisticas = [] { return FRenderizador::Get().Estadisticas(); };
+	// Queued as a run's frames queue it (a look every few calls), and made on its thread.
+	auto Adelantar = [&] {
+		const int32 Antes = Estadisticas().LejanasAdelantadasHechas;
+		for (int32 I = 0; I < 8; ++I) FRenderizador::Get().AdelantarLaUltima(E.Mundo);
+		for (int32 Ms = 0; Ms < 20000 && Estadisticas().LejanasAdelantadasHechas == Antes; ++Ms)
+			std::this_thread::sleep_for(std::chrono::milliseconds(1));
+		return Estadisticas().LejanasAdelantadasHechas > Antes;
+	};
+	struct FCaso
+	{
+		int32 Lado;
+		double Paso;
+		bool bCambiadaTrasAnotar; // changed once queued: the picture builds the new one's itself
+	} Casos[] = {{80, 25.0, false}, {40, 50.0, false}, {80, 25.0, true}};
+	for (const FCaso& K : Casos)
+	{
+		P->CrearSeccion(0, Pared(K.Lado, K.Paso));
+		FImagenBGRA Propia, Adelantada;
+		ASSERT_TRUE(E.Dibujar(Propia));
+		const int64 Triangulos = Estadisticas().Triangulos;
+		EXPECT_EQ(Estadisticas().LejanasAdelantadas, 0);
+		P->CrearSeccion(0, Pared(K.bCambiadaTrasAnotar ? 40 : K.Lado, K.bCambiadaTrasAnotar ? 50.0 : K.Paso));
+		ASSERT_TRUE(Adelantar()) << K.Lado;
+		if (K.bCambiadaTrasAnotar) P->CrearSeccion(0, Pared(K.Lado, K.Paso));
+		ASSERT_TRUE(E.Dibujar(Adelantada));
+		EXPECT_EQ(Estadisticas().LejanasAdelantadas, K.bCambiadaTrasAnotar ? 0 : 1) << K.Lado;
+		EXPECT_EQ(Estadisticas().Triangulos, Triangulos) << K.Lado;
+		EXPECT_EQ(Adelantada.Pixeles, Propia.Pixeles) << K.Lado;
+	}
+}

@@ -29,6 +29,11 @@
 #include <functional>
 #include <ctime>
 #include <thread>
+#include <pthread.h>
+#include <sched.h>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -71,6 +76,45 @@ struct FProceduralPreparada
 	std::shared_ptr<FLejanasEnCurso> Lejanas;
 };
 
+// A mesh queued by FLejanasAdelantadas: the copy of its sections the thread reads, then what the upload
+// takes of them, each drawn section cut into pieces and runs with its far versions.
+struct FLejanasAdelantadas::FTrabajo
+{
+	uint64 Clave = 0, Version = 0;
+	struct FSeccion
+	{
+		bool bDibujada = false; // visible and with triangles
+		FBox Limites;
+		TArray<FVector> Posiciones; // the copy, kept while the thread reads it
+		TArray<int32> Indices;
+		TArray<uint32> Ordenados; // the pieces', then their far versions after them
+		TArray<FTrozoDeSeccion> Trozos, Tramos;
+		TArray<FTramoLejano> Piezas, Lejanos;
+		TArray<int32> Donde;
+		// Hands what the upload takes over to it: the indices with the versions after them, the pieces, the
+		// versions and the runs.
+		void Dar(TArray<uint32>& Indices, TArray<FTramoLejano>& A, TArray<FTramoLejano>& Versiones, TArray<FTrozoDeSeccion>& Runs, TArray<int32>& D)
+		{
+			Indices = std::move(Ordenados);
+			A = std::move(Piezas);
+			Versiones = std::move(Lejanos);
+			Runs = std::move(Tramos);
+			D = std::move(Donde);
+		}
+	};
+	TArray<FSeccion> Secciones; // one for each of the mesh's
+	// Whether it was made from sections that many, drawn where Dibujada(i) says (the version says so already).
+	template <typename F> bool Encaja(int32 Num, F&& Dibujada) const
+	{
+		if (Secciones.Num() != Num) return false;
+		for (int32 I = 0; I < Num; ++I)
+			if (Secciones[I].bDibujada != Dibujada(I)) return false;
+		return true;
+	}
+	enum EEstado : int32 { EnCola, EnCurso, Hecho, Soltado };
+	std::atomic<int32> Estado{EnCola};
+};
+
 // A window's frame works out the uploads of the procedural meshes that changed on workers as it
 // starts, while the sun's map is drawn; the walk that meets one takes what was worked out, waiting
 // for the worker if it is at it, or works it out itself if no worker has started it. A frame ends with
@@ -84,6 +128,7 @@ struct FSubidaPreparada
 	std::atomic<int32> Estado{0}; // free, taken (by the worker or the walk)
 	bool bHechaAqui = false; // worked out by the walk, no worker having started it
 	bool bConLejanas = false; // with its far versions (a picture that settles), its sections in one buffer each
+	std::shared_ptr<FLejanasAdelantadas::FTrabajo> Adelantada; // its far versions worked out ahead, if they were
 	int64 Vertices = 0; // of its sections, while worked out ahead and not taken (FDibujoDelMundo::PrepararSubidasAlDia)
 	// Whoever takes it first does it.
 	bool Tomar()
@@ -975,13 +1020,35 @@ namespace
 		}
 	}
 
+	// The section's triangles reordered in pieces (TrocearSeccion), or all of them one piece where it is drawn whole.
+	void Trocear(const TArray<FVector>& Posiciones, const TArray<int32>& Indices, const FBox& Limites, TArray<uint32>& Ordenados,
+	             TArray<FTrozoDeSeccion>& Trozos, TArray<FTramoLejano>& Piezas)
+	{
+		static_assert(sizeof(int32) == sizeof(uint32));
+		if (TrocearSeccion(Posiciones, Indices, Ordenados, Trozos))
+			for (const FTrozoDeSeccion& T : Trozos) Piezas.Add({T.PrimerIndice, T.NumIndices});
+		else
+		{
+			Ordenados.assign(Indices.begin(), Indices.end());
+			Piezas.Add({0, Ordenados.Num()});
+			Trozos.Add({0, Ordenados.Num(), Limites});
+		}
+	}
+
 	// The sections of the mesh as they stand, laid out for upload. With bLejanasAhora their far versions
-	// are built here too, and a section of more than MaximoDeBytes is laid out in several buffers
-	// (PartirEnBuferes; 0: never); otherwise each piece's versions repeat the piece until a worker builds them.
+	// are built here too (or taken from Adelantada, worked out ahead from the same sections), and a section
+	// of more than MaximoDeBytes is laid out in several buffers (PartirEnBuferes; 0: never); otherwise each
+	// piece's versions repeat the piece until a worker builds them (Adelantada's then taken by AdelantarLejanas).
 	template <typename FSeccionDe>
 	void PrepararSecciones(int32 NumSecciones, FSeccionDe&& SeccionDe, bool bLejanasAhora, FProceduralPreparada& Hecha, int64 MaximoDeBytes = 0,
-	                       bool bEnElPool = false)
+	                       bool bEnElPool = false, FLejanasAdelantadas::FTrabajo* Adelantada = nullptr)
 	{
+		if (Adelantada && !Adelantada->Encaja(NumSecciones, [&](int32 I) {
+			    const FProcMeshSection& S = SeccionDe(I);
+			    return S.bVisible && !S.Indices.IsEmpty();
+		    }))
+			Adelantada = nullptr;
+		if (Adelantada && bLejanasAhora) FLejanasAdelantadas::Esperar(*Adelantada);
 		Hecha.Secciones.SetNum(NumSecciones);
 		for (int32 I = 0; I < NumSecciones; ++I)
 		{
@@ -997,29 +1064,29 @@ namespace
 			for (int32 J = 0; J < N; ++J)
 				Vertices(H.Vertices, J, FVector3f(S.Posiciones[J]), bNormales ? FVector3f(S.Normales[J]) : FVector3f(),
 				         bColores ? S.Colores[J] : FLinearColor::White, bUV ? FVector2f(float(S.UV0[J].X), float(S.UV0[J].Y)) : FVector2f());
-			static_assert(sizeof(int32) == sizeof(uint32));
-			if (TrocearSeccion(S.Posiciones, S.Indices, H.Ordenados, H.Trozos))
-				for (const FTrozoDeSeccion& T : H.Trozos) H.Piezas.Add({T.PrimerIndice, T.NumIndices});
-			else
+			if (Adelantada && bLejanasAhora)
 			{
-				H.Ordenados.assign(S.Indices.begin(), S.Indices.end());
-				H.Piezas.Add({0, H.Ordenados.Num()});
-				H.Trozos.Add({0, H.Ordenados.Num(), S.Limites});
+				H.Trozos = std::move(Adelantada->Secciones[I].Trozos);
+				Adelantada->Secciones[I].Dar(H.Ordenados, H.Piezas, H.Lejanos, H.Tramos, H.Donde);
+				continue;
 			}
+			Trocear(S.Posiciones, S.Indices, S.Limites, H.Ordenados, H.Trozos, H.Piezas);
 			if (bLejanasAhora)
 				AnadirVersionesLejanas(S.Posiciones, H.Ordenados, H.Piezas, H.Lejanos, bEnElPool ? LeidosDeVersionesEnElPool : std::numeric_limits<int64>::max());
 			else
 				for (const FTramoLejano& Pieza : H.Piezas) H.Lejanos.insert(H.Lejanos.end(), NivelesLejanos, Pieza); // a level repeating its piece
 			PartirPiezas(S.Posiciones, H.Ordenados, H.Piezas, H.Lejanos, H.Tramos, H.Donde, bEnElPool);
-			if (!bLejanasAhora) H.Posiciones = S.Posiciones; // the component may change its sections while the worker reads them
+			// The component may change its sections while the worker reads them.
+			if (!bLejanasAhora && !Adelantada) H.Posiciones = S.Posiciones;
 		}
 		if (bLejanasAhora) PartirLasGrandes(Hecha, MaximoDeBytes);
 	}
 	// With bEnElPool (a picture that settles waits for it), a large section's far versions and runs are worked out on the pool.
-	void PrepararProcedural(const UProceduralMeshComponent* P, bool bLejanasAhora, FProceduralPreparada& Hecha, int64 MaximoDeBytes = 0, bool bEnElPool = false)
+	void PrepararProcedural(const UProceduralMeshComponent* P, bool bLejanasAhora, FProceduralPreparada& Hecha, int64 MaximoDeBytes = 0, bool bEnElPool = false,
+	                        FLejanasAdelantadas::FTrabajo* Adelantada = nullptr)
 	{
 		PrepararSecciones(P->GetNumSections(), [P](int32 I) -> const FProcMeshSection& { return *P->GetProcMeshSection(I); }, bLejanasAhora, Hecha, MaximoDeBytes,
-		                  bEnElPool);
+		                  bEnElPool, Adelantada);
 	}
 
 	// The far versions of the job's sections on a worker. Whoever holds the job keeps it: one let go before
@@ -1113,20 +1180,28 @@ namespace
 	}
 
 	// Worked out without its far versions, where a worker builds them: that job started now (a picture that
-	// settles waits for it), from copies of what the upload takes (FProceduralPreparada::Lejanas).
-	void AdelantarLejanas(FProceduralPreparada& Hecha)
+	// settles waits for it), from copies of what the upload takes (FProceduralPreparada::Lejanas); or, with
+	// Adelantada, those it holds, worked out ahead from the same sections (waited for here).
+	void AdelantarLejanas(FProceduralPreparada& Hecha, FLejanasAdelantadas::FTrabajo* Adelantada = nullptr)
 	{
 		auto Trabajo = std::make_shared<FLejanasEnCurso>();
+		if (Adelantada) FLejanasAdelantadas::Esperar(*Adelantada);
+		if (Adelantada && !Adelantada->Encaja(Hecha.Secciones.Num(), [&](int32 I) { return Hecha.Secciones[I].bDibujada; })) Adelantada = nullptr;
 		for (FProceduralPreparada::FSeccion& H : Hecha.Secciones)
 		{
 			if (!H.bDibujada) continue;
 			FLejanasEnCurso::FSeccion& F = Trabajo->Secciones.Emplace_GetRef();
+			if (Adelantada)
+			{
+				Adelantada->Secciones[H.Material].Dar(F.Indices, F.Piezas, F.Lejanos, F.Tramos, F.Donde);
+				continue;
+			}
 			F.Posiciones = std::move(H.Posiciones);
 			F.Indices = H.Ordenados;
 			F.Piezas = H.Piezas;
 		}
 		if (Trabajo->Secciones.IsEmpty()) return;
-		LanzarLejanas(Trabajo, true);
+		if (!Adelantada) LanzarLejanas(Trabajo, true);
 		Hecha.Lejanas = std::move(Trabajo);
 	}
 
@@ -3710,6 +3785,7 @@ void FDibujoDelMundo::PrepararSubidasAlDia()
 	AdelantadasAlDia.Reset();
 	SiguienteAlDia = 0;
 	VerticesAlDia = 0;
+	TomadasAdelantadas = 0;
 	for (const bool bCasters : {true, false})
 		for (const FDelMundo::FPrimitiva& Pr : DelMundo.Primitivas)
 		{
@@ -3727,9 +3803,13 @@ void FDibujoDelMundo::PrepararSubidasAlDia()
 			// its far versions meanwhile, taken as the picture meets it (RecogerLejanasDe).
 			S->bConLejanas = !bEnLaSombra;
 			for (int32 I = 0; I < Proc->GetNumSections(); ++I) S->Vertices += Proc->GetProcMeshSection(I)->Posiciones.Num();
+			if (LejanasAdelantadas) S->Adelantada = LejanasAdelantadas->Tomar(K, Version);
+			TomadasAdelantadas += S->Adelantada != nullptr;
 			AdelantadasAlDia.Add(S);
 			SubidasPreparadas.FindOrAdd(K) = std::move(S);
 		}
+	// What this picture does not draw is not kept for it.
+	if (LejanasAdelantadas) LejanasAdelantadas->Olvidar();
 	LanzarAdelantadasAlDia();
 }
 
@@ -3746,9 +3826,10 @@ void FDibujoDelMundo::LanzarAdelantadasAlDia()
 		// The task holds it: one the walk took first, or one let go at the frame's end, is not worked out there.
 		S->Tarea = UE::Tasks::Launch("SubidaProceduralAlDia", [S] {
 			if (!S->Tomar()) return;
-			PrepararProcedural(S->Componente, S->bConLejanas, S->Hecha, 0, true);
+			PrepararProcedural(S->Componente, S->bConLejanas, S->Hecha, 0, true, S->Adelantada.get());
 			// A caster's far versions start at once, not once the sun's map meets it.
-			if (!S->bConLejanas) AdelantarLejanas(S->Hecha);
+			if (!S->bConLejanas) AdelantarLejanas(S->Hecha, S->Adelantada.get());
+			S->Adelantada.reset();
 		});
 	}
 }
@@ -3906,7 +3987,9 @@ std::shared_ptr<FSubidaPreparada> FDibujoDelMundo::TomarSubidaPreparada(uint64 C
 	}
 	if (S->Tomar())
 	{
-		PrepararProcedural(S->Componente, S->bConLejanas, S->Hecha, 0, S->bConLejanas);
+		PrepararProcedural(S->Componente, S->bConLejanas, S->Hecha, 0, S->bConLejanas, S->Adelantada.get());
+		if (!S->bConLejanas && S->Adelantada) AdelantarLejanas(S->Hecha, S->Adelantada.get());
+		S->Adelantada.reset();
 		S->bHechaAqui = true;
 	}
 	else S->Tarea.Wait();
@@ -5275,3 +5358,181 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 	return !Parar;
 }
 
+
+struct FLejanasAdelantadas::FImpl
+{
+	std::thread Hilo;
+	std::mutex Cerrojo;
+	std::condition_variable Aviso;
+	std::deque<std::shared_ptr<FTrabajo>> Cola; // under Cerrojo
+	bool bParar = false;                        // under Cerrojo
+	std::atomic<int32> Hechas{0};
+	// The game thread's own: those queued and not taken, and the version each key was last queued at.
+	std::unordered_map<uint64, std::shared_ptr<FTrabajo>> Lista;
+	std::unordered_map<uint64, uint64> Anotadas;
+	uint64 CambiosVistos = ~uint64(0);
+	uint64 Llamadas = 0;
+
+	static void Hacer(FTrabajo& T)
+	{
+		for (FTrabajo::FSeccion& S : T.Secciones)
+		{
+			if (!S.bDibujada) continue;
+			Trocear(S.Posiciones, S.Indices, S.Limites, S.Ordenados, S.Trozos, S.Piezas);
+			// On this thread alone: the pool's workers are the frames'.
+			AnadirVersionesLejanas(S.Posiciones, S.Ordenados, S.Piezas, S.Lejanos, std::numeric_limits<int64>::max());
+			PartirPiezas(S.Posiciones, S.Ordenados, S.Piezas, S.Lejanos, S.Tramos, S.Donde, false);
+			S.Posiciones = TArray<FVector>();
+			S.Indices = TArray<int32>();
+		}
+	}
+	void Bucle()
+	{
+		for (;;)
+		{
+			std::shared_ptr<FTrabajo> T;
+			{
+				std::unique_lock<std::mutex> L(Cerrojo);
+				Aviso.wait(L, [this] { return bParar || !Cola.empty(); });
+				if (bParar) return;
+				T = std::move(Cola.front());
+				Cola.pop_front();
+			}
+			int32 EnCola = FTrabajo::EnCola;
+			if (!T->Estado.compare_exchange_strong(EnCola, FTrabajo::EnCurso)) continue; // let go meanwhile
+			Hacer(*T);
+			T->Estado.store(FTrabajo::Hecho);
+			T->Estado.notify_all();
+			++Hechas;
+		}
+	}
+	static void Soltar(FTrabajo& T)
+	{
+		int32 EnCola = FTrabajo::EnCola;
+		T.Estado.compare_exchange_strong(EnCola, FTrabajo::Soltado);
+	}
+};
+
+FLejanasAdelantadas::FLejanasAdelantadas() : Impl(std::make_unique<FImpl>()) {}
+
+FLejanasAdelantadas::~FLejanasAdelantadas()
+{
+	if (!Impl->Hilo.joinable()) return;
+	{
+		std::lock_guard<std::mutex> L(Impl->Cerrojo);
+		Impl->bParar = true;
+	}
+	Impl->Aviso.notify_all();
+	Impl->Hilo.join();
+}
+
+void FLejanasAdelantadas::Anotar(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, double Sombra)
+{
+	FImpl& I = *Impl;
+	// A look over the world's components costs a walk over every actor: one every few frames, and only
+	// once sections changed since the last.
+	constexpr uint64 FotogramasEntreMiradas = 8;
+	if (I.Llamadas++ % FotogramasEntreMiradas != 0) return;
+	const uint64 Cambios = UProceduralMeshComponent::CambiosDeTodos();
+	if (Cambios == I.CambiosVistos) return;
+	I.CambiosVistos = Cambios;
+	struct FNuevo
+	{
+		std::shared_ptr<FTrabajo> Trabajo;
+		bool bFuera = false; // out of view, a caster
+		double Distancia = 0;
+	};
+	TArray<FNuevo> Nuevos;
+	const FCamaraDeDibujo Cam = HacerCamara(Vista, Ancho, Alto);
+	const UClass* Procedural = UProceduralMeshComponent::StaticClass();
+	for (const AActor* Actor : ActoresDe(Mundo))
+	{
+		if (Actor->IsPendingKill() || Actor->IsHidden()) continue;
+		for (const UActorComponent* Componente : Actor->GetComponents())
+		{
+			if (!Componente || !Componente->GetClass()->IsChildOf(Procedural)) continue;
+			const UProceduralMeshComponent* P = static_cast<const UProceduralMeshComponent*>(Componente);
+			if (!SeDibuja(P) || !P->bRenderInMainPass) continue;
+			const uint64 K = ClaveProcedural(P), Version = VersionProcedural(P);
+			if (auto It = I.Anotadas.find(K); It != I.Anotadas.end() && It->second == Version) continue;
+			int64 Triangulos = 0;
+			FBox Local;
+			for (int32 J = 0; J < P->GetNumSections(); ++J)
+				if (const FProcMeshSection& S = *P->GetProcMeshSection(J); S.bVisible && !S.Indices.IsEmpty())
+				{
+					Triangulos += S.Indices.Num() / 3;
+					Local += S.Limites;
+				}
+			if (Triangulos < MinimoDeTriangulos || !Local.IsValid) continue;
+			const FBox B = Local.TransformBy(P->GetComponentTransform());
+			const FBox Caja(B.Min - Cam.Posicion, B.Max - Cam.Posicion);
+			FNuevo Nuevo;
+			Nuevo.Distancia = DistanciaAlOrigen(Caja);
+			Nuevo.bFuera = FueraDeVista(Caja, Cam);
+			if (Nuevo.bFuera && !(P->CastShadow && Nuevo.Distancia <= 2.0 * Sombra)) continue;
+			I.Anotadas[K] = Version;
+			auto T = std::make_shared<FTrabajo>();
+			T->Clave = K;
+			T->Version = Version;
+			T->Secciones.SetNum(P->GetNumSections());
+			for (int32 J = 0; J < P->GetNumSections(); ++J)
+			{
+				const FProcMeshSection& De = *P->GetProcMeshSection(J);
+				FTrabajo::FSeccion& A = T->Secciones[J];
+				A.bDibujada = De.bVisible && !De.Indices.IsEmpty();
+				if (!A.bDibujada) continue;
+				A.Limites = De.Limites;
+				A.Posiciones = De.Posiciones;
+				A.Indices = De.Indices;
+			}
+			if (std::shared_ptr<FTrabajo>& Antes = I.Lista[K]) FImpl::Soltar(*Antes);
+			I.Lista[K] = T;
+			Nuevo.Trabajo = std::move(T);
+			Nuevos.Add(std::move(Nuevo));
+		}
+	}
+	if (Nuevos.IsEmpty()) return;
+	std::stable_sort(Nuevos.begin(), Nuevos.end(),
+	                 [](const FNuevo& A, const FNuevo& B) { return A.bFuera != B.bFuera ? !A.bFuera : A.Distancia < B.Distancia; });
+	{
+		std::lock_guard<std::mutex> L(I.Cerrojo);
+		for (FNuevo& N : Nuevos) I.Cola.push_back(std::move(N.Trabajo));
+	}
+	if (!I.Hilo.joinable())
+		I.Hilo = std::thread([&I] {
+			// Only on processors the frames leave idle: the world's steps never wait for it.
+			sched_param Prioridad{};
+			pthread_setschedparam(pthread_self(), SCHED_IDLE, &Prioridad);
+			I.Bucle();
+		});
+	I.Aviso.notify_one();
+}
+
+std::shared_ptr<FLejanasAdelantadas::FTrabajo> FLejanasAdelantadas::Tomar(uint64 Clave, uint64 Version)
+{
+	auto It = Impl->Lista.find(Clave);
+	if (It == Impl->Lista.end()) return nullptr;
+	std::shared_ptr<FTrabajo> T = std::move(It->second);
+	Impl->Lista.erase(It);
+	FImpl::Soltar(*T);
+	if (T->Version != Version || T->Estado.load() == FTrabajo::Soltado) return nullptr;
+	return T;
+}
+
+void FLejanasAdelantadas::Esperar(const FTrabajo& T)
+{
+	for (int32 E = T.Estado.load(); E == FTrabajo::EnCurso; E = T.Estado.load()) T.Estado.wait(E);
+}
+
+void FLejanasAdelantadas::Olvidar()
+{
+	for (auto& [Clave, T] : Impl->Lista) FImpl::Soltar(*T);
+	// What the thread made is best freed on a worker (Liberar).
+	LiberarEnUnTrabajador(std::move(Impl->Lista));
+	Impl->Lista = {};
+	std::lock_guard<std::mutex> L(Impl->Cerrojo);
+	Impl->Cola.clear();
+}
+
+int32 FLejanasAdelantadas::Hechas() const { return Impl->Hechas.load(); }
+int32 FLejanasAdelantadas::EnLaLista() const { return int32(Impl->Lista.size()); }

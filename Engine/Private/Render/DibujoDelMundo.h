@@ -52,6 +52,7 @@ struct FUbicacionesDelFotograma
 
 class UWorld;
 struct FLejanasEnCurso;
+class FLejanasAdelantadas;
 struct FSubidaPreparada;
 struct FSubidaConLejanas;
 struct FProceduralPreparada;
@@ -66,6 +67,38 @@ class UPointLightComponent;
 class USkyLightComponent;
 class UExponentialHeightFogComponent;
 class APostProcessVolume;
+
+// The far versions of the world's procedural meshes worked out ahead, on a thread of their own, while a
+// run that draws only its last picture steps the world: that picture's uploads take those of the meshes
+// they meet unchanged instead of building them there. The thread reads copies made on the game thread
+// and is no pool task, so a fixed-step frame, which begins once the last one's tasks are over, never
+// waits for it; what it makes is what the upload would make.
+class FLejanasAdelantadas
+{
+public:
+	struct FTrabajo;
+	FLejanasAdelantadas();
+	~FLejanasAdelantadas();
+	// On the game thread, between frames: the drawn procedural meshes of the world whose sections changed
+	// since they were last queued, copied and queued; those the view shows first, then the others that may
+	// cast a shadow into it (within twice Sombra of the camera), nearest first. The rest, and those of fewer
+	// than MinimoDeTriangulos, are left to the picture.
+	void Anotar(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, double Sombra);
+	static constexpr int64 MinimoDeTriangulos = 2048;
+	// The mesh of that key, as of that version, taken off the list: its far versions done, or being made
+	// (the user waits for them with Esperar). Null where it is not on the list or its turn has not come:
+	// the caller builds those itself.
+	std::shared_ptr<FTrabajo> Tomar(uint64 Clave, uint64 Version);
+	static void Esperar(const FTrabajo& Trabajo);
+	// Every one not taken is let go (the thread ends the one it is at); a later Anotar queues only changes.
+	void Olvidar();
+	int32 Hechas() const; // how many the thread has made since start
+	int32 EnLaLista() const;
+
+private:
+	struct FImpl;
+	std::unique_ptr<FImpl> Impl;
+};
 
 class FDibujoDelMundo
 {
@@ -93,6 +126,9 @@ public:
 	// so that the picture is the one the world settles to; otherwise (a window's frames) they are
 	// built on a worker and taken at the start of a later frame, the pieces drawn whole until then.
 	void Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto, bool bAlDia = true);
+	// The far versions worked out ahead that the pictures that settle take (none: null).
+	void UsarLejanasAdelantadas(FLejanasAdelantadas* Adelantadas) { LejanasAdelantadas = Adelantadas; }
+	int32 TomadasAdelantadas = 0; // meshes the last picture that settles took from them
 	// Dibujar in two halves: the frame's start (what it draws and lights, and the sun's map), then the
 	// picture over it. In between, the target bound is the picture's again and what it holds is left
 	// alone: the last picture can be copied out of it while the map's share of the work is filled in.
@@ -553,6 +589,8 @@ private:
 	// out on workers (up to a bound) for the walks to take, none left once the frame ends; and the
 	// textures of those in view, for SubirTexturasPorDelante.
 	TMapaPorClave<std::shared_ptr<FSubidaPreparada>> SubidasPreparadas;
+	// What a run that draws only at its end worked out ahead (FLejanasAdelantadas), taken by a picture that settles.
+	FLejanasAdelantadas* LejanasAdelantadas = nullptr;
 	uint64 CambiosVistos = ~uint64(0); // the section changes of every procedural component at the last full look
 	void PrepararSubidas();
 	// A picture that settles, once the sun's square is known: those uploads with their far versions, of every

@@ -171,6 +171,7 @@ struct FRenderizador::FImpl
 	FContextoGL Contexto;
 	FDibujoDelMundo Mundo;
 	FDibujoDelLienzo Lienzo;
+	std::unique_ptr<FLejanasAdelantadas> Adelantadas; // for a run's last picture (AdelantarLaUltima)
 	double Milisegundos = 0; // of the last picture
 	double MsHastaLaLectura = 0; // of the last picture read back: from the end of its walk to the read's
 	double MsDelLienzo = 0; // the canvas over the last picture
@@ -703,6 +704,7 @@ bool FRenderizador::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, co
 	}
 	Impl->CopiarPendiente();
 	const auto T0 = std::chrono::steady_clock::now();
+	Impl->Mundo.UsarLejanasAdelantadas(Impl->Adelantadas.get());
 	if (!Impl->DibujarDestino(Mundo, Vista, Lienzo, Ancho, Alto, bAlDia)) return false;
 	Imagen.Ancho = Ancho;
 	Imagen.Alto = Alto;
@@ -713,6 +715,13 @@ bool FRenderizador::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, co
 	Impl->Mundo.AdelantarCopiaDeLaSombra();
 	Impl->Milisegundos = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
 	return true;
+}
+
+void FRenderizador::AdelantarLaUltima(const UWorld* Mundo)
+{
+	if (Impl->Estado == FImpl::EEstado::NoDisponible) return;
+	if (!Impl->Adelantadas) Impl->Adelantadas = std::make_unique<FLejanasAdelantadas>();
+	Impl->Adelantadas->Anotar(Mundo, VistaDelJugador(Mundo), 1280, 720, Impl->Mundo.Calidad.DistanciaDeSombra);
 }
 
 void FRenderizador::UsarContextosCompartidos(FContextosCompartidos Contextos)
@@ -889,6 +898,8 @@ FRenderizador::FEstadisticas FRenderizador::Estadisticas() const
 	E.Mallas = Impl->Mundo.NumMallas();
 	E.Subidas = Impl->Mundo.Subidas;
 	E.LejanasEnCurso = Impl->Mundo.LejanasEnCurso();
+	E.LejanasAdelantadas = Impl->Mundo.TomadasAdelantadas;
+	E.LejanasAdelantadasHechas = Impl->Adelantadas ? Impl->Adelantadas->Hechas() : 0;
 	E.BytesDeMallasConLejanas = Impl->Mundo.BytesDeMallasConLejanas();
 	E.Texturas = Impl->Lienzo.NumTexturas();
 	const FDibujoDelMundo::FCuenta& C = Impl->Mundo.UltimoFotograma;

@@ -176,6 +176,11 @@ public:
 	// process exits). Nothing to do otherwise.
 	void TerminarPreparacion();
 
+	// A run that draws only its last picture calls this between its frames: the far versions of the world's
+	// procedural meshes as they stand are worked out meanwhile on a thread of their own (not the pool's),
+	// and that picture takes those of the meshes it meets unchanged. The same picture, sooner.
+	void AdelantarLaUltima(const UWorld* Mundo);
+
 	// The first player's view: its pawn's camera component, else the pawn's (or the
 	// controller's) location with the control rotation.
 	static FVistaDeCamara VistaDelJugador(const UWorld* Mundo);
@@ -249,6 +254,9 @@ public:
 	{
 		int32 Mallas = 0; int32 Subidas = 0; int32 Texturas = 0;
 		int32 LejanasEnCurso = 0; // procedural meshes whose far versions a worker is still building
+		// Procedural meshes the last picture that settles took with their far versions worked out ahead
+		// (AdelantarLaUltima), and how many that thread has made since start.
+		int32 LejanasAdelantadas = 0, LejanasAdelantadasHechas = 0;
 		int64 BytesDeMallasConLejanas = 0; // of the buffers made for those uploaded with them, in the last frame
 		int32 Llamadas = 0; int64 Instancias = 0; int64 Tarjetas = 0; int64 Triangulos = 0; double Milisegundos = 0;
 		// Of the world: translucent sections drawn, local lights lit with, the sun's depth map's draw calls
