@@ -198,6 +198,9 @@ TEST(ProceduralMeshTest, SectionsAreKeptReplacedAndCleared)
 	EXPECT_EQ(M->GetNumSections(), 3);
 	ASSERT_NE(M->GetProcMeshSection(2), nullptr);
 	EXPECT_EQ(M->GetProcMeshSection(2)->Indices.Num(), 3); // the triangle naming vertex 7 is dropped
+	M->CreateMeshSection_LinearColor(1, P, {2, 1, 0, 0, 1}, {}, {}, {}, {}, false);
+	EXPECT_EQ(M->GetProcMeshSection(1)->Indices, (TArray<int32>{2, 1, 0})); // and so is an unfinished last one
+	M->ClearMeshSection(1);
 	EXPECT_TRUE(M->GetProcMeshSection(2)->bColision);
 	EXPECT_TRUE(M->GetProcMeshSection(0)->IsEmpty());
 	EXPECT_DOUBLE_EQ(M->LimitesLocales().Max.X, 100.0);

@@ -84,17 +84,24 @@ void UProceduralMeshComponent::PrepararSeccion(FProcMeshSection& Seccion)
 {
 	// Indices that point past the vertices would read garbage when drawn or traced: drop such triangles.
 	const int32 N = Seccion.Posiciones.Num();
-	TArray<int32> Validos;
-	Validos.reserve(Seccion.Indices.size());
-	for (int32 T = 0; T + 2 < Seccion.Indices.Num(); T += 3)
+	const auto Valido = [N](int32 A, int32 B, int32 C) { return A >= 0 && B >= 0 && C >= 0 && A < N && B < N && C < N; };
+	// The copy is made only for a section that has such a triangle (or a last one left incomplete).
+	bool bTodos = Seccion.Indices.Num() % 3 == 0;
+	for (int32 T = 0; bTodos && T + 2 < Seccion.Indices.Num(); T += 3) bTodos = Valido(Seccion.Indices[T], Seccion.Indices[T + 1], Seccion.Indices[T + 2]);
+	if (!bTodos)
 	{
-		const int32 A = Seccion.Indices[T], B = Seccion.Indices[T + 1], C = Seccion.Indices[T + 2];
-		if (A < 0 || B < 0 || C < 0 || A >= N || B >= N || C >= N) continue;
-		Validos.push_back(A);
-		Validos.push_back(B);
-		Validos.push_back(C);
+		TArray<int32> Validos;
+		Validos.reserve(Seccion.Indices.size());
+		for (int32 T = 0; T + 2 < Seccion.Indices.Num(); T += 3)
+		{
+			const int32 A = Seccion.Indices[T], B = Seccion.Indices[T + 1], C = Seccion.Indices[T + 2];
+			if (!Valido(A, B, C)) continue;
+			Validos.push_back(A);
+			Validos.push_back(B);
+			Validos.push_back(C);
+		}
+		Seccion.Indices = std::move(Validos);
 	}
-	if (Validos.Num() != Seccion.Indices.Num()) Seccion.Indices = std::move(Validos);
 	Seccion.Limites = FBox();
 	for (const FVector& P : Seccion.Posiciones) Seccion.Limites += P;
 	Seccion.bPreparada = true;

@@ -14,6 +14,7 @@
 #include "Hogar/MulvoPlayerController.h"
 #include "RedVial/MulvoRedVial.h"
 #include "Terreno/MulvoTerrenoActor.h"
+#include "Urbanismo/texturas_procedurales.h"
 #include "Vegetacion/MulvoVegetacion.h"
 #include "RedVial/altura_en_celda.h"
 #include "Render/ProceduralMeshComponent.h"
@@ -529,6 +530,9 @@ void AMulvoPrimeraEscenaGameMode::ActualizarCeldasAlrededor(const FMulvoGlobalCo
 			}), Resultado};
 			Preparaciones.emplace(K, std::move(Prep));
 		}
+		// The surfaces' textures, which the first streets, houses and plants installed after the pass
+		// otherwise paint on the game thread, are painted meanwhile by the workers the builds leave.
+		adelantar_texturas_de_superficies();
 	}
 
 	// At a move, the cell under the player goes in first and alone.

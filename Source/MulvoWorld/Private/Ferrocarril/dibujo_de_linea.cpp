@@ -234,10 +234,15 @@ namespace mulvo::escena::ferrovia
 		};
 		const DibujoPorLinea& Dibujo = Dibujar ? Dibujar : Entera;
 		ParallelFor(int32_t(Lineas.size()), [&](int32_t I) { Dibujo(Partes[size_t(I)], Lineas[size_t(I)], C, Salida[size_t(I)]); });
+		// The lines' some 800k vertices, appended one line after another, grew the arrays by copies and
+		// fresh pages many times over: put in at once, the arrays side by side.
+		std::vector<const geo::MallaGeo*> Cerca, Lejos;
 		for (const MallaMunicipio& P : Partes)
 		{
-			Malla.Cerca.Anadir(P.Cerca);
-			Malla.Lejos.Anadir(P.Lejos);
+			Cerca.push_back(&P.Cerca);
+			Lejos.push_back(&P.Lejos);
 		}
+		Malla.Cerca.AnadirTodas(Cerca, ParallelFor);
+		Malla.Lejos.AnadirTodas(Lejos, ParallelFor);
 	}
 }

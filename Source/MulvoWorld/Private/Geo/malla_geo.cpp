@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
 
 namespace mulvo::escena::geo
 {
@@ -41,6 +43,48 @@ namespace mulvo::escena::geo
 		Colores.insert(Colores.end(), Otra.Colores.begin(), Otra.Colores.end());
 		for (const uint32_t I : Otra.Indices) Indices.push_back(I + Base);
 		anadir_superficies(Superficies, Base, Otra, Otra.Posiciones.size());
+	}
+
+	void MallaGeo::AnadirTodas(const std::vector<const MallaGeo*>& Otras, const FRepartoDeTrabajos& Repartir)
+	{
+		// Where each one's vertices start, and the totals.
+		std::vector<uint32_t> Bases;
+		Bases.reserve(Otras.size());
+		size_t Vertices = Posiciones.size(), NumIndices = Indices.size();
+		for (const MallaGeo* O : Otras)
+		{
+			Bases.push_back(uint32_t(Vertices));
+			Vertices += O->Posiciones.size();
+			NumIndices += O->Indices.size();
+		}
+		auto Concatenar = [&Otras](auto& Destino, auto Miembro, size_t Total) {
+			Destino.reserve(Total);
+			for (const MallaGeo* O : Otras) Destino.insert(Destino.end(), (O->*Miembro).begin(), (O->*Miembro).end());
+		};
+		auto Suma = [&Otras](auto Miembro, size_t Desde) {
+			for (const MallaGeo* O : Otras) Desde += (O->*Miembro).size();
+			return Desde;
+		};
+		// Each array is written by one job alone: which thread does it changes nothing in it.
+		const std::function<void()> Trabajos[] = {
+			[&] { Concatenar(Posiciones, &MallaGeo::Posiciones, Vertices); },
+			[&] { Concatenar(Normales, &MallaGeo::Normales, Suma(&MallaGeo::Normales, Normales.size())); },
+			[&] { Concatenar(Tangentes, &MallaGeo::Tangentes, Suma(&MallaGeo::Tangentes, Tangentes.size())); },
+			[&] { Concatenar(UVs, &MallaGeo::UVs, Suma(&MallaGeo::UVs, UVs.size())); },
+			[&] { Concatenar(Colores, &MallaGeo::Colores, Suma(&MallaGeo::Colores, Colores.size())); },
+			[&] {
+				Indices.reserve(NumIndices);
+				for (size_t K = 0; K < Otras.size(); ++K)
+					for (const uint32_t I : Otras[K]->Indices) Indices.push_back(I + Bases[K]);
+			},
+			[&] {
+				for (size_t K = 0; K < Otras.size(); ++K) anadir_superficies(Superficies, Bases[K], *Otras[K], Otras[K]->Posiciones.size());
+			},
+		};
+		if (Repartir)
+			Repartir(int32_t(std::size(Trabajos)), [&Trabajos](int32_t I) { Trabajos[I](); });
+		else
+			for (const std::function<void()>& T : Trabajos) T();
 	}
 
 	void MallaGeo::Triangulo(uint32_t A, uint32_t B, uint32_t C, const Vector3f& Hacia)

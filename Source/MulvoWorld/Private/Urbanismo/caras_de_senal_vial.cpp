@@ -13,6 +13,10 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 
 namespace mulvo::escena
 {
@@ -338,6 +342,83 @@ namespace mulvo::escena
 		}
 	}
 
+	namespace
+	{
+		// A plain sign's face (not a direction panel's, painted to the block it is given) as RGBA rows of
+		// Ancho pixels: every pixel of it is a function of the face and its size alone.
+		std::vector<uint8_t> pintar_cara(const EntradaDeAtlas& Cara, int32_t Ancho, int32_t Alto)
+		{
+			const FormaDeSenal Forma = medida_de_rotulo(Cara, false);
+			const double K = Forma.Alto > 0 ? double(Forma.Ancho) / double(Forma.Alto) : 1.0;
+			LetreroDeSenal A, B;
+			switch (Cara.Tipo)
+			{
+			case 0:
+			case 23: A = rotular_senal(Cara.Texto, 0.5, 0.5, 0.34, 0.6, 1.05, 1); break;
+			case 7: A = rotular_senal(Cara.Texto, 0.5, 0.5, 0.56, 0.86, 1, K); break;
+			case 8:
+				A = rotular_senal(Cara.Texto, 0.5, 0.36, 0.3, 0.84, 1, K);
+				B = rotular_senal(Cara.Texto2, 0.5, 0.85, 0.16, 0.86, 1, K);
+				break;
+			case 9:
+			case 10: A = rotular_senal(Cara.Texto, 0.5, 0.5, 0.42, 0.86, 1, K); break;
+			case 19:
+			case 20: A = rotular_senal(Cara.Texto, 0.5, 0.5, 0.13, 0.36, 1, 1); break;
+			case 11: case 12: case 15: case 16: case 17: case 18: case 26: case 27: case 28: case 36: case 37:
+				A = filas_de_direccion(Cara.Texto);
+				break;
+			default: break;
+			}
+			std::vector<uint8_t> Pixeles(size_t(Ancho) * size_t(Alto) * 4);
+			for (int32_t PY = 0; PY < Alto; ++PY)
+				for (int32_t PX = 0; PX < Ancho; ++PX)
+				{
+					double S[3] = {0, 0, 0};
+					for (const double Da : {0.25, 0.75})
+						for (const double Db : {0.25, 0.75})
+						{
+							const ColorRgb C = color_de_senal(Cara, A, B, K, (PX + Da) / Ancho, 1 - (PY + Db) / Alto);
+							S[0] += C.R, S[1] += C.G, S[2] += C.B;
+						}
+					uint8_t* P = &Pixeles[(size_t(PY) * size_t(Ancho) + size_t(PX)) * 4];
+					for (int32_t Q = 0; Q < 3; ++Q) P[Q] = uint8_t(std::clamp(std::round(S[Q] / 4), 0.0, 255.0));
+					P[3] = 255;
+				}
+			return Pixeles;
+		}
+
+		// The faces painted so far, by face and size, for any thread: neighbouring cells' atlases paint
+		// the same few signs (a start's 33 faces are 22, some 10 ms each). Dropped whole past the bound.
+		constexpr size_t BytesDeCarasGuardadas = size_t(16) << 20;
+		struct FCarasDeSenalPintadas
+		{
+			std::mutex Cerrojo;
+			std::unordered_map<std::string, std::shared_ptr<const std::vector<uint8_t>>> Caras;
+			size_t Bytes = 0;
+		};
+
+		std::shared_ptr<const std::vector<uint8_t>> cara_pintada(const EntradaDeAtlas& Cara, int32_t Ancho, int32_t Alto)
+		{
+			static FCarasDeSenalPintadas Pintadas;
+			const std::string Clave = Cara.Clave() + "@" + std::to_string(Ancho) + "x" + std::to_string(Alto);
+			{
+				std::lock_guard<std::mutex> G(Pintadas.Cerrojo);
+				if (const auto It = Pintadas.Caras.find(Clave); It != Pintadas.Caras.end()) return It->second;
+			}
+			// Painted outside the lock: two threads asking at once paint the same pixels, the first kept.
+			auto Nueva = std::make_shared<const std::vector<uint8_t>>(pintar_cara(Cara, Ancho, Alto));
+			std::lock_guard<std::mutex> G(Pintadas.Cerrojo);
+			if (Pintadas.Bytes + Nueva->size() > BytesDeCarasGuardadas)
+			{
+				Pintadas.Caras.clear();
+				Pintadas.Bytes = 0;
+			}
+			const auto [It, bNueva] = Pintadas.Caras.emplace(Clave, Nueva);
+			if (bNueva) Pintadas.Bytes += Nueva->size();
+			return It->second;
+		}
+	}
+
 	void pintar_senal(const EntradaDeAtlas& Cara, std::vector<uint8_t>& Imagen, int32_t Lado, int32_t X0, int32_t Y0, int32_t Ancho,
 	                  int32_t Alto)
 	{
@@ -348,27 +429,7 @@ namespace mulvo::escena
 			if (P.Ancho > 0 && P.Alto > 0) pintar_cartel(P, Imagen, Lado, X0, Y0, Ancho, Alto);
 			return;
 		}
-		const FormaDeSenal Forma = medida_de_rotulo(Cara, false);
-		const double K = Forma.Alto > 0 ? double(Forma.Ancho) / double(Forma.Alto) : 1.0;
-		LetreroDeSenal A, B;
-		switch (Cara.Tipo)
-		{
-		case 0:
-		case 23: A = rotular_senal(Cara.Texto, 0.5, 0.5, 0.34, 0.6, 1.05, 1); break;
-		case 7: A = rotular_senal(Cara.Texto, 0.5, 0.5, 0.56, 0.86, 1, K); break;
-		case 8:
-			A = rotular_senal(Cara.Texto, 0.5, 0.36, 0.3, 0.84, 1, K);
-			B = rotular_senal(Cara.Texto2, 0.5, 0.85, 0.16, 0.86, 1, K);
-			break;
-		case 9:
-		case 10: A = rotular_senal(Cara.Texto, 0.5, 0.5, 0.42, 0.86, 1, K); break;
-		case 19:
-		case 20: A = rotular_senal(Cara.Texto, 0.5, 0.5, 0.13, 0.36, 1, 1); break;
-		case 11: case 12: case 15: case 16: case 17: case 18: case 26: case 27: case 28: case 36: case 37:
-			A = filas_de_direccion(Cara.Texto);
-			break;
-		default: break;
-		}
+		const std::shared_ptr<const std::vector<uint8_t>> Pixeles = cara_pintada(Cara, Ancho, Alto);
 		for (int32_t PY = 0; PY < Alto; ++PY)
 		{
 			const int32_t Y = Y0 + PY;
@@ -377,16 +438,7 @@ namespace mulvo::escena
 			{
 				const int32_t X = X0 + PX;
 				if (X < 0 || X >= Lado) continue;
-				double S[3] = {0, 0, 0};
-				for (const double Da : {0.25, 0.75})
-					for (const double Db : {0.25, 0.75})
-					{
-						const ColorRgb C = color_de_senal(Cara, A, B, K, (PX + Da) / Ancho, 1 - (PY + Db) / Alto);
-						S[0] += C.R, S[1] += C.G, S[2] += C.B;
-					}
-				uint8_t* P = &Imagen[(size_t(Y) * size_t(Lado) + size_t(X)) * 4];
-				for (int32_t Q = 0; Q < 3; ++Q) P[Q] = uint8_t(std::clamp(std::round(S[Q] / 4), 0.0, 255.0));
-				P[3] = 255;
+				std::copy_n(&(*Pixeles)[(size_t(PY) * size_t(Ancho) + size_t(PX)) * 4], 4, &Imagen[(size_t(Y) * size_t(Lado) + size_t(X)) * 4]);
 			}
 		}
 	}

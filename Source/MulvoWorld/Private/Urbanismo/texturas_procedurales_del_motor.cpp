@@ -1,6 +1,7 @@
 #include "Urbanismo/texturas_procedurales.h"
 
 #include "GeoDelMotor/texturas_del_motor.h"
+#include "Platform/Tasks.h"
 #include "Render/Texture.h"
 #include "Urbanismo/imagen_de_senal.h"
 #include "Urbanismo/texturas_y_perfiles.h"
@@ -120,6 +121,15 @@ namespace mulvo::escena
 			L.CopiaNormal[Tipo] = std::move(Normal);
 		});
 		if (Tipo == 2) lienzo_de_asfalto_sin_marcas();
+	}
+
+	void adelantar_texturas_de_superficies()
+	{
+		static std::once_flag Una;
+		std::call_once(Una, [] {
+			for (uint8_t Tipo = 0; Tipo < TiposDeSuperficie; ++Tipo)
+				UE::Tasks::Launch("TexturasDeSuperficie", [Tipo] { adelantar_texturas_de_superficie(Tipo); });
+		});
 	}
 
 	const LienzoDeTextura& lienzo_de_asfalto_sin_marcas()

@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -152,6 +153,12 @@ namespace mulvo::escena::geo
 
 		// Appends Otra as it is, its indices moved past this mesh's vertices.
 		void Anadir(const MallaGeo& Otra);
+		// Appends every mesh of Otras in order, as Anadir one after another does, each array made at its
+		// full size at once. The arrays are filled by separate jobs, each the only writer of its array,
+		// handed to Repartir (jobs 0 to N - 1, all done when it returns; a task pool's parallel loop)
+		// or, without it, run here in order.
+		using FRepartoDeTrabajos = std::function<void(int32_t N, const std::function<void(int32_t)>& Trabajo)>;
+		void AnadirTodas(const std::vector<const MallaGeo*>& Otras, const FRepartoDeTrabajos& Repartir = {});
 		// Appends a copy of Otra turned by Grados about the vertical axis (counter-clockwise
 		// seen from above) and moved to Punto.
 		void AnadirGirada(const MallaGeo& Otra, const Vector3d& Punto, double Grados);

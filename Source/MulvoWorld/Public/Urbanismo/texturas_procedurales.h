@@ -44,6 +44,9 @@ namespace mulvo::escena
 	// game thread the painting. Nothing for a kind painted already; a thread asking for a kind
 	// being painted waits for that painting.
 	void adelantar_texturas_de_superficie(uint8_t Tipo);
+	// Every kind's, each on a worker, launched once a run (later calls do nothing): for a wait that
+	// has the workers' spare time ahead of the first builds that ask for them on the game thread.
+	void adelantar_texturas_de_superficies();
 	// The asphalt grain without its marks, painted once on any thread (ahead with kind 2) and kept.
 	const LienzoDeTextura& lienzo_de_asfalto_sin_marcas();
 	// The markings over full transparency, "T_Mulvo_MarcasViales", made once and kept.

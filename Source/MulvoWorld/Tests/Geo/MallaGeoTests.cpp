@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <iterator>
 
 using namespace mulvo::escena::geo;
 using namespace mulvo::escena::geo::prueba;
@@ -377,4 +379,70 @@ TEST(MallaGeoTest, PrismaRisesTowardsTheSmallestXAndCapsItsTop)
 	const float R = std::sqrt(0.5f);
 	for (uint32_t V = 16; V < 21; ++V) cerca(M.Normales[V], {R, 0, R});
 	EXPECT_FLOAT_EQ(M.UVs[17].X, 0.02f);
+}
+
+TEST(MallaGeoTest, AnadirTodasIsAnadirOneAfterAnother)
+{
+	// Boxes, the odd ones' vertices marked with a kind; Cajas boxes in all.
+	const auto Cajas = [](int32_t Cuantas, bool bMarcadas, float Desde) {
+		MallaGeo M;
+		for (int32_t I = 0; I < Cuantas; ++I)
+		{
+			const uint32_t Primero = M.NumVertices();
+			M.Caja({Desde + float(I), 0, 0}, {Desde + float(I) + 0.5f, 1, float(I % 7 + 1)}, {0.1f * float(I % 9), 0.2f, 0.3f, 1});
+			if (bMarcadas && I % 2) M.MarcarSuperficieDesde(Primero, uint8_t(I % 5));
+		}
+		M.CalcularTangentes();
+		return M;
+	};
+	// Each case's parts, marked or not, after a mesh that already holds vertices or none; the arrays' jobs
+	// run in order here, or handed out and run last to first (as a pool may finish them).
+	struct FCaso
+	{
+		std::vector<std::pair<int32_t, bool>> Partes;
+		int32_t Previas;
+	};
+	const FCaso Casos[] = {
+		{{{3, false}, {2, true}, {4, false}}, 1},
+		{{{0, false}, {5, true}}, 0},
+		{{{150, true}, {10, false}, {140, true}}, 2},
+		{{{300, false}, {1, false}}, 0},
+		{{}, 3},
+	};
+	for (size_t K = 0; K < std::size(Casos); ++K)
+	{
+		std::vector<MallaGeo> Partes;
+		for (const auto& [Cuantas, bMarcadas] : Casos[K].Partes) Partes.push_back(Cajas(Cuantas, bMarcadas, float(Partes.size()) * 5000.f));
+		MallaGeo Antes = Cajas(Casos[K].Previas, false, -100.f);
+		MallaGeo Una = Antes;
+		std::vector<const MallaGeo*> Punteros;
+		for (const MallaGeo& P : Partes)
+		{
+			Una.Anadir(P);
+			Punteros.push_back(&P);
+		}
+		for (const bool bRepartidas : {false, true})
+		{
+			MallaGeo Todas = Antes;
+			if (bRepartidas)
+				Todas.AnadirTodas(Punteros, [](int32_t N, const std::function<void(int32_t)>& Trabajo) {
+					for (int32_t I = N - 1; I >= 0; --I) Trabajo(I);
+				});
+			else
+				Todas.AnadirTodas(Punteros);
+			ASSERT_EQ(Todas.Posiciones.size(), Una.Posiciones.size()) << K << bRepartidas;
+			ASSERT_EQ(Todas.Normales.size(), Una.Normales.size()) << K << bRepartidas;
+			ASSERT_EQ(Todas.Tangentes.size(), Una.Tangentes.size()) << K << bRepartidas;
+			ASSERT_EQ(Todas.UVs.size(), Una.UVs.size()) << K << bRepartidas;
+			ASSERT_EQ(Todas.Colores.size(), Una.Colores.size()) << K << bRepartidas;
+			EXPECT_EQ(std::memcmp(Todas.Posiciones.data(), Una.Posiciones.data(), Una.Posiciones.size() * sizeof(Vector3f)), 0) << K << bRepartidas;
+			EXPECT_EQ(std::memcmp(Todas.Normales.data(), Una.Normales.data(), Una.Normales.size() * sizeof(Vector3f)), 0) << K << bRepartidas;
+			EXPECT_EQ(std::memcmp(Todas.Tangentes.data(), Una.Tangentes.data(), Una.Tangentes.size() * sizeof(Vector3f)), 0) << K << bRepartidas;
+			EXPECT_EQ(std::memcmp(Todas.UVs.data(), Una.UVs.data(), Una.UVs.size() * sizeof(Vector2f)), 0) << K << bRepartidas;
+			EXPECT_EQ(std::memcmp(Todas.Colores.data(), Una.Colores.data(), Una.Colores.size() * sizeof(ColorLineal)), 0) << K << bRepartidas;
+			EXPECT_EQ(Todas.Indices, Una.Indices) << K << bRepartidas;
+			EXPECT_EQ(Todas.Superficies, Una.Superficies) << K << bRepartidas;
+			EXPECT_TRUE(invariantes(Todas)) << K << bRepartidas;
+		}
+	}
 }

@@ -9,6 +9,7 @@
 #include "Render/ProceduralMeshComponent.h"
 #include "Render/Texture.h"
 #include "Urbanismo/caras_de_senal_vial.h"
+#include "Urbanismo/forma_de_cartel.h"
 #include "Urbanismo/imagen_de_senal.h"
 #include "Urbanismo/lotes_de_celda.h"
 #include "Urbanismo/mallas_de_senalizacion.h"
@@ -19,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 using namespace mulvo::escena;
 
@@ -217,6 +220,50 @@ TEST(CaraDeSenalVialTest, PaintingIntoTheAtlas)
 			EXPECT_TRUE(P[0] == 244 && P[1] == 244 && P[2] == 240 && P[3] == 255) << X << "," << Y;
 		}
 	EXPECT_EQ(Imagen[(10 * 256 + 10) * 4 + 3], 0); // the empty panel's block stays untouched
+}
+
+TEST(CaraDeSenalVialTest, AFacePaintedAgainIsTheSameAtEverySizeAndPlace)
+{
+	// A plate without text painted whole, then at half the size, then again cut by the atlas's edge: each
+	// time every pixel is the mean of the face's four samples at that size (a face met before is copied,
+	// and only the one of its own size).
+	const auto Placa = senal(1, "");
+	const FormaDeSenal Forma = medida_de_rotulo(Placa, false);
+	const double K = Forma.Alto > 0 ? double(Forma.Ancho) / double(Forma.Alto) : 1.0;
+	const auto Esperado = [&](int32_t X, int32_t Y, int32_t Lado) {
+		double S[3] = {0, 0, 0};
+		for (const double Da : {0.25, 0.75})
+			for (const double Db : {0.25, 0.75})
+			{
+				const ColorRgb C = color_de_senal(Placa, {}, {}, K, (X + Da) / Lado, 1 - (Y + Db) / Lado);
+				S[0] += C.R, S[1] += C.G, S[2] += C.B;
+			}
+		std::array<uint8_t, 4> P{0, 0, 0, 255};
+		for (int32_t Q = 0; Q < 3; ++Q) P[size_t(Q)] = uint8_t(std::clamp(std::round(S[Q] / 4), 0.0, 255.0));
+		return P;
+	};
+	const auto Pixel = [](const std::vector<uint8_t>& I, int32_t X, int32_t Y) {
+		const uint8_t* P = &I[(size_t(Y) * 128 + size_t(X)) * 4];
+		return std::array<uint8_t, 4>{P[0], P[1], P[2], P[3]};
+	};
+	struct FCaso
+	{
+		int32_t X0, Y0, Lado;
+	};
+	for (const FCaso& C : {FCaso{0, 0, 64}, FCaso{0, 0, 32}, FCaso{96, 96, 64}, FCaso{10, 20, 32}})
+	{
+		std::vector<uint8_t> Imagen(128 * 128 * 4, 0);
+		pintar_senal(Placa, Imagen, 128, C.X0, C.Y0, C.Lado, C.Lado);
+		int32_t Distintos = 0, Fuera = 0;
+		for (int32_t Y = 0; Y < 128; ++Y)
+			for (int32_t X = 0; X < 128; ++X)
+				if (X >= C.X0 && X < C.X0 + C.Lado && Y >= C.Y0 && Y < C.Y0 + C.Lado)
+					Distintos += Pixel(Imagen, X, Y) != Esperado(X - C.X0, Y - C.Y0, C.Lado);
+				else
+					Fuera += Pixel(Imagen, X, Y)[3] != 0;
+		EXPECT_EQ(Distintos, 0) << C.X0 << "," << C.Y0 << " " << C.Lado;
+		EXPECT_EQ(Fuera, 0) << C.X0 << "," << C.Y0 << " " << C.Lado;
+	}
 }
 
 TEST(MallasDeSenalizacionTest, ModelsAndAppends)
