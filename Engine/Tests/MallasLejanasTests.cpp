@@ -775,7 +775,7 @@ TEST(RenderTest, FarVersionsWorkedOutAheadDrawWhatThePicturesOwnBuildDraws)
 	// Queued as a run's frames queue it (a look every few calls), and made on its thread.
 	auto Adelantar = [&] {
 		const int32 Antes = Estadisticas().LejanasAdelantadasHechas;
-		for (int32 I = 0; I < 8; ++I) FRenderizador::Get().AdelantarLaUltima(E.Mundo);
+		for (int32 I = 0; I < 8; ++I) FRenderizador::Get().AdelantarLaUltima(E.Mundo, nullptr);
 		for (int32 Ms = 0; Ms < 20000 && Estadisticas().LejanasAdelantadasHechas == Antes; ++Ms)
 			std::this_thread::sleep_for(std::chrono::milliseconds(1));
 		return Estadisticas().LejanasAdelantadasHechas > Antes;

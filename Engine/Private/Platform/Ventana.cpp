@@ -19,10 +19,6 @@ namespace
 		if (!bSincronia) SDL_GL_SetSwapInterval(0);
 		else if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
 	}
-}
-
-namespace
-{
 	// The refresh rate of the window's screen, 0 where the screen does not say (a virtual framebuffer).
 	int32 RefrescoDe(SDL_Window* V)
 	{

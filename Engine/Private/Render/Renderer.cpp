@@ -28,6 +28,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 IMPLEMENT_MULVO_CLASS(UCameraComponent, "CameraComponent")
@@ -121,6 +122,12 @@ namespace
 
 	// A value typed at the console since the last picture goes into the settings; settings made in
 	// code stay while the console leaves its variable alone.
+	// A capture's size: the request's, else the canvas's (1280 x 720 without one).
+	std::pair<int32, int32> TamanoDeLaCaptura(const FPeticionDeCaptura& Peticion, const UCanvas* Lienzo)
+	{
+		return {Peticion.Ancho > 0 ? Peticion.Ancho : (Lienzo ? Lienzo->SizeX : 1280), Peticion.Alto > 0 ? Peticion.Alto : (Lienzo ? Lienzo->SizeY : 720)};
+	}
+
 	template <typename T, typename V> void Aplicar(const TDeferredConsoleVariable<T>& C, T& Visto, V& Ajuste)
 	{
 		const T Valor = C.GetValueOnGameThread();
@@ -717,11 +724,13 @@ bool FRenderizador::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, co
 	return true;
 }
 
-void FRenderizador::AdelantarLaUltima(const UWorld* Mundo)
+void FRenderizador::AdelantarLaUltima(const UWorld* Mundo, const UCanvas* Lienzo)
 {
 	if (Impl->Estado == FImpl::EEstado::NoDisponible) return;
 	if (!Impl->Adelantadas) Impl->Adelantadas = std::make_unique<FLejanasAdelantadas>();
-	Impl->Adelantadas->Anotar(Mundo, VistaDelJugador(Mundo), 1280, 720, Impl->Mundo.Calidad.DistanciaDeSombra);
+	// The view of the picture a request of the canvas's size takes, as Capturar sizes it.
+	const auto [Ancho, Alto] = TamanoDeLaCaptura(FPeticionDeCaptura(), Lienzo);
+	Impl->Adelantadas->Anotar(Mundo, VistaDelJugador(Mundo), Ancho, Alto, Impl->Mundo.Calidad.DistanciaDeSombra);
 }
 
 void FRenderizador::UsarContextosCompartidos(FContextosCompartidos Contextos)
@@ -853,8 +862,7 @@ bool FRenderizador::Capturar(const UWorld* Mundo, const UCanvas* Lienzo, const F
 	// before the picture's uploads take theirs: some 20-30 MB off a 3,000-frame trip's peak, at its end.
 	malloc_trim(0);
 #endif
-	const int32 Ancho = Peticion.Ancho > 0 ? Peticion.Ancho : (Lienzo ? Lienzo->SizeX : 1280);
-	const int32 Alto = Peticion.Alto > 0 ? Peticion.Alto : (Lienzo ? Lienzo->SizeY : 720);
+	const auto [Ancho, Alto] = TamanoDeLaCaptura(Peticion, Lienzo);
 	FImagenBGRA Imagen;
 	if (!Dibujar(Mundo, VistaDelJugador(Mundo), Peticion.bConInterfaz ? Lienzo : nullptr, Ancho, Alto, Imagen)) return false;
 	// A request without a file hands the picture to the viewport's bound handlers.
