@@ -190,6 +190,35 @@ TEST(TextureTest, AMipChainIsFilteredAcrossThenDownRoundingEachStep)
 		EXPECT_EQ(MipsPorMitades(L.W, L.H), L.bMitades) << L.W << " x " << L.H;
 }
 
+TEST(RenderDataTest, TheIndexedSrgbLookupWritesWhatTheSearchWrites)
+{
+	// The formulas' steps, and an approximate conversion's: steps that go back down and thresholds repeated.
+	FConversionSRGB Formulas = ConversionDeLasFormulas();
+	FConversionSRGB Aproximada = Formulas;
+	for (int32 I = 10; I + 1 < Aproximada.Cambios; I += 37)
+	{
+		Aproximada.Umbral[I + 1] = Aproximada.Umbral[I];
+		Aproximada.Codigo[I] = uint8(Aproximada.Codigo[I] - 2);
+	}
+	for (FConversionSRGB* C : {&Formulas, &Aproximada})
+	{
+		FConversionSRGB Indexada = *C;
+		Indexada.Indexar();
+		TArray<float> Valores = {0.f, -0.f, 1.f, -1e-30f, 1.0000001f, 2.f, -1.f, std::nanf(""), 1e-40f};
+		for (int32 I = 0; I < C->Cambios; ++I)
+			for (const float V : {C->Umbral[I], std::nextafter(C->Umbral[I], 0.f), std::nextafter(C->Umbral[I], 2.f)}) Valores.Add(V);
+		for (int32 K = 0; K <= FConversionSRGB::Tramos; ++K)
+		{
+			const float Inicio = float(K) / float(FConversionSRGB::Tramos);
+			for (const float V : {Inicio, std::nextafter(Inicio, 0.f), std::nextafter(Inicio, 2.f)}) Valores.Add(V);
+		}
+		for (int32 I = 0; I < (1 << 20); ++I) Valores.Add(float(I) / float(1 << 20));
+		int32 Distintos = 0;
+		for (const float V : Valores) Distintos += C->ASRGB(V) != Indexada.ASRGB(V);
+		EXPECT_EQ(Distintos, 0) << (C == &Formulas ? "the formulas' steps" : "an approximate conversion's steps");
+	}
+}
+
 TEST(ProceduralMeshTest, SectionsAreKeptReplacedAndCleared)
 {
 	UProceduralMeshComponent* M = NewObject<UProceduralMeshComponent>();

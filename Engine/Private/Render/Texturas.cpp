@@ -559,6 +559,7 @@ void FTexturasGL::LeerConversion()
 							}
 				}
 				if (Afinar) glDeleteProgram(Afinar);
+				C->Indexar();
 				// Sound only if each value came back as itself.
 				for (int32 I = 0; I < 256 && bLeida; ++I) bLeida = C->ASRGB(C->ALineal[I]) == I;
 			}

@@ -149,9 +149,28 @@ UTexture2D* UTexture2D::CargarAsset(const FString& RutaDeObjeto)
 	return T;
 }
 
+void FConversionSRGB::Indexar()
+{
+	int32 J = 0;
+	for (int32 K = 0; K <= Tramos; ++K)
+	{
+		const float Inicio = float(K) / float(Tramos);
+		while (J < Cambios && Umbral[J] <= Inicio) ++J;
+		Primero[K] = uint16(J);
+	}
+	bIndexada = true;
+}
+
 uint8 FConversionSRGB::ASRGB(float L) const
 {
-	// The last step whose threshold L reaches.
+	// The steps are in increasing order: the code is that of the last one L reaches.
+	if (bIndexada && L >= 0.f && L <= 1.f)
+	{
+		// L * Tramos is exact (a power of two): its span's start is at or below L, the next span's above.
+		int32 I = Primero[int32(L * float(Tramos))];
+		while (I < Cambios && Umbral[I] <= L) ++I;
+		return I == 0 ? 0 : Codigo[I - 1];
+	}
 	int32 Bajo = 0, Alto = Cambios; // the answer among the first Alto steps, and past the first Bajo
 	while (Bajo < Alto)
 	{
@@ -185,22 +204,23 @@ void ReducirMip(const uint8* O, int32 W, int32 H, bool bSRGB, const FConversionS
 			const uint8* B = A + DX * 4;
 			const uint8* Cc = A + DY;
 			const uint8* Dd = B + DY;
-			for (int32 K = 0; K < 4; ++K)
-			{
-				if (!bSRGB)
+			// Across first, then down, each step halfway between its two.
+			auto Filtro = [](float Va, float Vb, float Vc, float Vd) {
+				const float Arriba = Va + (Vb - Va) * 0.5f, Abajo = Vc + (Vd - Vc) * 0.5f;
+				return Arriba + (Abajo - Arriba) * 0.5f;
+			};
+			if (!bSRGB)
+				for (int32 K = 0; K < 4; ++K)
 				{
 					const int32 Arriba = (A[K] + B[K] + 1) >> 1, Abajo = (Cc[K] + Dd[K] + 1) >> 1;
 					Salida[X * 4 + K] = uint8((Arriba + Abajo + 1) >> 1);
 				}
-				else
-				{
-					const bool bAlfa = K == 3;
-					auto V = [&](uint8 B8) { return bAlfa ? float(B8) * Octeto : C.ALineal[B8]; };
-					const float Va = V(A[K]), Vb = V(B[K]), Vc = V(Cc[K]), Vd = V(Dd[K]);
-					const float Arriba = Va + (Vb - Va) * 0.5f, Abajo = Vc + (Vd - Vc) * 0.5f;
-					const float M = Arriba + (Abajo - Arriba) * 0.5f;
-					Salida[X * 4 + K] = bAlfa ? uint8(std::clamp(std::nearbyint(M * 255.f), 0.f, 255.f)) : C.ASRGB(M);
-				}
+			else
+			{
+				for (int32 K = 0; K < 3; ++K)
+					Salida[X * 4 + K] = C.ASRGB(Filtro(C.ALineal[A[K]], C.ALineal[B[K]], C.ALineal[Cc[K]], C.ALineal[Dd[K]]));
+				const float M = Filtro(float(A[3]) * Octeto, float(B[3]) * Octeto, float(Cc[3]) * Octeto, float(Dd[3]) * Octeto);
+				Salida[X * 4 + 3] = uint8(std::clamp(std::nearbyint(M * 255.f), 0.f, 255.f));
 			}
 		}
 	}

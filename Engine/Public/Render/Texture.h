@@ -88,6 +88,13 @@ struct FConversionSRGB
 	uint8 Codigo[MaximoDeCambios] = {};
 	int32 Cambios = 0;
 	uint8 ASRGB(float Lineal) const;
+	// Once the steps are in, Indexar notes for each span [K/Tramos, (K+1)/Tramos) of 0..1 how many steps
+	// lie at or below its start, so a value is looked up from there over the few steps within its span
+	// instead of searched among all of them (the same code either way).
+	static constexpr int32 Tramos = 4096;
+	uint16 Primero[Tramos + 1] = {};
+	bool bIndexada = false;
+	void Indexar();
 };
 // Every level halves each side above 1 exactly (sides powers of two), as the chain above is made.
 bool MipsPorMitades(int32 Ancho, int32 Alto);
