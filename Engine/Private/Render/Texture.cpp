@@ -161,16 +161,8 @@ void FConversionSRGB::Indexar()
 	bIndexada = true;
 }
 
-uint8 FConversionSRGB::ASRGB(float L) const
+uint8 FConversionSRGB::BuscarSRGB(float L) const
 {
-	// The steps are in increasing order: the code is that of the last one L reaches.
-	if (bIndexada && L >= 0.f && L <= 1.f)
-	{
-		// L * Tramos is exact (a power of two): its span's start is at or below L, the next span's above.
-		int32 I = Primero[int32(L * float(Tramos))];
-		while (I < Cambios && Umbral[I] <= L) ++I;
-		return I == 0 ? 0 : Codigo[I - 1];
-	}
 	int32 Bajo = 0, Alto = Cambios; // the answer among the first Alto steps, and past the first Bajo
 	while (Bajo < Alto)
 	{

@@ -87,7 +87,18 @@ struct FConversionSRGB
 	float Umbral[MaximoDeCambios] = {};
 	uint8 Codigo[MaximoDeCambios] = {};
 	int32 Cambios = 0;
-	uint8 ASRGB(float Lineal) const;
+	uint8 ASRGB(float Lineal) const
+	{
+		// The steps are in increasing order: the code is that of the last one L reaches. L * Tramos is exact (a
+		// power of two), so L's span starts at or below it and the next span above it.
+		if (bIndexada && Lineal >= 0.f && Lineal <= 1.f)
+		{
+			int32 I = Primero[int32(Lineal * float(Tramos))];
+			while (I < Cambios && Umbral[I] <= Lineal) ++I;
+			return I == 0 ? 0 : Codigo[I - 1];
+		}
+		return BuscarSRGB(Lineal);
+	}
 	// Once the steps are in, Indexar notes for each span [K/Tramos, (K+1)/Tramos) of 0..1 how many steps
 	// lie at or below its start, so a value is looked up from there over the few steps within its span
 	// instead of searched among all of them (the same code either way).
@@ -95,6 +106,7 @@ struct FConversionSRGB
 	uint16 Primero[Tramos + 1] = {};
 	bool bIndexada = false;
 	void Indexar();
+	uint8 BuscarSRGB(float Lineal) const; // among every step
 };
 // Every level halves each side above 1 exactly (sides powers of two), as the chain above is made.
 bool MipsPorMitades(int32 Ancho, int32 Alto);
