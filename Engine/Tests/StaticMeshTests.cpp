@@ -94,7 +94,9 @@ TEST(StaticMeshTest, HierarchicalInstancesAreGroupedInClustersMadeAgainOnlyAfter
 	EXPECT_TRUE(C->GetGrupos().Nodos.IsEmpty()) << "no mesh, no instances";
 	C->SetStaticMesh(M);
 	for (int32 K = 0; K < 300; ++K) C->AddInstance(FTransform(FRotator(), FVector((K * 7919) % 3000, (K * 104729) % 2000, 0), FVector(1 + K % 3)));
+	EXPECT_FALSE(C->GruposAlDia());
 	const FGruposDeInstancias& G = C->GetGrupos();
+	EXPECT_TRUE(C->GruposAlDia());
 	EXPECT_EQ(&C->GetGrupos(), &G) << "nothing changed, nothing made again";
 	ASSERT_FALSE(G.Nodos.IsEmpty());
 	TArray<int32> Orden = G.Orden;
@@ -129,7 +131,14 @@ TEST(StaticMeshTest, HierarchicalInstancesAreGroupedInClustersMadeAgainOnlyAfter
 	EXPECT_EQ(EnHojas, 300);
 
 	C->AddInstance(FTransform(FVector(5000, 0, 0)));
+	EXPECT_FALSE(C->GruposAlDia()) << "an instance added";
 	EXPECT_EQ(C->GetGrupos().Orden.Num(), 301);
+	EXPECT_TRUE(C->GruposAlDia());
+	FStaticMeshLOD Otro;
+	Otro.Posiciones = {{-10, -10, 0}, {10, -10, 0}, {0, 10, 90}};
+	Otro.Indices = {0, 1, 2};
+	M->AnadirLOD(std::move(Otro));
+	EXPECT_FALSE(C->GruposAlDia()) << "the mesh changed";
 	// A plain component keeps one cluster in its own order.
 	UInstancedStaticMeshComponent* S = NewObject<UInstancedStaticMeshComponent>();
 	S->SetStaticMesh(M);

@@ -1697,6 +1697,19 @@ void FDibujoDelMundo::AsignarMedidas()
 	}
 }
 
+void FDibujoDelMundo::HacerGruposPendientes()
+{
+	TArray<const UInstancedStaticMeshComponent*> Pendientes;
+	for (const FDelMundo::FPrimitiva& K : DelMundo.Primitivas)
+		if (K.Tipo == FDelMundo::Instanciado)
+			if (const auto* I = static_cast<const UInstancedStaticMeshComponent*>(K.Componente); !I->GruposAlDia()) Pendientes.Add(I);
+	if (Pendientes.Num() < 2) return;
+	// A component met twice is made once.
+	std::sort(Pendientes.begin(), Pendientes.end());
+	Pendientes.erase(std::unique(Pendientes.begin(), Pendientes.end()), Pendientes.end());
+	ParallelFor(Pendientes.Num(), [&](int32 K) { Pendientes[K]->GetGrupos(); });
+}
+
 void FDibujoDelMundo::AdelantarPrimitiva(const FDelMundo::FPrimitiva& K) const
 {
 	Adelantar(K.Componente, 512);
@@ -4589,6 +4602,7 @@ void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara
 	VistaDeLaImagen[2] = Ancho; // the target's, as it was bound for the frame
 	VistaDeLaImagen[3] = Alto;
 	Reunir(Mundo);
+	HacerGruposPendientes();
 	AgruparFijos();
 	if (!bAlDia) PrepararSubidas();
 	if (!F.Luz) F.Luz = std::make_shared<FLuz>();

@@ -350,6 +350,10 @@ private:
 	} EnCurso;
 	void EmpezarElMapa(); // the frame's sun map, prepared and drawn (or kept)
 	void Reunir(const UWorld* Mundo);
+	// The clusters of the instanced meshes gathered whose instances or mesh changed since they were made,
+	// made now on the task pool, each component's by one worker, where there are several to make (a
+	// picture's first frame, the cells after a jump) instead of one by one as the walk meets them.
+	void HacerGruposPendientes();
 	struct FMedida;
 	// The mesh's entry, uploaded when its version is not; given a component's record, the entry is kept
 	// there and not looked up again while no entry is let go.

@@ -31,18 +31,23 @@ namespace
 	}
 }
 
-const FGruposDeInstancias& UInstancedStaticMeshComponent::GetGrupos() const
+bool UInstancedStaticMeshComponent::GruposAlDia() const
 {
 	const UStaticMesh* M = GetStaticMesh();
-	const uint64 VMalla = M ? M->GetVersion() : 0;
-	if (!Grupos || VersionDeGrupos != Version || MallaDeGrupos != M || VersionDeMallaDeGrupos != VMalla)
+	return Grupos && VersionDeGrupos == Version && MallaDeGrupos == M && VersionDeMallaDeGrupos == (M ? M->GetVersion() : 0);
+}
+
+const FGruposDeInstancias& UInstancedStaticMeshComponent::GetGrupos() const
+{
+	if (!GruposAlDia())
 	{
+		const UStaticMesh* M = GetStaticMesh();
 		Grupos = std::make_shared<FGruposDeInstancias>();
 		const FBox Limites = M ? M->LimitesDeTodosLosLOD() : FBox();
 		if (Limites.IsValid && !Instancias.IsEmpty()) AgruparInstancias(*Grupos, Limites);
 		VersionDeGrupos = Version;
 		MallaDeGrupos = M;
-		VersionDeMallaDeGrupos = VMalla;
+		VersionDeMallaDeGrupos = M ? M->GetVersion() : 0;
 	}
 	return *Grupos;
 }

@@ -49,6 +49,8 @@ public:
 	// The clusters the renderer culls, made again only when the instances or the mesh change.
 	// A plain instanced mesh keeps one cluster, in the instances' own order.
 	const FGruposDeInstancias& GetGrupos() const;
+	// GetGrupos would hand its clusters over as they are, without making them again.
+	bool GruposAlDia() const;
 
 	// A hit names the instance in its Item.
 	bool LineTraceComponent(FHitResult& Golpe, const FVector& Inicio, const FVector& Fin, const FCollisionQueryParams& Params) const override;
