@@ -1,5 +1,6 @@
 #include "Platform/Paths.h"
 #include "Platform/Png.h"
+#include "Platform/Tasks.h"
 #include "Render/LightComponent.h"
 #include "Render/Material.h"
 #include "Render/ProceduralMeshComponent.h"
@@ -54,6 +55,50 @@ TEST(PngTest, EncodesAndDecodesBgraPixels)
 	EXPECT_FALSE(FPng::Codificar(P.GetData(), 0, H, Bytes));
 	TArray<uint8> Basura = {1, 2, 3, 4, 5};
 	EXPECT_FALSE(FPng::Decodificar(Basura, Img));
+}
+
+// Pictures from one pixel to ones encoded in bands of rows, hundreds of rows a band or two, the
+// last band shorter. Each row differs from the one above, patches of noise lie
+// across the band joins and the alpha climbs from 0 at the top to 255 at the bottom, so a band
+// filtered against the wrong row, joined at the wrong place or summed wrong decodes to other pixels
+// or not at all. The same pixels give the same bytes again, and on one thread as on the pool.
+TEST(PngTest, PicturesInBandsDecodeToTheirPixelsAndTheSameBytes)
+{
+	struct FCaso
+	{
+		int32 Ancho, Alto;
+	};
+	for (const FCaso C : {FCaso{1, 1}, FCaso{3, 2}, FCaso{1280, 720}, FCaso{600, 301}, FCaso{64, 2500}, FCaso{16000, 5}})
+	{
+		SCOPED_TRACE(testing::Message() << C.Ancho << " x " << C.Alto);
+		TArray<uint8> P(size_t(C.Ancho) * C.Alto * 4);
+		uint32 Ruido = 12345;
+		for (int32 Y = 0; Y < C.Alto; ++Y)
+			for (int32 X = 0; X < C.Ancho; ++X)
+			{
+				uint8* Q = P.GetData() + (size_t(Y) * C.Ancho + X) * 4;
+				Ruido = Ruido * 1664525u + 1013904223u;
+				const bool bRuido = (X / 8 + Y / 8) % 3 == 0;
+				Q[0] = bRuido ? uint8(Ruido >> 24) : uint8(X * 5 + Y);
+				Q[1] = uint8((X ^ Y) * 3);
+				Q[2] = bRuido ? uint8(Ruido >> 16) : uint8(Y * 37 + X / 16);
+				Q[3] = uint8(C.Alto > 1 ? Y * 255 / (C.Alto - 1) : 255);
+			}
+		TArray<uint8> Bytes, Otra, EnLinea;
+		ASSERT_TRUE(FPng::Codificar(P.GetData(), C.Ancho, C.Alto, Bytes));
+		FImagenBGRA Img;
+		ASSERT_TRUE(FPng::Decodificar(Bytes, Img));
+		EXPECT_EQ(Img.Ancho, C.Ancho);
+		EXPECT_EQ(Img.Alto, C.Alto);
+		EXPECT_TRUE(Img.Pixeles == P);
+		ASSERT_TRUE(FPng::Codificar(P.GetData(), C.Ancho, C.Alto, Otra));
+		FPoolDeTareas::Get().SetEnLinea(true);
+		const bool bCodificada = FPng::Codificar(P.GetData(), C.Ancho, C.Alto, EnLinea);
+		FPoolDeTareas::Get().SetEnLinea(false);
+		ASSERT_TRUE(bCodificada);
+		EXPECT_TRUE(Otra == Bytes);
+		EXPECT_TRUE(EnLinea == Bytes);
+	}
 }
 
 TEST(PngTest, APictureReplacesOnlyAPicture)
