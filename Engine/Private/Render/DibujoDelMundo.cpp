@@ -4075,8 +4075,12 @@ void FDibujoDelMundo::DibujarImagen(const FCamaraDeDibujo& Cam, const FLuz& Luz,
 {
 	FCuenta& Cuenta = UltimoFotograma;
 	// Parts of the last frame's size (the last part is handed over with the whole frame); none while broken down.
+	// A first picture has no last frame: parts of about as many triangles as a start place's picture's
+	// quarter, so the rasteriser fills the first while the rest is sent (and the scene it holds binned at
+	// once is a part's, not the whole picture's).
+	constexpr int64 TriangulosPorParteDeLaPrimera = 1 << 16;
 	const int32 Partes = std::clamp(Calidad.PartesDeLaImagen, 1, 16);
-	TamanoDeParte = Partes > 1 && !bDesglosar ? TriangulosDeLaImagen / Partes : 0;
+	TamanoDeParte = Partes > 1 && !bDesglosar ? (TriangulosDeLaImagen > 0 ? TriangulosDeLaImagen / Partes : TriangulosPorParteDeLaPrimera) : 0;
 	SiguienteParte = Cuenta.Triangulos + TamanoDeParte;
 	Envio.DepthMask(GL_TRUE);
 	Envio.ClearDepth(0.0);
