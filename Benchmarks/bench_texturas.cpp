@@ -4,28 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <random>
 
 namespace
 {
-	FConversionSRGB ConversionDeLasFormulas()
-	{
-		FConversionSRGB R;
-		auto Lineal = [](double S) { return S <= 0.04045 ? S / 12.92 : std::pow((S + 0.055) / 1.055, 2.4); };
-		for (int32 I = 0; I < 256; ++I)
-		{
-			R.ALineal[I] = float(Lineal(I / 255.0));
-			if (I > 0)
-			{
-				R.Umbral[R.Cambios] = float(Lineal((I - 0.5) / 255.0));
-				R.Codigo[R.Cambios++] = uint8(I);
-			}
-		}
-		R.Indexar();
-		return R;
-	}
-
 	void CadenaDeUnMegatexel(benchmark::State& S, bool bSRGB)
 	{
 		constexpr int32 Lado = 1024;
@@ -33,7 +15,8 @@ namespace
 		Nivel0.SetNum(Lado * Lado * 4);
 		std::mt19937 Azar(7);
 		for (uint8& B : Nivel0) B = uint8(Azar());
-		const FConversionSRGB C = ConversionDeLasFormulas();
+		FConversionSRGB C = FConversionSRGB::DeLasFormulas();
+		C.Indexar();
 		for (auto _ : S)
 		{
 			TArray<TArray<uint8>> Niveles;

@@ -12,27 +12,6 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
-	// The conversion from the sRGB formulas, rounded to nearest: what a driver's own comes close to.
-	FConversionSRGB ConversionDeLasFormulas()
-	{
-		FConversionSRGB R;
-		auto Lineal = [](double S) { return S <= 0.04045 ? S / 12.92 : std::pow((S + 0.055) / 1.055, 2.4); };
-		for (int32 I = 0; I < 256; ++I)
-		{
-			R.ALineal[I] = float(Lineal(I / 255.0));
-			// Halfway between two codes, written as the upper one.
-			if (I > 0)
-			{
-				R.Umbral[R.Cambios] = float(Lineal((I - 0.5) / 255.0));
-				R.Codigo[R.Cambios++] = uint8(I);
-			}
-		}
-		return R;
-	}
-}
-
 TEST(PngTest, EncodesAndDecodesBgraPixels)
 {
 	const int32 W = 5, H = 3;
@@ -199,7 +178,7 @@ TEST(TextureTest, AMipChainIsFilteredAcrossThenDownRoundingEachStep)
 	for (int32 Y = 0; Y < 2; ++Y)
 		for (int32 X = 0; X < 4; ++X)
 			for (int32 K = 0; K < 4; ++K) Nivel0.Add(K < 3 ? Colores[Y][X] : Alfas[Y][X]);
-	const FConversionSRGB C = ConversionDeLasFormulas();
+	const FConversionSRGB C = FConversionSRGB::DeLasFormulas();
 	struct FCaso { bool bSRGB; uint8 Color[2], Alfa[2], Ultimo, UltimoAlfa; const char* Que; };
 	const FCaso Casos[] = {
 		// Each step halfway, rounded up: 10,13 -> 12 and 11,14 -> 13, then 13 (the mean is 12); 200,0 -> 100 and 255, then 178.
@@ -238,7 +217,7 @@ TEST(TextureTest, AMipChainIsFilteredAcrossThenDownRoundingEachStep)
 TEST(RenderDataTest, TheIndexedSrgbLookupWritesWhatTheSearchWrites)
 {
 	// The formulas' steps, and an approximate conversion's: steps that go back down and thresholds repeated.
-	FConversionSRGB Formulas = ConversionDeLasFormulas();
+	FConversionSRGB Formulas = FConversionSRGB::DeLasFormulas();
 	FConversionSRGB Aproximada = Formulas;
 	for (int32 I = 10; I + 1 < Aproximada.Cambios; I += 37)
 	{

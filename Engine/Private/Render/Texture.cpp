@@ -161,6 +161,23 @@ void FConversionSRGB::Indexar()
 	bIndexada = true;
 }
 
+FConversionSRGB FConversionSRGB::DeLasFormulas()
+{
+	FConversionSRGB R;
+	auto Lineal = [](double S) { return S <= 0.04045 ? S / 12.92 : std::pow((S + 0.055) / 1.055, 2.4); };
+	for (int32 I = 0; I < 256; ++I)
+	{
+		R.ALineal[I] = float(Lineal(I / 255.0));
+		// Halfway between two codes, written as the upper one.
+		if (I > 0)
+		{
+			R.Umbral[R.Cambios] = float(Lineal((I - 0.5) / 255.0));
+			R.Codigo[R.Cambios++] = uint8(I);
+		}
+	}
+	return R;
+}
+
 uint8 FConversionSRGB::BuscarSRGB(float L) const
 {
 	int32 Bajo = 0, Alto = Cambios; // the answer among the first Alto steps, and past the first Bajo

@@ -107,6 +107,8 @@ struct FConversionSRGB
 	bool bIndexada = false;
 	void Indexar();
 	uint8 BuscarSRGB(float Lineal) const; // among every step
+	// The conversion of the sRGB formulas, rounded to nearest, not indexed: what a driver's own comes close to.
+	static FConversionSRGB DeLasFormulas();
 };
 // Every level halves each side above 1 exactly (sides powers of two), as the chain above is made.
 bool MipsPorMitades(int32 Ancho, int32 Alto);
