@@ -89,8 +89,8 @@ struct FConversionSRGB
 	int32 Cambios = 0;
 	uint8 ASRGB(float Lineal) const
 	{
-		// The steps are in increasing order: the code is that of the last one L reaches. L * Tramos is exact (a
-		// power of two), so L's span starts at or below it and the next span above it.
+		// The steps are in increasing order: the code is that of the last one the value reaches. Lineal * Tramos is
+		// exact (a power of two), so the value's span starts at or below it and the next span above it.
 		if (bIndexada && Lineal >= 0.f && Lineal <= 1.f)
 		{
 			int32 I = Primero[int32(Lineal * float(Tramos))];
