@@ -3818,10 +3818,12 @@ void FDibujoDelMundo::LanzarAdelantadasAlDia()
 	// What is worked out ahead waits in memory for the walk: a bound on its vertices keeps a world's first
 	// picture from holding every mesh laid out at once, besides its buffers.
 	const int64 Tope = std::max<int64>(Calidad.VerticesAdelantados, 1) * 2;
-	while (SiguienteAlDia < AdelantadasAlDia.Num() && (VerticesAlDia == 0 || VerticesAlDia + AdelantadasAlDia[SiguienteAlDia]->Vertices <= Tope))
+	while (SiguienteAlDia < AdelantadasAlDia.Num())
 	{
-		const std::shared_ptr<FSubidaPreparada>& S = AdelantadasAlDia[SiguienteAlDia++];
-		if (S->Estado != 0) continue; // the walk got there first
+		const std::shared_ptr<FSubidaPreparada> S = AdelantadasAlDia[SiguienteAlDia].lock();
+		if (S && S->Estado == 0 && VerticesAlDia > 0 && VerticesAlDia + S->Vertices > Tope) break;
+		++SiguienteAlDia;
+		if (!S || S->Estado != 0) continue; // the walk got there first
 		VerticesAlDia += S->Vertices;
 		// The task holds it: one the walk took first, or one let go at the frame's end, is not worked out there.
 		S->Tarea = UE::Tasks::Launch("SubidaProceduralAlDia", [S] {

@@ -597,7 +597,10 @@ private:
 	// changed one the walks draw, on workers a bounded share at a time (more as the walk takes them).
 	void PrepararSubidasAlDia();
 	void LanzarAdelantadasAlDia();
-	TArray<std::shared_ptr<FSubidaPreparada>> AdelantadasAlDia; // in the walks' order; those from SiguienteAlDia on not launched yet
+	// In the walks' order; those from SiguienteAlDia on not launched yet. Not held here: one goes, with all it
+	// laid out, once the walk that took it has uploaded it (held till the frame's end, a first picture kept
+	// every mesh it met laid out besides its buffers).
+	TArray<std::weak_ptr<FSubidaPreparada>> AdelantadasAlDia;
 	int32 SiguienteAlDia = 0;
 	int64 VerticesAlDia = 0; // of those launched and not taken
 	// Whether the sun's map (bSombra) or the picture draws anything of the procedural component, by its sections' box.
