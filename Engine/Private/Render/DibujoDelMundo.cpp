@@ -1403,13 +1403,14 @@ bool FDibujoDelMundo::Iniciar(FString& Error)
 {
 	// The mesh programs with the sun's map read once, four times or not at all, plain or cutting
 	// holes, without a texture, with one or with the ground's detail: chosen when compiled, since a
-	// shader pays for every branch it holds whichever it takes. Those without lamps and with one sun now, the rest when asked for;
-	// the four-tap reading's only where the level reads the map so (the driver holds a few MB for each program made).
+	// shader pays for every branch it holds whichever it takes. The plain ones without lamps and with one sun of the level's
+	// reading now, the rest when asked for (the driver holds a few MB for each program made, and a cut-out's code is made at
+	// its first draw either way).
 	for (int32 Cuatro = 0; Cuatro < 3; ++Cuatro)
 		for (int32 Recorte = 0; Recorte < 2; ++Recorte)
 			for (int32 Textura = 0; Textura < 3; ++Textura)
 			{
-				if (Cuatro == 1 && Calidad.MuestrasDeSombra < 4) continue;
+				if (Recorte || (Cuatro == 1 && Calidad.MuestrasDeSombra < 4)) continue;
 				GLuint& P = ProgramasDeMalla[Cuatro][Recorte][Textura][0][0][1][0][0];
 				P = CompilarPrograma(VerticesDeMalla, *FuenteDeMalla(Cuatro, Recorte, Textura, 0, 0, 1), Error);
 				if (!P) return false;
