@@ -797,7 +797,8 @@ private:
 	// encoded vertex colours, and by the number of lamps and of suns they light with: constants of
 	// the program, since the software rasteriser runs every branch of a shader for every pixel (a
 	// loop over a count read at run time costs every pixel every turn it might take). Made on first
-	// use but for plain colours, no lamp and one sun, which Iniciar makes (and so checks the source).
+	// use but for plain colours, no lamp, one sun and no cut-out of the level's reading of the map, which
+	// Iniciar makes (and so checks the source).
 	static constexpr int32 MaximoDeLuces = 8, MaximoDeSoles = 4;
 	// Each also as separate program objects by how it is drawn: plain or shaded after its draw into
 	// depth first (its depth and stencil tests), and by the kind of texture on unit 0 (bilinear and
