@@ -44,6 +44,16 @@ namespace FMemoriaDelProceso
 	int64 Residente() { return CampoDeEstado("VmRSS"); }
 	int64 PicoResidente() { return CampoDeEstado("VmHWM"); }
 
+	void DevolverLoGrandeAlLiberar()
+	{
+#if defined(__GLIBC__)
+		// Fixed values also stop the allocator raising them as it frees large blocks (to 32 MiB).
+		constexpr int Grande = 256 * 1024;
+		mallopt(M_MMAP_THRESHOLD, Grande);
+		mallopt(M_TRIM_THRESHOLD, Grande);
+#endif
+	}
+
 	FMonton Monton()
 	{
 		FMonton M;

@@ -1403,11 +1403,14 @@ bool FDibujoDelMundo::Iniciar(FString& Error)
 {
 	// The mesh programs with the sun's map read once, four times or not at all, plain or cutting
 	// holes, without a texture, with one or with the ground's detail: chosen when compiled, since a
-	// shader pays for every branch it holds whichever it takes. Those without lamps and with one sun now, the rest when asked for.
+	// shader pays for every branch it holds whichever it takes. The plain ones without lamps and with one sun of the level's
+	// reading now, the rest when asked for (the driver holds a few MB for each program made, and a cut-out's code is made at
+	// its first draw either way).
 	for (int32 Cuatro = 0; Cuatro < 3; ++Cuatro)
 		for (int32 Recorte = 0; Recorte < 2; ++Recorte)
 			for (int32 Textura = 0; Textura < 3; ++Textura)
 			{
+				if (Recorte || (Cuatro == 1 && Calidad.MuestrasDeSombra < 4)) continue;
 				GLuint& P = ProgramasDeMalla[Cuatro][Recorte][Textura][0][0][1][0][0];
 				P = CompilarPrograma(VerticesDeMalla, *FuenteDeMalla(Cuatro, Recorte, Textura, 0, 0, 1), Error);
 				if (!P) return false;
@@ -3831,10 +3834,12 @@ void FDibujoDelMundo::LanzarAdelantadasAlDia()
 	// What is worked out ahead waits in memory for the walk: a bound on its vertices keeps a world's first
 	// picture from holding every mesh laid out at once, besides its buffers.
 	const int64 Tope = std::max<int64>(Calidad.VerticesAdelantados, 1) * 2;
-	while (SiguienteAlDia < AdelantadasAlDia.Num() && (VerticesAlDia == 0 || VerticesAlDia + AdelantadasAlDia[SiguienteAlDia]->Vertices <= Tope))
+	while (SiguienteAlDia < AdelantadasAlDia.Num())
 	{
-		const std::shared_ptr<FSubidaPreparada>& S = AdelantadasAlDia[SiguienteAlDia++];
-		if (S->Estado != 0) continue; // the walk got there first
+		const std::shared_ptr<FSubidaPreparada> S = AdelantadasAlDia[SiguienteAlDia].lock();
+		if (S && S->Estado == 0 && VerticesAlDia > 0 && VerticesAlDia + S->Vertices > Tope) break;
+		++SiguienteAlDia;
+		if (!S || S->Estado != 0) continue; // the walk got there first
 		VerticesAlDia += S->Vertices;
 		// The task holds it: one the walk took first, or one let go at the frame's end, is not worked out there.
 		S->Tarea = UE::Tasks::Launch("SubidaProceduralAlDia", [S] {

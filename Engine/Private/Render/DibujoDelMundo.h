@@ -601,7 +601,10 @@ private:
 	// changed one the walks draw, on workers a bounded share at a time (more as the walk takes them).
 	void PrepararSubidasAlDia();
 	void LanzarAdelantadasAlDia();
-	TArray<std::shared_ptr<FSubidaPreparada>> AdelantadasAlDia; // in the walks' order; those from SiguienteAlDia on not launched yet
+	// In the walks' order; those from SiguienteAlDia on not launched yet. Not held here: one goes, with all it
+	// laid out, once the walk that took it has uploaded it (held till the frame's end, a first picture kept
+	// every mesh it met laid out besides its buffers).
+	TArray<std::weak_ptr<FSubidaPreparada>> AdelantadasAlDia;
 	int32 SiguienteAlDia = 0;
 	int64 VerticesAlDia = 0; // of those launched and not taken
 	// Whether the sun's map (bSombra) or the picture draws anything of the procedural component, by its sections' box.
@@ -798,7 +801,8 @@ private:
 	// encoded vertex colours, and by the number of lamps and of suns they light with: constants of
 	// the program, since the software rasteriser runs every branch of a shader for every pixel (a
 	// loop over a count read at run time costs every pixel every turn it might take). Made on first
-	// use but for plain colours, no lamp and one sun, which Iniciar makes (and so checks the source).
+	// use but for plain colours, no lamp, one sun and no cut-out of the level's reading of the map, which
+	// Iniciar makes (and so checks the source).
 	static constexpr int32 MaximoDeLuces = 8, MaximoDeSoles = 4;
 	// Each also as separate program objects by how it is drawn: plain or shaded after its draw into
 	// depth first (its depth and stencil tests), and by the kind of texture on unit 0 (bilinear and

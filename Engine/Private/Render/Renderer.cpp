@@ -432,9 +432,16 @@ struct FRenderizador::FImpl
 	bool DibujarDestino(const UWorld* M, const FVistaDeCamara& Vista, const UCanvas* L, int32 Ancho, int32 Alto, bool bAlDia)
 	{
 		if (!EmpezarDestino(M, Vista, Ancho, Alto, bAlDia)) return false;
+#if defined(__GLIBC__)
+		// The frame's start let go, in the heaps of the threads that made them, the far versions worked out
+		// ahead that the picture does not take and those the casters' uploads took: back to the system
+		// before the picture's uploads take their pages (2-3 ms, 20-35 MB off a first picture's peak).
+		if (bDevolverTrasElMapa) malloc_trim(0);
+#endif
 		AcabarDestino(L, Ancho, Alto);
 		return true;
 	}
+	bool bDevolverTrasElMapa = false; // a screenshot's (Capturar)
 	// In two: the frame's start into the targets (the sun's map), and the picture and the canvas over it.
 	bool bEmpezado = false;
 	bool bMapaConLaImagen = false; // the frame started leaves the sun's map for its second half
@@ -864,7 +871,10 @@ bool FRenderizador::Capturar(const UWorld* Mundo, const UCanvas* Lienzo, const F
 #endif
 	const auto [Ancho, Alto] = TamanoDeLaCaptura(Peticion, Lienzo);
 	FImagenBGRA Imagen;
-	if (!Dibujar(Mundo, VistaDelJugador(Mundo), Peticion.bConInterfaz ? Lienzo : nullptr, Ancho, Alto, Imagen)) return false;
+	Impl->bDevolverTrasElMapa = true;
+	const bool bDibujada = Dibujar(Mundo, VistaDelJugador(Mundo), Peticion.bConInterfaz ? Lienzo : nullptr, Ancho, Alto, Imagen);
+	Impl->bDevolverTrasElMapa = false;
+	if (!bDibujada) return false;
 	// A request without a file hands the picture to the viewport's bound handlers.
 	if (Peticion.Ruta.IsEmpty())
 	{

@@ -23,4 +23,10 @@ namespace FMemoriaDelProceso
 	// thread, before it returns, so that no later frame waits for it, without the ten seconds and once
 	// the resident memory rose 128 MiB: each jump of a run of them gives back what those before left.
 	void DevolverLoLibre(bool bAqui);
+
+	// From now on, blocks of 256 KiB or more come straight from the system and go back to it as they are
+	// freed, and so does a heap's free top over that size: for a last stretch whose peak matters more
+	// than the speed of its allocations (a run's final picture, whose meshes are laid out and let go in
+	// the workers' heaps while the driver's copies grow in the game thread's).
+	void DevolverLoGrandeAlLiberar();
 }

@@ -5,6 +5,7 @@
 #include "Consola/MulvoVariables.h"
 #include "HistorialDeTrucos.h"
 #include "Platform/LineaDeOrdenes.h"
+#include "Platform/Memoria.h"
 #include "Framework/Canvas.h"
 #include "Framework/CharacterMovementComponent.h"
 #include "Framework/GameUserSettings.h"
@@ -640,6 +641,8 @@ namespace mulvo::arranque
 
 		if (!Opciones.Captura.IsEmpty())
 		{
+			// The run ends with it: its peak is the run's.
+			FMemoriaDelProceso::DevolverLoGrandeAlLiberar();
 			FPeticionDeCaptura Final;
 			Final.Ruta = Opciones.Captura;
 			FRenderizador::Get().Capturar(Mundo, Lienzo, Final);
