@@ -4,7 +4,9 @@
 #include "Geo/splitmix.h"
 #include "RedVial/seccion_de_via.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace mulvo::escena
 {
@@ -55,15 +57,21 @@ namespace mulvo::escena
 	std::vector<EjeVia> ejes_de_la_celda(const MallaCelda& Malla, const ViasEnCelda& Vias, const GlobalCoord& Origen)
 	{
 		std::vector<EjeVia> Ejes;
-		if (!Malla.Muestras.empty())
-		{
-			const int64_t X = Malla.Muestras[0].X, Y = Malla.Muestras[0].Y;
-			Ejes = ejes_de_carreteras(Vias.Tramos, Origen, X, Y, X + 1000000, Y + 1000000);
-		}
+		const bool bConVentana = !Malla.Muestras.empty();
+		const int64_t X = bConVentana ? Malla.Muestras[0].X : 0, Y = bConVentana ? Malla.Muestras[0].Y : 0;
+		if (bConVentana) Ejes = ejes_de_carreteras(Vias.Tramos, Origen, X, Y, X + 1000000, Y + 1000000);
 		Ejes.insert(Ejes.end(), Vias.EjesDeZonas.begin(), Vias.EjesDeZonas.end());
 		std::vector<EjeVia> Franjas;
 		for (const EjeVia& E : Ejes) franjas_de_eje(Franjas, E, Vias.Ano);
-		if (Vias.EjesDePueblos) Ejes.insert(Ejes.end(), Vias.EjesDePueblos->begin(), Vias.EjesDePueblos->end());
+		// The towns' streets, thousands, of which a cell's list keeps those that come within a kilometre of it:
+		// what reads the list (its plants and ground cover) asks only for axes within some 50 m of a point of
+		// the cell, and the list is kept with the cell.
+		const auto Cerca = [&](const EjeVia& E) {
+			const int64_t M = E.SemiAncho + 1000000;
+			return !bConVentana || (std::max(E.X0, E.X1) >= X - M && std::min(E.X0, E.X1) <= X + 1000000 + M && std::max(E.Y0, E.Y1) >= Y - M &&
+			                        std::min(E.Y0, E.Y1) <= Y + 1000000 + M);
+		};
+		if (Vias.EjesDePueblos) std::copy_if(Vias.EjesDePueblos->begin(), Vias.EjesDePueblos->end(), std::back_inserter(Ejes), Cerca);
 		Ejes.insert(Ejes.end(), Franjas.begin(), Franjas.end());
 		Ejes.insert(Ejes.end(), Vias.Corredores.begin(), Vias.Corredores.end());
 		return Ejes;

@@ -101,6 +101,38 @@ TEST(ViasDeCelda, TheCellsAxesComeInTheirFixedOrder)
 	EXPECT_EQ(ano_del_dia(158), 1997);
 }
 
+TEST(ViasDeCelda, ACellKeepsTheTownStreetsWithinAKilometreOfItInTheirOrder)
+{
+	// A cell from (0, 0) to 1 km; the streets 100 m long along +x from where each starts (mm).
+	struct Calle { int64_t X, Y; uint64_t Clave; bool bEnLaLista; };
+	const Calle Calles[] = {
+		{500000, 500000, 1, true},     // inside
+		{-5000000, 0, 2, false},       // 5 km west
+		{1990000, 1000000, 3, true},   // just under a kilometre east, its width on top
+		{0, 2005000, 4, false},        // a kilometre and 5 m north (a 4 m half-width)
+		{-1100000, -1003000, 5, true}, // its east end 1,000 m west and 1,003 m south: its width reaches
+	};
+	std::vector<EjeVia> Pueblos;
+	for (const Calle& C : Calles)
+	{
+		EjeVia E = eje(3, C.Clave);
+		E.X0 += C.X, E.X1 += C.X, E.Y0 += C.Y, E.Y1 += C.Y;
+		Pueblos.push_back(E);
+	}
+	ViasEnCelda V;
+	V.EjesDePueblos = std::make_shared<const std::vector<EjeVia>>(Pueblos);
+	V.Ano = 2020;
+	std::vector<uint64_t> Claves, Todas;
+	for (const EjeVia& E : ejes_de_celda(rejilla(2, 1000000, 1, 0), V, mulvo::GlobalCoord{})) Claves.push_back(E.Clave);
+	// Without samples the cell has no place: every street stays.
+	for (const EjeVia& E : ejes_de_celda(MallaCelda{}, V, mulvo::GlobalCoord{})) Todas.push_back(E.Clave);
+	std::vector<uint64_t> Esperadas;
+	for (const Calle& C : Calles)
+		if (C.bEnLaLista) Esperadas.push_back(C.Clave);
+	EXPECT_EQ(Claves, Esperadas);
+	EXPECT_EQ(Todas, (std::vector<uint64_t>{1, 2, 3, 4, 5}));
+}
+
 TEST(ViasDeCelda, StreetSegmentsBecomeAxesOfTheirWidthBeyondTwoAndAHalfMetres)
 {
 	struct Caso { double Ancho; int64_t SemiAncho; };
