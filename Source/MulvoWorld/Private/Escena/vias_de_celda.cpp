@@ -2,6 +2,7 @@
 
 #include "Calendario/reloj.h"
 #include "Geo/splitmix.h"
+#include "RedVial/ejes_de_carreteras.h"
 #include "RedVial/seccion_de_via.h"
 
 #include <algorithm>
@@ -66,11 +67,7 @@ namespace mulvo::escena
 		// The towns' streets, thousands, of which a cell's list keeps those that come within a kilometre of it:
 		// what reads the list (its plants and ground cover) asks only for axes within some 50 m of a point of
 		// the cell, and the list is kept with the cell.
-		const auto Cerca = [&](const EjeVia& E) {
-			const int64_t M = E.SemiAncho + 1000000;
-			return !bConVentana || (std::max(E.X0, E.X1) >= X - M && std::min(E.X0, E.X1) <= X + 1000000 + M && std::max(E.Y0, E.Y1) >= Y - M &&
-			                        std::min(E.Y0, E.Y1) <= Y + 1000000 + M);
-		};
+		const auto Cerca = [&](const EjeVia& E) { return !bConVentana || eje_en_la_ventana(E, X, Y, X + 1000000, Y + 1000000, E.SemiAncho + 1000000); };
 		if (Vias.EjesDePueblos) std::copy_if(Vias.EjesDePueblos->begin(), Vias.EjesDePueblos->end(), std::back_inserter(Ejes), Cerca);
 		Ejes.insert(Ejes.end(), Franjas.begin(), Franjas.end());
 		Ejes.insert(Ejes.end(), Vias.Corredores.begin(), Vias.Corredores.end());

@@ -53,10 +53,7 @@ namespace mulvo::escena
 			E.SemiAncho = int64_t(semi_ancho_de_seccion(seccion_del_eje(E)));
 
 			// The window test comes before the bridge search, the dear step.
-			const int64_t M = E.SemiAncho + 3000;
-			if (std::max(E.X0, E.X1) < XMin - M || std::min(E.X0, E.X1) > XMax + M || std::max(E.Y0, E.Y1) < YMin - M
-				|| std::min(E.Y0, E.Y1) > YMax + M)
-				continue;
+			if (!eje_en_la_ventana(E, XMin, YMin, XMax, YMax, E.SemiAncho + 3000)) continue;
 
 			const double OX = double(Origen.X), OY = double(Origen.Y), OZ = double(Origen.Z);
 			E.Puentes = puentes_del_tramo(double(E.X0) + OX, double(E.Y0) + OY, double(E.Z0) + OZ, double(E.X1) + OX, double(E.Y1) + OY,

@@ -6,6 +6,7 @@
 #include "Geo/coordenada_global.h"
 #include "RedVial/eje_via.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -22,4 +23,11 @@ namespace mulvo::escena
 
 	// Window bound that takes every axis.
 	inline constexpr int64_t SinLimite = int64_t(1) << 50;
+
+	// Whether the axis's box, grown by Margen on every side, meets the window (bounds inclusive).
+	inline bool eje_en_la_ventana(const EjeVia& E, int64_t XMin, int64_t YMin, int64_t XMax, int64_t YMax, int64_t Margen)
+	{
+		return std::max(E.X0, E.X1) >= XMin - Margen && std::min(E.X0, E.X1) <= XMax + Margen && std::max(E.Y0, E.Y1) >= YMin - Margen &&
+		       std::min(E.Y0, E.Y1) <= YMax + Margen;
+	}
 }
