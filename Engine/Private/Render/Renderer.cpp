@@ -120,14 +120,14 @@ namespace
 		std::pair<GLenum, GLboolean> Activos[5] = {{GL_DEPTH_TEST, 0}, {GL_BLEND, 0}, {GL_CULL_FACE, 0}, {GL_STENCIL_TEST, 0}, {GL_SCISSOR_TEST, 0}};
 	};
 
-	// A value typed at the console since the last picture goes into the settings; settings made in
-	// code stay while the console leaves its variable alone.
 	// A capture's size: the request's, else the canvas's (1280 x 720 without one).
 	std::pair<int32, int32> TamanoDeLaCaptura(const FPeticionDeCaptura& Peticion, const UCanvas* Lienzo)
 	{
 		return {Peticion.Ancho > 0 ? Peticion.Ancho : (Lienzo ? Lienzo->SizeX : 1280), Peticion.Alto > 0 ? Peticion.Alto : (Lienzo ? Lienzo->SizeY : 720)};
 	}
 
+	// A value typed at the console since the last picture goes into the settings; settings made in
+	// code stay while the console leaves its variable alone.
 	template <typename T, typename V> void Aplicar(const TDeferredConsoleVariable<T>& C, T& Visto, V& Ajuste)
 	{
 		const T Valor = C.GetValueOnGameThread();
