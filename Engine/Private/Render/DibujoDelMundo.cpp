@@ -20,6 +20,8 @@
 #include "Console/DeferredConsoleVariable.h"
 
 #include <algorithm>
+#include <array>
+#include <set>
 #include <limits>
 #include <numeric>
 #include <span>
@@ -35,6 +37,7 @@
 #include <deque>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 
@@ -3829,6 +3832,33 @@ void FDibujoDelMundo::PrepararSubidasAlDia()
 	LanzarAdelantadasAlDia();
 }
 
+void FDibujoDelMundo::PrepararTexturasAlDia()
+{
+	// Each chain waits for the walk with its first level's copy: a bound on those worked out at once keeps
+	// the peak of a town's picture, with many, near the one without (the rest are made as the walk meets them).
+	constexpr int64 BytesAdelantados = int64(32) << 20;
+	int64 Bytes = 0;
+	std::unordered_set<const UTexture2D*> Vistas;
+	const FCamaraDeDibujo& Cam = EnCurso.Cam;
+	for (const FDelMundo::FPrimitiva& Pr : DelMundo.Primitivas)
+	{
+		// Those out of view draw no texture into the picture (a cut-out's into the map goes up as the map meets it).
+		if (Pr.Tipo == FDelMundo::Procedural && !SeDibujaAlgo(Pr, false)) continue;
+		if (Pr.Tipo == FDelMundo::Estatico && Pr.Malla)
+		{
+			const FBox B = Pr.Malla->LimitesDeTodosLosLOD().TransformBy(Pr.Transformada);
+			if (B.IsValid && FueraDeVista(FBox(B.Min - Cam.Posicion, B.Max - Cam.Posicion), Cam)) continue;
+		}
+		for (int32 I = 0; I < Pr.Componente->GetNumMaterials(); ++I)
+			if (const UTexture2D* T = Leer(Pr.Componente->GetMaterial(I)).Textura; T && !Texturas.AlDia(T) && Vistas.insert(T).second)
+			{
+				if (Bytes >= BytesAdelantados) return;
+				Bytes += int64(T->GetSizeX()) * T->GetSizeY() * 4;
+				Texturas.Preparar(T);
+			}
+	}
+}
+
 void FDibujoDelMundo::LanzarAdelantadasAlDia()
 {
 	// What is worked out ahead waits in memory for the walk: a bound on its vertices keeps a world's first
@@ -4657,7 +4687,11 @@ void FDibujoDelMundo::EmpezarElMapa()
 	const FVector HaciaSol = SolDelFotograma(FVector(Luz.HaciaSol[0], Luz.HaciaSol[1], Luz.HaciaSol[2]), bAlDia);
 	F.bSombra = Luz.SolQueSombrea == 0 && Calidad.DistanciaDeSombra > 0.f &&
 	            Sombra.Preparar(HaciaSol, F.Cam, Calidad.DistanciaDeSombra, Calidad.ResolucionDeSombra, bProfundidadDeCeroAUno);
-	if (bAlDia) PrepararSubidasAlDia();
+	if (bAlDia)
+	{
+		PrepararSubidasAlDia();
+		PrepararTexturasAlDia();
+	}
 	bSombraGuardada = bSombraPartida = bCopiaDeLoQuietoPorHacer = false;
 	if (F.bSombra) DibujarSombra(F.Cam);
 	else
@@ -5137,9 +5171,12 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 		glUniform1i(glGetUniformLocation(P, "uSombra"), 1);
 	};
 	std::vector<std::function<void()>> Lista;
+	// Each item once: one put earlier in the list is not put again where its group comes.
+	std::set<std::array<int32, 7>> Puestos;
 	// One program and kind of texture on unit 0 (the draw's own, or what the last draw left there
 	// for one without a texture): plain, then its own object after a draw into depth first.
 	auto Opaca = [&](int32 Lectura, int32 ConTextura, int32 Luces, int32 Clase = 0, bool bSRGB = false, bool bSoloTras = false) {
+		if (!Puestos.insert({0, Lectura, ConTextura, Luces, Clase, int32(bSRGB), int32(bSoloTras)}).second) return;
 		Lista.push_back([&, Lectura, ConTextura, Luces, Clase, bSRGB, bSoloTras] {
 			for (const bool bTras : {false, true})
 			{
@@ -5162,6 +5199,39 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 				glDisable(GL_STENCIL_TEST);
 				if (!Parar) TrasElPrepasoCalentados.Add(ProgramaDeMalla(Lectura, 0, ConTextura, Luces, 1, bSRGB, true, Clase));
 			}
+		});
+	};
+	auto TrasOtraTextura = [&](int32 Lectura, int32 ConTextura, int32 Luces) {
+		if (!Puestos.insert({1, Lectura, ConTextura, Luces, 0, 0, 0}).second) return;
+		Lista.push_back([&, Lectura, ConTextura, Luces] {
+			glDepthFunc(GL_GREATER);
+			for (const GLuint T : {Glifos, Blanca, Atlas})
+			{
+				if (Parar) return;
+				glBindTexture(GL_TEXTURE_2D, T);
+				Programa(Lectura, 0, ConTextura, Luces, false, ClasesDeTextura - 1);
+				Triangulo(Vao);
+				Triangulo(VaoInstancias);
+			}
+		});
+	};
+	// A translucent surface (a car's windows) drawn with the opaque program blending, over the meshes'
+	// own kind of texture.
+	auto Translucida = [&](int32 Lectura, int32 ConTextura, int32 Luces) {
+		glDepthFunc(GL_GREATER);
+		glBindTexture(GL_TEXTURE_2D, Colores[0]);
+		Programa(Lectura, 0, ConTextura, Luces);
+		glEnable(GL_BLEND);
+		glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+		glDepthMask(GL_FALSE);
+		Triangulo(Vao);
+		glDepthMask(GL_TRUE);
+		glDisable(GL_BLEND);
+	};
+	auto TranslucidaEnLaLista = [&](int32 Lectura, int32 ConTextura, int32 Luces) {
+		if (!Puestos.insert({2, Lectura, ConTextura, Luces, 0, 0, 0}).second) return;
+		Lista.push_back([&, Lectura, ConTextura, Luces] {
+			if (!Parar) Translucida(Lectura, ConTextura, Luces);
 		});
 	};
 	// First what every picture draws, each with a program of its own (this context's warm-up is often
@@ -5200,6 +5270,14 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 	// The generated plants near the start, whose vertex colours are decoded.
 	for (const int32 Luces : {0, LucesLejos}) Opaca(Lecturas[0], 1, Luces, 0, true);
 	for (const int32 ConTextura : {1, 2, 0}) Opaca(Lecturas[1], ConTextura, 0);
+	// Then the rest of what the start's picture takes: far textured draws a few lamps reach, the trilinear
+	// clamped textures near, a far one's, and where the lamp posts near reach a draw with every lamp of the
+	// frame, an untextured draw after a far mesh's atlas and the cars' windows.
+	for (int32 Luces = 1; Luces <= LucesLejos; ++Luces) Opaca(Lecturas[1], 1, Luces);
+	for (int32 Luces = 0; Luces <= LucesLejos; ++Luces) Opaca(Lecturas[0], 1, Luces, 1);
+	Opaca(Lecturas[1], 1, 0, 1);
+	TrasOtraTextura(Lecturas[0], 0, MaximoDeLuces);
+	TranslucidaEnLaLista(Lecturas[0], 1, MaximoDeLuces);
 	for (int32 Luces = 0; Luces <= LucesLejos; ++Luces)
 	{
 		Opaca(Lecturas[0], 1, Luces, 1);
@@ -5217,45 +5295,13 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 	// hundred milliseconds; the other contexts make them for the shader cache meanwhile): untextured draws after the interface or a far mesh's
 	// atlas left its texture on unit 0 (each of those kinds of texture in turn), textured translucent
 	// ones, far draws (off the map) with a texture and more lamps, near ones with the most lamps.
-	auto TrasOtraTextura = [&](int32 Lectura, int32 ConTextura, int32 Luces) {
-		Lista.push_back([&, Lectura, ConTextura, Luces] {
-			glDepthFunc(GL_GREATER);
-			for (const GLuint T : {Glifos, Blanca, Atlas})
-			{
-				if (Parar) return;
-				glBindTexture(GL_TEXTURE_2D, T);
-				Programa(Lectura, 0, ConTextura, Luces, false, ClasesDeTextura - 1);
-				Triangulo(Vao);
-				Triangulo(VaoInstancias);
-			}
-		});
-	};
-	// A translucent surface (a car's windows) drawn with the opaque program blending, over the meshes'
-	// own kind of texture.
-	auto Translucida = [&](int32 Lectura, int32 ConTextura, int32 Luces) {
-		glDepthFunc(GL_GREATER);
-		glBindTexture(GL_TEXTURE_2D, Colores[0]);
-		Programa(Lectura, 0, ConTextura, Luces);
-		glEnable(GL_BLEND);
-		glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-		glDepthMask(GL_FALSE);
-		Triangulo(Vao);
-		glDepthMask(GL_TRUE);
-		glDisable(GL_BLEND);
-	};
 	for (const int32 Luces : {0, 5, MaximoDeLuces, 3, 6, 7}) TrasOtraTextura(Lecturas[0], 0, Luces);
 	// The textured translucent ones near, by the lamps that reach them: the cars going by in a town or
 	// at a junction.
-	for (const int32 Luces : {0, 5, MaximoDeLuces, 3, 6, 7, 1, 2, 4})
-		Lista.push_back([&, Luces] {
-			if (!Parar) Translucida(Lecturas[0], 1, Luces);
-		});
+	for (const int32 Luces : {0, 5, MaximoDeLuces, 3, 6, 7, 1, 2, 4}) TranslucidaEnLaLista(Lecturas[0], 1, Luces);
 	// And off the sun's map: the far ones, and all of them where the level draws no sun shadow (a junction's
 	// cars then stalled the first frame that met them some 150 ms).
-	for (const int32 Luces : {0, 4, 5, MaximoDeLuces, 3, 6, 7, 1, 2})
-		Lista.push_back([&, Luces] {
-			if (!Parar) Translucida(Lecturas[1], 1, Luces);
-		});
+	for (const int32 Luces : {0, 4, 5, MaximoDeLuces, 3, 6, 7, 1, 2}) TranslucidaEnLaLista(Lecturas[1], 1, Luces);
 	for (const int32 Luces : {0, 5, MaximoDeLuces}) TrasOtraTextura(Lecturas[1], 0, Luces);
 	TrasOtraTextura(Lecturas[1], 1, 0);
 	for (int32 Luces = LucesLejos + 1; Luces <= MaximoDeLuces; ++Luces) Opaca(Lecturas[1], 1, Luces);

@@ -600,6 +600,9 @@ private:
 	// A picture that settles, once the sun's square is known: those uploads with their far versions, of every
 	// changed one the walks draw, on workers a bounded share at a time (more as the walk takes them).
 	void PrepararSubidasAlDia();
+	// And the levels of the new textures of what the picture shows, on workers, while the map and the walk
+	// go on: the walk takes each chain as it meets its texture.
+	void PrepararTexturasAlDia();
 	void LanzarAdelantadasAlDia();
 	// In the walks' order; those from SiguienteAlDia on not launched yet. Not held here: one goes, with all it
 	// laid out, once the walk that took it has uploaded it (held till the frame's end, a first picture kept
