@@ -4653,6 +4653,39 @@ void FDibujoDelMundo::EmpezarFotograma(const UWorld* Mundo, const FVistaDeCamara
 	OlvidarMaterialesLeidos();
 }
 
+TMap<int32, int32> FDibujoDelMundo::LadosDeTexturasEnLaVista(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto)
+{
+	TMap<int32, int32> Lados;
+	std::unordered_set<const UTexture2D*> Vistas;
+	const FCamaraDeDibujo Cam = HacerCamara(Vista, Ancho, Alto);
+	for (const AActor* Actor : ActoresDe(Mundo))
+	{
+		if (Actor->IsPendingKill() || Actor->IsHidden()) continue;
+		for (const UActorComponent* Componente : Actor->GetComponents())
+		{
+			const UPrimitiveComponent* P = Cast<UPrimitiveComponent>(Componente);
+			if (!P || !SeDibuja(P) || !P->bRenderInMainPass) continue;
+			const FBox B = P->LimitesVisibles();
+			if (!B.IsValid || FueraDeVista(FBox(B.Min - Cam.Posicion, B.Max - Cam.Posicion), Cam)) continue;
+			for (int32 I = 0; I < P->GetNumMaterials(); ++I)
+			{
+				const UTexture2D* T = LeerMaterial(P->GetMaterial(I)).Textura;
+				// As a first upload takes a storage made ahead (FTexturasGL::TomarAdelantado).
+				if (!T || !T->SRGB || T->Filter == TF_Nearest || T->GetSizeX() != T->GetSizeY() || T->GetSizeX() <= 0 ||
+				    T->Mip0().Num() < T->GetSizeX() * T->GetSizeY() * 4 || !Vistas.insert(T).second)
+					continue;
+				++Lados.FindOrAdd(T->GetSizeX());
+			}
+		}
+	}
+	return Lados;
+}
+
+void FDibujoDelMundo::AdelantarAlmacenesDe(const TMap<int32, int32>& Lados)
+{
+	for (const auto& [Lado, Numero] : Lados) Texturas.Adelantar(Lado, Numero);
+}
+
 void FDibujoDelMundo::AdelantarAlmacenes()
 {
 	const int32 Pedidos[2][2] = {{Calidad.LadoDeAlmacen, Calidad.AlmacenesAdelantados}, {Calidad.LadoDeAlmacenDeEnteras, Calidad.AlmacenesDeEnterasAdelantados}};

@@ -168,6 +168,11 @@ public:
 	const FTexturasGL& TexturasDeMallas() const { return Texturas; }
 	// The storages Calidad.AlmacenesAdelantados asks for, made once each time it changes (none again as they are taken).
 	void AdelantarAlmacenes();
+	// The square sRGB mipmapped textures of what a view shows, by side: how many of each. A run that draws only
+	// its last picture has their storages made ahead (AdelantarAlmacenesDe) while it steps the world, so that
+	// the picture's uploads fill storage the driver already made, rather than its memory faulted in there.
+	static TMap<int32, int32> LadosDeTexturasEnLaVista(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto);
+	void AdelantarAlmacenesDe(const TMap<int32, int32>& Lados);
 	int32 Subidas = 0; // uploads made since start
 	int32 RedibujadasPorOclusion = 0; // pictures drawn again since start, because something left out showed
 	int64 Aplazadas = 0; // uploads a window's frame put off to a later one (Calidad.VerticesAquiPorFotograma), since start

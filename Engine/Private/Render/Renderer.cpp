@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -179,6 +180,31 @@ struct FRenderizador::FImpl
 	FDibujoDelMundo Mundo;
 	FDibujoDelLienzo Lienzo;
 	std::unique_ptr<FLejanasAdelantadas> Adelantadas; // for a run's last picture (AdelantarLaUltima)
+	// The storages of the last picture's textures the game thread asks for (AdelantarLaUltima), made by the
+	// worker between its warm-up's items.
+	std::mutex MutexDeAlmacenes;
+	std::optional<TMap<int32, int32>> AlmacenesPedidos; // under MutexDeAlmacenes
+	bool bAlmacenesPedidos = false; // the game thread's: asked for once
+	// How many frames before the run's end they are asked for: the worker takes the request as its item in
+	// hand ends, and a 300-frame run's last 150 frames take some 0.3 s, time for its longest items. Over the
+	// last FotogramasSinCalentar frames the warm-up starts no item.
+	static constexpr int64 FotogramasParaLosAlmacenes = 150;
+	static constexpr int64 FotogramasSinCalentar = 30;
+	void HacerAlmacenesPedidos()
+	{
+		std::optional<TMap<int32, int32>> Lados;
+		{
+			std::lock_guard<std::mutex> Cerrojo(MutexDeAlmacenes);
+			Lados.swap(AlmacenesPedidos);
+		}
+		if (!Lados) return;
+#if defined(__GLIBC__)
+		// The pages the world's steps freed go back first: the storages then take the place of what the
+		// picture's own trim would have handed back (the run's peak is no higher).
+		malloc_trim(0);
+#endif
+		Mundo.AdelantarAlmacenesDe(*Lados);
+	}
 	double Milisegundos = 0; // of the last picture
 	double MsHastaLaLectura = 0; // of the last picture read back: from the end of its walk to the read's
 	double MsDelLienzo = 0; // the canvas over the last picture
@@ -368,7 +394,10 @@ struct FRenderizador::FImpl
 			// As every picture is drawn: the depth range of the context.
 				if (Contexto.bProfundidadDeCeroAUno) glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
 			const auto T0 = std::chrono::steady_clock::now();
-			bCalentado = Mundo.Calentar(Parar, &Reparto, true, &Probables, [this] { Lienzo.Calentar(); }, [this] { MostrarLaEspera(); });
+			bCalentado = Mundo.Calentar(Parar, &Reparto, true, &Probables, [this] { Lienzo.Calentar(); }, [this] {
+				MostrarLaEspera();
+				HacerAlmacenesPedidos();
+			});
 			glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 			glFinish();
 			MilisegundosDeCalentar = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
@@ -731,13 +760,23 @@ bool FRenderizador::Dibujar(const UWorld* Mundo, const FVistaDeCamara& Vista, co
 	return true;
 }
 
-void FRenderizador::AdelantarLaUltima(const UWorld* Mundo, const UCanvas* Lienzo)
+void FRenderizador::AdelantarLaUltima(const UWorld* Mundo, const UCanvas* Lienzo, int64 Quedan)
 {
 	if (Impl->Estado == FImpl::EEstado::NoDisponible) return;
 	if (!Impl->Adelantadas) Impl->Adelantadas = std::make_unique<FLejanasAdelantadas>();
 	// The view of the picture a request of the canvas's size takes, as Capturar sizes it.
 	const auto [Ancho, Alto] = TamanoDeLaCaptura(FPeticionDeCaptura(), Lienzo);
 	Impl->Adelantadas->Anotar(Mundo, VistaDelJugador(Mundo), Ancho, Alto, Impl->Mundo.Calidad.DistanciaDeSombra);
+	// The last frames' worth of the warm-up is left: the picture would wait for the item in hand (up to some
+	// 100 ms of the driver's compiling), and the few items it would get through are seldom the picture's.
+	if (Quedan >= 0 && Quedan <= FImpl::FotogramasSinCalentar) Impl->Parar = true;
+	// The storages of the textures the view shows, asked for once as the end nears: the worker makes them
+	// between its warm-up's items (none once it is done).
+	if (Quedan < 0 || Quedan > FImpl::FotogramasParaLosAlmacenes || Impl->bAlmacenesPedidos || Impl->bTerminada) return;
+	Impl->bAlmacenesPedidos = true;
+	TMap<int32, int32> Lados = FDibujoDelMundo::LadosDeTexturasEnLaVista(Mundo, VistaDelJugador(Mundo), Ancho, Alto);
+	const std::lock_guard<std::mutex> Cerrojo(Impl->MutexDeAlmacenes);
+	Impl->AlmacenesPedidos = std::move(Lados);
 }
 
 void FRenderizador::UsarContextosCompartidos(FContextosCompartidos Contextos)

@@ -509,7 +509,7 @@ namespace mulvo::arranque
 			}
 			// The steps ended early (the game asked to quit): the canvas still shows the last one run.
 			if (!bLienzoAlDia) DibujarLienzo();
-			if (!Ventana && !Opciones.Captura.IsEmpty()) FRenderizador::Get().AdelantarLaUltima(Mundo, Lienzo);
+			if (!Ventana && !Opciones.Captura.IsEmpty()) FRenderizador::Get().AdelantarLaUltima(Mundo, Lienzo, Opciones.Fotogramas ? *Opciones.Fotogramas - Fotograma - 1 : -1);
 			if (Ventana)
 			{
 				// This frame's picture starts (the sun's map) behind the last one, which was being filled in while
