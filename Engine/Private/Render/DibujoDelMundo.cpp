@@ -5293,6 +5293,13 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 		glDepthMask(GL_TRUE);
 		glBindVertexArray(0);
 	});
+	// The caller's own (the canvas's, which a capture draws over its picture and a window over each frame).
+	Lista.push_back([&] {
+		if (Otros && !Parar) Otros();
+		glEnable(GL_DEPTH_TEST);
+		glDisable(GL_BLEND);
+		glActiveTexture(GL_TEXTURE0);
+	});
 	// Then what the pictures take most: reading the sun's map, the meshes' own (bilinear) texture
 	// or the ground's detail, up to the five lamps that reach a draw at the start; then few lamps:
 	// off the map (far), the trilinear clamped textures, no texture; then the rest. The rest of a
@@ -5360,12 +5367,6 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 	const size_t NumAyudados = Lista.size();
 	// A window's first picture waits for all of those (Probables).
 	const size_t NumProbables = NumAyudados;
-	Lista.push_back([&] {
-		if (Otros && !Parar) Otros();
-		glEnable(GL_DEPTH_TEST);
-		glDisable(GL_BLEND);
-		glActiveTexture(GL_TEXTURE0);
-	});
 	for (int32 Luces = 0; Luces <= LucesCerca; ++Luces)
 	{
 		if (Luces > LucesLejos)
@@ -5421,7 +5422,7 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 			return true;
 		});
 	};
-	const size_t Hasta = !bDeLaImagen ? NumAyudados : bCalentarSoloLoProbable ? NumAyudados + 1 : Lista.size();
+	const size_t Hasta = !bDeLaImagen ? NumAyudados : bCalentarSoloLoProbable ? NumAyudados : Lista.size();
 	for (size_t K = 0; K < Hasta && !Parar; ++K)
 	{
 		if (bDeLaImagen) Hechos();
