@@ -180,7 +180,8 @@ public:
 	// procedural meshes as they stand are worked out meanwhile on a thread of their own (not the pool's),
 	// and that picture takes those of the meshes it meets unchanged. The same picture, sooner. Lienzo: the
 	// canvas the picture will be drawn with, whose size it takes. Quedan, where the run knows it, is how many
-	// frames are left: a few before the picture, the storages of the textures the view shows are made ahead.
+	// frames are left: as the end nears, the storages of the textures the view shows are made ahead, and the
+	// warm-up starts no more items over the last frames.
 	void AdelantarLaUltima(const UWorld* Mundo, const UCanvas* Lienzo, int64 Quedan = -1);
 
 	// The first player's view: its pawn's camera component, else the pawn's (or the
