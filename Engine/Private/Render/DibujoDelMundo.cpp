@@ -3041,7 +3041,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 		if (!Pase.bSombra)
 		{
 			const FBox B = Local.IsValid ? (EnElMundo ? *EnElMundo : EnMundo(Local, T)) : FBox();
-			const FBox Relativa = B.IsValid ? FBox(B.Min - Cam.Posicion, B.Max - Cam.Posicion) : FBox();
+			const FBox Relativa = RelativaALaCamara(B, Cam);
 			if (Pase.Luces)
 			{
 				Pase.PonerLuces(Pase.LucesQueTocan(Relativa));
@@ -3847,7 +3847,7 @@ void FDibujoDelMundo::PrepararTexturasAlDia()
 		if (Pr.Tipo == FDelMundo::Estatico && Pr.Malla)
 		{
 			const FBox B = Pr.Malla->LimitesDeTodosLosLOD().TransformBy(Pr.Transformada);
-			if (B.IsValid && FueraDeVista(FBox(B.Min - Cam.Posicion, B.Max - Cam.Posicion), Cam)) continue;
+			if (B.IsValid && FueraDeVista(RelativaALaCamara(B, Cam), Cam)) continue;
 		}
 		for (int32 I = 0; I < Pr.Componente->GetNumMaterials(); ++I)
 			if (const UTexture2D* T = Leer(Pr.Componente->GetMaterial(I)).Textura; T && !Texturas.AlDia(T) && Vistas.insert(T).second)
@@ -3891,8 +3891,7 @@ bool FDibujoDelMundo::SeDibujaAlgo(const FDelMundo::FPrimitiva& Pr, bool bSombra
 		if (const FProcMeshSection& S = *Proc->GetProcMeshSection(I); S.bVisible && !S.Indices.IsEmpty()) Local += S.Limites;
 	if (!Local.IsValid) return false;
 	const FCamaraDeDibujo& Cam = EnCurso.Cam;
-	const FBox B = Local.TransformBy(Pr.Transformada);
-	const FBox Caja(B.Min - Cam.Posicion, B.Max - Cam.Posicion);
+	const FBox Caja = RelativaALaCamara(Local.TransformBy(Pr.Transformada), Cam);
 	if (Proc->LDMaxDrawDistance > 0.f && DistanciaAlOrigen(Caja) > Proc->LDMaxDrawDistance) return false;
 	return bSombra ? Sombra.Toca(Caja, &Cam) : !FueraDeVista(Caja, Cam);
 }
@@ -4665,14 +4664,12 @@ TMap<int32, int32> FDibujoDelMundo::LadosDeTexturasEnLaVista(const UWorld* Mundo
 		{
 			const UPrimitiveComponent* P = Cast<UPrimitiveComponent>(Componente);
 			if (!P || !SeDibuja(P) || !P->bRenderInMainPass) continue;
-			const FBox B = P->LimitesVisibles();
-			if (!B.IsValid || FueraDeVista(FBox(B.Min - Cam.Posicion, B.Max - Cam.Posicion), Cam)) continue;
+			if (FueraDeVista(RelativaALaCamara(P->LimitesVisibles(), Cam), Cam)) continue;
 			for (int32 I = 0; I < P->GetNumMaterials(); ++I)
 			{
 				const UTexture2D* T = LeerMaterial(P->GetMaterial(I)).Textura;
-				// As a first upload takes a storage made ahead (FTexturasGL::TomarAdelantado).
-				if (!T || !T->SRGB || T->Filter == TF_Nearest || T->GetSizeX() != T->GetSizeY() || T->GetSizeX() <= 0 ||
-				    T->Mip0().Num() < T->GetSizeX() * T->GetSizeY() * 4 || !Vistas.insert(T).second)
+				// Those whose first upload (mipmapped) takes a storage made ahead.
+				if (!FTexturasGL::ConPixeles(T) || T->Filter == TF_Nearest || !FTexturasGL::DeAlmacenAdelantado(*T) || !Vistas.insert(T).second)
 					continue;
 				++Lados.FindOrAdd(T->GetSizeX());
 			}
@@ -5422,7 +5419,7 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 			return true;
 		});
 	};
-	const size_t Hasta = !bDeLaImagen ? NumAyudados : bCalentarSoloLoProbable ? NumAyudados : Lista.size();
+	const size_t Hasta = !bDeLaImagen || bCalentarSoloLoProbable ? NumAyudados : Lista.size();
 	for (size_t K = 0; K < Hasta && !Parar; ++K)
 	{
 		if (bDeLaImagen) Hechos();
@@ -5567,8 +5564,7 @@ void FLejanasAdelantadas::Anotar(const UWorld* Mundo, const FVistaDeCamara& Vist
 					Local += S.Limites;
 				}
 			if (Triangulos < MinimoDeTriangulos || !Local.IsValid) continue;
-			const FBox B = Local.TransformBy(P->GetComponentTransform());
-			const FBox Caja(B.Min - Cam.Posicion, B.Max - Cam.Posicion);
+			const FBox Caja = RelativaALaCamara(Local.TransformBy(P->GetComponentTransform()), Cam);
 			FNuevo Nuevo;
 			Nuevo.Distancia = DistanciaAlOrigen(Caja);
 			Nuevo.bFuera = FueraDeVista(Caja, Cam);

@@ -12,9 +12,14 @@ namespace
 	GLint Borde(TextureAddress A) { return A == TA_Clamp ? GL_CLAMP_TO_EDGE : A == TA_Mirror ? GL_MIRRORED_REPEAT : GL_REPEAT; }
 }
 
+bool FTexturasGL::ConPixeles(const UTexture2D* T)
+{
+	return T && T->GetSizeX() > 0 && T->GetSizeY() > 0 && T->Mip0().Num() >= T->GetSizeX() * T->GetSizeY() * 4;
+}
+
 GLuint FTexturasGL::De(const UTexture2D* T, bool bMips)
 {
-	if (!T || T->GetSizeX() <= 0 || T->GetSizeY() <= 0 || T->Mip0().Num() < T->GetSizeX() * T->GetSizeY() * 4) return 0;
+	if (!ConPixeles(T)) return 0;
 	FTextura& E = Texturas.FindOrAdd(Clave(T));
 	E.bUsada = true;
 	E.Textura = T;
@@ -282,7 +287,7 @@ void FTexturasGL::Adelantar(int32 Lado, int32 Numero)
 
 bool FTexturasGL::TomarAdelantado(FTextura& E, const UTexture2D& T)
 {
-	if (!T.SRGB || T.GetSizeX() != T.GetSizeY()) return false;
+	if (!DeAlmacenAdelantado(T)) return false;
 	for (FAdelantados& A : Adelantados)
 		if (A.Lado == T.GetSizeX() && !A.Nombres.IsEmpty())
 		{
@@ -304,7 +309,7 @@ int32 FTexturasGL::NumAdelantados() const
 
 FLinearColor FTexturasGL::Media(const UTexture2D* T)
 {
-	if (!T || T->GetSizeX() <= 0 || T->GetSizeY() <= 0 || T->Mip0().Num() < T->GetSizeX() * T->GetSizeY() * 4) return FLinearColor::White;
+	if (!ConPixeles(T)) return FLinearColor::White;
 	FMedia& M = Medias.FindOrAdd(Clave(T));
 	M.bUsada = true;
 	if (M.bHecha && M.Version == T->GetVersion()) return M.Color;

@@ -16,6 +16,10 @@ class FTexturasGL
 public:
 	// The texture's GL name, uploaded when new or changed; 0 for a null or empty texture.
 	GLuint De(const UTexture2D* T, bool bMips);
+	// It holds a whole first level of its size (De uploads nothing else).
+	static bool ConPixeles(const UTexture2D* T);
+	// Its first upload takes a storage made ahead of its side (Adelantar), if one is left: square, sRGB.
+	static bool DeAlmacenAdelantado(const UTexture2D& T) { return T.SRGB && T.GetSizeX() == T.GetSizeY(); }
 	// The mean colour of its first level, linear, as its smallest level shows it far away; white for none.
 	FLinearColor Media(const UTexture2D* T);
 	// Lets go of every texture whose texture is gone, or not asked for in the last PodasDeGracia

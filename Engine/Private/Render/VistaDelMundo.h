@@ -35,6 +35,12 @@ inline void ProductosDeEsquinas(const FVector& Min, const FVector& Max, const FV
 
 FCamaraDeDibujo HacerCamara(const FVistaDeCamara& V, int32 Ancho, int32 Alto);
 
+// A box in the world as those below take it, relative to the camera (an empty one stays empty).
+inline FBox RelativaALaCamara(const FBox& EnElMundo, const FCamaraDeDibujo& C)
+{
+	return EnElMundo.IsValid ? FBox(EnElMundo.Min - C.Posicion, EnElMundo.Max - C.Posicion) : FBox();
+}
+
 // Boxes are in world space relative to the camera.
 // Wholly outside one side of the view (or behind the near plane).
 bool FueraDeVista(const FBox& B, const FCamaraDeDibujo& C);
