@@ -3,12 +3,19 @@
 #include "Platform/Tasks.h"
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #if defined(__GLIBC__)
 #include <malloc.h>
+#endif
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #endif
 
 namespace
@@ -101,4 +108,64 @@ namespace FMemoriaDelProceso
 		else UE::Tasks::Launch("DevolverLoLibre", Devolver);
 #endif
 	}
+
+	struct FPaginasPorDelante::FImpl
+	{
+		std::atomic<bool> bParar{false};
+		std::atomic<int64> Hechas{0};
+		std::thread Hilo;
+	};
+
+	FPaginasPorDelante::FPaginasPorDelante(int64 Bytes) : Impl(std::make_unique<FImpl>())
+	{
+#if defined(__GLIBC__) && defined(__linux__)
+#ifndef MADV_POPULATE_WRITE
+		constexpr int MADV_POPULATE_WRITE = 23; // Linux 5.14
+#endif
+		if (Bytes <= 0) return;
+		// The heap's end as the kernel has it, to its page's end (it need not be on a page's start). What lies
+		// below it now is in use or given back; read here, before the caller's next allocation grows it.
+		const uintptr_t Pagina = uintptr_t(sysconf(_SC_PAGESIZE));
+		const auto FinDelMonton = [Pagina] { return (uintptr_t(syscall(SYS_brk, 0)) + Pagina - 1) & ~(Pagina - 1); };
+		const uintptr_t Desde = FinDelMonton();
+		mallopt(M_TOP_PAD, int(std::min<int64>(Bytes, 1 << 30)));
+		Impl->Hilo = std::thread([I = Impl.get(), FinDelMonton, Desde] {
+			uintptr_t Hasta = Desde;
+			while (!I->bParar.load(std::memory_order_relaxed))
+			{
+				const uintptr_t Fin = FinDelMonton();
+				if (Fin <= Hasta)
+				{
+					Hasta = Fin; // trimmed back meanwhile, if less
+					std::this_thread::sleep_for(std::chrono::microseconds(200));
+					continue;
+				}
+				// Faulted in writable as a write would, the contents untouched: the allocator may be handing the
+				// same pages out meanwhile. A MiB at a time, from the bottom, where the allocations come first.
+				constexpr uintptr_t Pieza = 1 << 20;
+				for (uintptr_t A = Hasta; A < Fin && !I->bParar.load(std::memory_order_relaxed); A += Pieza)
+				{
+					const uintptr_t N = std::min(Pieza, Fin - A);
+					if (madvise(reinterpret_cast<void*>(A), N, MADV_POPULATE_WRITE) != 0 && errno == EINVAL) return; // not on this kernel
+					I->Hechas += int64(N);
+				}
+				Hasta = Fin;
+			}
+		});
+#else
+		(void)Bytes;
+#endif
+	}
+
+	FPaginasPorDelante::~FPaginasPorDelante()
+	{
+		if (!Impl->Hilo.joinable()) return;
+		Impl->bParar = true;
+		Impl->Hilo.join();
+#if defined(__GLIBC__)
+		mallopt(M_TOP_PAD, 128 * 1024); // the allocator's own
+#endif
+	}
+
+	int64 FPaginasPorDelante::Hechas() const { return Impl->Hechas.load(); }
 }

@@ -782,6 +782,86 @@ void ParteDeBufer(GLenum Destino, GLintptr Desde, GLsizeiptr Bytes, const void* 
 		glBufferSubData(Destino, Desde + Hecho, std::min(PiezaDeBufer, Bytes - Hecho), D + Hecho);
 }
 
+namespace
+{
+	// Those AdelantarBuferes made, by size, and the context that made them: names are the context's own.
+	struct FBuferesAdelantados
+	{
+		std::mutex Mutex;
+		void* Contexto = nullptr;
+		std::unordered_map<int64, std::vector<GLuint>> PorBytes;
+		void Borrar() // with Contexto current
+		{
+			for (auto& [Tamano, Nombres] : PorBytes)
+				if (!Nombres.empty()) glDeleteBuffers(GLsizei(Nombres.size()), Nombres.data());
+			PorBytes.clear();
+		}
+	};
+	FBuferesAdelantados& Adelantados()
+	{
+		static FBuferesAdelantados& A = *new FBuferesAdelantados; // never destroyed: a context may outlive statics
+		return A;
+	}
+}
+
+void AdelantarBuferes(const TArray<int64>& Bytes)
+{
+	FBuferesAdelantados& A = Adelantados();
+	const std::lock_guard<std::mutex> Cerrojo(A.Mutex);
+	// Another context's are left to it (they go as it goes).
+	if (A.Contexto == eglGetCurrentContext()) A.Borrar();
+	A.PorBytes.clear();
+	A.Contexto = eglGetCurrentContext();
+	GLint Ligado = 0;
+	glGetIntegerv(GL_COPY_WRITE_BUFFER_BINDING, &Ligado);
+	for (const int64 Tamano : Bytes)
+	{
+		if (Tamano <= 0) continue;
+		GLuint N = 0;
+		glGenBuffers(1, &N);
+		glBindBuffer(GL_COPY_WRITE_BUFFER, N);
+		glBufferData(GL_COPY_WRITE_BUFFER, GLsizeiptr(Tamano), nullptr, GL_STATIC_DRAW);
+		A.PorBytes[Tamano].push_back(N);
+	}
+	glBindBuffer(GL_COPY_WRITE_BUFFER, GLuint(Ligado));
+}
+
+GLuint BuferConDatos(GLenum Destino, GLsizeiptr Bytes, const void* Datos, GLenum Uso)
+{
+	GLuint N = 0;
+	if (Uso == GL_STATIC_DRAW && Datos)
+	{
+		FBuferesAdelantados& A = Adelantados();
+		const std::lock_guard<std::mutex> Cerrojo(A.Mutex);
+		if (A.Contexto == eglGetCurrentContext())
+			if (auto It = A.PorBytes.find(int64(Bytes)); It != A.PorBytes.end() && !It->second.empty())
+			{
+				N = It->second.back();
+				It->second.pop_back();
+			}
+	}
+	if (N)
+	{
+		glBindBuffer(Destino, N);
+		ParteDeBufer(Destino, 0, Bytes, Datos);
+		return N;
+	}
+	N = NuevoBufer();
+	glBindBuffer(Destino, N);
+	DatosDeBufer(Destino, Bytes, Datos, Uso);
+	return N;
+}
+
+int32 BuferesAdelantados()
+{
+	FBuferesAdelantados& A = Adelantados();
+	const std::lock_guard<std::mutex> Cerrojo(A.Mutex);
+	if (A.Contexto != eglGetCurrentContext()) return 0;
+	size_t N = 0;
+	for (const auto& [Tamano, Nombres] : A.PorBytes) N += Nombres.size();
+	return int32(N);
+}
+
 GLuint BuferMapeado(GLsizeiptr Bytes, uint8*& Mapeado)
 {
 	const GLbitfield Mapa = GL_MAP_WRITE_BIT | GL_MAP_PERSISTENT_BIT | GL_MAP_COHERENT_BIT;
@@ -886,4 +966,10 @@ void OlvidarNombres()
 		}
 	}
 	for (int32 K = 0; K < NumReservas; ++K) Reserva(EReserva(K)).Olvidar(eglGetCurrentContext());
+	// Those made ahead and not taken go with it: a context made later may come back under its handle.
+	FBuferesAdelantados& A = Adelantados();
+	const std::lock_guard<std::mutex> Cerrojo(A.Mutex);
+	if (A.Contexto != eglGetCurrentContext()) return;
+	A.Borrar();
+	A.Contexto = nullptr;
 }

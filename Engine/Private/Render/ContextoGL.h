@@ -189,6 +189,16 @@ void SubidasHechas(); // the current context has run every command sent
 void DatosDeBufer(GLenum Destino, GLsizeiptr Bytes, const void* Datos, GLenum Uso);
 void ParteDeBufer(GLenum Destino, GLintptr Desde, GLsizeiptr Bytes, const void* Datos);
 
+// Static buffers made ahead of a coming picture's uploads, one of each size given, in the current
+// context (those made before and not taken are deleted first). The driver zero-fills a buffer's
+// storage as it makes it: their pages are faulted in on the thread that makes them (a worker holding
+// the picture's context while the world steps), and the upload then only copies its data.
+void AdelantarBuferes(const TArray<int64>& Bytes);
+// A new buffer bound to Destino with those bytes (as DatosDeBufer gives them): one AdelantarBuferes
+// made of exactly that size in the current context, if there is one left and Uso is GL_STATIC_DRAW.
+GLuint BuferConDatos(GLenum Destino, GLsizeiptr Bytes, const void* Datos, GLenum Uso);
+int32 BuferesAdelantados(); // made ahead in the current context and not taken
+
 // The pixels of one texture call (glTexImage2D, glTexSubImage2D) in the current context. Where the driver
 // runs the calls on a thread of its own, a call given pixels in memory waits there for every command sent
 // before it; where SubidasHechas is called, they are copied instead into the buffer mapped for good and it

@@ -87,6 +87,7 @@ struct FLejanasAdelantadas::FTrabajo
 	struct FSeccion
 	{
 		bool bDibujada = false; // visible and with triangles
+		int32 NumVertices = 0, NumIndices = 0;
 		FBox Limites;
 		TArray<FVector> Posiciones; // the copy, kept while the thread reads it
 		TArray<int32> Indices;
@@ -106,6 +107,8 @@ struct FLejanasAdelantadas::FTrabajo
 		}
 	};
 	TArray<FSeccion> Secciones; // one for each of the mesh's
+	// A caster within the sun's map's reach: the map meets it first and uploads it whole, without far versions.
+	bool bAlMapaDelSol = false;
 	// Whether it was made from sections that many, drawn where Dibujada(i) says (the version says so already).
 	template <typename F> bool Encaja(int32 Num, F&& Dibujada) const
 	{
@@ -762,13 +765,9 @@ namespace
 	{
 		Vao = NuevoVao();
 		glBindVertexArray(Vao);
-		Vbo = NuevoBufer();
-		glBindBuffer(GL_ARRAY_BUFFER, Vbo);
-		DatosDeBufer(GL_ARRAY_BUFFER, GLsizeiptr(V.size() * sizeof(float)), V.GetData(), GL_STATIC_DRAW);
+		Vbo = BuferConDatos(GL_ARRAY_BUFFER, GLsizeiptr(V.size() * sizeof(float)), V.GetData(), GL_STATIC_DRAW);
 		AtributosDeVertice();
-		Ibo = NuevoBufer();
-		glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Ibo);
-		DatosDeBufer(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(size_t(NumIndices) * sizeof(uint32)), Indices, GL_STATIC_DRAW);
+		Ibo = BuferConDatos(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(size_t(NumIndices) * sizeof(uint32)), Indices, GL_STATIC_DRAW);
 		glBindVertexArray(0);
 	}
 	// A vertex array over buffers already written.
@@ -5539,6 +5538,7 @@ void FLejanasAdelantadas::Anotar(const UWorld* Mundo, const FVistaDeCamara& Vist
 	struct FNuevo
 	{
 		std::shared_ptr<FTrabajo> Trabajo;
+		const UProceduralMeshComponent* Componente = nullptr;
 		bool bFuera = false; // out of view, a caster
 		double Distancia = 0;
 	};
@@ -5573,24 +5573,46 @@ void FLejanasAdelantadas::Anotar(const UWorld* Mundo, const FVistaDeCamara& Vist
 			auto T = std::make_shared<FTrabajo>();
 			T->Clave = K;
 			T->Version = Version;
-			T->Secciones.SetNum(P->GetNumSections());
-			for (int32 J = 0; J < P->GetNumSections(); ++J)
-			{
-				const FProcMeshSection& De = *P->GetProcMeshSection(J);
-				FTrabajo::FSeccion& A = T->Secciones[J];
-				A.bDibujada = De.bVisible && !De.Indices.IsEmpty();
-				if (!A.bDibujada) continue;
-				A.Limites = De.Limites;
-				A.Posiciones = De.Posiciones;
-				A.Indices = De.Indices;
-			}
+			T->bAlMapaDelSol = P->CastShadow && Nuevo.Distancia <= Sombra;
 			if (std::shared_ptr<FTrabajo>& Antes = I.Lista[K]) FImpl::Soltar(*Antes);
 			I.Lista[K] = T;
 			Nuevo.Trabajo = std::move(T);
+			Nuevo.Componente = P;
 			Nuevos.Add(std::move(Nuevo));
 		}
 	}
 	if (Nuevos.IsEmpty()) return;
+	// The copies, each section's positions and indices on their own, on the processors the frame leaves
+	// idle as well as this one: a large mesh's pages are faulted in over several. The sections stay as
+	// they are until this returns.
+	struct FCopia
+	{
+		const FProcMeshSection* De;
+		FTrabajo::FSeccion* A;
+	};
+	TArray<FCopia> Copias;
+	for (FNuevo& N : Nuevos)
+	{
+		const UProceduralMeshComponent* P = N.Componente;
+		FTrabajo& T = *N.Trabajo;
+		T.Secciones.SetNum(P->GetNumSections());
+		for (int32 J = 0; J < P->GetNumSections(); ++J)
+		{
+			const FProcMeshSection& De = *P->GetProcMeshSection(J);
+			FTrabajo::FSeccion& A = T.Secciones[J];
+			A.bDibujada = De.bVisible && !De.Indices.IsEmpty();
+			if (!A.bDibujada) continue;
+			A.Limites = De.Limites;
+			A.NumVertices = De.Posiciones.Num();
+			A.NumIndices = De.Indices.Num();
+			Copias.Add({&De, &A});
+		}
+	}
+	ParallelFor(2 * Copias.Num(), [&Copias](int32 N) {
+		const FCopia& C = Copias[N / 2];
+		if (N % 2) C.A->Indices = C.De->Indices;
+		else C.A->Posiciones = C.De->Posiciones;
+	});
 	std::stable_sort(Nuevos.begin(), Nuevos.end(),
 	                 [](const FNuevo& A, const FNuevo& B) { return A.bFuera != B.bFuera ? !A.bFuera : A.Distancia < B.Distancia; });
 	{
@@ -5631,6 +5653,24 @@ void FLejanasAdelantadas::Olvidar()
 	Impl->Lista = {};
 	std::lock_guard<std::mutex> L(Impl->Cerrojo);
 	Impl->Cola.clear();
+}
+
+TArray<int64> FLejanasAdelantadas::BytesDeBuferes() const
+{
+	// As the sun's map uploads a caster: a buffer of each drawn section's vertices and one of its indices,
+	// as many as the section's (its pieces reorder them), the far versions after them going up later.
+	TArray<int64> Bytes;
+	for (const auto& [Clave, T] : Impl->Lista)
+	{
+		if (!T->bAlMapaDelSol) continue;
+		for (const FTrabajo::FSeccion& S : T->Secciones)
+			if (S.bDibujada)
+			{
+				Bytes.Add(int64(S.NumVertices) * FlotantesPorVertice * int64(sizeof(float)));
+				Bytes.Add(int64(S.NumIndices) * int64(sizeof(uint32)));
+			}
+	}
+	return Bytes;
 }
 
 int32 FLejanasAdelantadas::Hechas() const { return Impl->Hechas.load(); }

@@ -70,9 +70,9 @@ class APostProcessVolume;
 
 // The far versions of the world's procedural meshes worked out ahead, on a thread of their own, while a
 // run that draws only its last picture steps the world: that picture's uploads take those of the meshes
-// they meet unchanged instead of building them there. The thread reads copies made on the game thread
-// and is no pool task, so a fixed-step frame, which begins once the last one's tasks are over, never
-// waits for it; what it makes is what the upload would make.
+// they meet unchanged instead of building them there. The thread reads copies made while the game thread
+// waits (on it and the pool's idle workers) and is no pool task, so a fixed-step frame, which begins once
+// the last one's tasks are over, never waits for it; what it makes is what the upload would make.
 class FLejanasAdelantadas
 {
 public:
@@ -94,6 +94,9 @@ public:
 	void Olvidar();
 	int32 Hechas() const; // how many the thread has made since start
 	int32 EnLaLista() const;
+	// The sizes of the buffers the sun's map makes as it uploads the casters on the list within its reach
+	// (within Sombra of the camera), as they stand: each drawn section's vertices and its indices.
+	TArray<int64> BytesDeBuferes() const;
 
 private:
 	struct FImpl;

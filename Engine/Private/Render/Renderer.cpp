@@ -10,6 +10,7 @@
 #include "Framework/Canvas.h"
 #include "Framework/GameViewportClient.h"
 #include "Framework/World.h"
+#include "Platform/Memoria.h"
 #include "Platform/Paths.h"
 #include "Platform/Procesadores.h"
 #include "Platform/Png.h"
@@ -180,10 +181,16 @@ struct FRenderizador::FImpl
 	FDibujoDelMundo Mundo;
 	FDibujoDelLienzo Lienzo;
 	std::unique_ptr<FLejanasAdelantadas> Adelantadas; // for a run's last picture (AdelantarLaUltima)
-	// The storages of the last picture's textures the game thread asks for (AdelantarLaUltima), made by the
-	// worker between its warm-up's items.
+	// The storages of the last picture's textures and of its casters' buffers the game thread asks for
+	// (AdelantarLaUltima), made by the worker between its warm-up's items: the textures' by side, the
+	// buffers by size.
+	struct FAlmacenesPedidos
+	{
+		TMap<int32, int32> Lados;
+		TArray<int64> Buferes;
+	};
 	std::mutex MutexDeAlmacenes;
-	std::optional<TMap<int32, int32>> AlmacenesPedidos; // under MutexDeAlmacenes
+	std::optional<FAlmacenesPedidos> AlmacenesPedidos; // under MutexDeAlmacenes
 	bool bAlmacenesPedidos = false; // the game thread's: asked for once
 	// How many frames before the run's end they are asked for: the worker takes the request as its item in
 	// hand ends, and a 300-frame run's last 150 frames take some 0.3 s, time for its longest items. Over the
@@ -192,18 +199,19 @@ struct FRenderizador::FImpl
 	static constexpr int64 FotogramasSinCalentar = 30;
 	void HacerAlmacenesPedidos()
 	{
-		std::optional<TMap<int32, int32>> Lados;
+		std::optional<FAlmacenesPedidos> Pedidos;
 		{
 			std::lock_guard<std::mutex> Cerrojo(MutexDeAlmacenes);
-			Lados.swap(AlmacenesPedidos);
+			Pedidos.swap(AlmacenesPedidos);
 		}
-		if (!Lados) return;
+		if (!Pedidos) return;
 #if defined(__GLIBC__)
 		// The pages the world's steps freed go back first: the storages then take the place of what the
 		// picture's own trim would have handed back (the run's peak is no higher).
 		malloc_trim(0);
 #endif
-		Mundo.AdelantarAlmacenesDe(*Lados);
+		Mundo.AdelantarAlmacenesDe(Pedidos->Lados);
+		AdelantarBuferes(Pedidos->Buferes);
 	}
 	double Milisegundos = 0; // of the last picture
 	double MsHastaLaLectura = 0; // of the last picture read back: from the end of its walk to the read's
@@ -461,16 +469,28 @@ struct FRenderizador::FImpl
 	bool DibujarDestino(const UWorld* M, const FVistaDeCamara& Vista, const UCanvas* L, int32 Ancho, int32 Alto, bool bAlDia)
 	{
 		if (!EmpezarDestino(M, Vista, Ancho, Alto, bAlDia)) return false;
+		TerminarDevolucion();
 #if defined(__GLIBC__)
 		// The frame's start let go, in the heaps of the threads that made them, the far versions worked out
 		// ahead that the picture does not take and those the casters' uploads took: back to the system
 		// before the picture's uploads take their pages (2-3 ms, 20-35 MB off a first picture's peak).
 		if (bDevolverTrasElMapa) malloc_trim(0);
 #endif
+		// The walk's own allocations (the driver's for its draws and uploads) find their pages faulted in by
+		// another thread; the sun's map, where the run's peak lies, is left as it was.
+		std::optional<FMemoriaDelProceso::FPaginasPorDelante> Paginas;
+		if (bDevolverTrasElMapa) Paginas.emplace(int64(32) << 20);
 		AcabarDestino(L, Ancho, Alto);
 		return true;
 	}
 	bool bDevolverTrasElMapa = false; // a screenshot's (Capturar)
+	// A screenshot's hand-back of the heaps' free pages (Capturar), on a thread of its own while the frame's
+	// start is drawn: over before the walk.
+	std::thread Devolucion;
+	void TerminarDevolucion()
+	{
+		if (Devolucion.joinable()) Devolucion.join();
+	}
 	// In two: the frame's start into the targets (the sun's map), and the picture and the canvas over it.
 	bool bEmpezado = false;
 	bool bMapaConLaImagen = false; // the frame started leaves the sun's map for its second half
@@ -774,9 +794,11 @@ void FRenderizador::AdelantarLaUltima(const UWorld* Mundo, const UCanvas* Lienzo
 	// between its warm-up's items (none once it is done).
 	if (Quedan < 0 || Quedan > FImpl::FotogramasParaLosAlmacenes || Impl->bAlmacenesPedidos || Impl->bTerminada) return;
 	Impl->bAlmacenesPedidos = true;
-	TMap<int32, int32> Lados = FDibujoDelMundo::LadosDeTexturasEnLaVista(Mundo, VistaDelJugador(Mundo), Ancho, Alto);
+	FImpl::FAlmacenesPedidos Pedidos;
+	Pedidos.Lados = FDibujoDelMundo::LadosDeTexturasEnLaVista(Mundo, VistaDelJugador(Mundo), Ancho, Alto);
+	Pedidos.Buferes = Impl->Adelantadas->BytesDeBuferes();
 	const std::lock_guard<std::mutex> Cerrojo(Impl->MutexDeAlmacenes);
-	Impl->AlmacenesPedidos = std::move(Lados);
+	Impl->AlmacenesPedidos = std::move(Pedidos);
 }
 
 void FRenderizador::UsarContextosCompartidos(FContextosCompartidos Contextos)
@@ -904,15 +926,19 @@ bool FRenderizador::Capturar(const UWorld* Mundo, const UCanvas* Lienzo, const F
 {
 	if (!Disponible()) return false;
 #if defined(__GLIBC__)
-	// The heap's pages freed since (a trip's cells let go, the warm-up's compiling) go back to the system
-	// before the picture's uploads take theirs: some 20-30 MB off a 3,000-frame trip's peak, at its end.
-	malloc_trim(0);
+	// The heap's pages freed since (a trip's cells let go, the warm-up's compiling, a run's last frames:
+	// some 150 MB at the start place) go back to the system before the picture's uploads take theirs:
+	// some 20-30 MB off a 3,000-frame trip's peak, at its end. On a thread of its own while the sun's map
+	// is drawn (some 20 ms of the kernel's work): the game thread's heap is small and given back first.
+	Impl->TerminarDevolucion();
+	Impl->Devolucion = std::thread([] { malloc_trim(0); });
 #endif
 	const auto [Ancho, Alto] = TamanoDeLaCaptura(Peticion, Lienzo);
 	FImagenBGRA Imagen;
 	Impl->bDevolverTrasElMapa = true;
 	const bool bDibujada = Dibujar(Mundo, VistaDelJugador(Mundo), Peticion.bConInterfaz ? Lienzo : nullptr, Ancho, Alto, Imagen);
 	Impl->bDevolverTrasElMapa = false;
+	Impl->TerminarDevolucion();
 	if (!bDibujada) return false;
 	// A request without a file hands the picture to the viewport's bound handlers.
 	if (Peticion.Ruta.IsEmpty())

@@ -2,6 +2,8 @@
 // The process's memory as the system sees it.
 #include "CoreMinimal.h"
 
+#include <memory>
+
 namespace FMemoriaDelProceso
 {
 	// The resident memory (VmRSS) and its peak (VmHWM) in bytes; 0 where the system does not say.
@@ -29,4 +31,23 @@ namespace FMemoriaDelProceso
 	// than the speed of its allocations (a run's final picture, whose meshes are laid out and let go in
 	// the workers' heaps while the driver's copies grow in the game thread's).
 	void DevolverLoGrandeAlLiberar();
+
+	// While it lives, the heap the program's first thread allocates in (the game thread's) grows by at
+	// least Bytes at a time, and a thread of its own faults each new stretch in as it appears, ahead of
+	// the allocations that take it: for a stretch that allocates a great deal on that thread and whose
+	// speed matters (a run's final picture, where the driver's allocations would each fault their pages in
+	// on it). Up to Bytes more of that heap stay resident meanwhile. Nothing where the system cannot say.
+	class FPaginasPorDelante
+	{
+	public:
+		explicit FPaginasPorDelante(int64 Bytes);
+		~FPaginasPorDelante();
+		FPaginasPorDelante(const FPaginasPorDelante&) = delete;
+		FPaginasPorDelante& operator=(const FPaginasPorDelante&) = delete;
+		int64 Hechas() const; // bytes faulted in so far
+
+	private:
+		struct FImpl;
+		std::unique_ptr<FImpl> Impl;
+	};
 }
