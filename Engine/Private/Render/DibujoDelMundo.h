@@ -176,6 +176,11 @@ public:
 	// the picture's uploads fill storage the driver already made, rather than its memory faulted in there.
 	static TMap<int32, int32> LadosDeTexturasEnLaVista(const UWorld* Mundo, const FVistaDeCamara& Vista, int32 Ancho, int32 Alto);
 	void AdelantarAlmacenesDe(const TMap<int32, int32>& Lados);
+	// The sun's maps of the level's resolution, made now rather than at the first picture that draws them.
+	void AdelantarMapasDelSol()
+	{
+		if (Calidad.DistanciaDeSombra > 0.f) Sombra.HacerMapas(Calidad.ResolucionDeSombra);
+	}
 	int32 Subidas = 0; // uploads made since start
 	int32 RedibujadasPorOclusion = 0; // pictures drawn again since start, because something left out showed
 	int64 Aplazadas = 0; // uploads a window's frame put off to a later one (Calidad.VerticesAquiPorFotograma), since start

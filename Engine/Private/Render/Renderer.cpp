@@ -191,6 +191,22 @@ struct FRenderizador::FImpl
 	};
 	std::mutex MutexDeAlmacenes;
 	std::optional<FAlmacenesPedidos> AlmacenesPedidos; // under MutexDeAlmacenes
+	// The picture's size, with them: its targets and the sun's maps are made as the warm-up ends.
+	std::optional<std::pair<int32, int32>> DestinoPedido; // under MutexDeAlmacenes
+	void HacerDestinoPedido()
+	{
+		std::optional<std::pair<int32, int32>> Destino;
+		{
+			std::lock_guard<std::mutex> Cerrojo(MutexDeAlmacenes);
+			Destino.swap(DestinoPedido);
+		}
+		if (!Destino) return;
+		// The driver clears a new target's storage as it makes it: some 15 MB at 1280 x 720 with the maps,
+		// faulted in here while the last frames step rather than by the picture.
+		FString Motivo;
+		Contexto.PrepararDestino(Destino->first, Destino->second, Motivo);
+		Mundo.AdelantarMapasDelSol();
+	}
 	bool bAlmacenesPedidos = false; // the game thread's: asked for once
 	// How many frames before the run's end they are asked for: the worker takes the request as its item in
 	// hand ends, and a 300-frame run's last 150 frames take some 0.3 s, time for its longest items. Over the
@@ -406,6 +422,7 @@ struct FRenderizador::FImpl
 				MostrarLaEspera();
 				HacerAlmacenesPedidos();
 			});
+			HacerDestinoPedido();
 			glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 			glFinish();
 			MilisegundosDeCalentar = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
@@ -469,7 +486,6 @@ struct FRenderizador::FImpl
 	bool DibujarDestino(const UWorld* M, const FVistaDeCamara& Vista, const UCanvas* L, int32 Ancho, int32 Alto, bool bAlDia)
 	{
 		if (!EmpezarDestino(M, Vista, Ancho, Alto, bAlDia)) return false;
-		TerminarDevolucion();
 #if defined(__GLIBC__)
 		// The frame's start let go, in the heaps of the threads that made them, the far versions worked out
 		// ahead that the picture does not take and those the casters' uploads took: back to the system
@@ -484,13 +500,6 @@ struct FRenderizador::FImpl
 		return true;
 	}
 	bool bDevolverTrasElMapa = false; // a screenshot's (Capturar)
-	// A screenshot's hand-back of the heaps' free pages (Capturar), on a thread of its own while the frame's
-	// start is drawn: over before the walk.
-	std::thread Devolucion;
-	void TerminarDevolucion()
-	{
-		if (Devolucion.joinable()) Devolucion.join();
-	}
 	// In two: the frame's start into the targets (the sun's map), and the picture and the canvas over it.
 	bool bEmpezado = false;
 	bool bMapaConLaImagen = false; // the frame started leaves the sun's map for its second half
@@ -799,6 +808,7 @@ void FRenderizador::AdelantarLaUltima(const UWorld* Mundo, const UCanvas* Lienzo
 	Pedidos.Buferes = Impl->Adelantadas->BytesDeBuferes();
 	const std::lock_guard<std::mutex> Cerrojo(Impl->MutexDeAlmacenes);
 	Impl->AlmacenesPedidos = std::move(Pedidos);
+	Impl->DestinoPedido = std::make_pair(Ancho, Alto);
 }
 
 void FRenderizador::UsarContextosCompartidos(FContextosCompartidos Contextos)
@@ -928,17 +938,15 @@ bool FRenderizador::Capturar(const UWorld* Mundo, const UCanvas* Lienzo, const F
 #if defined(__GLIBC__)
 	// The heap's pages freed since (a trip's cells let go, the warm-up's compiling, a run's last frames:
 	// some 150 MB at the start place) go back to the system before the picture's uploads take theirs:
-	// some 20-30 MB off a 3,000-frame trip's peak, at its end. On a thread of its own while the sun's map
-	// is drawn (some 20 ms of the kernel's work): the game thread's heap is small and given back first.
-	Impl->TerminarDevolucion();
-	Impl->Devolucion = std::thread([] { malloc_trim(0); });
+	// some 20-30 MB off a 3,000-frame trip's peak, at its end. (On a thread of its own beside the sun's
+	// map it gave them back as the map's own allocations grew: the run's peak came 10-30 MB higher.)
+	malloc_trim(0);
 #endif
 	const auto [Ancho, Alto] = TamanoDeLaCaptura(Peticion, Lienzo);
 	FImagenBGRA Imagen;
 	Impl->bDevolverTrasElMapa = true;
 	const bool bDibujada = Dibujar(Mundo, VistaDelJugador(Mundo), Peticion.bConInterfaz ? Lienzo : nullptr, Ancho, Alto, Imagen);
 	Impl->bDevolverTrasElMapa = false;
-	Impl->TerminarDevolucion();
 	if (!bDibujada) return false;
 	// A request without a file hands the picture to the viewport's bound handlers.
 	if (Peticion.Ruta.IsEmpty())

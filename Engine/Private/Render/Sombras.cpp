@@ -61,16 +61,8 @@ void FSombraDelSol::Terminar()
 
 bool FSombraDelSol::Preparar(const FVector& HaciaSol, const FCamaraDeDibujo& C, float Distancia, int32 Res, bool bCeroAUno)
 {
-	if (Distancia <= 0.f || Res <= 0 || HaciaSol.Z <= 0.02) return false;
-	Res = std::clamp(Res, 256, 8192);
-	if (Res != Resolucion)
-	{
-		Terminar();
-		if (!HacerMapa(Res, Textura, Fbo, Hechos)) return false;
-		// Without the second one every frame draws into the one.
-		HacerMapa(Res, TexturaOtra, FboOtro, Hechos);
-		Resolucion = Res;
-	}
+	if (Distancia <= 0.f || Res <= 0 || HaciaSol.Z <= 0.02 || !HacerMapas(Res)) return false;
+	Res = Resolucion;
 	Eje[2] = HaciaSol.GetSafeNormal();
 	Eje[0] = FVector(0, 0, 1).Cross(Eje[2]);
 	if (Eje[0].SizeSquared() < 1e-8) Eje[0] = FVector(1, 0, 0);
@@ -114,6 +106,18 @@ bool FSombraDelSol::Preparar(const FVector& HaciaSol, const FCamaraDeDibujo& C, 
 		M(3, Col) = V(3, Col);
 	}
 	Muestreo = M;
+	return true;
+}
+
+bool FSombraDelSol::HacerMapas(int32 Res)
+{
+	Res = std::clamp(Res, 256, 8192);
+	if (Res == Resolucion) return true;
+	Terminar();
+	if (!HacerMapa(Res, Textura, Fbo, Hechos)) return false;
+	// Without the second one every frame draws into the one.
+	HacerMapa(Res, TexturaOtra, FboOtro, Hechos);
+	Resolucion = Res;
 	return true;
 }
 

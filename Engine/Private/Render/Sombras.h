@@ -15,6 +15,9 @@ public:
 	// The frame's map is one of two, each frame's drawn into the other than the last one's: a frame's
 	// map can be drawn while the last frame's picture, which reads the other, is still being filled in.
 	bool Preparar(const FVector& HaciaSol, const FCamaraDeDibujo& C, float Distancia, int32 Resolucion, bool bProfundidadDeCeroAUno);
+	// The two maps of that side (as Preparar takes it), made unless they are: Preparar's first, which a
+	// worker holding the context can make ahead. False where the driver makes none.
+	bool HacerMapas(int32 Resolucion);
 	// Binds the depth map for drawing the casters (cleared, or as it is: over a copy of the still map,
 	// since with two frame maps it holds the one of the frame before last); Acabar puts back
 	// the picture's target and its viewport, Vista (given, not asked of the driver: that question
