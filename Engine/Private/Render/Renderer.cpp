@@ -201,6 +201,11 @@ struct FRenderizador::FImpl
 			Destino.swap(DestinoPedido);
 		}
 		if (!Destino) return;
+#if defined(__GLIBC__)
+		// What the frames freed since the storages were made goes back first: with those storages and buffers
+		// in memory, the run's last frames held its peak (10-30 MB over the picture's, in one run of some ten).
+		malloc_trim(0);
+#endif
 		// The driver clears a new target's storage as it makes it: some 15 MB at 1280 x 720 with the maps,
 		// faulted in here while the last frames step rather than by the picture.
 		FString Motivo;
