@@ -193,13 +193,35 @@ struct FRenderizador::FImpl
 	std::optional<FAlmacenesPedidos> AlmacenesPedidos; // under MutexDeAlmacenes
 	// The picture's size, with them: its targets and the sun's maps are made as the warm-up ends.
 	std::optional<std::pair<int32, int32>> DestinoPedido; // under MutexDeAlmacenes
+	// The worker's: a request taken off its slot, which it leaves empty.
+	template <typename T> std::optional<T> TomarPedido(std::optional<T>& Pedido)
+	{
+		std::optional<T> Tomado;
+		std::lock_guard<std::mutex> Cerrojo(MutexDeAlmacenes);
+		Tomado.swap(Pedido);
+		return Tomado;
+	}
+	bool bAlmacenesPedidos = false; // the game thread's: asked for once
+	// How many frames before the run's end they are asked for: the worker takes the request as its item in
+	// hand ends, and a 300-frame run's last 150 frames take some 0.3 s, time for its longest items. Over the
+	// last FotogramasSinCalentar frames the warm-up starts no item.
+	static constexpr int64 FotogramasParaLosAlmacenes = 150;
+	static constexpr int64 FotogramasSinCalentar = 30;
+	void HacerAlmacenesPedidos()
+	{
+		const std::optional<FAlmacenesPedidos> Pedidos = TomarPedido(AlmacenesPedidos);
+		if (!Pedidos) return;
+#if defined(__GLIBC__)
+		// The pages the world's steps freed go back first: the storages then take the place of what the
+		// picture's own trim would have handed back (the run's peak is no higher).
+		malloc_trim(0);
+#endif
+		Mundo.AdelantarAlmacenesDe(Pedidos->Lados);
+		AdelantarBuferes(Pedidos->Buferes);
+	}
 	void HacerDestinoPedido()
 	{
-		std::optional<std::pair<int32, int32>> Destino;
-		{
-			std::lock_guard<std::mutex> Cerrojo(MutexDeAlmacenes);
-			Destino.swap(DestinoPedido);
-		}
+		const std::optional<std::pair<int32, int32>> Destino = TomarPedido(DestinoPedido);
 		if (!Destino) return;
 #if defined(__GLIBC__)
 		// What the frames freed since the storages were made goes back first: with those storages and buffers
@@ -211,28 +233,6 @@ struct FRenderizador::FImpl
 		FString Motivo;
 		Contexto.PrepararDestino(Destino->first, Destino->second, Motivo);
 		Mundo.AdelantarMapasDelSol();
-	}
-	bool bAlmacenesPedidos = false; // the game thread's: asked for once
-	// How many frames before the run's end they are asked for: the worker takes the request as its item in
-	// hand ends, and a 300-frame run's last 150 frames take some 0.3 s, time for its longest items. Over the
-	// last FotogramasSinCalentar frames the warm-up starts no item.
-	static constexpr int64 FotogramasParaLosAlmacenes = 150;
-	static constexpr int64 FotogramasSinCalentar = 30;
-	void HacerAlmacenesPedidos()
-	{
-		std::optional<FAlmacenesPedidos> Pedidos;
-		{
-			std::lock_guard<std::mutex> Cerrojo(MutexDeAlmacenes);
-			Pedidos.swap(AlmacenesPedidos);
-		}
-		if (!Pedidos) return;
-#if defined(__GLIBC__)
-		// The pages the world's steps freed go back first: the storages then take the place of what the
-		// picture's own trim would have handed back (the run's peak is no higher).
-		malloc_trim(0);
-#endif
-		Mundo.AdelantarAlmacenesDe(Pedidos->Lados);
-		AdelantarBuferes(Pedidos->Buferes);
 	}
 	double Milisegundos = 0; // of the last picture
 	double MsHastaLaLectura = 0; // of the last picture read back: from the end of its walk to the read's
