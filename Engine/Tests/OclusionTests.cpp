@@ -45,6 +45,15 @@ namespace
 		return S;
 	}
 
+	// A red box of that half size at the place, drawn with its vertex colours: a wall, facing the camera.
+	UProceduralMeshComponent* MuroRojo(UWorld* Mundo, const FVector& Donde, const FVector& Medio)
+	{
+		UProceduralMeshComponent* Muro = ComponenteEn<UProceduralMeshComponent>(Mundo, Donde);
+		Muro->CrearSeccion(0, Caja(Medio, FLinearColor(0.8f, 0.01f, 0.01f)));
+		Muro->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+		return Muro;
+	}
+
 	// 8 x 4 quads across a 2 m square facing the camera: enough triangles to take cards far away, and
 	// for each instance of it to be tested on its own.
 	FStaticMeshLOD LODDetallado()
@@ -120,6 +129,36 @@ TEST(RenderTest, AMeshTheLastFrameHidWholeIsLeftOutUntilItShows)
 	ASSERT_TRUE(ComoLaVentana(Img));
 	EXPECT_TRUE(Verdoso(Centro(Img)));
 	EXPECT_EQ(Stats().Ocultos, 0);
+}
+
+TEST(RenderTest, AFirstPictureReadBackLeavesOutWhatItsNearestComponentsHide)
+{
+	NECESITA_DIBUJO();
+	FEscena E;
+	// A red wall 10 m ahead over the view's left half; 48 boxes 30 to 55 m ahead, 6 rows of 8 across the
+	// view: the 4 of each row left of its middle stand behind the wall.
+	MuroRojo(E.Mundo, FVector(1000, -1000, 0), FVector(10, 1000, 2000));
+	UStaticMesh* Cubo = NewObject<UStaticMesh>();
+	Cubo->AnadirLOD(LODDeCaja(FVector(50, 50, 50)));
+	for (int32 K = 0; K < 48; ++K)
+		ComponenteEn<UStaticMeshComponent>(E.Mundo, FVector(3000 + (K / 8) * 500, -2000 + (K % 8) * 550, 0))->SetStaticMesh(Cubo);
+	auto Stats = [] { return FRenderizador::Get().Estadisticas(); };
+	const int32 RedibujadasAntes = Stats().Redibujadas;
+	// What every component in view draws; the picture with occlusion off forgets what it knew, and the
+	// next picture read back is a first one again: it leaves out the boxes behind the wall and is the same.
+	FImagenBGRA Todo, Img;
+	ASSERT_TRUE(SinOclusion(E, Todo));
+	const int64 Triangulos = Stats().Triangulos;
+	ASSERT_TRUE(E.Dibujar(Img));
+	EXPECT_EQ(Stats().Ocultos, 24);
+	EXPECT_EQ(Stats().Triangulos, Triangulos - 24 * 12);
+	EXPECT_EQ(Img.Pixeles, Todo.Pixeles);
+	EXPECT_EQ(Stats().Redibujadas, RedibujadasAntes);
+	// A window's first frame waits for no test: it draws them all.
+	ASSERT_TRUE(SinOclusion(E, Todo));
+	ASSERT_TRUE(DeLaVentana(E, Img));
+	EXPECT_EQ(Stats().Ocultos, 0);
+	EXPECT_EQ(Stats().Triangulos, Triangulos);
 }
 
 TEST(RenderTest, BoxesOverMuchOfTheScreenAreTestedAsTheSmallOnesAre)
@@ -261,9 +300,7 @@ TEST(RenderTest, HiddenPiecesOfALargeMeshAndHiddenClustersOfInstancesAreLeftOut)
 		SCOPED_TRACE(K.Nombre);
 		const EForma Forma = K.Forma;
 		FEscena E;
-		UProceduralMeshComponent* Muro = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(1000, -650, 0));
-		Muro->CrearSeccion(0, Caja(FVector(10, 750, 1000), FLinearColor(0.8f, 0.01f, 0.01f)));
-		Muro->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+		UProceduralMeshComponent* Muro = MuroRojo(E.Mundo, FVector(1000, -650, 0), FVector(10, 750, 1000));
 		UStaticMesh* Cubo = NewObject<UStaticMesh>();
 		Cubo->AnadirLOD(LODDeCaja(FVector(20, 20, 20)));
 		if (Forma == EForma::Piezas)
@@ -322,9 +359,7 @@ TEST(RenderTest, AMeshsFirstWindowFrameTestsItsPiecesAndTheNextSendsThoseInView)
 		SCOPED_TRACE(K.Nombre);
 		FEscena E;
 		// A red wall 10 m ahead hides the left half of the view.
-		UProceduralMeshComponent* Muro = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(1000, -650, 0));
-		Muro->CrearSeccion(0, Caja(FVector(10, 750, 1000), FLinearColor(0.8f, 0.01f, 0.01f)));
-		Muro->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+		MuroRojo(E.Mundo, FVector(1000, -650, 0), FVector(10, 750, 1000));
 		FImagenBGRA Img;
 		for (int32 F = 0; F < 3; ++F) ASSERT_TRUE(DeLaVentana(E, Img));
 		const int64 SoloElMuro = Stats().Triangulos;
@@ -416,9 +451,7 @@ TEST(RenderTest, AMeshLeftOutKeepsWhatItUploadedUntilItShowsAgain)
 	{
 		SCOPED_TRACE(Forma == EForma::Procedural ? "procedural" : Forma == EForma::Estatica ? "estatica" : "instancias");
 		FEscena E;
-		UProceduralMeshComponent* Muro = ComponenteEn<UProceduralMeshComponent>(E.Mundo, FVector(1000, 0, 0));
-		Muro->CrearSeccion(0, Caja(FVector(10, 2000, 2000), FLinearColor(0.8f, 0.01f, 0.01f)));
-		Muro->SetMaterial(0, UMaterial::GetVertexColorMaterial());
+		UProceduralMeshComponent* Muro = MuroRojo(E.Mundo, FVector(1000, 0, 0), FVector(10, 2000, 2000));
 		UStaticMesh* Malla = NewObject<UStaticMesh>();
 		Malla->AnadirLOD(FStaticMeshLOD(Detallada));
 		UPrimitiveComponent* Detras = nullptr;

@@ -1107,7 +1107,8 @@ TEST(RenderTest, FarSingleMeshesAreCardsBatchedByMeshAndMaterialsInTheirTextures
 		ASSERT_TRUE(FRenderizador::Get().Dibujar(E.Mundo, E.Vista, nullptr, W, H, ConMallas));
 		const FRenderizador::FEstadisticas S = FRenderizador::Get().Estadisticas();
 		EXPECT_EQ(S.Tarjetas, 0);
-		EXPECT_EQ(S.Llamadas, 1 + 61 * 2);
+		// (a first picture read back leaves out what the trees nearer hide whole)
+		EXPECT_EQ(S.Llamadas, 1 + (61 - S.Ocultos) * 2);
 	}
 	{
 		FConImpostores Ajuste(0.05f);

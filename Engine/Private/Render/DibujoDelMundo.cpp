@@ -1429,6 +1429,7 @@ bool FDibujoDelMundo::Iniciar(FString& Error)
 	UCorteProfundidad = UbicacionDeUniforme(ProgramaProfundidad, "uCorte");
 	if (!Impostores.Iniciar(ConComunes(UniformesDeLuz) + FuncionesDeLuz, Error)) return false;
 	if (!Oclusion.Iniciar(Error)) return false;
+	if (!OclusionDelMedio.Iniciar(Error)) return false;
 	glGenVertexArrays(1, &VaoVacio);
 	Texturas.LeerConversion();
 	return true;
@@ -1550,6 +1551,7 @@ void FDibujoDelMundo::Terminar()
 	VistaEnUso = SobreLaAnteriorDesde = 0;
 	Impostores.Terminar();
 	Oclusion.Terminar();
+	OclusionDelMedio.Terminar();
 	if (ConsultaDeFragmentos) glDeleteQueries(1, &ConsultaDeFragmentos);
 	ConsultaDeFragmentos = 0;
 	auto Borrar = [](GLuint& Programa) {
@@ -3715,11 +3717,28 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 	std::sort(Orden.begin(), Orden.end(), [](const FEnOrden& A, const FEnOrden& B) {
 		return A.Cerca != B.Cerca ? A.Cerca < B.Cerca : A.Tamano != B.Tamano ? A.Tamano < B.Tamano : A.Indice < B.Indice;
 	});
+	// A picture read back whose boxes the last tests mostly never saw (a run's only picture, the first after
+	// a jump) has the boxes of what lies beyond the nearest tested against the depth of those, drawn first.
+	// What they hide is left out, never uploaded nor shaded (a house's walls hide most of the land around
+	// it). The same picture: later draws only bring the depth nearer.
+	int32 Corte = Orden.Num();
+	OcultasEnElMedio.Reset();
+	if (bOclusion && bLejanasAlDia && !Envio.Grabando() && !bDesglosar)
+	{
+		int32 Preguntadas = 0;
+		for (const FEnOrden& O : Orden) Preguntadas += O.LugarDeOclusion >= 0;
+		if (Preguntadas >= PreguntadasParaLaPruebaDelMedio && Oclusion.NuevasDeLaRonda * 2 > Preguntadas)
+		{
+			Corte = 0;
+			while (Corte < Orden.Num() && Orden[Corte].Cerca < DistanciaDeLaPruebaDelMedio) ++Corte;
+		}
+	}
 	for (int32 I = 0; I < Orden.Num(); ++I)
 	{
+		if (I == Corte) ProbarLoDeDetras(Corte);
 		const FEnOrden& O = Orden[I];
 		if (I + PasosAdelantados < Orden.Num() && !Orden[I + PasosAdelantados].bOmitido) AdelantarPrimitiva(*Orden[I + PasosAdelantados].Primitiva);
-		if (!O.bOmitido)
+		if (!O.bOmitido && !O.bOcultoEnElMedio)
 		{
 			if (bOclusion) Oclusion.EntrarEn(O.ClaveDeOclusion, O.LugarDeOclusion);
 			DibujarComponente(*O.Primitiva);
@@ -3731,6 +3750,30 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 		}
 	}
 	if (bOclusion) Oclusion.Salir();
+	Envio.BindVertexArray(0);
+}
+
+void FDibujoDelMundo::ProbarLoDeDetras(int32 Corte)
+{
+	// A round of its own: the boxes asked about, tested against the depth drawn so far, the results
+	// waited for (the rasteriser's threads fill in what was sent), the boxes asked about again.
+	OclusionDelMedio.Olvidar();
+	auto Preguntar = [&](const FEnOrden& O) {
+		return !O.bOmitido && O.LugarDeOclusion >= 0 && OclusionDelMedio.Omitir(O.ClaveDeOclusion, EnLaVista[O.Indice].Caja);
+	};
+	for (int32 I = Corte; I < Orden.Num(); ++I) Preguntar(Orden[I]);
+	CortarCaras(false);
+	OclusionDelMedio.Probar(EnCurso.Cam.VistaProy, VistaDeLaImagen[2], VistaDeLaImagen[3]);
+	OclusionDelMedio.Recoger(true);
+	for (int32 I = Corte; I < Orden.Num(); ++I)
+		if (FEnOrden& O = Orden[I]; Preguntar(O))
+		{
+			O.bOcultoEnElMedio = true;
+			OcultasEnElMedio.Add(O.ClaveDeOclusion);
+		}
+	OclusionDelMedio.Olvidar();
+	// The walk's program and arrays as it left them.
+	Envio.UseProgram(ProgramaActivo);
 	Envio.BindVertexArray(0);
 }
 
@@ -4969,8 +5012,15 @@ void FDibujoDelMundo::AcabarFotograma()
 		// (the view or the world changed), the picture is drawn again with it. The parts of what comes
 		// back go as they were, and what may have shown only for the lack of it waits a drawing: it
 		// settles within a few (the bound only keeps a fault from holding the frame).
+		// What the walk's middle left out must be hidden in the whole picture too.
+		auto AlgunaDelMedioSeVe = [this] {
+			bool bSeVe = false;
+			for (const uint64 Clave : OcultasEnElMedio) bSeVe = bSeVe || !Oclusion.Oculto(Clave);
+			OcultasEnElMedio.Reset();
+			return bSeVe;
+		};
 		if (bAlDia)
-			for (int32 Vez = 0; Oclusion.Recoger(true) && Vez < 8; ++Vez)
+			for (int32 Vez = 0; (int(Oclusion.Recoger(true)) | int(AlgunaDelMedioSeVe())) && Vez < 8; ++Vez)
 			{
 				++RedibujadasPorOclusion;
 				UltimoFotograma = DeLaSombra;
@@ -5269,6 +5319,7 @@ bool FDibujoDelMundo::Calentar(const std::atomic<bool>& Parar, FRepartoDelCalent
 	Lista.push_back([&] {
 		if (Parar) return;
 		Oclusion.Calentar();
+		OclusionDelMedio.Calentar();
 		glEnable(GL_DEPTH_TEST);
 		glDepthFunc(GL_GREATER);
 	});

@@ -499,7 +499,7 @@ private:
 		// In the picture's walk, its occlusion key and where the occlusion keeps its state (FOclusion::Omitir's Pista).
 		int32 LugarDeOclusion = -1;
 		uint64 ClaveDeOclusion = 0;
-
+		bool bOcultoEnElMedio = false; // left out by the test of the walk's middle (OclusionDelMedio)
 	};
 	TArray<FEnOrden> Orden;
 	// Of each component gathered, in the picture's walk: its distances and its box relative to the camera,
@@ -591,6 +591,14 @@ private:
 	FListaDeDibujo Envio{false};
 	FFranjas Franjas;
 	FOclusion Oclusion;
+	// The picture's walk: what lies beyond the nearest tested against their depth (a picture read back whose
+	// boxes the last tests mostly never saw), on a round of its own; the keys it left out are checked
+	// against the picture's own tests at its end.
+	FOclusion OclusionDelMedio;
+	TArray<uint64> OcultasEnElMedio;
+	static constexpr int32 PreguntadasParaLaPruebaDelMedio = 32; // fewer boxes in view: nothing to gain
+	static constexpr double DistanciaDeLaPruebaDelMedio = 1500.0; // what stands nearer is drawn first
+	void ProbarLoDeDetras(int32 Corte); // the test, of the walk's order from Corte on
 	bool bOclusion = false; // this frame leaves out what the last one hid
 	FClase Apartado; // the cards of the component being drawn, while breaking the frame down
 	double TamanoDeTarjeta = 0; // this frame's share of the screen below which instances are cards

@@ -197,6 +197,7 @@ void FOclusion::Olvidar()
 	Pruebas.Reset();
 	Grandes.Reset();
 	Probadas = 0;
+	NuevasDeLaRonda = 0;
 }
 
 namespace
@@ -299,6 +300,7 @@ bool FOclusion::Omitir(uint64 Clave, const FBox& Caja, EPieza Pieza, uint64 Ante
 	}
 	bool bNuevo = false;
 	const int32 Este = Lugar(Clave, bNuevo, Pista);
+	NuevasDeLaRonda += bNuevo;
 	if (bNuevo && Antes != 0)
 		if (const int32 De = Buscar(Antes); De >= 0 && Estados[De].Fotograma + 1 == Fotograma)
 		{
@@ -776,6 +778,7 @@ bool FOclusion::Recoger(bool bEsperar)
 		for (int32 I = 0; I < Hechas; ++I) Estados[Pruebas[I].Estado].bProbado = false;
 	bFinPendiente = false;
 	Probadas = 0;
+	NuevasDeLaRonda = 0;
 	Pruebas.Reset();
 	Grandes.Reset();
 	Padre = Dueno = -1;

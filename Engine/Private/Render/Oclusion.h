@@ -46,6 +46,14 @@ public:
 	// was left out by no test), and SinVerAun tells the caller it was left out for that.
 	bool Omitir(uint64 Clave, const FBox& Caja, EPieza Pieza = EPieza::Sola, uint64 Antes = 0, int32* Pista = nullptr, bool bSinVer = false);
 	bool SinVerAun() const { return bUltimaSinVer; }
+	// Of the boxes asked about this round, those whose key it had no state for: a first picture's are most.
+	int32 NuevasDeLaRonda = 0;
+	// The key's box was hidden in the last tests that read it.
+	bool Oculto(uint64 Clave) const
+	{
+		const int32 I = Buscar(Clave);
+		return I >= 0 && Estados[I].bOculto;
+	}
 	// The component asked about this round (Sola) whose pieces are asked about next, ConPartes, until
 	// Salir: their results are kept while it is left out, as their parts' while they are. Lugar: where
 	// Omitir left its state this round (another place is looked up again), -1 when it was not asked.
