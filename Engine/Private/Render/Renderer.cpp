@@ -202,6 +202,9 @@ struct FRenderizador::FImpl
 		return Tomado;
 	}
 	bool bAlmacenesPedidos = false; // the game thread's: asked for once
+	// The heaps' free pages handed back as the warm-up is told to stop, on the pool, while the worker's item
+	// in hand and the last frames go on (the worker, trimming after its last item, held the picture 15 ms).
+	UE::Tasks::FTask RecorteDelFinal;
 	// How many frames before the run's end they are asked for: the worker takes the request as its item in
 	// hand ends, and a 300-frame run's last 150 frames take some 0.3 s, time for its longest items. Over the
 	// last FotogramasSinCalentar frames the warm-up starts no item.
@@ -223,10 +226,11 @@ struct FRenderizador::FImpl
 	{
 		const std::optional<std::pair<int32, int32>> Destino = TomarPedido(DestinoPedido);
 		if (!Destino) return;
-#if defined(__GLIBC__)
 		// What the frames freed since the storages were made goes back first: with those storages and buffers
 		// in memory, the run's last frames held its peak (10-30 MB over the picture's, in one run of some ten).
-		malloc_trim(0);
+		RecorteDelFinal.Wait();
+#if defined(__GLIBC__)
+		if (!RecorteDelFinal.IsValid()) malloc_trim(0);
 #endif
 		// The driver clears a new target's storage as it makes it: some 15 MB at 1280 x 720 with the maps,
 		// faulted in here while the last frames step rather than by the picture.
@@ -803,7 +807,13 @@ void FRenderizador::AdelantarLaUltima(const UWorld* Mundo, const UCanvas* Lienzo
 	Impl->Adelantadas->Anotar(Mundo, VistaDelJugador(Mundo), Ancho, Alto, Impl->Mundo.Calidad.DistanciaDeSombra);
 	// The last frames' worth of the warm-up is left: the picture would wait for the item in hand (up to some
 	// 100 ms of the driver's compiling), and the few items it would get through are seldom the picture's.
-	if (Quedan >= 0 && Quedan <= FImpl::FotogramasSinCalentar) Impl->Parar = true;
+	if (Quedan >= 0 && Quedan <= FImpl::FotogramasSinCalentar && !Impl->Parar)
+	{
+		Impl->Parar = true;
+#if defined(__GLIBC__)
+		if (!Impl->bTerminada) Impl->RecorteDelFinal = UE::Tasks::Launch("RecorteDelFinal", [] { malloc_trim(0); });
+#endif
+	}
 	// The storages of the textures the view shows, asked for once as the end nears: the worker makes them
 	// between its warm-up's items (none once it is done).
 	if (Quedan < 0 || Quedan > FImpl::FotogramasParaLosAlmacenes || Impl->bAlmacenesPedidos || Impl->bTerminada) return;
