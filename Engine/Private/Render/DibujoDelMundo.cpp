@@ -3738,7 +3738,7 @@ void FDibujoDelMundo::Recorrer(const FCamaraDeDibujo& Cam, FPase& Pase, const TA
 		if (I == Corte) ProbarLoDeDetras(Corte);
 		const FEnOrden& O = Orden[I];
 		if (I + PasosAdelantados < Orden.Num() && !Orden[I + PasosAdelantados].bOmitido) AdelantarPrimitiva(*Orden[I + PasosAdelantados].Primitiva);
-		if (!O.bOmitido && !O.bOcultoEnElMedio)
+		if (!O.bOmitido)
 		{
 			if (bOclusion) Oclusion.EntrarEn(O.ClaveDeOclusion, O.LugarDeOclusion);
 			DibujarComponente(*O.Primitiva);
@@ -3768,7 +3768,7 @@ void FDibujoDelMundo::ProbarLoDeDetras(int32 Corte)
 	for (int32 I = Corte; I < Orden.Num(); ++I)
 		if (FEnOrden& O = Orden[I]; Preguntar(O))
 		{
-			O.bOcultoEnElMedio = true;
+			O.bOmitido = true;
 			OcultasEnElMedio.Add(O.ClaveDeOclusion);
 		}
 	OclusionDelMedio.Olvidar();

@@ -495,11 +495,10 @@ private:
 		const FDelMundo::FPrimitiva* Primitiva = nullptr; // gathered this frame: the component, its transform
 		double Cerca = 0, Tamano = 0; // the bounds' nearest point from the camera, and their size
 		int32 Indice = 0;
-		bool bOmitido = false; // hidden in the last frame
+		bool bOmitido = false; // hidden in the last frame, or by the test of the walk's middle (OclusionDelMedio)
 		// In the picture's walk, its occlusion key and where the occlusion keeps its state (FOclusion::Omitir's Pista).
 		int32 LugarDeOclusion = -1;
 		uint64 ClaveDeOclusion = 0;
-		bool bOcultoEnElMedio = false; // left out by the test of the walk's middle (OclusionDelMedio)
 	};
 	TArray<FEnOrden> Orden;
 	// Of each component gathered, in the picture's walk: its distances and its box relative to the camera,
