@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <thread>
 
 #if defined(__linux__)
 #include <sched.h>
@@ -91,6 +92,34 @@ int32 FProcesadores::Usables()
 #endif
 }
 
+namespace
+{
+	// A new reading against the last; the caller holds the lock. Under a tick's worth since the last,
+	// the counts say nothing yet: the last figure, or all of them free.
+	double Medir(int32 N, double Antes)
+	{
+		FLectura L;
+		if (!Leer(L)) return double(N);
+		double Libre = double(N);
+		const double Segundos = std::chrono::duration<double>(L.Cuando - Anterior.Cuando).count();
+#if defined(__linux__)
+		const double Tics = double(sysconf(_SC_CLK_TCK)) * Segundos;
+#else
+		const double Tics = 100.0 * Segundos;
+#endif
+		if (Anterior.bValida && Tics >= 1.0)
+		{
+			const double Otros = std::max(0.0, (L.Ocupado - Anterior.Ocupado) - (L.Propio - Anterior.Propio)) / Tics;
+			Libre = std::clamp(double(N) - Otros, 0.0, double(N));
+		}
+		else if (Antes >= 0)
+			Libre = std::min(Antes, double(N));
+		if (!Anterior.bValida || Tics >= 1.0) Anterior = L;
+		Ultimo.store(Libre, std::memory_order_relaxed);
+		return Libre;
+	}
+}
+
 double FProcesadores::Libres()
 {
 	const int32 N = Usables();
@@ -99,26 +128,23 @@ double FProcesadores::Libres()
 	if (!G.owns_lock()) return Antes >= 0 ? std::min(Antes, double(N)) : double(N);
 	const auto Ahora = std::chrono::steady_clock::now();
 	if (Antes >= 0 && Anterior.bValida && Ahora - Anterior.Cuando < std::chrono::milliseconds(250)) return std::min(Antes, double(N));
-	FLectura L;
-	if (!Leer(L)) return double(N);
-	double Libre = double(N);
-	const double Segundos = std::chrono::duration<double>(L.Cuando - Anterior.Cuando).count();
-#if defined(__linux__)
-	const double Tics = double(sysconf(_SC_CLK_TCK)) * Segundos;
-#else
-	const double Tics = 100.0 * Segundos;
-#endif
-	// Under a tick's worth the counts say nothing yet: the last figure, or all of them free.
-	if (Anterior.bValida && Tics >= 1.0)
+	return Medir(N, Antes);
+}
+
+double FProcesadores::LibresMedidos(double Segundos)
+{
+	const int32 N = Usables();
+	std::lock_guard<std::mutex> G(Cerrojo);
+	const auto Lapso = std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(Segundos));
+	// A last reading long ago would mix what the machine did then into the figure: a new one, and the whole span.
+	if (!Anterior.bValida || std::chrono::steady_clock::now() - Anterior.Cuando > 2 * Lapso)
 	{
-		const double Otros = std::max(0.0, (L.Ocupado - Anterior.Ocupado) - (L.Propio - Anterior.Propio)) / Tics;
-		Libre = std::clamp(double(N) - Otros, 0.0, double(N));
+		Leer(Anterior);
+		std::this_thread::sleep_for(Lapso);
 	}
-	else if (Antes >= 0)
-		Libre = std::min(Antes, double(N));
-	if (!Anterior.bValida || Tics >= 1.0) Anterior = L;
-	Ultimo.store(Libre, std::memory_order_relaxed);
-	return Libre;
+	else
+		std::this_thread::sleep_until(Anterior.Cuando + Lapso);
+	return Medir(N, Ultimo.load(std::memory_order_relaxed));
 }
 
 int32 FProcesadores::LibresAlMenos(int32 Minimo)

@@ -1,6 +1,7 @@
 #include "ContextoGL.h"
 
 #include "Franjas.h"
+#include "Platform/Procesadores.h"
 #include "Render/ReservaDeNombres.h"
 
 #include <EGL/egl.h>
@@ -143,6 +144,21 @@ void UsarCarpetaDeCacheDeShaders(const FString& Carpeta)
 		return;
 	}
 	setenv("MESA_SHADER_CACHE_DIR", *Carpeta, 0);
+}
+
+int32 ElegirHilosDelRasterizador(double& Libres)
+{
+	Libres = -1;
+	if (const char* Puesto = std::getenv("LP_NUM_THREADS")) return std::max(0, std::atoi(Puesto));
+	// Each of the rasteriser's threads takes its share of a picture's tiles, and the picture is done when
+	// the last is: beside other work, a thread the system leaves waiting holds up every frame. As many as
+	// the processors the rest of the machine leaves idle now, and one for the drawing thread's own, which
+	// waits while they fill; fixed when the driver starts.
+	const int32 N = FProcesadores::Usables();
+	Libres = FProcesadores::LibresMedidos(0.05);
+	const int32 Hilos = std::clamp(int32(std::lround(Libres)) + 1, std::min(2, N), N);
+	setenv("LP_NUM_THREADS", std::to_string(Hilos).c_str(), 0);
+	return Hilos;
 }
 
 void CompilarShadersSinOptimizar()

@@ -122,6 +122,10 @@ void SoltarBuferMapeado(GLuint& Bufer, uint8*& Mapeado);
 
 // Where the driver keeps compiled shaders; read when a context is made, so set before.
 void UsarCarpetaDeCacheDeShaders(const FString& Carpeta);
+// The software rasteriser's thread count for a window's process, chosen from the processors free now unless
+// the person running the game set it (LP_NUM_THREADS); read when the driver starts, so set before the first
+// context. The count, and in Libres the free processors measured (-1 where it was set outside).
+int32 ElegirHilosDelRasterizador(double& Libres);
 // The software rasteriser makes each program's code without its optimiser's passes (a fraction of the
 // time, the same pixels), unless the person running the game set its options: for a process that draws a
 // few pictures and no window, where making the code costs more than running it. Read when the driver

@@ -844,6 +844,12 @@ void FRenderizador::UsarContextoDeLaVentana()
 	Impl->bVentana = true;
 	Impl->Mundo.bPrepasoSoloCalentado = true;
 	UsarCarpetaDeCacheDeShaders(FPaths::ProjectSavedDir() + "ShaderCache");
+	double Libres = -1;
+	const int32 Hilos = ElegirHilosDelRasterizador(Libres);
+	if (Libres >= 0)
+		UE_LOG(LogTemp, Display, "[MulvoRender] El rasterizador en %d hilos: %.1f de %d procesadores libres", Hilos, Libres, FProcesadores::Usables());
+	else
+		UE_LOG(LogTemp, Display, "[MulvoRender] El rasterizador en los hilos de LP_NUM_THREADS (%d)", Hilos);
 }
 
 void FRenderizador::RitmoDeLaVentana(double Segundos) { Impl->MsDelRitmo = Segundos * 1000.0; }

@@ -15,6 +15,10 @@ namespace FProcesadores
 	// several threads at once, the others get the last figure too. Where the system does not say, Usables().
 	double Libres();
 
+	// Libres() measured now, over the last Segundos to twice that (waiting out the rest): for a choice made
+	// once, which the last quarter second's figure, a few milliseconds' or the whole run's would make at random.
+	double LibresMedidos(double Segundos);
+
 	// Libres() rounded to whole processors, at least Minimo and at most Usables().
 	int32 LibresAlMenos(int32 Minimo);
 }
