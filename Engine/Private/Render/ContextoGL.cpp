@@ -153,10 +153,12 @@ int32 ElegirHilosDelRasterizador(double& Libres)
 	// Each of the rasteriser's threads takes its share of a picture's tiles, and the picture is done when
 	// the last is: beside other work, a thread the system leaves waiting holds up every frame. As many as
 	// the processors the rest of the machine leaves idle now, and one for the drawing thread's own, which
-	// waits while they fill; fixed when the driver starts.
+	// waits while they fill; but never under half the processors: where the machine has more work than
+	// processors, the system shares them out by threads, and fewer would leave the picture less of them.
+	// Fixed when the driver starts.
 	const int32 N = FProcesadores::Usables();
 	Libres = FProcesadores::LibresMedidos(0.05);
-	const int32 Hilos = std::clamp(int32(std::lround(Libres)) + 1, std::min(2, N), N);
+	const int32 Hilos = std::clamp(int32(std::lround(Libres)) + 1, (N + 1) / 2, N);
 	setenv("LP_NUM_THREADS", std::to_string(Hilos).c_str(), 0);
 	return Hilos;
 }
