@@ -100,12 +100,19 @@ namespace FMemoriaDelProceso
 		if (Residente() < Dejado.load() + (int64(bAqui ? 128 : 64) << 20) || bEnCurso.exchange(true)) return;
 		UltimaVez = Ahora;
 		const auto Devolver = [] {
-			malloc_trim(0);
+			DevolverLoLibreYa();
 			Dejado = Residente();
 			bEnCurso = false;
 		};
 		if (bAqui) Devolver();
 		else UE::Tasks::Launch("DevolverLoLibre", Devolver);
+#endif
+	}
+
+	void DevolverLoLibreYa()
+	{
+#if defined(__GLIBC__)
+		malloc_trim(0);
 #endif
 	}
 

@@ -22,9 +22,6 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -214,11 +211,9 @@ struct FRenderizador::FImpl
 	{
 		const std::optional<FAlmacenesPedidos> Pedidos = TomarPedido(AlmacenesPedidos);
 		if (!Pedidos) return;
-#if defined(__GLIBC__)
 		// The pages the world's steps freed go back first: the storages then take the place of what the
 		// picture's own trim would have handed back (the run's peak is no higher).
-		malloc_trim(0);
-#endif
+		FMemoriaDelProceso::DevolverLoLibreYa();
 		Mundo.AdelantarAlmacenesDe(Pedidos->Lados);
 		AdelantarBuferes(Pedidos->Buferes);
 	}
@@ -226,12 +221,13 @@ struct FRenderizador::FImpl
 	{
 		const std::optional<std::pair<int32, int32>> Destino = TomarPedido(DestinoPedido);
 		if (!Destino) return;
-		// What the frames freed since the storages were made goes back first: with those storages and buffers
-		// in memory, the run's last frames held its peak (10-30 MB over the picture's, in one run of some ten).
-		RecorteDelFinal.Wait();
-#if defined(__GLIBC__)
-		if (!RecorteDelFinal.IsValid()) malloc_trim(0);
-#endif
+		// What the frames freed since the storages were made goes back first (as the warm-up was told to stop,
+		// where a run's end launched it, else here): with those storages and buffers in memory, the run's last
+		// frames held its peak (10-30 MB over the picture's, in one run of some ten).
+		if (RecorteDelFinal.IsValid())
+			RecorteDelFinal.Wait();
+		else
+			FMemoriaDelProceso::DevolverLoLibreYa();
 		// The driver clears a new target's storage as it makes it: some 15 MB at 1280 x 720 with the maps,
 		// faulted in here while the last frames step rather than by the picture.
 		FString Motivo;
@@ -495,12 +491,10 @@ struct FRenderizador::FImpl
 	bool DibujarDestino(const UWorld* M, const FVistaDeCamara& Vista, const UCanvas* L, int32 Ancho, int32 Alto, bool bAlDia)
 	{
 		if (!EmpezarDestino(M, Vista, Ancho, Alto, bAlDia)) return false;
-#if defined(__GLIBC__)
 		// The frame's start let go, in the heaps of the threads that made them, the far versions worked out
 		// ahead that the picture does not take and those the casters' uploads took: back to the system
 		// before the picture's uploads take their pages (2-3 ms, 20-35 MB off a first picture's peak).
-		if (bDevolverTrasElMapa) malloc_trim(0);
-#endif
+		if (bDevolverTrasElMapa) FMemoriaDelProceso::DevolverLoLibreYa();
 		// The walk's own allocations (the driver's for its draws and uploads) find their pages faulted in by
 		// another thread; the sun's map, where the run's peak lies, is left as it was.
 		std::optional<FMemoriaDelProceso::FPaginasPorDelante> Paginas;
@@ -810,9 +804,7 @@ void FRenderizador::AdelantarLaUltima(const UWorld* Mundo, const UCanvas* Lienzo
 	if (Quedan >= 0 && Quedan <= FImpl::FotogramasSinCalentar && !Impl->Parar)
 	{
 		Impl->Parar = true;
-#if defined(__GLIBC__)
-		if (!Impl->bTerminada) Impl->RecorteDelFinal = UE::Tasks::Launch("RecorteDelFinal", [] { malloc_trim(0); });
-#endif
+		if (!Impl->bTerminada) Impl->RecorteDelFinal = UE::Tasks::Launch("RecorteDelFinal", [] { FMemoriaDelProceso::DevolverLoLibreYa(); });
 	}
 	// The storages of the textures the view shows, asked for once as the end nears: the worker makes them
 	// between its warm-up's items (none once it is done).
@@ -956,13 +948,11 @@ bool FRenderizador::DibujarInterfaz(const UCanvas& Lienzo, int32 Ancho, int32 Al
 bool FRenderizador::Capturar(const UWorld* Mundo, const UCanvas* Lienzo, const FPeticionDeCaptura& Peticion)
 {
 	if (!Disponible()) return false;
-#if defined(__GLIBC__)
 	// The heap's pages freed since (a trip's cells let go, the warm-up's compiling, a run's last frames:
 	// some 150 MB at the start place) go back to the system before the picture's uploads take theirs:
 	// some 20-30 MB off a 3,000-frame trip's peak, at its end. (On a thread of its own beside the sun's
 	// map it gave them back as the map's own allocations grew: the run's peak came 10-30 MB higher.)
-	malloc_trim(0);
-#endif
+	FMemoriaDelProceso::DevolverLoLibreYa();
 	const auto [Ancho, Alto] = TamanoDeLaCaptura(Peticion, Lienzo);
 	FImagenBGRA Imagen;
 	Impl->bDevolverTrasElMapa = true;

@@ -25,6 +25,9 @@ namespace FMemoriaDelProceso
 	// thread, before it returns, so that no later frame waits for it, without the ten seconds and once
 	// the resident memory rose 128 MiB: each jump of a run of them gives back what those before left.
 	void DevolverLoLibre(bool bAqui);
+	// The same hand-back now, on the calling thread, whatever the last one and the memory's growth: for a
+	// stretch whose peak matters more than the pages faulted in again (a run's last picture and its run-up).
+	void DevolverLoLibreYa();
 
 	// From now on, blocks of 256 KiB or more come straight from the system and go back to it as they are
 	// freed, and so does a heap's free top over that size: for a last stretch whose peak matters more
